@@ -1,0 +1,21 @@
+# korvande_library(<folder> [<dependency folder>...])
+# Builds korvande_<folder> from every .cpp below <folder>/; a folder without
+# sources yet produces no library.
+set(KORVANDE_LIBRARIES "" CACHE INTERNAL "")
+
+function(korvande_library folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  set(target korvande_${folder})
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(${target} PRIVATE KORVANDE_DATA_DIR="${KORVANDE_DATA_DIR}")
+  foreach(dep IN LISTS ARGN)
+    if(TARGET korvande_${dep})
+      target_link_libraries(${target} PUBLIC korvande_${dep})
+    endif()
+  endforeach()
+  set(KORVANDE_LIBRARIES ${KORVANDE_LIBRARIES} ${folder} CACHE INTERNAL "")
+endfunction()
