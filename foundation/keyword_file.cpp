@@ -1,0 +1,80 @@
+#include "foundation/keyword_file.h"
+
+#include "foundation/error_log.h"
+#include "foundation/korvande_error.h"
+#include "foundation/white_space.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace korvande {
+
+namespace {
+
+std::string read_whole_file(const std::string& path)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        throw KorvandeError("Cannot open " + path + ": " + std::strerror(errno));
+    std::string content;
+    char block[8192];
+    std::size_t got = 0;
+    // A directory opens, and fails only at the first read.
+    while ((got = std::fread(block, 1, sizeof block, file.get())) > 0)
+        content.append(block, got);
+    if (std::ferror(file.get()))
+        throw KorvandeError("Cannot read " + path + ": " + std::strerror(errno));
+    return content;
+}
+
+}  // namespace
+
+KeywordFile::KeywordFile(std::string path)
+    : path_(std::move(path))
+{
+}
+
+void KeywordFile::load_table()
+{
+    try {
+        prepare_table();
+        read_and_process();
+    } catch (...) {
+        ErrorLogEntry entry("KEYWORD_FILE", "load_table", "Exception -- probably in trying to open a file");
+        entry.add_string_context("File name", path_);
+        entry.record();
+        throw;
+    }
+}
+
+void KeywordFile::read_and_process()
+{
+    std::string const content = read_whole_file(path_);
+    char const separator = keyword_separator();
+    std::string_view rest = content;
+    while (!rest.empty()) {
+        std::size_t const line_feed = rest.find('\n');
+        std::string_view line = rest.substr(0, line_feed);
+        rest = line_feed == std::string_view::npos ? std::string_view() : rest.substr(line_feed + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+
+        std::size_t const at = line.find(separator);
+        if (at == std::string_view::npos)
+            continue;
+        std::string const keyword = trimmed(line.substr(0, at));
+        if (keyword.empty())
+            continue;
+        process_keyword_line(keyword, trimmed(line.substr(at + 1)));
+    }
+}
+
+KeywordFileWithStringTable::KeywordFileWithStringTable(std::string path)
+    : KeywordFile(std::move(path))
+{
+}
+
+}  // namespace korvande

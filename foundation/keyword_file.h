@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foundation/string_table.h"
+
+#include <string>
+
+namespace korvande {
+
+// A text file of lines "keyword SEPARATOR value". Heirs say what becomes of each usable line.
+//
+// Lines end with LF or CR LF; a last line without a line end is read like any other. Keyword and
+// value lose their white space at both ends; only the first separator splits, so a value may hold
+// more separators. Lines without a separator or with an empty keyword are skipped; there are no
+// comment lines. Text is taken as bytes.
+//
+// Heirs make their storage in their own constructor.
+class KeywordFile {
+public:
+    explicit KeywordFile(std::string path);
+    virtual ~KeywordFile() = default;
+    KeywordFile(const KeywordFile&) = delete;
+    KeywordFile& operator=(const KeywordFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    // `prepare_table`, then every usable line, in file order, to `process_keyword_line`.
+    // Any failure (the file cannot be opened or read, or a hook throws) is recorded in the error
+    // log with the file's path, and the exception passed on; the storage keeps what it got so far.
+    void load_table();
+
+    virtual char keyword_separator() const { return ':'; }
+
+protected:
+    virtual void prepare_table() = 0;
+    virtual void process_keyword_line(const std::string& keyword, const std::string& value) = 0;
+
+private:
+    void read_and_process();
+
+    std::string path_;
+};
+
+// A keyword file read into a table: the last line of a keyword wins. The configuration file is one.
+class KeywordFileWithStringTable : public KeywordFile {
+public:
+    explicit KeywordFileWithStringTable(std::string path);
+
+    const StringTable& table() const { return table_; }
+
+protected:
+    void prepare_table() override { table_.wipe_out(); }
+    void process_keyword_line(const std::string& keyword, const std::string& value) override
+    {
+        table_.put(keyword, value);
+    }
+
+private:
+    StringTable table_;
+};
+
+}  // namespace korvande
