@@ -1,0 +1,23 @@
+#include "foundation/public_option.h"
+
+namespace korvande {
+
+void PublicOption::select_and_notify(int n)
+{
+    select(n);
+    notify_all();
+}
+
+void PublicOption::select_by_text_and_notify(std::string_view s)
+{
+    select_by_text(s);
+    notify_all();
+}
+
+void PublicOption::copy_selection_and_notify(const Option& other)
+{
+    copy_selection(other);
+    notify_all();
+}
+
+}  // namespace korvande
