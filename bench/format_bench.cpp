@@ -3,6 +3,8 @@
 #include "foundation/formatted_double.h"
 #include "foundation/pluv_format_double.h"
 #include "foundation/pluv_percentage_formatter.h"
+#include "foundation/space_delimited_double_list.h"
+#include "foundation/space_delimited_integer_list.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,5 +93,34 @@ void validity_test(benchmark::State& state)
         benchmark::DoNotOptimize(number.is_valid_text("  12,345.678 "));
 }
 BENCHMARK(validity_test);
+
+// Two texts in turn, so that every call parses.
+template <typename List>
+void round_trip(benchmark::State& state, List& list, const std::array<std::string, 2>& texts)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        list.load_from_text(texts[k]);
+        benchmark::DoNotOptimize(list.as_text());
+        k = 1 - k;
+    }
+}
+
+void order_list_round_trip(benchmark::State& state)
+{
+    SpaceDelimitedIntegerList list;
+    list.enable_braces();
+    round_trip(state, list, {"{1 3 2 1 4 1 1 2 3 1 1 2 1 1}", "{2 3 2 1 4 1 1 2 3 1 1 2 1 1}"});
+}
+BENCHMARK(order_list_round_trip);
+
+void calibration_list_round_trip(benchmark::State& state)
+{
+    SpaceDelimitedDoubleList list;
+    round_trip(state, list,
+        {"{12.50 25.00 50.00 100.00 200.00 400.00 800.00 1600.00}",
+            "{12.25 25.00 50.00 100.00 200.00 400.00 800.00 1600.00}"});
+}
+BENCHMARK(calibration_list_round_trip);
 
 }
