@@ -1,0 +1,38 @@
+// Cost of one call of each property function, at ordinary process conditions.
+//
+// The arguments are plain constants: the functions live in another
+// translation unit, so the calls cannot be folded away. (Passing the inputs
+// through DoNotOptimize is worse: with this GCC and benchmark version the
+// read-write form can hand the call an uninitialised value.)
+
+#include <benchmark/benchmark.h>
+
+#include "sizing/properties/properties.h"
+
+namespace {
+
+using namespace korvande::properties;
+
+#define PROPERTY_BENCHMARK(name, call)                  \
+    void BM_##name(benchmark::State& state) {           \
+        for (auto _ : state) {                          \
+            benchmark::DoNotOptimize(call);             \
+        }                                               \
+    }                                                   \
+    BENCHMARK(BM_##name)
+
+PROPERTY_BENCHMARK(saturation_temperature, saturation_temperature(100.0));
+PROPERTY_BENCHMARK(steam_density, steam_density(600.0, 500.0));
+PROPERTY_BENCHMARK(water_density, water_density(100.0, 1000.0));
+PROPERTY_BENCHMARK(water_steam_viscosity, water_steam_viscosity(300.0, 57.4046));
+PROPERTY_BENCHMARK(air_compressibility, air_compressibility(100.0, 1014.696));
+PROPERTY_BENCHMARK(air_viscosity, air_viscosity(60.0));
+// The low-pressure form, and the region that adds both high-pressure terms.
+PROPERTY_BENCHMARK(natural_gas_supercompressibility, natural_gas_supercompressibility(60.0, 514.696, 0.6, 0.0, 0.0));
+PROPERTY_BENCHMARK(natural_gas_supercompressibility_region_7,
+                   natural_gas_supercompressibility(200.0, 3000.0, 0.554, 0.0, 0.0));
+PROPERTY_BENCHMARK(gas_density, gas_density(60.0, 14.696, 1.0, 0.999621));
+PROPERTY_BENCHMARK(natural_gas_viscosity, natural_gas_viscosity(60.0, 0.6));
+PROPERTY_BENCHMARK(reynolds_number, reynolds_number(10.0, 4.026, 62.37, 1.12));
+
+}  // namespace
