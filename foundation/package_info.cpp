@@ -1,0 +1,11 @@
+#include "foundation/package_info.h"
+
+namespace korvande {
+
+SharedPackage& SharedPackage::shared()
+{
+    static SharedPackage holder;
+    return holder;
+}
+
+}  // namespace korvande
