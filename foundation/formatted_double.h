@@ -24,8 +24,8 @@ public:
     virtual void set_value(double v) { value_ = v; }
 
     // set_bare_string(s), then update_value(). The text is not checked: test it with
-    // is_valid_text first where the user typed it.
-    void set_from_text(std::string_view s);
+    // is_valid_text first where the user typed it. A notifying heir redefines it too.
+    virtual void set_from_text(std::string_view s);
     // Keeps the bare form of s (see above) for update_value.
     void set_bare_string(std::string_view s);
     // Stores 0 for an empty bare text, else the number it reads (0 when it reads none).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/business_boolean.h"
+#include "foundation/business_double.h"
 #include "foundation/business_string.h"
 #include "foundation/public_measure_unit_dispatcher.h"
 #include "listener_log.h"
@@ -81,6 +82,51 @@ TEST(BusinessBoolean, SetValueNotifiesAlsoWhenUnchanged)
     flag.set_value(true);
     flag.set_value(true);
     EXPECT_EQ(reader.seen, (std::vector<bool> {false, true, true}));
+}
+
+TEST(BusinessDouble, StartsAtZeroInFiveSignificantDigits)
+{
+    BusinessDouble number;
+    EXPECT_EQ(number.value(), 0.0);
+    EXPECT_EQ(number.formatted_text(), "0.0000000");
+    number.set_value(12345.6);
+    EXPECT_EQ(number.formatted_text(), "12,346.");
+}
+
+TEST(BusinessDouble, SetValueNotifiesOnceAlsoWhenUnchanged)
+{
+    BusinessDouble number;
+    ReadingListener reader([&] { return number.value(); });
+    reader.register_with(number);
+    number.set_value(2.5);
+    number.set_value(2.5);
+    EXPECT_EQ(reader.seen, (std::vector<double> {2.5, 2.5}));
+}
+
+TEST(BusinessDouble, SetFromTextStoresTheNumberReadAndNotifiesTwice)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 0.0},
+        {"  1,234.5 ", 1234.5},
+        {"1,5", 15.0},
+        {"abc", 0.0},
+        {"1e999", 0.0},
+    };
+    for (const Case& c : cases) {
+        BusinessDouble number;
+        number.set_value(7.0);
+        ReadingListener reader([&] { return number.value(); });
+        reader.register_with(number);
+        // Through the base, as a caller holding the formatted double would.
+        FormattedDouble& formatted = number;
+        formatted.set_from_text(c.text);
+        EXPECT_EQ(number.value(), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(reader.seen, (std::vector<double> {c.value, c.value})) << '"' << c.text << '"';
+    }
 }
 
 class FakeUnitBridge : public LoggingListener, public UnitListBridge {
