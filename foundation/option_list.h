@@ -40,12 +40,15 @@ public:
     int option_position(std::string_view text) const;
     bool has_option_text(std::string_view text) const { return option_position(text) > 0; }
 
+    // Puts `text` at the cursor's place and moves the cursor one place on; a program error past
+    // the last place. fill_options is a sequence of these calls (which may come from an object
+    // the list asks for its texts).
+    void put_option(std::string_view text);
+
 protected:
     OptionList() = default;
 
     virtual void fill_options() = 0;
-    // Puts `text` at the cursor's place and moves the cursor one place on.
-    void put_option(std::string_view text);
     // Replaces text n (1-based).
     void replace_option(int n, std::string_view text);
     // The place the next put_option fills, counted from 1.
