@@ -54,13 +54,23 @@ std::string Option::selected_option_text() const
     return list.option_text(selected_option_number_);
 }
 
+bool Option::has_blank_entry() const { return default_option_number() == 0; }
+
 void Option::fill_combo_box(DropDownList& drop_down) const
 {
-    if (default_option_number() == 0)
+    if (has_blank_entry())
         drop_down.add_string(std::string());
     const OptionList& list = option_list();
     for (int n = 1; n <= list.option_list_count(); ++n)
         drop_down.add_string(list.option_text(n));
+}
+
+int Option::combo_box_position() const
+{
+    const int blank_entries = has_blank_entry() ? 1 : 0;
+    if (!has_selection())
+        return blank_entries;
+    return selected_option_number_ + blank_entries;
 }
 
 }  // namespace korvande

@@ -56,6 +56,10 @@ public:
     // Adds an empty entry first when the default is 0, then every text in list
     // order. The drop-down is not emptied first.
     void fill_combo_box(DropDownList& drop_down) const;
+    // The place, counted from 1, of the selected text in the list fill_combo_box builds: one
+    // higher than the number when the blank entry comes first. With nothing selected: the blank
+    // entry's place 1 when there is one, else 0.
+    int combo_box_position() const;
 
     void set_read_only() { is_read_only_ = true; }
     void clear_read_only() { is_read_only_ = false; }
@@ -80,6 +84,9 @@ protected:
     }
 
 private:
+    // fill_combo_box puts a blank entry first.
+    bool has_blank_entry() const;
+
     bool is_read_only_ = false;
     bool initialization_complete_ = false;
     int selected_option_number_ = 0;

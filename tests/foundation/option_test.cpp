@@ -201,9 +201,37 @@ protected:
     }
 
     Log log;
-    NotifyingOption option { 1, log };
-    testing::LoggingListener listener { "notified", log };
+    NotifyingOption option {1, log};
+    testing::LoggingListener listener {"notified", log};
 };
+
+TEST(Option, ComboBoxPositionCountsTheBlankEntry)
+{
+    struct Case {
+        int default_number;
+        int selected;
+        int position;
+    };
+    const Case cases[] = {
+        {0, 2, 3},  // entries: "", Steam, Water, Air
+        {0, 0, 1},  // the blank entry
+        {1, 2, 2},  // entries: Steam, Water, Air
+        {1, 0, 0},  // no entry stands for "none"
+    };
+    for (const Case& c : cases) {
+        Log log;
+        PlainOption option(c.default_number, log);
+        option.select(c.selected);
+        EXPECT_EQ(option.combo_box_position(), c.position)
+            << "default " << c.default_number << ", selected " << c.selected;
+        // That place holds the selected text in the list fill_combo_box builds.
+        RecordingDropDown drop_down;
+        option.fill_combo_box(drop_down);
+        if (c.position > 0) {
+            EXPECT_EQ(drop_down.entries.at(static_cast<std::size_t>(c.position) - 1), option.selected_option_text());
+        }
+    }
+}
 
 TEST_F(ListenedOption, NotifyingSelectorsAlwaysNotifyAfterTheHook)
 {
