@@ -1,0 +1,114 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/geometry.h"
+
+namespace platform {
+
+class Window;
+class FrameWindow;
+class ComboBox;
+
+// The state the whole window system shares: the backend, every live window, the keyboard focus,
+// the modal state, the command switch, the cursor and the quit request. It also holds the input
+// calls through which a backend delivers what the user does, so that both backends share one
+// set of rules:
+//
+//  - A control's focus loss runs (with its WM_KILLFOCUS command) before a menu command, a click
+//    or a window close is handled, so a value being typed is never lost.
+//  - A focus request made while a focus loss runs replaces the move in progress.
+//  - A modal box takes no focus from the program's windows: opening it inside a focus-loss
+//    command does not run that command again, and after it the focus goes where it was going
+//    (the control receiving it, else the one holding it, else the box's owner window).
+//  - While a modal box shows, every window refuses input (application-modal).
+class WindowSystem {
+ public:
+  static WindowSystem& instance();
+
+  // Installs a backend and starts from a clean state. Only while no window exists.
+  void install(std::unique_ptr<Backend> backend);
+  bool has_backend() const { return backend_ != nullptr; }
+  Backend& backend();
+
+  int system_metric(int index) const;
+
+  // The current cursor; setting returns the previous one.
+  int set_cursor(int cursor_id);
+  int cursor() const { return cursor_; }
+
+  Window* focus() const { return focus_; }
+  void set_focus(Window* target);
+  bool shift_down() const { return shift_down_; }
+
+  bool commands_enabled() const { return commands_enabled_; }
+  void set_commands_enabled(bool enabled) { commands_enabled_ = enabled; }
+
+  // Modal requests (message boxes, file and print dialogs) run through here.
+  bool is_modal() const { return modal_depth_ > 0; }
+  int modal_count() const { return modal_count_; }
+  void run_modal(Window* owner, const std::function<void()>& request);
+
+  void set_main_window(Window* window) { main_window_ = window; }
+  Window* main_window() const { return main_window_; }
+  void post_quit() { quit_posted_ = true; }
+  bool quit_posted() const { return quit_posted_; }
+  void clear_quit() { quit_posted_ = false; }
+
+  const std::vector<Window*>& windows() const { return windows_; }
+  Window* find_window(int handle) const;
+  bool is_window(int handle) const { return find_window(handle) != nullptr; }
+  // Top-level windows that exist, front first; topmost ones stand before the others.
+  std::vector<Window*> z_order() const;
+  void bring_to_front(Window& top_level);
+
+  // Paints every window that needs it.
+  void process_pending();
+
+  // Input, as the user gives it. Each returns false when the input was refused (a modal box
+  // is open, or the target cannot take input now).
+  bool key(int virtual_key, bool shift, char character);
+  bool click(Window& target, Point where);
+  bool choose_menu_item(FrameWindow& frame, int id);
+  bool menu_command(Window& target, int id);
+  bool close_request(Window& top_level);
+  bool resize_request(Window& top_level, int width, int height);
+  bool scroll_request(Window& target, int bar, int code, int position);
+  bool choose_list_item(ComboBox& box, int index);
+
+  // Runs the focus loss of the focused control when it lies inside scope (anywhere when scope
+  // is null): the focus moves to the control's top-level window.
+  void commit_focus(const Window* scope);
+
+  // Called by Window only.
+  int register_window(Window& window);
+  void unregister_window(Window& window);
+  void window_hidden_or_disabled(Window& window);
+  void window_destroying(Window& window);
+
+ private:
+  WindowSystem() = default;
+  bool can_focus(const Window* window) const;
+  Window* fallback_focus(Window& leaving) const;
+
+  std::unique_ptr<Backend> backend_;
+  std::vector<Window*> windows_;
+  std::vector<Window*> z_order_;
+  int next_handle_ = 1;
+  Window* focus_ = nullptr;
+  Window* pending_focus_ = nullptr;
+  bool focus_changing_ = false;
+  bool shift_down_ = false;
+  int modal_depth_ = 0;
+  int modal_count_ = 0;
+  bool commands_enabled_ = false;
+  int cursor_ = 32512;
+  Window* main_window_ = nullptr;
+  bool quit_posted_ = false;
+};
+
+inline WindowSystem& window_system() { return WindowSystem::instance(); }
+
+}  // namespace platform
