@@ -7,8 +7,9 @@
 
 namespace korvande {
 
-// Base of every data object: the views now showing it and its changed flag.
-class BusinessTerminal : public InterfaceTerminal, public Retrievable {
+// Base of every data object: the views now showing it and its changed flag. The flag is a virtual
+// base: a public triple is a measure and a data object, with one changed flag.
+class BusinessTerminal : public InterfaceTerminal, public virtual Retrievable {
 public:
     // Makes sure exactly one view with `view`'s id is bound, and shows it: a new view is appended
     // and displayed; when a view with that id is already bound, that one is redisplayed and

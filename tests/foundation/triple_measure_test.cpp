@@ -372,6 +372,22 @@ TEST(PublicTripleMeasure, DuplicateHasItsOwnDataItems)
     EXPECT_EQ(triple.nominal_value(), 2.0);
 }
 
+// A public triple is a measure and a data object with one changed flag, which the sizing file reads
+// through either.
+TEST(PublicTripleMeasure, OneChangedFlagAsMeasureAndDataObject)
+{
+    PublicTripleMeasure triple;
+    triple.make_triple();
+    BusinessTerminal& data_object = triple;
+    Retrievable& as_data_object = data_object;
+    Retrievable& as_measure = static_cast<Measure&>(triple);
+    EXPECT_EQ(&as_data_object, &as_measure);
+    triple.set_maximum(1.0);
+    EXPECT_TRUE(data_object.some_change_since_retrieve());
+    data_object.clear_change_flag();
+    EXPECT_FALSE(triple.some_change_since_retrieve());
+}
+
 TEST(PublicTripleMeasure, UnitDataItemOfTheClassesKind)
 {
     auto own = std::make_unique<PublicMeasureUnitDispatcher>();
