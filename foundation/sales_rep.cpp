@@ -1,0 +1,14 @@
+#include "foundation/sales_rep.h"
+
+namespace korvande {
+
+void SalesRep::clear()
+{
+    name_.clear();
+    email_address_.clear();
+    phone_number_.clear();
+    fax_number_.clear();
+    address_.clear();
+}
+
+}  // namespace korvande
