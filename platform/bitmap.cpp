@@ -1,8 +1,6 @@
 #include "platform/bitmap.h"
 
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace platform {
 
