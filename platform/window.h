@@ -106,7 +106,7 @@ class Window {
   // Runs the command registered for the message when the switch is on; true when it ran.
   bool run_command(unsigned message, Window* argument);
 
-  void set_font(const Font& font, bool redraw = true);
+  virtual void set_font(const Font& font, bool redraw = true);
   const Font& font() const { return font_ ? *font_ : Font::system_font(); }
   bool has_font() const { return font_ != nullptr; }
 

@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/font.h"
+#include "platform/geometry.h"
+#include "platform/rich_text.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+// The font a character format asks for on a device of the given vertical resolution.
+LogFont log_font_for(const CharFormat& format, int pixels_per_inch);
+
+// Rich text broken into lines of a given width on one device. Lines break after the last blank
+// that fits, or inside a word longer than the line; a tab moves to the next tab stop and never
+// breaks the line. Every paragraph has at least one line. Coordinates are device pixels from the
+// top-left corner of the formatting rectangle.
+class RichTextLayout {
+ public:
+  struct Fragment {
+    int start;  // position of its first character
+    int x;
+    std::string text;
+    CharFormat format;
+  };
+  struct Line {
+    int start;  // first position
+    int end;    // position after the last one, the paragraph break included
+    int top;
+    int height;
+    int ascent;
+    std::vector<int> x;  // left edge of each position from start to end, and the end's
+    std::vector<Fragment> fragments;
+  };
+
+  // Lays out the paragraphs from the one holding from_position to the end of the document.
+  RichTextLayout(const RichText& text, const Surface& device, int width, int from_position = 0);
+
+  const std::vector<Line>& lines() const { return lines_; }
+  // The line holding a position (the last line for the document's length).
+  int line_of(int position) const;
+  Point position_of(int position) const;
+
+ private:
+  void lay_out_paragraph(const RichText& text, const RichText::Paragraph& paragraph, int& top);
+
+  const Surface& device_;
+  int width_;
+  int pixels_per_inch_x_;
+  int pixels_per_inch_y_;
+  std::vector<Line> lines_;
+};
+
+}  // namespace platform
