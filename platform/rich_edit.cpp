@@ -146,7 +146,14 @@ Rect RichEdit::formatting_rect() const {
 const RichTextLayout& RichEdit::screen_layout() const {
   const int width = formatting_rect().width();
   if (!layout_ || layout_version_ != document_.version() || layout_width_ != width) {
-    layout_ = std::make_unique<RichTextLayout>(document_, window_system().backend().measuring_surface(), width);
+    Surface& device = window_system().backend().measuring_surface();
+    if (layout_ && layout_width_ == width) {
+      // Only the paragraphs from the first one changed since are laid out again.
+      layout_ = std::make_unique<RichTextLayout>(document_, device, width, *layout_,
+                                                 document_.changed_from(layout_version_));
+    } else {
+      layout_ = std::make_unique<RichTextLayout>(document_, device, width);
+    }
     layout_version_ = document_.version();
     layout_width_ = width;
   }

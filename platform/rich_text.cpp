@@ -57,12 +57,29 @@ std::string RichText::text_range(int start, int end) const {
   return result;
 }
 
+void RichText::record_change(int first_paragraph) {
+  ++version_;
+  constexpr std::size_t kept = 64;
+  if (changes_.size() == kept) changes_.erase(changes_.begin());
+  changes_.push_back({version_, first_paragraph});
+}
+
+int RichText::changed_from(unsigned since_version) const {
+  if (since_version == version_) return paragraph_count();
+  if (changes_.empty() || changes_.front().version > since_version + 1) return 0;
+  int first = paragraph_count();
+  for (const Change& change : changes_) {
+    if (change.version > since_version) first = std::min(first, change.first_paragraph);
+  }
+  return first;
+}
+
 void RichText::clear() {
   chars_.clear();
   char_formats_.clear();
   formats_.clear();
   paragraph_formats_.assign(1, ParagraphFormat{});
-  ++version_;
+  record_change(0);
 }
 
 int RichText::paragraph_of(int position) const {
@@ -74,6 +91,12 @@ RichText::Paragraph RichText::paragraph(int index) const {
   if (index < 0 || index >= paragraph_count()) throw PlatformError("paragraph " + std::to_string(index) + " out of range");
   int start = 0;
   for (int p = 0; p < index; ++p) start = static_cast<int>(chars_.find(break_char, static_cast<std::size_t>(start))) + 1;
+  return paragraph_from(index, start);
+}
+
+RichText::Paragraph RichText::paragraph_from(int index, int start) const {
+  if (index < 0 || index >= paragraph_count()) throw PlatformError("paragraph " + std::to_string(index) + " out of range");
+  check_range(start, start);
   const std::size_t end = chars_.find(break_char, static_cast<std::size_t>(start));
   return {start, end == std::string::npos ? length() : static_cast<int>(end),
           paragraph_formats_[static_cast<std::size_t>(index)]};
@@ -104,7 +127,7 @@ void RichText::replace(int start, int end, std::string_view text, const CharForm
   const auto new_breaks = std::count(inserted.begin(), inserted.end(), break_char);
   const ParagraphFormat split = paragraph_formats_[static_cast<std::size_t>(first)];
   paragraph_formats_.insert(paragraph_formats_.begin() + first + 1, static_cast<std::size_t>(new_breaks), split);
-  ++version_;
+  record_change(first);
 }
 
 CharFormat RichText::char_format_at(int position) const {
@@ -119,7 +142,7 @@ void RichText::apply_char_format(int start, int end, const CharFormatChange& cha
     const CharFormat& old = formats_[static_cast<std::size_t>(char_formats_[static_cast<std::size_t>(i)])];
     char_formats_[static_cast<std::size_t>(i)] = format_id(change.applied_to(old));
   }
-  ++version_;
+  record_change(paragraph_of(start));
 }
 
 void RichText::apply_paragraph_format(int start, int end, const ParagraphFormatChange& change) {
@@ -130,7 +153,7 @@ void RichText::apply_paragraph_format(int start, int end, const ParagraphFormatC
     auto& f = paragraph_formats_[static_cast<std::size_t>(p)];
     f = change.applied_to(f);
   }
-  ++version_;
+  record_change(first);
 }
 
 std::vector<RichText::Run> RichText::runs(int start, int end) const {

@@ -88,6 +88,8 @@ class RichText {
   int paragraph_count() const { return static_cast<int>(paragraph_formats_.size()); }
   int paragraph_of(int position) const;
   Paragraph paragraph(int index) const;
+  // The paragraph of that index when its start is known (walking paragraphs in order).
+  Paragraph paragraph_from(int index, int start) const;
   // Applies to every paragraph that holds a character of the range (or the position, when empty).
   void apply_paragraph_format(int start, int end, const ParagraphFormatChange& change);
 
@@ -98,11 +100,15 @@ class RichText {
 
   // Grows on every change; layouts use it to know when they are stale.
   unsigned version() const { return version_; }
+  // The first paragraph any change since that version touched (0 when that is too long ago to
+  // know); the paragraphs before it, and their positions, are as they were.
+  int changed_from(unsigned since_version) const;
 
   static constexpr char break_char = '\r';
 
  private:
   void check_range(int start, int end) const;
+  void record_change(int first_paragraph);
   int format_id(const CharFormat& format);
 
   std::string chars_;              // break_char for a paragraph break
@@ -110,6 +116,11 @@ class RichText {
   std::vector<CharFormat> formats_;
   std::vector<ParagraphFormat> paragraph_formats_{ParagraphFormat{}};
   unsigned version_ = 0;
+  struct Change {
+    unsigned version;
+    int first_paragraph;
+  };
+  std::vector<Change> changes_;  // the most recent ones
 };
 
 }  // namespace platform

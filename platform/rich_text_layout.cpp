@@ -32,12 +32,36 @@ RichTextLayout::RichTextLayout(const RichText& text, const Surface& device, int 
   pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
   pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
   int top = 0;
-  for (int p = text.paragraph_of(from_position); p < text.paragraph_count(); ++p) {
-    lay_out_paragraph(text, text.paragraph(p), top);
+  lay_out_from(text, text.paragraph_of(from_position), top);
+}
+
+void RichTextLayout::lay_out_from(const RichText& text, int first, int& top) {
+  if (first >= text.paragraph_count()) return;
+  RichText::Paragraph paragraph = text.paragraph(first);
+  for (int p = first;; ++p) {
+    lay_out_paragraph(text, p, paragraph, top);
+    if (p + 1 >= text.paragraph_count()) break;
+    paragraph = text.paragraph_from(p + 1, paragraph.end + 1);
   }
 }
 
-void RichTextLayout::lay_out_paragraph(const RichText& text, const RichText::Paragraph& paragraph, int& top) {
+RichTextLayout::RichTextLayout(const RichText& text, const Surface& device, int width, const RichTextLayout& earlier,
+                               int first_changed)
+    : device_(device), width_(std::max(1, width)) {
+  pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
+  pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
+  first_changed = std::clamp(first_changed, 0, text.paragraph_count());
+  int top = 0;
+  for (const Line& line : earlier.lines_) {
+    if (line.paragraph >= first_changed) break;
+    lines_.push_back(line);
+    top = line.top + line.height;
+  }
+  lay_out_from(text, first_changed, top);
+}
+
+void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph,
+                                       int& top) {
   const ParagraphFormat& pf = paragraph.format;
   const int left = twips_to_pixels(pf.start_indent, pixels_per_inch_x_);
   const int right = width_ - twips_to_pixels(pf.right_indent, pixels_per_inch_x_);
@@ -69,6 +93,7 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, const RichText::Par
   bool first_line = true;
   do {
     Line line;
+    line.paragraph = index;
     line.start = position;
     line.top = top;
     int x = first_line ? first_left : left;

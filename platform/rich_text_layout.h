@@ -25,6 +25,7 @@ class RichTextLayout {
     CharFormat format;
   };
   struct Line {
+    int paragraph;
     int start;  // first position
     int end;    // position after the last one, the paragraph break included
     int top;
@@ -36,6 +37,10 @@ class RichTextLayout {
 
   // Lays out the paragraphs from the one holding from_position to the end of the document.
   RichTextLayout(const RichText& text, const Surface& device, int width, int from_position = 0);
+  // The same for the whole text, taking the lines of the paragraphs before first_changed from an
+  // earlier layout of it (same device and width).
+  RichTextLayout(const RichText& text, const Surface& device, int width, const RichTextLayout& earlier,
+                 int first_changed);
 
   const std::vector<Line>& lines() const { return lines_; }
   // The line holding a position (the last line for the document's length).
@@ -43,7 +48,8 @@ class RichTextLayout {
   Point position_of(int position) const;
 
  private:
-  void lay_out_paragraph(const RichText& text, const RichText::Paragraph& paragraph, int& top);
+  void lay_out_from(const RichText& text, int first, int& top);
+  void lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top);
 
   const Surface& device_;
   int width_;

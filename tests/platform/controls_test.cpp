@@ -169,5 +169,19 @@ TEST_F(ControlsTest, ListClickSelectsAndNotifiesUnlessSelectionIsOff) {
   EXPECT_EQ(off.selection(), -1);
 }
 
+TEST_F(ControlsTest, AListThatSuppressesTheClickTakesNeitherFocusNorSelection) {
+  struct Grid : ListBox {
+    using ListBox::ListBox;
+    Default on_left_button_down(Point) override { return Default::suppress; }
+  };
+  Edit box(*frame, 0, 0, 100, 25);
+  Grid grid(*frame, 0, 40, 600, 176);
+  grid.add_string("MINIMUM");
+  box.set_focus();
+  EXPECT_TRUE(driver::click(grid, {5, 5}));
+  EXPECT_TRUE(box.has_focus());
+  EXPECT_EQ(grid.selection(), -1);
+}
+
 }  // namespace
 }  // namespace platform::testing

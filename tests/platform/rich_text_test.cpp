@@ -156,6 +156,32 @@ TEST_F(RichEditTest, LongParagraphsWrapAtBlanksAndLinesAreCounted) {
   EXPECT_EQ(edit->line_from_char(edit->length()), 6);
 }
 
+TEST_F(RichEditTest, TheKeptScreenLayoutMatchesAFreshOneAfterEveryEdit) {
+  edit->set_formatting_rect(Rect{0, 0, 100, 400});
+  ParagraphFormatChange centre;
+  centre.alignment = PFA_CENTER;
+  ParagraphFormatChange indented;
+  indented.start_indent = 360;
+  const std::vector<std::function<void()>> edits = {
+      [&] { append("Title line\r\nfirst paragraph of words\r\nsecond"); },
+      [&] { edit->select(3, 3); edit->set_selection_paragraph_format(centre); },
+      [&] { append("\tmore words to wrap here\r\n"); },
+      [&] { edit->select(12, 30); edit->replace_selection(""); },  // joins two paragraphs
+      [&] { edit->select(0, 5); edit->set_selection_char_format(font_change(26, true)); },
+      [&] { edit->select(edit->length(), edit->length()); edit->set_selection_paragraph_format(indented); },
+      [&] { edit->select(2, 2); edit->replace_selection("\r\n\r\n"); },
+      [&] { edit->set_text("short"); },
+  };
+  for (std::size_t step = 0; step < edits.size(); ++step) {
+    edits[step]();
+    const RichTextLayout fresh(edit->document(), backend().measuring_surface(), 100);
+    for (int p = 0; p <= edit->length(); ++p) {
+      ASSERT_EQ(edit->position_from_char(p), fresh.position_of(p)) << "step " << step << " position " << p;
+      ASSERT_EQ(edit->line_from_char(p), fresh.line_of(p)) << "step " << step << " position " << p;
+    }
+  }
+}
+
 TEST_F(RichEditTest, TypingInsertsAtTheCaretUnlessReadOnly) {
   edit->set_text("Notes");
   EXPECT_EQ(edit->selection_start(), 0);
