@@ -1,0 +1,183 @@
+#include "sizing/sizing_specification.h"
+
+#include "foundation/customer.h"
+#include "foundation/density.h"
+#include "foundation/gage_option.h"
+#include "foundation/korvande_error.h"
+#include "foundation/notifications_list.h"
+#include "foundation/pressure.h"
+#include "foundation/public_triple_measure.h"
+#include "foundation/sales_rep.h"
+#include "foundation/temperature.h"
+#include "foundation/triple_density.h"
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
+#include "foundation/viscosity.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid.h"
+#include "sizing/pipe.h"
+#include "sizing/triple_flow_rate.h"
+
+#include <memory>
+
+namespace korvande {
+
+namespace {
+
+struct SizingParts {
+    Customer customer;
+    SalesRep sales_rep;
+    CustomerApplication customer_application;
+    CustomerApplication calculated_application;
+    NotificationsList insufficient_data_list{"Insufficient Data"};
+
+    SizingParts() { insufficient_data_list.set_left_side(); }
+};
+
+std::unique_ptr<SizingParts>& parts_holder()
+{
+    static std::unique_ptr<SizingParts> parts;
+    return parts;
+}
+
+SizingParts& parts()
+{
+    auto& holder = parts_holder();
+    if (holder == nullptr)
+        holder = std::make_unique<SizingParts>();
+    return *holder;
+}
+
+Fluid& fluid_of(CustomerApplication& application)
+{
+    if (application.fluid() == nullptr)
+        throw KorvandeError("SizingSpecification::calculate: no fluid type selected");
+    return *application.fluid();
+}
+
+// A flow rate expressed per second in another numerator unit, converting its values.
+void convert_per_second(TripleFlowRate& rate, int numerator)
+{
+    rate.enable_conversion();
+    rate.set_unit_of_measure(numerator);
+    rate.set_denominator_unit(FlowRate::second);
+    rate.disable_conversion();
+}
+
+}  // namespace
+
+Customer& SizingSpecification::customer() { return parts().customer; }
+SalesRep& SizingSpecification::sales_rep() { return parts().sales_rep; }
+CustomerApplication& SizingSpecification::customer_application() { return parts().customer_application; }
+CustomerApplication& SizingSpecification::calculated_application() { return parts().calculated_application; }
+NotificationsList& SizingSpecification::insufficient_data_list() { return parts().insufficient_data_list; }
+void SizingSpecification::reset_parts_for_testing() { parts_holder().reset(); }
+
+void SizingSpecification::reset()
+{
+    customer().clear();
+    sales_rep().clear();
+    customer_application().reset();
+    calculated_application().reset();
+}
+
+bool SizingSpecification::nothing_changed_since_calculation() const
+{
+    CustomerApplication& user = customer_application();
+    return user.pipe().no_change_since_calculation() && user.pressure().no_change_since_calculation()
+        && user.temperature().no_change_since_calculation() && user.fluid() != nullptr
+        && user.fluid()->no_change_since_calculation() && user.fluid()->viscosity().no_change_since_calculation()
+        && user.flow_rate().no_change_since_calculation();
+}
+
+void SizingSpecification::calculate_if_changed()
+{
+    if (!nothing_changed_since_calculation())
+        calculate();
+}
+
+void SizingSpecification::calculate()
+{
+    CustomerApplication& user = customer_application();
+    CustomerApplication& copy = calculated_application();
+    Fluid& user_fluid = fluid_of(user);
+
+    user.flow_rate().fill_missing_values();
+    copy.copy_from(user);
+    copy.set_pipe_unit_to_inches();
+    Fluid& fluid = fluid_of(copy);
+    fluid.prepare_real_gas_data();
+
+    TriplePressure& pressure = copy.pressure();
+    pressure.enable_conversion();
+    pressure.set_unit_of_measure(Pressure::psi);
+    pressure.set_gage_reference(absolute_reference_text);
+    pressure.disable_conversion();
+
+    user_fluid.set_temperature_unit_from_pressure();
+    fluid.calculate_saturation_temperatures();
+
+    TripleTemperature& temperature = copy.temperature();
+    temperature.enable_conversion();
+    temperature.set_unit_of_measure(Temperature::fahrenheit);
+    temperature.disable_conversion();
+
+    fluid.calculate_density();
+    fluid.calculate_viscosity();
+
+    auto velocity = new_triple<TripleFlowRate>();
+    velocity->set_customer_application(copy);
+    copy.set_velocity(std::move(velocity));
+    copy.velocity().copy_from(copy.flow_rate());
+    convert_per_second(copy.velocity(), FlowRate::feet);
+
+    copy.calculate_reynolds_number();
+
+    user_fluid.viscosity().set_from(fluid.viscosity());
+    user.reynolds_number().set_from(copy.reynolds_number());
+    auto shown_velocity = new_triple<TripleFlowRate>();
+    shown_velocity->copy_from(copy.velocity());
+    user.set_velocity(std::move(shown_velocity));
+    user_fluid.set_density(fluid.density_triple());
+    const int user_temperature_unit = user.temperature().unit_of_measure();
+    user.temperature().set_from(copy.temperature());
+    user.temperature().enable_conversion();
+    user.temperature().set_unit_of_measure(user_temperature_unit);
+    user.temperature().disable_conversion();
+
+    results_are_metric_ = user.temperature().unit_of_measure() == Temperature::celsius;
+    if (results_are_metric_) {
+        user_fluid.set_density_unit(Density::kilograms_per_cubic_meter);
+        convert_per_second(user.velocity(), FlowRate::meters);
+    }
+
+    // Last: the copy-back above itself marks some of these changed.
+    user.pipe().mark_calculated();
+    user.pressure().mark_calculated();
+    user.temperature().mark_calculated();
+    user_fluid.mark_calculated();
+    user_fluid.viscosity().mark_calculated();
+    user.flow_rate().mark_calculated();
+}
+
+bool SizingSpecification::fluid_is_selected() const
+{
+    const Fluid* fluid = customer_application().fluid();
+    return fluid != nullptr && !fluid->fluid_type_name().empty();
+}
+
+void SizingSpecification::check_for_insufficient_data()
+{
+    NotificationsList& list = insufficient_data_list();
+    list.clear_messages();
+    if (!fluid_is_selected())
+        list.add_message("Some fluid type must be selected.");
+    if (list.is_empty())
+        list.close_window();
+    else
+        list.display();
+}
+
+void SizingSpecification::add_insufficient_data_message(std::string text) { insufficient_data_list().add_message(std::move(text)); }
+
+}  // namespace korvande

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/senior_business_terminal.h"
+
+#include <string>
+
+namespace korvande {
+
+class Customer;
+class CustomerApplication;
+class NotificationsList;
+class SalesRep;
+
+// The root of the one sizing the program holds: the customer and sales representative, the
+// application the user edits and its calculation copy in engine units, and the "Insufficient
+// Data" list. The parts are made once for the run and shared by every specification object, so an
+// application restarted after a failure finds them as they were. Nothing is computed while the
+// user types: the calculation runs on demand, and only when an input changed since the last one.
+class SizingSpecification : public SeniorBusinessTerminal {
+public:
+    SizingSpecification() = default;
+
+    // The shared parts, made on first use.
+    static Customer& customer();
+    static SalesRep& sales_rep();
+    static CustomerApplication& customer_application();
+    static CustomerApplication& calculated_application();
+    static NotificationsList& insufficient_data_list();
+    // Test hook: the next use makes new parts.
+    static void reset_parts_for_testing();
+
+    // A new sizing in the same objects (File New and Open).
+    void reset();
+
+    // True while no input of the user's application changed since the last calculation.
+    bool nothing_changed_since_calculation() const;
+    void calculate_if_changed();
+    // The whole calculation: the user's application copied into engine units, the fluid's
+    // densities and viscosities, the velocities and the Reynolds-number range there, and the
+    // results copied back in the user's units. Needs a fluid (fluid_is_selected).
+    void calculate();
+
+    // Set by each calculation: the user's temperatures are in degrees Celsius, so the results are
+    // shown in kg/m3, m/s and bar.
+    bool results_are_metric() const { return results_are_metric_; }
+    std::string pressure_unit_name() const { return results_are_metric_ ? "bar" : "psi"; }
+
+    // The user's application has a fluid of a named type.
+    bool fluid_is_selected() const;
+    void check_for_insufficient_data();
+    void add_insufficient_data_message(std::string text);
+
+private:
+    bool results_are_metric_ = false;
+};
+
+}  // namespace korvande
