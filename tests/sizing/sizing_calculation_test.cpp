@@ -1,10 +1,14 @@
 #include "sizing/sizing_specification.h"
 
+#include "foundation/customer.h"
 #include "foundation/density.h"
+#include "foundation/gage_option.h"
+#include "foundation/notifications_list.h"
 #include "foundation/public_triple_measure.h"
 #include "foundation/triple_density.h"
 #include "foundation/triple_pressure.h"
 #include "foundation/triple_temperature.h"
+#include "foundation/view_parent_window.h"
 #include "foundation/viscosity.h"
 #include "sizing/customer_application.h"
 #include "sizing/fluid.h"
@@ -13,10 +17,15 @@
 #include "sizing/properties/properties.h"
 #include "sizing/triple_flow_rate.h"
 
+#include "foundation/fake_views.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace korvande {
 namespace {
@@ -63,15 +72,167 @@ TEST_F(SizingCalculation, AirInAnActualPipeByHand)
     EXPECT_TRUE(sizing.nothing_changed_since_calculation());
 }
 
-TEST_F(SizingCalculation, AZeroDiameterOrAMissingFlowEndsWithoutACrash)
+TEST_F(SizingCalculation, MissingFlowValuesAreFilledInTheUsersTripleFirst)
+{
+    struct Case {
+        double given[3];
+        double filled[3];
+    };
+    const Case cases[] = {
+        {{0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}},
+        {{0.0, 0.0, 100.0}, {100.0, 100.0, 100.0}},
+        {{10.0, 0.0, 0.0}, {10.0, 10.0, 10.0}},
+        {{0.0, 50.0, 0.0}, {50.0, 50.0, 50.0}},
+        {{10.0, 0.0, 30.0}, {10.0, 30.0, 30.0}},
+        {{10.0, 20.0, 30.0}, {10.0, 20.0, 30.0}},
+    };
+    user.fluid_factory().manufacture();
+    user.pipe().set_inside_diameter(2.0, "inches");
+    user.pressure().set_minimum(14.696);
+    user.temperature().set_minimum(60.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given[2]);
+        user.flow_rate().set_minimum(c.given[0]);
+        user.flow_rate().set_value(c.given[1]);
+        user.flow_rate().set_maximum(c.given[2]);
+        sizing.calculate();
+        EXPECT_EQ(user.flow_rate().minimum_value(), c.filled[0]);
+        EXPECT_EQ(user.flow_rate().nominal_value(), c.filled[1]);
+        EXPECT_EQ(user.flow_rate().maximum_value(), c.filled[2]);
+        // The calculation copy sizes with the filled values.
+        EXPECT_EQ(SizingSpecification::calculated_application().flow_rate().nominal_value(), c.filled[1]);
+    }
+}
+
+TEST_F(SizingCalculation, CalculatesOnlyAfterAnInputChanged)
 {
     user.fluid_factory().manufacture();
-    user.pressure().set_minimum(0.0);
-    user.temperature().set_minimum(-500.0);
-    sizing.calculate();
-    // The flow is filled with 1.0 before the calculation; the pipe has no bore.
-    EXPECT_EQ(user.flow_rate().nominal_value(), 1.0);
-    EXPECT_FALSE(std::isfinite(user.velocity().nominal_value()) && user.velocity().nominal_value() < 0.0);
+    user.pipe().set_inside_diameter(2.0, "inches");
+    user.pressure().set_minimum(14.696);
+    user.temperature().set_minimum(60.0);
+    user.flow_rate().set_minimum(100.0);
+    sizing.calculate_if_changed();
+    ASSERT_TRUE(sizing.nothing_changed_since_calculation());
+
+    // A mark left on the calculation copy survives only while no calculation runs.
+    CustomerApplication& copy = SizingSpecification::calculated_application();
+    const auto calculated_again = [&] {
+        copy.reynolds_number().set_value(-1.0);
+        sizing.calculate_if_changed();
+        return copy.reynolds_number().nominal_value() != -1.0;
+    };
+    EXPECT_FALSE(calculated_again());
+
+    const struct {
+        const char* what;
+        void (*change)(CustomerApplication&);
+    } edits[] = {
+        {"nominal flow", [](CustomerApplication& a) { a.flow_rate().set_value(120.0); }},
+        {"gage reference", [](CustomerApplication& a) { a.pressure().set_gage_reference(absolute_reference_text); }},
+        {"pipe unit", [](CustomerApplication& a) { a.pipe().set_inside_diameter_unit("mm"); }},
+        {"temperature", [](CustomerApplication& a) { a.temperature().set_maximum(70.0); }},
+        {"viscosity", [](CustomerApplication& a) { a.fluid()->viscosity().set_value(0.02); }},
+        {"fluid type", [](CustomerApplication& a) { a.fluid_factory().fluid_type().select_and_notify(3); }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.change(user);
+        EXPECT_FALSE(sizing.nothing_changed_since_calculation());
+        EXPECT_TRUE(calculated_again());
+        EXPECT_FALSE(calculated_again());
+    }
+}
+
+// The main window the "Insufficient Data" list opens on; its views log what happens to them.
+class FakeMainWindow : public ViewParentWindow {
+public:
+    std::shared_ptr<TopInterface> make_notifications_interface(NotificationsList& list) override
+    {
+        return std::make_shared<testing::FakeWindowView>("list", 0, list, log);
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(SizingCalculation, WithoutAFluidTypeTheInsufficientDataListSaysSo)
+{
+    FakeMainWindow main_window;
+    SeniorBusinessTerminal::shared_common().set_main_window(&main_window);
+    NotificationsList& list = SizingSpecification::insufficient_data_list();
+    EXPECT_TRUE(list.left_side());
+
+    EXPECT_FALSE(sizing.fluid_is_selected());
+    sizing.check_for_insufficient_data();
+    ASSERT_EQ(list.count(), 1U);
+    EXPECT_EQ(list.messages()[0], "Some fluid type must be selected.");
+    EXPECT_EQ(main_window.log, std::vector<std::string>{"list display"});
+
+    user.fluid_factory().fluid_type().select_by_text_and_notify("Water");
+    EXPECT_TRUE(sizing.fluid_is_selected());
+    sizing.check_for_insufficient_data();
+    EXPECT_TRUE(list.is_empty());
+    EXPECT_EQ(main_window.log, (std::vector<std::string>{"list display", "list close 6", "list destroyed"}));
+
+    // Option 0 makes the placeholder fluid, which has no type name.
+    user.fluid_factory().fluid_type().select_and_notify(0);
+    EXPECT_FALSE(sizing.fluid_is_selected());
+    SeniorBusinessTerminal::shared_common().set_main_window(nullptr);
+}
+
+TEST_F(SizingCalculation, ResetKeepsThePartsInPlace)
+{
+    Customer* customer = &SizingSpecification::customer();
+    CustomerApplication* application = &user;
+    CustomerApplication* copy = &SizingSpecification::calculated_application();
+    user.fluid_factory().fluid_type().select_by_text_and_notify("Water");
+    sizing.reset();
+    EXPECT_EQ(&SizingSpecification::customer(), customer);
+    EXPECT_EQ(&SizingSpecification::customer_application(), application);
+    EXPECT_EQ(&SizingSpecification::calculated_application(), copy);
+    EXPECT_EQ(user.fluid()->fluid_type_name(), "Air");
+}
+
+// Whatever a user can type must calculate to the end: values that cannot be computed come out as
+// infinities or non-numbers for the displays to blank, never as a crash or undefined behaviour.
+TEST_F(SizingCalculation, NoInputAUserCanTypeStopsTheCalculation)
+{
+    const struct {
+        const char* what;
+        void (*enter)(CustomerApplication&);
+    } inputs[] = {
+        {"empty diameter", [](CustomerApplication&) { }},
+        {"zero gage pressure", [](CustomerApplication& a) { a.pressure().set_minimum(0.0); }},
+        {"zero absolute pressure", [](CustomerApplication& a) {
+             a.pressure().set_gage_reference(absolute_reference_text);
+             a.pressure().set_minimum(0.0);
+         }},
+        {"negative pressure", [](CustomerApplication& a) {
+             a.pressure().set_minimum(-30.0);
+             a.pressure().set_maximum(-20.0);
+         }},
+        {"absolute zero and below", [](CustomerApplication& a) {
+             a.temperature().set_minimum(-459.67);
+             a.temperature().set_maximum(-1000.0);
+         }},
+        {"far above the formulas' range", [](CustomerApplication& a) { a.temperature().set_minimum(1.0e6); }},
+        {"specific gravity 0", [](CustomerApplication& a) { a.fluid()->set_specific_gravity(0.0); }},
+        {"negative flow", [](CustomerApplication& a) { a.flow_rate().set_minimum(-10.0); }},
+        {"viscosities 0", [](CustomerApplication& a) { a.fluid()->viscosity().set_minimum(0.0); }},
+    };
+    for (int option = 0; option <= 7; ++option) {
+        for (const auto& input : inputs) {
+            SCOPED_TRACE(std::string(input.what) + ", fluid option " + std::to_string(option));
+            sizing.reset();
+            user.fluid_factory().fluid_type().select_and_notify(option);
+            user.pressure().set_minimum(50.0);
+            user.temperature().set_minimum(300.0);
+            user.flow_rate().set_minimum(100.0);
+            if (std::string(input.what) != "empty diameter")
+                user.pipe().set_inside_diameter(2.0, "inches");
+            input.enter(user);
+            EXPECT_NO_THROW(sizing.calculate());
+            EXPECT_TRUE(sizing.nothing_changed_since_calculation());
+        }
+    }
 }
 
 TEST_F(SizingCalculation, CelsiusGivesMetricResults)
