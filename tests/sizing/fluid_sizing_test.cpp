@@ -1,0 +1,113 @@
+#include "sizing/sizing_specification.h"
+
+#include "foundation/density.h"
+#include "foundation/public_triple_measure.h"
+#include "foundation/triple_density.h"
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
+#include "foundation/viscosity.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid.h"
+#include "sizing/fluid_factory.h"
+#include "sizing/pipe.h"
+#include "sizing/triple_flow_rate.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <numbers>
+#include <string>
+
+namespace korvande {
+namespace {
+
+// One sizing as a user enters it on "Application Input": gage pressures in psi, temperatures in
+// degF, the bore of an "Actual" pipe in inches and the flow in actual cubic feet per minute, the
+// same at minimum, nominal and maximum; then what the fluid kind asks for.
+struct Entry {
+    const char* what;
+    const char* fluid_type;
+    double gage_pressure;
+    double temperature;
+    double bore;
+    double flow;
+    std::function<void(Fluid&)> describe_fluid;
+    // Worked out apart from the program: published tables or the formulas by hand.
+    double density;
+    double density_tolerance;
+    double viscosity;
+    double viscosity_tolerance;
+};
+
+class FluidSizing : public ::testing::TestWithParam<Entry> {
+protected:
+    void TearDown() override { SizingSpecification::reset_parts_for_testing(); }
+};
+
+TEST_P(FluidSizing, GivesTheWorkedDensityViscosityVelocityAndReynoldsNumber)
+{
+    const Entry& e = GetParam();
+    SizingSpecification sizing;
+    CustomerApplication& user = SizingSpecification::customer_application();
+    // At start the program reads its template sizing, which makes the default fluid.
+    user.fluid_factory().manufacture();
+    user.fluid_factory().fluid_type().select_by_text_and_notify(e.fluid_type);
+    ASSERT_EQ(user.fluid()->fluid_type_name(), e.fluid_type);
+    user.pipe().set_inside_diameter(e.bore, "inches");
+    user.pressure().set_minimum(e.gage_pressure);
+    user.temperature().set_minimum(e.temperature);
+    user.flow_rate().set_minimum(e.flow);
+    if (e.describe_fluid)
+        e.describe_fluid(*user.fluid());
+
+    sizing.calculate_if_changed();
+
+    const Fluid& fluid = *user.fluid();
+    EXPECT_EQ(fluid.density_triple().unit_of_measure(), Density::pounds_per_cubic_foot);
+    const double density = fluid.density_triple().nominal_value();
+    const double viscosity = fluid.viscosity().nominal_value();
+    EXPECT_NEAR(density, e.density, e.density * e.density_tolerance);
+    EXPECT_NEAR(fluid.density_triple().minimum_value(), density, density * 1e-12);
+    EXPECT_NEAR(fluid.density_triple().maximum_value(), density, density * 1e-12);
+    EXPECT_NEAR(viscosity, e.viscosity, e.viscosity * e.viscosity_tolerance);
+
+    // ft/s from ft3/min through the bore's area in square feet; Re = V D rho / (mu 0.008064) with
+    // D in inches.
+    const double velocity = e.flow / 60.0 / (std::numbers::pi * e.bore * e.bore / 4.0 / 144.0);
+    const double reynolds = velocity * e.bore * density / (viscosity * 0.008064);
+    EXPECT_NEAR(user.velocity().nominal_value(), velocity, velocity * 1e-12);
+    EXPECT_NEAR(user.reynolds_number().nominal_value(), reynolds, reynolds * 1e-9);
+    EXPECT_NEAR(user.reynolds_number().minimum_value(), reynolds, reynolds * 1e-9);
+    EXPECT_NEAR(user.reynolds_number().maximum_value(), reynolds, reynolds * 1e-9);
+    EXPECT_TRUE(sizing.nothing_changed_since_calculation());
+}
+
+// Ideal-gas density of a gas of specific gravity sg: 0.0807223 lb/ft3 (air at 32 degF and one
+// atmosphere) scaled by pressure and absolute temperature, divided by Z.
+double gas_by_hand(double sg, double psia, double degF, double z)
+{
+    return 0.0807223 * sg * (psia / 14.696) * (491.67 / (degF + 459.67)) / z;
+}
+
+const Entry entries[] = {
+    // NX-19 at 514.696 psia, 60 degF, G 0.6: Fpv 1.041324, so Z = 1 / Fpv^2 = 0.922206; the
+    // viscosity fit gives 0.0119542 cP at 60 degF.
+    {"natural gas", "Natural Gas", 500.0, 60.0, 3.068, 200.0, [](Fluid& f) { f.set_specific_gravity(0.6); },
+     gas_by_hand(0.6, 514.696, 60.0, 0.922206), 1e-6, 0.0119542, 1e-6},
+    // Air at 60 degF and one atmosphere: Z 0.999621 gives 0.076402 lb/ft3; Sutherland's law
+    // 0.0179206 cP.
+    {"air", "Air", 0.0, 60.0, 2.0, 100.0, nullptr, 0.076402, 1e-5, 0.0179206, 1e-6},
+};
+
+INSTANTIATE_TEST_SUITE_P(AsAUserEntersIt, FluidSizing, ::testing::ValuesIn(entries),
+                         [](const ::testing::TestParamInfo<Entry>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c != '\0'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace korvande
