@@ -34,6 +34,16 @@ class SizingCalculation : public ::testing::Test {
 protected:
     void TearDown() override { SizingSpecification::reset_parts_for_testing(); }
 
+    // Air at one atmosphere gage and 60 degF, 100 actual cubic feet per minute in a 2-inch bore.
+    void enter_air_sizing()
+    {
+        user.fluid_factory().manufacture();
+        user.pipe().set_inside_diameter(2.0, "inches");
+        user.pressure().set_minimum(14.696);
+        user.temperature().set_minimum(60.0);
+        user.flow_rate().set_minimum(100.0);
+    }
+
     SizingSpecification sizing;
     CustomerApplication& user = SizingSpecification::customer_application();
 };
@@ -43,11 +53,7 @@ protected:
 // lb/ft3) and Sutherland's law.
 TEST_F(SizingCalculation, AirInAnActualPipeByHand)
 {
-    user.fluid_factory().manufacture();
-    user.pipe().set_inside_diameter(2.0, "inches");
-    user.pressure().set_minimum(14.696);
-    user.temperature().set_minimum(60.0);
-    user.flow_rate().set_minimum(100.0);
+    enter_air_sizing();
 
     sizing.calculate_if_changed();
 
@@ -86,10 +92,7 @@ TEST_F(SizingCalculation, MissingFlowValuesAreFilledInTheUsersTripleFirst)
         {{10.0, 0.0, 30.0}, {10.0, 30.0, 30.0}},
         {{10.0, 20.0, 30.0}, {10.0, 20.0, 30.0}},
     };
-    user.fluid_factory().manufacture();
-    user.pipe().set_inside_diameter(2.0, "inches");
-    user.pressure().set_minimum(14.696);
-    user.temperature().set_minimum(60.0);
+    enter_air_sizing();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given[2]);
         user.flow_rate().set_minimum(c.given[0]);
@@ -106,11 +109,7 @@ TEST_F(SizingCalculation, MissingFlowValuesAreFilledInTheUsersTripleFirst)
 
 TEST_F(SizingCalculation, CalculatesOnlyAfterAnInputChanged)
 {
-    user.fluid_factory().manufacture();
-    user.pipe().set_inside_diameter(2.0, "inches");
-    user.pressure().set_minimum(14.696);
-    user.temperature().set_minimum(60.0);
-    user.flow_rate().set_minimum(100.0);
+    enter_air_sizing();
     sizing.calculate_if_changed();
     ASSERT_TRUE(sizing.nothing_changed_since_calculation());
 
