@@ -1,6 +1,7 @@
 #include "sizing/property_range.h"
 
 #include "foundation/triple_measure.h"
+#include "sizing/fluid.h"
 #include "sizing/properties/properties.h"
 
 namespace korvande {
@@ -8,6 +9,20 @@ namespace korvande {
 PropertyRange PropertyRange::of(const TripleMeasure& triple)
 {
     return {triple.minimum_value(), triple.nominal_value(), triple.maximum_value()};
+}
+
+void set_values(TripleMeasure& triple, const PropertyRange& range)
+{
+    triple.set_minimum(range.minimum);
+    triple.set_value(range.nominal);
+    triple.set_maximum(range.maximum);
+}
+
+void set_densities(Fluid& fluid, const PropertyRange& range)
+{
+    fluid.set_minimum_density(range.minimum);
+    fluid.set_nominal_density(range.nominal);
+    fluid.set_maximum_density(range.maximum);
 }
 
 PropertyRange densities_over_range(const PropertyRange& t, const PropertyRange& p, StateFunction density)

@@ -7,6 +7,7 @@
 
 namespace korvande {
 
+class Fluid;
 class TripleMeasure;
 
 struct PropertyRange {
@@ -17,6 +18,13 @@ struct PropertyRange {
     // The three stored numbers of a triple, whatever its null flags say (a null value holds 0).
     static PropertyRange of(const TripleMeasure& triple);
 };
+
+// Stores the range by set_minimum, set_value and set_maximum, in that order.
+void set_values(TripleMeasure& triple, const PropertyRange& range);
+
+// Stores the range as the fluid's minimum, nominal and maximum density, in that order, each
+// announced as it is stored.
+void set_densities(Fluid& fluid, const PropertyRange& range);
 
 // A property of temperature and pressure (water_density, steam_density, a gas density ...).
 using StateFunction = double (*)(double temperature, double pressure);
