@@ -1,8 +1,13 @@
 // Measures: every text box, grid cell and sizing-file value of a measure is one of its texts, and
-// the sizing engine compares and converts measures through duplicates.
+// the sizing engine compares and converts measures, in place or through duplicates.
+#include "foundation/length_squared.h"
 #include "foundation/measure_with_automatic_conversion.h"
+#include "foundation/pressure.h"
 #include "foundation/public_triple_measure.h"
+#include "foundation/temperature.h"
 #include "foundation/triple_measure_addin.h"
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,5 +90,105 @@ void compare_in_different_units(benchmark::State& state)
         benchmark::DoNotOptimize(*kilograms < *pounds);
 }
 BENCHMARK(compare_in_different_units);
+
+// The conversion of a value between units, the way the sizing engine does it: conversion switched
+// on around one unit change, there and back.
+template <class M>
+void there_and_back(benchmark::State& state, double v, int from, int to)
+{
+    auto measure = new_measure_with_value<M>(v, from);
+    measure->enable_conversion();
+    for (auto _ : state) {
+        measure->set_unit_of_measure(to);
+        measure->set_unit_of_measure(from);
+        benchmark::DoNotOptimize(measure->value());
+    }
+}
+
+void pressure_psi_to_kilopascals(benchmark::State& state)
+{
+    there_and_back<Pressure>(state, 150.0, Pressure::psi, Pressure::kilopascals);
+}
+BENCHMARK(pressure_psi_to_kilopascals);
+
+void pressure_bar_to_inches_of_water(benchmark::State& state)
+{
+    there_and_back<Pressure>(state, 2.5, Pressure::bars, Pressure::inches_of_water);
+}
+BENCHMARK(pressure_bar_to_inches_of_water);
+
+void temperature_fahrenheit_to_celsius(benchmark::State& state)
+{
+    there_and_back<Temperature>(state, 212.0, Temperature::fahrenheit, Temperature::celsius);
+}
+BENCHMARK(temperature_fahrenheit_to_celsius);
+
+void length_miles_to_millimeters(benchmark::State& state)
+{
+    there_and_back<Length>(state, 1.5, Length::miles, Length::millimeters);
+}
+BENCHMARK(length_miles_to_millimeters);
+
+// Each area conversion makes a length of 1 to convert.
+void area_square_feet_to_square_inches(benchmark::State& state)
+{
+    there_and_back<LengthSquared>(state, 3.0, 4, 3);
+}
+BENCHMARK(area_square_feet_to_square_inches);
+
+// One atmosphere is made and converted into the pressure's unit at every change of reference.
+void pressure_gage_to_absolute(benchmark::State& state)
+{
+    auto pressure = new_measure_with_value<Pressure>(100.0, Pressure::kilopascals);
+    pressure->enable_conversion();
+    for (auto _ : state) {
+        pressure->set_gage_reference("abs");
+        pressure->set_gage_reference("gage");
+        benchmark::DoNotOptimize(pressure->value());
+    }
+}
+BENCHMARK(pressure_gage_to_absolute);
+
+void pressure_value_in_unit(benchmark::State& state)
+{
+    auto pressure = new_measure_with_value<Pressure>(150.0, Pressure::psi);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pressure->value_in_unit(Pressure::bars));
+}
+BENCHMARK(pressure_value_in_unit);
+
+// The calculation copy's step: all three pressures to psia, with their data items told.
+void triple_pressure_to_psia(benchmark::State& state)
+{
+    auto triple = new_triple<TriplePressure>();
+    triple->set_minimum(1.0);
+    triple->set_value(2.0);
+    triple->set_maximum(3.0);
+    triple->set_unit_of_measure(Pressure::bars);
+    triple->enable_conversion();
+    for (auto _ : state) {
+        triple->set_unit_of_measure(Pressure::psi);
+        triple->set_gage_reference("abs");
+        triple->set_gage_reference("gage");
+        triple->set_unit_of_measure(Pressure::bars);
+        benchmark::DoNotOptimize(triple->nominal_value());
+    }
+}
+BENCHMARK(triple_pressure_to_psia);
+
+void triple_temperature_fahrenheit_to_celsius(benchmark::State& state)
+{
+    auto triple = new_triple<TripleTemperature>();
+    triple->set_minimum(32.0);
+    triple->set_value(70.0);
+    triple->set_maximum(212.0);
+    triple->enable_conversion();
+    for (auto _ : state) {
+        triple->set_unit_of_measure(Temperature::celsius);
+        triple->set_unit_of_measure(Temperature::fahrenheit);
+        benchmark::DoNotOptimize(triple->nominal_value());
+    }
+}
+BENCHMARK(triple_temperature_fahrenheit_to_celsius);
 
 }
