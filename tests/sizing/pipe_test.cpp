@@ -225,6 +225,17 @@ TEST(Pipe, UnitTextNoOfferedUnitHasLeavesTheUnit)
     }
 }
 
+// A file may give the unit of an "Actual" pipe without a diameter: the diameter stays empty.
+TEST(Pipe, UnitOfAnEmptyDiameterKeepsItEmpty)
+{
+    Pipe pipe;
+    pipe.reset();
+    pipe.set_inside_diameter_unit("mm");
+    EXPECT_TRUE(pipe.inside_diameter()->is_null());
+    EXPECT_EQ(pipe.inside_diameter()->displayed_value_text(), "");
+    EXPECT_EQ(unit_of(pipe), Length::millimeters);
+}
+
 TEST(Pipe, DiameterWithUnitNameSetsBoth)
 {
     Pipe pipe;

@@ -4,16 +4,13 @@
 #include <vector>
 
 #include "foundation/korvande_error.h"
+#include "sizing/counting_listener.h"
 #include "sizing/rotor_position_option.h"
 
 namespace korvande {
 namespace {
 
-class CountingListener final : public Notifiable {
-public:
-    void on_notification() override { ++count; }
-    int count = 0;
-};
+using testing::CountingListener;
 
 TEST(RotorPositionOption, OffersThreePositionsAndStartsOnCenterline)
 {
