@@ -190,6 +190,67 @@ TEST_F(SizingCalculation, ResetKeepsThePartsInPlace)
     EXPECT_EQ(user.fluid()->fluid_type_name(), "Air");
 }
 
+// The Reynolds range over the four temperature and pressure corners. Air in standard cubic feet is
+// a mass flow: each corner's velocity is moved to that corner's density, so the density cancels and
+// Re = m D / (A mu 0.008064) with m = Q times the density at 60 degF and one atmosphere (0.076402
+// lb/ft3); the extremes are the smallest flow at the hottest corner (largest viscosity) and the
+// largest flow at the coldest. Without the move to the corner's density they would differ.
+TEST_F(SizingCalculation, AMassFlowsReynoldsRangeDependsOnTheViscosityAlone)
+{
+    user.fluid_factory().manufacture();
+    user.pipe().set_inside_diameter(2.0, "inches");
+    user.pressure().set_minimum(50.0);
+    user.pressure().set_value(75.0);
+    user.pressure().set_maximum(100.0);
+    user.temperature().set_minimum(40.0);
+    user.temperature().set_value(60.0);
+    user.temperature().set_maximum(100.0);
+    user.flow_rate().set_unit_of_measure(FlowRate::standard_cubic_feet);
+    user.flow_rate().set_minimum(100.0);
+    user.flow_rate().set_value(200.0);
+    user.flow_rate().set_maximum(300.0);
+    sizing.calculate();
+
+    const auto air_viscosity = [](double degF) {
+        const double kelvin = (degF - 32.0) / 1.8 + 273.15;
+        return 0.001458 * std::pow(kelvin, 1.5) / (kelvin + 110.4);
+    };
+    const double area = std::numbers::pi / 144.0;  // square feet
+    const auto reynolds = [&](double scfm, double degF) {
+        return scfm / 60.0 * 0.076402 * 2.0 / (area * air_viscosity(degF) * 0.008064);
+    };
+    EXPECT_NEAR(user.reynolds_number().minimum_value(), reynolds(100.0, 100.0), reynolds(100.0, 100.0) * 2e-5);
+    EXPECT_NEAR(user.reynolds_number().maximum_value(), reynolds(300.0, 40.0), reynolds(300.0, 40.0) * 2e-5);
+}
+
+// A liquid has one density everywhere; its corners take the entered maximum viscosity at the
+// minimum temperature and the entered minimum at the maximum temperature.
+TEST_F(SizingCalculation, AnOtherLiquidsReynoldsRangeUsesItsEnteredViscosities)
+{
+    user.fluid_factory().manufacture();
+    user.fluid_factory().fluid_type().select_by_text_and_notify("Other Liquid (not water)");
+    user.fluid()->set_specific_gravity(0.8);
+    user.fluid()->viscosity().set_minimum(1.0);
+    user.fluid()->viscosity().set_value(2.0);
+    user.fluid()->viscosity().set_maximum(4.0);
+    user.pipe().set_inside_diameter(2.0, "inches");
+    user.pressure().set_minimum(30.0);
+    user.temperature().set_minimum(40.0);
+    user.temperature().set_maximum(120.0);
+    user.flow_rate().set_minimum(10.0);
+    user.flow_rate().set_value(20.0);
+    user.flow_rate().set_maximum(30.0);
+    sizing.calculate();
+
+    const double density = static_cast<double>(0.8f) * 62.3363;
+    const auto reynolds = [&](double acfm, double centipoise) {
+        return acfm / 60.0 / (std::numbers::pi / 144.0) * 2.0 * density / (centipoise * 0.008064);
+    };
+    EXPECT_NEAR(user.reynolds_number().minimum_value(), reynolds(10.0, 4.0), reynolds(10.0, 4.0) * 1e-12);
+    EXPECT_NEAR(user.reynolds_number().nominal_value(), reynolds(20.0, 2.0), reynolds(20.0, 2.0) * 1e-12);
+    EXPECT_NEAR(user.reynolds_number().maximum_value(), reynolds(30.0, 1.0), reynolds(30.0, 1.0) * 1e-12);
+}
+
 // Whatever a user can type must calculate to the end: values that cannot be computed come out as
 // infinities or non-numbers for the displays to blank, never as a crash or undefined behaviour.
 TEST_F(SizingCalculation, NoInputAUserCanTypeStopsTheCalculation)
