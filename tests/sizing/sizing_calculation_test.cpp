@@ -4,7 +4,9 @@
 #include "foundation/density.h"
 #include "foundation/gage_option.h"
 #include "foundation/notifications_list.h"
+#include "foundation/pressure.h"
 #include "foundation/public_triple_measure.h"
+#include "foundation/temperature.h"
 #include "foundation/triple_density.h"
 #include "foundation/triple_pressure.h"
 #include "foundation/triple_temperature.h"
@@ -249,6 +251,41 @@ TEST_F(SizingCalculation, AnOtherLiquidsReynoldsRangeUsesItsEnteredViscosities)
     EXPECT_NEAR(user.reynolds_number().minimum_value(), reynolds(10.0, 4.0), reynolds(10.0, 4.0) * 1e-12);
     EXPECT_NEAR(user.reynolds_number().nominal_value(), reynolds(20.0, 2.0), reynolds(20.0, 2.0) * 1e-12);
     EXPECT_NEAR(user.reynolds_number().maximum_value(), reynolds(30.0, 1.0), reynolds(30.0, 1.0) * 1e-12);
+}
+
+// Saturated steam takes its temperature unit from the pressure unit: pressures in bar give degrees
+// Celsius and metric results. Steam tables: at 1.01325 bar absolute it boils at 100 degC with
+// 1.6729 m3/kg; in psi the same steam shows 212 degF and lb/ft3.
+TEST_F(SizingCalculation, SaturatedSteamInBarGivesCelsiusAndMetricResults)
+{
+    const struct {
+        int pressure_unit;
+        double gage_pressure;
+        int temperature_unit;
+        double temperature;
+        int density_unit;
+        double density;
+        const char* pressure_drop_unit;
+    } cases[] = {
+        {Pressure::bars, 0.0, Temperature::celsius, 100.0, Density::kilograms_per_cubic_meter, 1.0 / 1.6729, "bar"},
+        {Pressure::psi, 0.0, Temperature::fahrenheit, 212.0, Density::pounds_per_cubic_foot, 1.0 / 26.80, "psi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pressure_drop_unit);
+        sizing.reset();
+        user.fluid_factory().fluid_type().select_by_text_and_notify("Saturated Steam");
+        user.pipe().set_inside_diameter(4.026, "inches");
+        user.pressure().set_unit_of_measure(c.pressure_unit);
+        user.pressure().set_minimum(c.gage_pressure);
+        user.flow_rate().set_minimum(500.0);
+        sizing.calculate();
+        EXPECT_EQ(user.temperature().unit_of_measure(), c.temperature_unit);
+        EXPECT_NEAR(user.temperature().nominal_value(), c.temperature, 0.01);
+        EXPECT_EQ(user.fluid()->density_triple().unit_of_measure(), c.density_unit);
+        EXPECT_NEAR(user.fluid()->density_triple().nominal_value(), c.density, c.density * 3e-4);
+        EXPECT_EQ(sizing.pressure_unit_name(), c.pressure_drop_unit);
+        EXPECT_EQ(user.pressure().unit_of_measure(), c.pressure_unit);
+    }
 }
 
 // Whatever a user can type must calculate to the end: values that cannot be computed come out as
