@@ -58,20 +58,18 @@ std::map<std::string, std::string> expected_table(std::string_view bytes)
     return table;
 }
 
+// One directory per process under $TMPDIR (scripts/fuzz points it at its own work directory, which
+// it removes): libFuzzer ends a run without the exit handlers that could remove it here.
 std::filesystem::path const& scratch_directory()
 {
     static std::filesystem::path const directory = [] {
-        char name[] = "/tmp/korvande-fuzz-configuration-XXXXXX";
-        char* made = mkdtemp(name);
+        std::string name = (std::filesystem::temp_directory_path() / "korvande-fuzz-configuration-XXXXXX").string();
+        char* made = mkdtemp(name.data());
         FUZZ_CHECK(made != nullptr);
         std::filesystem::path path(made);
         // The configuration takes a directory as its data directory only with all three files in it.
         std::ofstream(path / "DEFAULT.SIZ").put('\n');
         std::ofstream(path / "ZAVOLOGO.BMP").put('\n');
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratch_directory(), ignored);
-        });
         return path;
     }();
     return directory;
