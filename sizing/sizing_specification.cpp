@@ -15,8 +15,10 @@
 #include "foundation/viscosity.h"
 #include "sizing/customer_application.h"
 #include "sizing/fluid.h"
+#include "sizing/meter_type_screen.h"
 #include "sizing/pipe.h"
 #include "sizing/triple_flow_rate.h"
+#include "sizing/zavo_order.h"
 
 #include <memory>
 
@@ -30,6 +32,8 @@ struct SizingParts {
     CustomerApplication customer_application;
     CustomerApplication calculated_application;
     NotificationsList insufficient_data_list{"Insufficient Data"};
+    // Last, so its meter types go before the applications they read.
+    std::unique_ptr<ZavoOrder> order;
 
     SizingParts() { insufficient_data_list.set_left_side(); }
 };
@@ -73,10 +77,19 @@ CustomerApplication& SizingSpecification::calculated_application() { return part
 NotificationsList& SizingSpecification::insufficient_data_list() { return parts().insufficient_data_list; }
 void SizingSpecification::reset_parts_for_testing() { parts_holder().reset(); }
 
+ZavoOrder& SizingSpecification::order()
+{
+    auto& order = parts().order;
+    if (order == nullptr)
+        order = std::make_unique<ZavoOrder>(this);
+    return *order;
+}
+
 void SizingSpecification::reset()
 {
     customer().clear();
     sales_rep().clear();
+    order().reset();
     customer_application().reset();
     calculated_application().reset();
 }
@@ -176,6 +189,19 @@ void SizingSpecification::check_for_insufficient_data()
         list.close_window();
     else
         list.display();
+}
+
+bool SizingSpecification::meter_type_has_order_code() { return order().has_order_code(); }
+
+bool SizingSpecification::meter_type_has_calibration_info() { return order().has_calibration_info(); }
+
+MeterTypeScreen* SizingSpecification::meter_type_interface() const
+{
+    for (std::size_t i = interface_count(); i-- > 0;) {
+        if (auto* screen = dynamic_cast<MeterTypeScreen*>(&interface_at(i)))
+            return screen;
+    }
+    return nullptr;
 }
 
 void SizingSpecification::add_insufficient_data_message(std::string text) { insufficient_data_list().add_message(std::move(text)); }

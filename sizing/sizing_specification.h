@@ -8,8 +8,10 @@ namespace korvande {
 
 class Customer;
 class CustomerApplication;
+class MeterTypeScreen;
 class NotificationsList;
 class SalesRep;
+class ZavoOrder;
 
 // The root of the one sizing the program holds: the customer and sales representative, the
 // application the user edits and its calculation copy in engine units, and the "Insufficient
@@ -26,6 +28,8 @@ public:
     static CustomerApplication& customer_application();
     static CustomerApplication& calculated_application();
     static NotificationsList& insufficient_data_list();
+    // The work order, made on first use with the specification that first asks for it.
+    ZavoOrder& order();
     // Test hook: the next use makes new parts.
     static void reset_parts_for_testing();
 
@@ -48,6 +52,12 @@ public:
     // The user's application has a fluid of a named type.
     bool fluid_is_selected() const;
     void check_for_insufficient_data();
+    // Guards of the "Order Code Buildup" and "Calibration Info" screens: the order's meter type has
+    // an order code, or calibration data; false without a meter type.
+    bool meter_type_has_order_code();
+    bool meter_type_has_calibration_info();
+    // The open "Meter Type" screen: the last of the views that is one; null when none is.
+    MeterTypeScreen* meter_type_interface() const;
     void add_insufficient_data_message(std::string text);
 
 private:

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,9 +109,15 @@ public:
     // Each rule adds its message when it holds.
     std::vector<std::pair<std::function<bool(const MeterType&)>, std::string>> rules;
     int prepare_count = 0;
+    bool fail_calculation = false;
 
 protected:
-    void prepare_constants() override { ++prepare_count; }
+    void prepare_constants() override
+    {
+        ++prepare_count;
+        if (fail_calculation)
+            throw std::runtime_error("test meter type: calculation failed");
+    }
     void build_models() override
     {
         for (int c = 1; c <= columns; ++c)
@@ -161,6 +168,24 @@ public:
 
 private:
     Log& log_;
+};
+
+// The "Meter Type" screen's view, as the sizing specification holds it while the screen is open.
+class FakeMeterTypeView final : public Interface, public MeterTypeScreen {
+public:
+    explicit FakeMeterTypeView(Log& log)
+        : screen_(log)
+    {
+    }
+    int interface_id() const override { return 3; }
+    void add_meter_type_selection(MeterType& meter_type, int rows, int columns) override
+    {
+        screen_.add_meter_type_selection(meter_type, rows, columns);
+    }
+    void remove_meter_type_selection() override { screen_.remove_meter_type_selection(); }
+
+private:
+    FakeMeterTypeScreen screen_;
 };
 
 // The main window, which opens the notification lists' windows; installed for the test's life.

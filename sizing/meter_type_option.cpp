@@ -1,0 +1,56 @@
+#include "sizing/meter_type_option.h"
+
+#include "foundation/korvande_error.h"
+#include "sizing/meter_type_factory.h"
+
+namespace korvande {
+
+namespace {
+
+std::unique_ptr<MeterTypeList>& shared_list()
+{
+    static std::unique_ptr<MeterTypeList> list;
+    return list;
+}
+
+}  // namespace
+
+const MeterTypeList& MeterTypeList::shared(MeterTypeFactory* factory)
+{
+    auto& list = shared_list();
+    if (!list) {
+        if (factory == nullptr)
+            throw KorvandeError("MeterTypeList::shared: no factory to make the list");
+        list = create<MeterTypeList>(*factory);
+    }
+    return *list;
+}
+
+void MeterTypeList::reset_shared_for_testing()
+{
+    shared_list().reset();
+}
+
+MeterTypeList::MeterTypeList(MeterTypeFactory& factory)
+    : factory_(&factory)
+    , option_count_(factory.meter_list_option_count())
+{
+}
+
+void MeterTypeList::fill_options()
+{
+    factory_->fill_meter_type_list(*this);
+}
+
+MeterTypeOption::MeterTypeOption(MeterTypeFactory& factory)
+    : factory_(&factory)
+{
+    initialize();
+}
+
+std::unique_ptr<MeterTypeOption> MeterTypeOption::read_only_copy() const
+{
+    return make_read_only_copy(std::make_unique<MeterTypeOption>(*factory_));
+}
+
+}  // namespace korvande

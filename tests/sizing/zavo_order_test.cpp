@@ -1,0 +1,338 @@
+#include "sizing/zavo_order.h"
+
+#include "foundation/error_log.h"
+#include "foundation/package.h"
+#include "foundation/package_info.h"
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid_factory.h"
+#include "sizing/meter_type_factory.h"
+#include "sizing/meter_type_option.h"
+#include "sizing/pipe.h"
+#include "sizing/service_conditions_only_meter_type.h"
+#include "sizing/sizing_specification.h"
+#include "sizing/triple_flow_rate.h"
+
+#include "sizing/counting_listener.h"
+#include "sizing/test_meter_type.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvande {
+namespace {
+
+using testing::CountingListener;
+using testing::FakeMainWindow;
+using testing::FakeMeterTypeView;
+using testing::Log;
+using testing::TestMeterType;
+using testing::TestModelRow;
+
+// ---- Entry date ----
+
+TEST(EntryDate, OnlyRealDatesInMonthDayYearFormAreAccepted)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+        const char* written;
+    };
+    for (Case c : {Case {"12/31/2001", true, "12/31/2001"}, Case {"3/7/2001", true, "03/07/2001"},
+             Case {"03/07/2001", true, "03/07/2001"}, Case {"2/29/2000", true, "02/29/2000"},
+             Case {"2/29/2001", false, ""}, Case {"2/30/2000", false, ""}, Case {"13/1/2001", false, ""},
+             Case {"0/1/2001", false, ""}, Case {"12/31/01", false, ""}, Case {"12/31/20011", false, ""},
+             Case {"012/31/2001", false, ""}, Case {"12-31-2001", false, ""}, Case {" 1/1/2001", false, ""},
+             Case {"1/1/2001 ", false, ""}, Case {"", false, ""}, Case {"1/1/", false, ""}}) {
+        EXPECT_EQ(ZavoOrder::entry_date_text_is_valid(c.text), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(EntryDate::from_text(c.text).text(), c.written);
+        }
+    }
+}
+
+class ZavoOrderTest : public ::testing::Test {
+protected:
+    ZavoOrderTest()
+    {
+        MeterTypeList::reset_shared_for_testing();
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+    }
+    void TearDown() override
+    {
+        MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", nullptr);
+        MeterTypeFactory::replace_maker_for_testing("Insertion Vortex", nullptr);
+        SizingSpecification::reset_parts_for_testing();
+        MeterTypeList::reset_shared_for_testing();
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+    }
+
+    // An air sizing calculated, so that meter types can be checked against it.
+    void calculate_air()
+    {
+        CustomerApplication& user = SizingSpecification::customer_application();
+        user.fluid_factory().manufacture();
+        user.pipe().set_inside_diameter(2.0, "inches");
+        user.pressure().set_minimum(14.696);
+        user.temperature().set_minimum(60.0);
+        user.flow_rate().set_minimum(100.0);
+        sizing.calculate();
+    }
+
+    void open_meter_type_screen() { sizing.add_interface(view); }
+
+    static std::unique_ptr<MeterType> make_test_type(ZavoOrder* order)
+    {
+        auto meter_type = std::make_unique<TestMeterType>(order);
+        meter_type->model_rows = {TestModelRow {}, TestModelRow {}};
+        meter_type->make();
+        return meter_type;
+    }
+    static std::unique_ptr<MeterType> make_failing_type(ZavoOrder* order)
+    {
+        auto meter_type = std::make_unique<TestMeterType>(order);
+        meter_type->fail_calculation = true;
+        meter_type->make();
+        return meter_type;
+    }
+
+    Log log;
+    FakeMainWindow main_window {log};
+    SizingSpecification sizing;
+    ZavoOrder& order = sizing.order();
+    std::shared_ptr<FakeMeterTypeView> view = std::make_shared<FakeMeterTypeView>(log);
+};
+
+TEST_F(ZavoOrderTest, ANewOrderAnswersNeutrallyWithoutAMeterType)
+{
+    EXPECT_EQ(order.meter_type(), nullptr);
+    EXPECT_EQ(order.sizing_specification(), &sizing);
+    EXPECT_EQ(order.order_code(), "");
+    EXPECT_EQ(order.order_list_text(), "{}");
+    EXPECT_EQ(order.grid_row_count(), 0);
+    EXPECT_EQ(order.grid_column_count(), 0);
+    EXPECT_EQ(order.grid_text(1, 1), "");
+    EXPECT_FALSE(order.has_order_code());
+    EXPECT_FALSE(order.has_calibration_info());
+    EXPECT_FALSE(order.has_footnote());
+    EXPECT_EQ(order.footnote_text(), "");
+    EXPECT_FALSE(order.model_display_permitted());
+    EXPECT_FALSE(order.has_been_checked());
+    EXPECT_EQ(order.entry_date_text(), EntryDate::today().text());
+    EXPECT_EQ(order.meter_type_name(), "Service Conditions Only");
+    EXPECT_FALSE(order.meter_type_is_selected());
+    EXPECT_THROW(order.set_order_list("{}"), KorvandeError);
+}
+
+TEST_F(ZavoOrderTest, EntryDateFromTextOrToday)
+{
+    CountingListener listener;
+    order.entry_date_dispatcher().add_notifiable(listener);
+    order.set_entry_date_from_text("12/31/2001");
+    EXPECT_EQ(order.entry_date_text(), "12/31/2001");
+    // A text that is not a date leaves the date.
+    order.set_entry_date_from_text("31/12/2001");
+    EXPECT_EQ(order.entry_date_text(), "12/31/2001");
+    order.set_entry_date_from_text("");
+    EXPECT_EQ(order.entry_date_text(), EntryDate::today().text());
+    EXPECT_EQ(listener.count, 3);
+}
+
+TEST_F(ZavoOrderTest, AMeterTypeIsCalculatedOnlyWhileTheMeterTypeScreenIsOpen)
+{
+    MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", &make_test_type);
+    calculate_air();
+
+    order.select_meter_type("In-Line Vortex");
+    auto* first = dynamic_cast<TestMeterType*>(order.meter_type());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->prepare_count, 0);
+    EXPECT_FALSE(first->is_loaded());
+    EXPECT_TRUE(log.empty());
+
+    open_meter_type_screen();
+    order.manufacture_meter_type();
+    EXPECT_EQ(first->prepare_count, 1);
+    EXPECT_TRUE(first->is_loaded());
+    EXPECT_EQ(order.grid_text(3, 1), "M1/1");
+    EXPECT_EQ(log, (Log {"add In-Line Vortex 4x3"}));
+
+    // The grid of the meter type before leaves the screen before the new one's is placed.
+    MeterTypeFactory::replace_maker_for_testing("Insertion Vortex", &make_test_type);
+    order.select_meter_type("Insertion Vortex");
+    EXPECT_EQ(log, (Log {"add In-Line Vortex 4x3", "remove", "add Insertion Vortex 4x3"}));
+    EXPECT_EQ(order.meter_type_name(), "Insertion Vortex");
+    EXPECT_TRUE(order.meter_type_is_selected());
+    EXPECT_TRUE(order.model_display_permitted());
+}
+
+TEST_F(ZavoOrderTest, OrderCodeQueriesReachTheMeterType)
+{
+    MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", &make_test_type);
+    order.select_meter_type("In-Line Vortex");
+    order.set_order_list("{2 1 2}");
+    order.meter_type()->build_categories();
+    EXPECT_TRUE(order.has_order_code());
+    EXPECT_TRUE(sizing.meter_type_has_order_code());
+    EXPECT_EQ(order.order_code(), "B2-S1-O2");
+    EXPECT_EQ(order.order_list_text(), "{2 1 2}");
+    order.meter_type()->check_order_code();
+    EXPECT_TRUE(order.has_been_checked());
+}
+
+TEST_F(ZavoOrderTest, ResetEmptiesTheTextsAndReturnsToServiceConditionsOnly)
+{
+    MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", &make_test_type);
+    order.purchase_order_number().set_text("PO-1");
+    order.zavo_order_number().set_text("C123456-789");
+    order.entry_by_initials().set_text("AB");
+    order.tag().set_text("FT-101");
+    order.meter_comment().set_text("comment");
+    order.set_entry_date_from_text("1/2/2003");
+    order.select_meter_type("In-Line Vortex");
+
+    CountingListener date_listener, meter_listener;
+    order.entry_date_dispatcher().add_notifiable(date_listener);
+    order.meter_type_option_dispatcher().add_notifiable(meter_listener);
+    sizing.reset();
+
+    for (BusinessString* text : {&order.purchase_order_number(), static_cast<BusinessString*>(&order.zavo_order_number()),
+             &order.entry_by_initials(), &order.tag(), &order.meter_comment()})
+        EXPECT_EQ(text->text(), "");
+    EXPECT_EQ(order.entry_date_text(), EntryDate::today().text());
+    EXPECT_EQ(order.meter_type_name(), "Service Conditions Only");
+    EXPECT_NE(dynamic_cast<ServiceConditionsOnlyMeterType*>(order.meter_type()), nullptr);
+    EXPECT_EQ(date_listener.count, 1);
+    EXPECT_EQ(meter_listener.count, 1);
+}
+
+// ---- The factory ----
+
+TEST_F(ZavoOrderTest, TheSameTechnologyKeepsItsMeterTypeAndItsSelectionsButIsCalculatedAgain)
+{
+    MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", &make_test_type);
+    calculate_air();
+    open_meter_type_screen();
+    CountingListener listener;
+    order.meter_type_option_dispatcher().add_notifiable(listener);
+
+    order.select_meter_type("In-Line Vortex");
+    auto* first = dynamic_cast<TestMeterType*>(order.meter_type());
+    ASSERT_NE(first, nullptr);
+    first->build_categories();
+    first->category_array()[0]->select_and_notify(3);
+
+    order.select_meter_type("In-Line Vortex");
+    EXPECT_EQ(order.meter_type(), first);
+    EXPECT_EQ(first->prepare_count, 2);
+    EXPECT_EQ(order.order_code(), "B3-O1");
+    EXPECT_EQ(log, (Log {"add In-Line Vortex 4x3", "remove", "add In-Line Vortex 4x3"}));
+    EXPECT_EQ(listener.count, 2);
+
+    // Another technology and back: a new object, without the selections.
+    order.select_meter_type("Service Conditions Only");
+    order.select_meter_type("In-Line Vortex");
+    EXPECT_NE(dynamic_cast<TestMeterType*>(order.meter_type()), nullptr);
+    EXPECT_FALSE(order.meter_type()->categories_ready());
+    EXPECT_EQ(order.order_code(), "");
+}
+
+TEST_F(ZavoOrderTest, AFailingMeterTypeFallsBackToServiceConditionsOnlyAndIsLogged)
+{
+    MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", &make_failing_type);
+    calculate_air();
+    open_meter_type_screen();
+    CountingListener listener;
+    order.meter_type_factory().meter_type_option_dispatcher().add_notifiable(listener);
+
+    order.select_meter_type("In-Line Vortex");
+
+    EXPECT_EQ(order.meter_type_name(), "Service Conditions Only");
+    EXPECT_NE(dynamic_cast<ServiceConditionsOnlyMeterType*>(order.meter_type()), nullptr);
+    EXPECT_EQ(listener.count, 2);  // the choice, then the fall-back
+    auto const& log_entries = ErrorLogEntry::shared_error_log();
+    ASSERT_EQ(log_entries.count(), 1u);
+    auto const& entry = log_entries.item(0);
+    EXPECT_EQ(entry.class_name(), "METER_TYPE_FACTORY");
+    EXPECT_EQ(entry.routine_name(), "manufacture");
+    EXPECT_EQ(entry.description(), "Meter type failed; Service Conditions Only selected");
+    ASSERT_EQ(entry.context_count(), 2u);
+    EXPECT_EQ(entry.context_list()[0]->display_text(), "Meter type: In-Line Vortex");
+    EXPECT_EQ(entry.context_list()[1]->display_text(), "Exception: test meter type: calculation failed");
+}
+
+TEST_F(ZavoOrderTest, ANameNotOfferedSelectsNothingAndKeepsTheMeterType)
+{
+    order.manufacture_meter_type();
+    MeterType* before = order.meter_type();
+    order.select_meter_type("in-line vortex");
+    EXPECT_EQ(order.meter_type_option()->selected_option_number(), 0);
+    EXPECT_FALSE(order.meter_type_is_selected());
+    EXPECT_EQ(order.meter_type(), before);
+    EXPECT_EQ(order.meter_type_factory().product_meter_type(), nullptr);
+    EXPECT_EQ(order.meter_type_name(), "");
+}
+
+TEST_F(ZavoOrderTest, TheChoiceIsAReadOnlyCopy)
+{
+    auto option = order.meter_type_option();
+    EXPECT_TRUE(option->is_read_only());
+    EXPECT_EQ(option->selected_option_number(), 1);
+    EXPECT_TRUE(order.meter_type_factory().same_meter_type_selection(order.meter_type_factory()));
+}
+
+// ---- Editions ----
+
+class MeterGroupThree final : public StandardPackage {
+public:
+    int meter_group() const override { return 3; }
+};
+
+TEST(MeterTypeFactoryEdition, TheEditionDecidesWhichTechnologiesAreOffered)
+{
+    std::vector<std::string> const all {"Service Conditions Only", "In-Line Vortex", "Insertion Vortex",
+        "In-Line Turbine", "Insertion Turbine", "Positive Displacement Piston", "Positive Displacement Helix",
+        "In-Line Magnetic", "Single Tube Mass Meter"};
+    struct Case {
+        std::unique_ptr<Package> (*edition)();
+        std::size_t count;
+        bool logged;
+    };
+    Case const cases[] = {
+        {[]() -> std::unique_ptr<Package> { return nullptr; }, 9, false},
+        {[]() -> std::unique_ptr<Package> { return std::make_unique<StandardPackage>(); }, 9, false},
+        {[]() -> std::unique_ptr<Package> { return std::make_unique<InHousePackage>(); }, 9, false},
+        {[]() -> std::unique_ptr<Package> { return std::make_unique<InternationalPackage>(); }, 7, false},
+        {[]() -> std::unique_ptr<Package> { return std::make_unique<MeterGroupThree>(); }, 1, true},
+    };
+    for (Case const& c : cases) {
+        SharedPackage::shared().set_package(c.edition());
+        MeterTypeList::reset_shared_for_testing();
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+        {
+            ZavoOrder order(nullptr);
+            auto option = order.meter_type_option();
+            std::vector<std::string> offered;
+            for (int n = 1; n <= option->option_count(); ++n)
+                offered.push_back(option->option_list().option_text(n));
+            EXPECT_EQ(offered, std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(c.count)));
+            EXPECT_EQ(order.meter_type_factory().meter_list_option_count(), static_cast<int>(c.count));
+        }
+        auto const& log = ErrorLogEntry::shared_error_log();
+        ASSERT_EQ(log.is_empty(), !c.logged);
+        if (c.logged) {
+            EXPECT_EQ(log.item(0).description(), "Unhandled PACKAGE meter_group");
+            EXPECT_EQ(log.item(0).context_list()[0]->display_text(), "Meter group: 3");
+        }
+    }
+    SharedPackage::shared().reset_for_testing();
+    MeterTypeList::reset_shared_for_testing();
+    ErrorLogEntry::shared_error_log().reset_for_testing();
+}
+
+}  // namespace
+}  // namespace korvande
