@@ -327,12 +327,12 @@ int MeterType::category_selection(int i) const
 
 bool MeterType::category_code_is(int i, std::string_view code) const
 {
-    return category_at(i).selected_code() == code;
+    return category_at(i).code_is(code);
 }
 
 bool MeterType::is_category_unselected(int i) const
 {
-    return category_at(i).selected_code().empty();
+    return !category_at(i).has_code();
 }
 
 int MeterType::category_code_position(int i, std::string_view code) const
@@ -342,20 +342,17 @@ int MeterType::category_code_position(int i, std::string_view code) const
 
 bool MeterType::category_selection_before(int i, std::string_view code) const
 {
-    return !is_category_unselected(i) && category_selection(i) < category_code_position(i, code);
+    return category_at(i).selection_before(code);
 }
 
 bool MeterType::category_selection_after(int i, std::string_view code) const
 {
-    return !is_category_unselected(i) && category_selection(i) > category_code_position(i, code);
+    return category_at(i).selection_after(code);
 }
 
 bool MeterType::category_selection_between(int i, std::string_view first_code, std::string_view last_code) const
 {
-    if (is_category_unselected(i))
-        return false;
-    int const selection = category_selection(i);
-    return category_code_position(i, first_code) <= selection && selection <= category_code_position(i, last_code);
+    return category_at(i).selection_between(first_code, last_code);
 }
 
 }  // namespace korvande

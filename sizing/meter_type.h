@@ -3,6 +3,7 @@
 #include "foundation/business_terminal.h"
 #include "foundation/data_dispatcher.h"
 #include "foundation/quantity.h"
+#include "sizing/category_owner.h"
 
 #include <array>
 #include <memory>
@@ -55,7 +56,7 @@ class ZavoOrder;
 //   A list read before the categories exist waits (selections not live) and is applied at the
 //   next build; numbers outside a category's options are ignored, and the record then holds what
 //   the categories really select.
-class MeterType : public BusinessTerminal {
+class MeterType : public BusinessTerminal, public CategoryOwner {
 public:
     // Room of the "Order Code Buildup" screen.
     static constexpr int maximum_category_count = 14;
@@ -138,17 +139,18 @@ public:
     // ---- Order code ----
     // The categories in order-code order; empty until build_categories.
     const std::vector<std::unique_ptr<ModelSpecificationCategory>>& category_array() const { return category_array_; }
-    // The categories have been built and all are present.
-    bool categories_ready() const { return categories_built_ && category_array_is_full_; }
+    // The categories have been built and all are present. A technology whose categories depend on
+    // the application may also answer false when they were built for another one.
+    virtual bool categories_ready() const { return categories_built_ && category_array_is_full_; }
     void build_categories();
-    bool category_array_is_full() const { return category_array_is_full_; }
+    bool category_array_is_full() const override { return category_array_is_full_; }
     // False while an order list read from a file waits to be applied.
-    bool selections_are_live() const { return !categories_are_updated_from_order_list_; }
+    bool selections_are_live() const override { return !categories_are_updated_from_order_list_; }
     // Called by a category whose selection changed: `number` at `position` (1..category_count).
-    void record_category_selection(int number, int position);
+    void record_category_selection(int number, int position) override;
     // The non-empty selected codes of the categories in order, joined by "-"; then notifies the
     // order code's listeners and clears has_been_checked.
-    void update_order_code();
+    void update_order_code() override;
     const std::string& order_code() const { return secret_order_code_; }
     DataDispatcher& order_code_dispatcher() { return order_code_dispatcher_; }
     bool has_been_checked() const { return has_been_checked_; }
@@ -208,7 +210,8 @@ public:
     bool is_category_unselected(int i) const;
     // The position of `code` in category i's list; 0 when absent.
     int category_code_position(int i, std::string_view code) const;
-    // Category i has a selection and it lies before (after) the position of `code`.
+    // Category i has a selection and it lies before (after) the position of `code`. A code that
+    // the category's list does not hold is a program error.
     bool category_selection_before(int i, std::string_view code) const;
     bool category_selection_after(int i, std::string_view code) const;
     // Category i has a selection and it lies between the positions of the two codes, inclusive.

@@ -279,6 +279,9 @@ TEST_F(MeterTypeTest, RulesCompareTheSelectionWithPositionsOfCodes)
     EXPECT_TRUE(meter_type->category_selection_between(1, "B2", "B3"));
     EXPECT_FALSE(meter_type->category_selection_between(1, "B3", "B3"));
     EXPECT_THROW((void)meter_type->category_code_is(4, "B1"), KorvandeError);
+    // A rule naming a code the list lacks is a program error, selected or not.
+    EXPECT_THROW((void)meter_type->category_selection_before(1, "X"), KorvandeError);
+    EXPECT_THROW((void)meter_type->category_selection_between(2, "S1", "X"), KorvandeError);
 }
 
 // ---- Order list ----
