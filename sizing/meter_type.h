@@ -21,6 +21,7 @@ class ModelSpecificationCategory;
 class NotificationsList;
 class Pipe;
 class PublicTripleMeasure;
+class RotorCalibration;
 class SizingSpecification;
 class TripleDensity;
 class TripleFlowRate;
@@ -98,6 +99,9 @@ public:
     virtual bool models_can_be_displayed() const { return model_display_permitted_; }
     virtual bool has_order_code() const { return true; }
     virtual bool has_calibration_info() const { return false; }
+    // The rotor calibration of the technology that has one (the insertion turbine); null for
+    // every other.
+    virtual RotorCalibration* rotor_calibration() const { return nullptr; }
     virtual bool has_footnote() const { return false; }
     virtual std::string footnote_text() const { return {}; }
     // Limits: degF, degF, psia; a limit of 0 sets none.

@@ -189,6 +189,11 @@ bool ZavoOrder::has_calibration_info() const
     return secret_meter_type_ != nullptr && secret_meter_type_->has_calibration_info();
 }
 
+RotorCalibration* ZavoOrder::rotor_calibration() const
+{
+    return secret_meter_type_ != nullptr ? secret_meter_type_->rotor_calibration() : nullptr;
+}
+
 bool ZavoOrder::has_footnote() const
 {
     return secret_meter_type_ != nullptr && secret_meter_type_->has_footnote();

@@ -15,6 +15,7 @@ class MeterType;
 class MeterTypeFactory;
 class MeterTypeOption;
 class MeterTypeScreen;
+class RotorCalibration;
 class SizingSpecification;
 
 // A calendar date of the entry-date field.
@@ -98,6 +99,8 @@ public:
     // meter_type_is_selected first).
     void set_order_list(std::string_view text);
     bool has_calibration_info() const;
+    // The meter type's rotor calibration; null without one.
+    RotorCalibration* rotor_calibration() const;
     bool has_footnote() const;
     std::string footnote_text() const;
     bool model_display_permitted() const;

@@ -205,6 +205,7 @@ TEST_F(MeterTypeService, ServiceConditionsOnlyShowsTheConditionsAndNothingElse)
     EXPECT_FALSE(order.meter_type_is_selected());
     EXPECT_FALSE(sizing.meter_type_has_order_code());
     EXPECT_FALSE(sizing.meter_type_has_calibration_info());
+    EXPECT_EQ(order.rotor_calibration(), nullptr);
     EXPECT_EQ(order.order_code(), "");
     EXPECT_EQ(order.order_list_text(), "{}");
     EXPECT_EQ(order.grid_row_count(), 2);

@@ -118,6 +118,7 @@ TEST_F(ZavoOrderTest, ANewOrderAnswersNeutrallyWithoutAMeterType)
     EXPECT_EQ(order.grid_text(1, 1), "");
     EXPECT_FALSE(order.has_order_code());
     EXPECT_FALSE(order.has_calibration_info());
+    EXPECT_EQ(order.rotor_calibration(), nullptr);
     EXPECT_FALSE(order.has_footnote());
     EXPECT_EQ(order.footnote_text(), "");
     EXPECT_FALSE(order.model_display_permitted());
