@@ -1,0 +1,137 @@
+#include "sizing/single_tube_mass_catalogue.h"
+
+#include <cmath>
+
+#include "foundation/quantity_constants.h"
+#include "sizing/flow_rate.h"
+
+namespace korvande {
+
+namespace qc = QuantityConstants;
+
+namespace {
+
+// The metric labels follow the meter-size options of the order code.
+constexpr SingleTubeMassModelRow model_rows[] = {
+    {"1/8", "DI 3", 10.0, 0.066, 118000, 0.003, 0.9, 0.98, 0.065},
+    {"1/4", "DI 6", 40.0, 0.33, 58900, 0.00022, 0.995, 0.929, 0.0032},
+    {"1/2", "DI 15", 205.0, 1.455, 25300, 0.000012, 0.923, 0.983, 0.000096},
+    {"1", "DI 25", 1000.0, 6.6, 11900, 0.00000024, 0.783, 1.24, 0.0000042},
+    {"1 1/2", "DI 40", 2000.0, 13.23, 8200, 0.000000058, 0.799, 1.24, 0.00000084},
+};
+
+constexpr SingleTubeMassLimits limits {-60, 355, 7250, 6.2, 180};
+
+// Base accuracy in percent, and the part of the range below which the zero stability counts.
+constexpr double base_accuracy = 0.15;
+constexpr double linear_range_fraction = 0.05;
+constexpr double laminar_reynolds_limit = 2300;
+
+}  // namespace
+
+std::span<const SingleTubeMassModelRow> single_tube_mass_models() { return model_rows; }
+
+const SingleTubeMassLimits& single_tube_mass_limits() { return limits; }
+
+SingleTubeMassConstants single_tube_mass_constants(const SingleTubeMassApplication& application)
+{
+    SingleTubeMassConstants k;
+    k.differential_pressure_conversion_factor = application.results_are_metric ? 1.0 : qc::psi_per_bar().value();
+
+    // Pounds per second for one application flow unit.
+    double c = 0.0;
+    switch (application.flow_type) {
+    case FlowRate::actual_volume_flow:
+        c = application.unit_quantity * application.maximum_density;
+        break;
+    case FlowRate::length_flow: {
+        const double inches_per_foot = qc::inches_per_foot().value();
+        const double area = application.pipe_cross_section_area / (inches_per_foot * inches_per_foot);
+        c = application.maximum_velocity * area * application.minimum_density / application.maximum_flow;
+        break;
+    }
+    default:
+        c = application.unit_quantity;
+        break;
+    }
+    const double seconds_per_minute = qc::seconds_per_minute().value();
+    const double minutes_per_hour = qc::minutes_per_hour().value();
+    const double pounds_per_kilogram = qc::pounds_per_kilogram().value();
+    k.flow_rate_conversion_factor = c * seconds_per_minute;
+    k.qm_factor = application.maximum_flow * k.flow_rate_conversion_factor * minutes_per_hour / pounds_per_kilogram;
+    k.density_factor = application.maximum_density * qc::cubic_feet_per_cubic_meter().value() / pounds_per_kilogram;
+    k.viscosity_factor = application.maximum_viscosity / application.specific_gravity;
+    k.reynolds_constant_factor = k.qm_factor / (k.density_factor * k.viscosity_factor);
+    k.dp_constant_factor = std::pow(k.qm_factor, 1.75) * std::pow(k.viscosity_factor, 0.25)
+        / std::pow(k.density_factor, 0.75);
+    k.customer_minimum_flow = application.minimum_flow * k.flow_rate_conversion_factor * minutes_per_hour;
+    k.minimum_flow = application.minimum_flow;
+    return k;
+}
+
+SingleTubeMassSizing single_tube_mass_sizing(const SingleTubeMassModelRow& row, const SingleTubeMassConstants& k)
+{
+    SingleTubeMassSizing s;
+    s.max_flow_customer = row.maximum_flow_rate / k.flow_rate_conversion_factor;
+    s.linear_flow_customer = linear_range_fraction * s.max_flow_customer;
+    if (k.minimum_flow < s.linear_flow_customer) {
+        // The zero stability relative to the minimum flow, combined with the base accuracy. A
+        // minimum flow of 0 gives no finite accuracy, and the cell stays blank.
+        const double zero_part = 100.0 * row.zero_error / k.customer_minimum_flow;
+        s.accuracy = std::sqrt(zero_part * zero_part + base_accuracy * base_accuracy);
+    } else {
+        s.accuracy = base_accuracy;
+    }
+    s.reynolds_break_point = k.reynolds_constant_factor * row.reynolds_factor;
+    const double bar = s.reynolds_break_point >= laminar_reynolds_limit
+        ? row.pressure_drop_kt * k.dp_constant_factor
+        : row.pressure_drop_kl * std::pow(k.qm_factor, row.pressure_drop_b)
+            * std::pow(k.viscosity_factor, row.pressure_drop_a);
+    s.differential_pressure = bar * k.differential_pressure_conversion_factor;
+    s.is_valid = std::isfinite(s.max_flow_customer) && std::isfinite(s.linear_flow_customer)
+        && std::isfinite(s.differential_pressure);
+    return s;
+}
+
+std::vector<std::string> single_tube_mass_density_notes(double minimum_density, double maximum_density)
+{
+    std::vector<std::string> notes;
+    if (minimum_density < limits.minimum_density)
+        notes.emplace_back("The process minimum density is too low.");
+    if (maximum_density > limits.maximum_density)
+        notes.emplace_back("The process maximum density is too high.");
+    return notes;
+}
+
+std::vector<std::string> single_tube_mass_order_code_exceptions(const OrderCodeSelection& selection)
+{
+    // Categories: 2 meter size, 3 pipe thread, 4 flange, 5 sanitary clamp, 6 contact faces,
+    // 8 heated sensor, 11 flow calibration.
+    using Id = OrderCodeListId;
+    constexpr std::string_view smallest = "DI-1.5";
+    constexpr std::string_view second = "DI-3";
+    const std::string first_label(order_code_description(Id::mass_meter_size_list, smallest));
+    const std::string second_label(order_code_description(Id::mass_meter_size_list, second));
+    const bool threaded_size = selection.is_before(2, Id::mass_meter_size_list, "DI-6");
+    const bool smallest_size = selection.is_option(2, Id::mass_meter_size_list, smallest);
+
+    std::vector<std::string> messages;
+    if (selection.is_unselected(2))
+        messages.emplace_back("Some meter size must be selected.");
+    if (selection.is_selected(3) && selection.is_after(2, Id::mass_meter_size_list, second))
+        messages.push_back("Pipe threads are only available for " + first_label + " and " + second_label + ".");
+    if (selection.is_selected(4) && threaded_size)
+        messages.push_back("Flange selections are not available for " + first_label + " or " + second_label + ".");
+    if (selection.is_selected(5) && threaded_size)
+        messages.push_back(
+            "Sanitary clamp selections are not available for " + first_label + " or " + second_label + ".");
+    if (selection.is_after(6, Id::mass_contact_faces_list, "A") && threaded_size)
+        messages.push_back("Flange contact faces are not available for " + first_label + " or " + second_label + ".");
+    if (selection.is_option(8, Id::mass_heated_sensor_list, "2") && smallest_size)
+        messages.push_back("Flange heating connection is not available for " + first_label + ".");
+    if (selection.is_option(11, Id::mass_flow_calibration_list, "B") && smallest_size)
+        messages.push_back("Other flow calibration is not available for " + first_label + ".");
+    return messages;
+}
+
+}  // namespace korvande
