@@ -1,0 +1,48 @@
+#include "sizing/common_model_category.h"
+
+#include <algorithm>
+#include <string>
+
+namespace korvande {
+
+InsertionTurbineRotorCategory::InsertionTurbineRotorCategory(
+    CategoryOwner& meter_type, std::string_view name, std::span<const OrderCodeEntry> rotors)
+    : ForcedModelCategory(meter_type, name, OptionList::create<InsertionTurbineRotorList>(rotors))
+{
+}
+
+void InsertionTurbineRotorCategory::refresh_options(std::span<const OrderCodeEntry> rotors)
+{
+    const std::string previous_code = selected_code();
+    auto list = OptionList::create<InsertionTurbineRotorList>(rotors);
+    const int kept = previous_code.empty() ? 0 : list->code_position(previous_code);
+    const int selection = kept > 0 ? kept : std::min(1, list->option_list_count());
+    replace_options(std::move(list));
+
+    if (selection != selected_option_number()) {
+        struct Refreshing {
+            bool& flag;
+            explicit Refreshing(bool& f)
+                : flag(f)
+            {
+                flag = true;
+            }
+            ~Refreshing() { flag = false; }
+        } refreshing(refreshing_);
+        select(selection);
+    }
+    if (selected_code() != previous_code && meter_type().category_array_is_full())
+        meter_type().update_order_code();
+}
+
+void InsertionTurbineRotorCategory::on_selection_change()
+{
+    if (!refreshing_) {
+        ForcedModelCategory::on_selection_change();
+        return;
+    }
+    if (meter_type().category_array_is_full())
+        record_selection();
+}
+
+}  // namespace korvande
