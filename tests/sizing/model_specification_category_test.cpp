@@ -13,6 +13,7 @@
 #include "sizing/counting_listener.h"
 #include "sizing/customer_application.h"
 #include "sizing/fluid_factory.h"
+#include "sizing/meter_type.h"
 #include "sizing/named_categories.h"
 #include "sizing/one_option_category.h"
 #include "sizing/order_code_lists.h"
@@ -494,6 +495,106 @@ TEST_F(CategoryTest, ANewRotorAtTheSameNumberStillRebuildsTheOrderCode)
     fresh.refresh_options(gas_rotors);
     EXPECT_EQ(fresh.selected_code(), "G1");
     EXPECT_EQ(unregistered.record_count + unregistered.rebuild_count, 0);
+}
+
+// ---- With the meter-type frame ----
+
+// A technology whose only business is its order code: the categories of one
+// sequence, the rotors above for the rotor category.
+class SequenceMeterType final : public MeterType {
+public:
+    explicit SequenceMeterType(CategorySequenceId id)
+        : MeterType(nullptr)
+        , id_(id)
+    {
+    }
+
+    int column_count() const override { return 1; }
+    std::string column_unit_text(int) const override { return {}; }
+    int category_count() const override { return static_cast<int>(category_sequence(id_).size()); }
+    int model_count() const override { return 0; }
+    double minimum_temperature_limit() const override { return 0.0; }
+    double maximum_temperature_limit() const override { return 0.0; }
+    double maximum_pressure_limit() const override { return 0.0; }
+
+protected:
+    void prepare_constants() override { }
+    void build_models() override { }
+    void add_type_notes() override { }
+    void check_category_combinations() override { }
+    void create_categories() override
+    {
+        for (auto& category : make_categories(id_, *this, gas_rotors))
+            append_category(std::move(category));
+        register_categories();
+    }
+
+private:
+    CategorySequenceId id_;
+};
+
+std::unique_ptr<SequenceMeterType> made_meter_type(CategorySequenceId id)
+{
+    auto meter_type = std::make_unique<SequenceMeterType>(id);
+    meter_type->make();
+    return meter_type;
+}
+
+TEST_F(CategoryTest, TheFrameRecordsTheCategoriesAndBuildsTheirOrderCode)
+{
+    const auto meter_type = made_meter_type(CategorySequenceId::insertion_turbine);
+    meter_type->build_categories();
+    ASSERT_TRUE(meter_type->categories_ready());
+    EXPECT_EQ(meter_type->order_code(), "G1-XX-XXX");
+    EXPECT_EQ(meter_type->order_list_text(), "{0 0 1 0 0 0 0 1 1 0 0}");
+
+    CountingListener code_listener;
+    code_listener.register_with(meter_type->order_code_dispatcher());
+    meter_type->category_array()[0]->select_by_text_and_notify("RQS-700, Liquid, gas, or steam service, 600 F (316 C)");
+    meter_type->category_array()[3]->select_and_notify(1);
+    EXPECT_EQ(meter_type->order_code(), "RQS-700-G1-B-XX-XXX");
+    EXPECT_EQ(meter_type->order_list_text(), "{3 0 1 1 0 0 0 1 1 0 0}");
+    EXPECT_EQ(code_listener.count, 2);
+    EXPECT_FALSE(meter_type->has_been_checked());
+    EXPECT_TRUE(meter_type->category_selection_between(1, "RQS-700", "RQS-80S"));
+    EXPECT_FALSE(meter_type->category_selection_before(2, "2F300"));
+}
+
+// An order list from a sizing file may hold numbers no entry has (a gas
+// file's rotor 6 of another catalogue, a typed file): they select nothing, no
+// list is read past, and the record then holds what the screen shows.
+TEST_F(CategoryTest, AStoredOrderListNeverSelectsPastAList)
+{
+    const auto meter_type = made_meter_type(CategorySequenceId::insertion_turbine);
+    meter_type->set_order_code("{8 2 6 1 0 0 2 1 14 1 1}");
+    meter_type->build_categories();
+
+    const auto code = [&](int i) { return meter_type->category_array()[static_cast<std::size_t>(i) - 1]->selected_code(); };
+    EXPECT_EQ(code(1), "");       // 8 of 7 models
+    EXPECT_EQ(code(2), "2F150");
+    EXPECT_EQ(code(3), "G1");     // 6 of 5 rotors: the first rotor stays
+    EXPECT_EQ(code(4), "B");
+    EXPECT_EQ(code(7), "");       // 2 of 1 entry
+    EXPECT_EQ(code(9), "XXX");    // 14 of 13 sensors
+    EXPECT_EQ(meter_type->order_list_text(), "{0 2 1 1 0 0 0 1 1 1 1}");
+    EXPECT_TRUE(meter_type->selections_are_live());
+}
+
+// The fluid-type preselection of the in-line vortex survives a stored 0.
+TEST_F(CategoryTest, AStoredZeroLeavesTheFluidTypeOnItsPreselection)
+{
+    SizingSpecification::customer_application().fluid_factory().fluid_type().select_by_text_and_notify("Water");
+    const auto fresh = made_meter_type(CategorySequenceId::in_line_vortex);
+    fresh->build_categories();
+    EXPECT_EQ(fresh->order_list_text(), "{0 2 0 0 0 0 0 0 0 0 0}");
+    EXPECT_EQ(fresh->order_code(), "L");
+
+    const auto stored = made_meter_type(CategorySequenceId::in_line_vortex);
+    stored->set_order_code("{1 0 3 2 0 0 0 0 0 1 0}");
+    stored->build_categories();
+    EXPECT_EQ(stored->category_array()[1]->selected_code(), "L");
+    EXPECT_EQ(stored->order_list_text(), "{1 2 3 2 0 0 0 0 0 1 0}");
+    EXPECT_EQ(stored->order_code(), "Ixo-90-L-20-F-DUAL");
 }
 
 }  // namespace
