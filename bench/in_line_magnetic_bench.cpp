@@ -1,7 +1,16 @@
-// In-line magnetic: the working constants of one application and the flows and both converters'
-// accuracies of all 31 sizes, the arithmetic each calculation and each grid load repeat.
-#include "sizing/in_line_magnetic_constants.h"
-#include "sizing/in_line_magnetic_sizes.h"
+// In-line magnetic: one calculation of the meter type for a calculated sizing and the text of
+// every cell of its 31 sizes, as each display of the "Meter Type" screen does.
+#include "sizing/in_line_magnetic_meter_type.h"
+
+#include "foundation/gage_option.h"
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid_factory.h"
+#include "sizing/fluid_type.h"
+#include "sizing/pipe.h"
+#include "sizing/sizing_specification.h"
+#include "sizing/triple_flow_rate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,23 +20,28 @@ using namespace korvande;
 
 void in_line_magnetic_water_grid(benchmark::State& state)
 {
-    InLineMagneticApplication a;
-    a.pipe_inside_diameter = Quantity::make(4.026, uom_tag::inch, 0);
-    a.minimum_velocity = Quantity::make_from_arrays(1.0, {uom_tag::foot, uom_tag::pipe_cross_section}, {uom_tag::second});
-    a.maximum_velocity = Quantity::make_from_arrays(10.0, {uom_tag::foot, uom_tag::pipe_cross_section}, {uom_tag::second});
-    a.maximum_flow = Quantity::make(396.79, uom_tag::us_gallon, uom_tag::minute);
+    SizingSpecification sizing;
+    CustomerApplication& user = SizingSpecification::customer_application();
+    user.fluid_factory().fluid_type().select_by_text("Water");
+    user.pipe().set_inside_diameter(4.026, "inches");
+    user.pressure().set_gage_reference(absolute_reference_text);
+    user.pressure().set_minimum(30.0);
+    user.pressure().set_maximum(100.0);
+    user.temperature().set_minimum(50.0);
+    user.temperature().set_maximum(90.0);
+    user.flow_rate().set_unit_of_measure(FlowRate::us_gallons);
+    user.flow_rate().set_minimum(40.0);
+    user.flow_rate().set_maximum(400.0);
+    sizing.calculate();
+    auto magnetic = MeterType::create<InLineMagneticMeterType>(&sizing.order());
     for (auto _ : state) {
-        const auto constants = InLineMagneticConstants::prepare(a);
-        double sum = 0.0;
-        for (const auto& size : in_line_magnetic_sizes) {
-            sum += constants.minimum_linear_flow(size.inside_diameter).value()
-                + constants.maximum_flow(size.inside_diameter).value()
-                + constants.first_converter_accuracy(size.inside_diameter)
-                + constants.second_converter_accuracy(size.inside_diameter);
-            benchmark::DoNotOptimize(constants.is_undersized(size.inside_diameter));
-        }
-        benchmark::DoNotOptimize(sum);
+        magnetic->calculate();
+        for (const auto& model : magnetic->model_array())
+            for (int column = 1; column <= magnetic->column_count(); ++column)
+                benchmark::DoNotOptimize(model->cell_text(column));
     }
+    magnetic.reset();
+    SizingSpecification::reset_parts_for_testing();
 }
 BENCHMARK(in_line_magnetic_water_grid);
 

@@ -1,9 +1,16 @@
-// In-line turbine: the working constants of one application and every value of every row of its
-// grid, the arithmetic each calculation and each grid load repeat.
-#include "sizing/in_line_turbine_constants.h"
+// In-line turbine: one calculation of the meter type for a calculated sizing and the text of every
+// cell of its grid, as each display of the "Meter Type" screen does.
+#include "sizing/in_line_turbine_meter_type.h"
 
-#include "foundation/measure.h"
-#include "sizing/flow_rate.h"
+#include "foundation/gage_option.h"
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid_factory.h"
+#include "sizing/fluid_type.h"
+#include "sizing/pipe.h"
+#include "sizing/sizing_specification.h"
+#include "sizing/triple_flow_rate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,39 +18,32 @@ namespace {
 
 using namespace korvande;
 
-InLineTurbineApplication natural_gas_in_pounds_per_hour()
+void in_line_turbine_natural_gas_grid(benchmark::State& state)
 {
-    auto unit = new_measure<FlowRate>();
-    unit->set_unit_of_measure(FlowRate::pounds);
-    unit->set_denominator_unit(FlowRate::hour);
-    InLineTurbineApplication a;
-    a.fluid_is_gas = true;
-    a.specific_gravity = 0.6;
-    a.maximum_viscosity = 0.011;
-    a.pipe_area = Quantity::make(12.73, uom_tag::square_inch, 0);
-    a.minimum_velocity = Quantity::make_from_arrays(2.0, {uom_tag::foot, uom_tag::pipe_cross_section}, {uom_tag::second});
-    a.maximum_velocity = Quantity::make_from_arrays(20.0, {uom_tag::foot, uom_tag::pipe_cross_section}, {uom_tag::second});
-    a.minimum_flow = Quantity::make(50.0, uom_tag::pound, uom_tag::hour);
-    a.maximum_flow = Quantity::make(400.0, uom_tag::pound, uom_tag::hour);
-    a.flow_unit = unit->unit_quantity();
-    a.flow_unit_kind = FlowUnitKind::mass_or_standard_volume;
-    return a;
-}
-
-void in_line_turbine_gas_grid(benchmark::State& state)
-{
-    const auto application = natural_gas_in_pounds_per_hour();
+    SizingSpecification sizing;
+    CustomerApplication& user = SizingSpecification::customer_application();
+    user.fluid_factory().fluid_type().select_by_text("Natural Gas");
+    user.pipe().set_inside_diameter(1.049, "inches");
+    user.pressure().set_gage_reference(absolute_reference_text);
+    user.pressure().set_minimum(50.0);
+    user.pressure().set_maximum(150.0);
+    user.temperature().set_minimum(40.0);
+    user.temperature().set_maximum(100.0);
+    user.flow_rate().set_unit_of_measure(FlowRate::pounds);
+    user.flow_rate().set_denominator_unit(FlowRate::hour);
+    user.flow_rate().set_minimum(20.0);
+    user.flow_rate().set_maximum(400.0);
+    sizing.calculate();
+    auto turbine = MeterType::create<InLineTurbineMeterType>(&sizing.order());
     for (auto _ : state) {
-        const auto constants = InLineTurbineConstants::prepare(application);
-        double sum = 0.0;
-        for (const auto& model : in_line_turbine_models(true)) {
-            sum += constants.minimum_flow_in_flow_unit(model) + constants.linear_flow_in_flow_unit(model)
-                + constants.maximum_flow_in_flow_unit(model) + constants.maximum_delta_p(model);
-            benchmark::DoNotOptimize(constants.is_undersized(model));
-        }
-        benchmark::DoNotOptimize(sum);
+        turbine->calculate();
+        for (const auto& model : turbine->model_array())
+            for (int column = 1; column <= turbine->column_count(); ++column)
+                benchmark::DoNotOptimize(model->cell_text(column));
     }
+    turbine.reset();
+    SizingSpecification::reset_parts_for_testing();
 }
-BENCHMARK(in_line_turbine_gas_grid);
+BENCHMARK(in_line_turbine_natural_gas_grid);
 
 }  // namespace

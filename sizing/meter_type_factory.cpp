@@ -4,6 +4,8 @@
 #include "foundation/korvande_error.h"
 #include "foundation/package.h"
 #include "foundation/package_info.h"
+#include "sizing/in_line_magnetic_meter_type.h"
+#include "sizing/in_line_turbine_meter_type.h"
 #include "sizing/meter_type.h"
 #include "sizing/meter_type_option.h"
 #include "sizing/service_conditions_only_meter_type.h"
@@ -42,11 +44,11 @@ constexpr std::array<Technology, 9> technologies {{
     {service_conditions_only_name, false, &make_technology<ServiceConditionsOnlyMeterType>},
     {"In-Line Vortex", false, nullptr},
     {"Insertion Vortex", false, nullptr},
-    {"In-Line Turbine", false, nullptr},
+    {"In-Line Turbine", false, &make_technology<InLineTurbineMeterType>},
     {"Insertion Turbine", false, nullptr},
     {"Positive Displacement Piston", false, nullptr},
     {"Positive Displacement Helix", false, nullptr},
-    {"In-Line Magnetic", true, nullptr},
+    {"In-Line Magnetic", true, &make_technology<InLineMagneticMeterType>},
     {"Single Tube Mass Meter", true, nullptr},
 }};
 

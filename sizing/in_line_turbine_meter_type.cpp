@@ -1,0 +1,211 @@
+#include "sizing/in_line_turbine_meter_type.h"
+
+#include "foundation/korvande_error.h"
+#include "foundation/viscosity.h"
+#include "sizing/category_builder.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid.h"
+#include "sizing/sizing_specification.h"
+#include "sizing/triple_flow_rate.h"
+
+#include <memory>
+#include <utility>
+
+namespace korvande {
+
+namespace {
+
+// Service limits of the data sheet, degrees F and psia: the gas series and the liquid series.
+constexpr double gas_minimum_temperature = -320.0;
+constexpr double gas_maximum_temperature = 400.0;
+constexpr double gas_maximum_pressure = 8015.0;
+constexpr double liquid_minimum_temperature = -100.0;
+constexpr double liquid_maximum_temperature = 800.0;
+constexpr double liquid_maximum_pressure = 5015.0;
+
+// Order-code positions.
+constexpr int transducer_size = 2;
+constexpr int connection = 3;
+constexpr int temperature_rating = 5;
+constexpr int output = 6;
+
+FlowUnitKind flow_unit_kind(const MeterType& meter_type)
+{
+    if (meter_type.flow_unit_is_volume())
+        return FlowUnitKind::actual_volume;
+    if (meter_type.flow_unit_is_velocity())
+        return FlowUnitKind::velocity;
+    return FlowUnitKind::mass_or_standard_volume;
+}
+
+}  // namespace
+
+int InLineTurbineMeterType::model_count() const
+{
+    return static_cast<int>(in_line_turbine_models(fluid_is_gas()).size());
+}
+
+double InLineTurbineMeterType::minimum_temperature_limit() const
+{
+    return fluid_is_gas() ? gas_minimum_temperature : liquid_minimum_temperature;
+}
+
+double InLineTurbineMeterType::maximum_temperature_limit() const
+{
+    return fluid_is_gas() ? gas_maximum_temperature : liquid_maximum_temperature;
+}
+
+double InLineTurbineMeterType::maximum_pressure_limit() const
+{
+    return fluid_is_gas() ? gas_maximum_pressure : liquid_maximum_pressure;
+}
+
+std::string InLineTurbineMeterType::column_unit_text(int column) const
+{
+    switch (column) {
+    case 1:
+        return "ZAVO #";
+    case 2:
+    case 3:
+    case 4:
+        return flow_rate().unit_text();
+    case 5:
+        return sizing_specification().pressure_unit_name();
+    default:
+        throw KorvandeError("InLineTurbineMeterType::column_unit_text: column " + std::to_string(column));
+    }
+}
+
+std::string InLineTurbineMeterType::footnote_text() const
+{
+    const TripleFlowRate& flow = flow_rate();
+    return "Max Delta P is at maximum flow rate: " + flow.displayed_maximum_text() + " " + flow.unit_text() + ".";
+}
+
+void InLineTurbineMeterType::prepare_constants()
+{
+    const Fluid& calculated_fluid = fluid();
+    const TripleFlowRate& flow = flow_rate();
+    const TripleFlowRate& pipe_velocity = velocity();
+    InLineTurbineApplication application;
+    application.fluid_is_gas = fluid_is_gas();
+    application.fluid_is_water = calculated_fluid.fluid_type_name() == "Water";
+    application.specific_gravity = calculated_fluid.specific_gravity();
+    application.maximum_viscosity = calculated_fluid.viscosity().maximum_value();
+    application.minimum_velocity = pipe_velocity.minimum_quantity();
+    application.maximum_velocity = pipe_velocity.maximum_quantity();
+    application.minimum_flow = flow.minimum_quantity();
+    application.maximum_flow = flow.maximum_quantity();
+    application.flow_unit = flow.unit_quantity();
+    application.flow_unit_kind = flow_unit_kind(*this);
+    application.flow_unit_is_metric = flow_unit_is_metric();
+    application.results_are_metric = results_are_metric();
+    application.pipe_area = pipe_area();
+    constants_ = InLineTurbineConstants::prepare(application);
+}
+
+void InLineTurbineMeterType::build_models()
+{
+    set_column_heading(1, "MODEL");
+    set_column_heading(2, "MIN MEAS FLOW");
+    set_column_heading(3, "MIN LIN FLOW");
+    set_column_heading(4, "MAX FLOW");
+    set_column_heading(5, "MAX DELTA P*");
+    for (const auto& row : in_line_turbine_models(fluid_is_gas()))
+        add_model(row);
+}
+
+void InLineTurbineMeterType::add_model(const InLineTurbineModelRow& row)
+{
+    auto model = std::make_unique<InLineTurbineMeterModel>(*this, row);
+    // A row with a flow or a drop that cannot be computed is no sizing (a pipe of diameter 0, a
+    // flow that is not positive).
+    model->set_valid(constants_.is_computable(row));
+    append_model(std::move(model));
+}
+
+void InLineTurbineMeterType::add_type_notes()
+{
+    if (fluid().is_steam())
+        add_blocking_note("This meter type will not work for steam applications.");
+}
+
+void InLineTurbineMeterType::create_categories()
+{
+    categories_are_for_gas_ = fluid_is_gas();
+    const auto sequence
+        = categories_are_for_gas_ ? CategorySequenceId::in_line_turbine_gas : CategorySequenceId::in_line_turbine_liquid;
+    for (auto& category : make_categories(sequence, *this))
+        append_category(std::move(category));
+    register_categories();
+}
+
+bool InLineTurbineMeterType::categories_ready() const
+{
+    return MeterType::categories_ready() && categories_are_for_gas_ == fluid_is_gas();
+}
+
+void InLineTurbineMeterType::check_category_combinations()
+{
+    if (is_category_unselected(transducer_size))
+        add_compatibility_exception("There must be some Transducer Size selection.");
+    if (is_category_unselected(connection))
+        add_compatibility_exception("There must be some Connection selection.");
+    // The lists of the set that was built decide, not the fluid of the moment.
+    if (categories_are_for_gas_)
+        check_connection_rules();
+    else
+        check_temperature_rules();
+}
+
+void InLineTurbineMeterType::check_connection_rules()
+{
+    if (category_code_is(connection, "MPT") && !category_selection_between(transducer_size, "06", "10"))
+        add_compatibility_exception("Male NPT works only with models 06-10");
+    if (category_code_is(connection, "FPT") && category_selection_after(transducer_size, "05"))
+        add_compatibility_exception("Female NPT works only with models 01-05");
+    if (category_selection_before(output, "MPC") && category_selection_after(transducer_size, "12"))
+        add_compatibility_exception("Outputs RFP and RFA are for models 01-12.");
+    if (category_selection_after(output, "RFA") && category_selection_before(transducer_size, "13"))
+        add_compatibility_exception("Outputs MPC, PA1, and PAQ are for models 13-17.");
+}
+
+void InLineTurbineMeterType::check_temperature_rules()
+{
+    if (category_code_is(connection, "MPT") && category_code_is(transducer_size, "20"))
+        add_compatibility_exception("Male NPT does not work with model 20");
+    if (category_code_is(connection, "FPT") && !category_code_is(transducer_size, "20"))
+        add_compatibility_exception("Female NPT works only with model 20");
+    if ((category_code_is(temperature_rating, "40") || category_code_is(temperature_rating, "80"))
+        && category_selection_before(transducer_size, "07"))
+        add_compatibility_exception("400 F and 800 F temperature ratings are available only on models 07-20.");
+}
+
+InLineTurbineMeterModel::InLineTurbineMeterModel(InLineTurbineMeterType& meter_type, const InLineTurbineModelRow& row)
+    : MeterModel(meter_type)
+    , turbine_(&meter_type)
+    , model_designation_(row.model_designation)
+    , row_(row)
+{
+    set_valid(true);
+}
+
+std::string InLineTurbineMeterModel::cell_text(int column) const
+{
+    switch (column) {
+    case 1:
+        return model_designation_;
+    case 2:
+        return format_manager().value_to_text(minimum_flow_in_flow_unit());
+    case 3:
+        return format_manager().value_to_text(linear_flow_in_flow_unit());
+    case 4:
+        return format_manager().value_to_text(maximum_flow_in_flow_unit());
+    case 5:
+        return format_manager().value_to_text(maximum_delta_p());
+    default:
+        throw KorvandeError("InLineTurbineMeterModel::cell_text: column " + std::to_string(column));
+    }
+}
+
+}  // namespace korvande
