@@ -6,6 +6,7 @@
 #include "foundation/package_info.h"
 #include "sizing/in_line_magnetic_meter_type.h"
 #include "sizing/in_line_turbine_meter_type.h"
+#include "sizing/insertion_turbine_meter_type.h"
 #include "sizing/meter_type.h"
 #include "sizing/meter_type_option.h"
 #include "sizing/service_conditions_only_meter_type.h"
@@ -45,7 +46,7 @@ constexpr std::array<Technology, 9> technologies {{
     {"In-Line Vortex", false, nullptr},
     {"Insertion Vortex", false, nullptr},
     {"In-Line Turbine", false, &make_technology<InLineTurbineMeterType>},
-    {"Insertion Turbine", false, nullptr},
+    {"Insertion Turbine", false, &make_technology<InsertionTurbineMeterType>},
     {"Positive Displacement Piston", false, nullptr},
     {"Positive Displacement Helix", false, nullptr},
     {"In-Line Magnetic", true, &make_technology<InLineMagneticMeterType>},

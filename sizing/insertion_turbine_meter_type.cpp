@@ -1,0 +1,264 @@
+#include "sizing/insertion_turbine_meter_type.h"
+
+#include "foundation/korvande_error.h"
+#include "foundation/length.h"
+#include "foundation/triple_density.h"
+#include "sizing/category_builder.h"
+#include "sizing/common_model_category.h"
+#include "sizing/insertion_turbine_meter_rotor.h"
+#include "sizing/model_specification_category.h"
+#include "sizing/pipe.h"
+#include "sizing/rotor_calibration.h"
+#include "sizing/sizing_specification.h"
+#include "sizing/triple_flow_rate.h"
+
+#include <cmath>
+#include <span>
+
+namespace korvande {
+
+namespace {
+
+// Velocities in ft/s; the linear and minimum pair by the pipe's inside diameter.
+struct RotorRow {
+    const char* designation;
+    const char* model_number_prefix;
+    double maximum;
+    double small_linear, small_minimum;    // up to 5.5 in
+    double middle_linear, middle_minimum;  // above 5.5 up to 7.0 in
+    double large_linear, large_minimum;    // above 7.0 in
+    const char* description;
+};
+
+constexpr RotorRow gas_rotors[] = {
+    {"G1", "150-040", 55.0, 3.19, 1.94, 2.0, 1.23, 1.5, 1.0,
+        "G1: Gas or steam, 55 ft/s (17 m/s) maximum (40 degree pitch)"},
+    {"G2", "150-030", 70.0, 3.98, 2.26, 2.27, 1.63, 1.9, 1.31,
+        "G2: Gas or steam, 70 ft/s (21 m/s) maximum (30 degree pitch)"},
+    {"G3", "150-020", 85.0, 4.52, 2.42, 2.52, 1.95, 2.18, 1.4,
+        "G3: Gas or steam, 85 ft/s (26 m/s) maximum (20 degree pitch)"},
+    {"G4", "150-015", 115.0, 5.84, 3.85, 3.78, 2.84, 3.0, 2.19,
+        "G4: Gas or steam, 115 ft/s (35 m/s) maximum (15 degree pitch)"},
+    {"G5", "150-010", 145.0, 6.91, 4.57, 4.78, 3.47, 3.54, 2.81,
+        "G5: Gas or steam, 145 ft/s (44 m/s) maximum (10 degree pitch)"},
+    {"G6", "100-005", 175.0, 6.1, 6.1, 5.53, 5.53, 5.0, 5.0,
+        "G6: Gas or steam, 175 ft/s (53 m/s) maximum (5 degree pitch)"},
+};
+
+constexpr RotorRow liquid_rotors[] = {
+    {"L1", "150-040", 30.0, 1.4, 0.5, 1.5, 0.6, 1.6, 0.7, "L1: Liquid, 30 ft/s maximum (9 m/s) (40 degree pitch)"},
+};
+
+// Length unit codes of the pipe's inside diameter.
+constexpr int millimeters = 1;
+constexpr int inches = 3;
+
+}  // namespace
+
+InsertionTurbineMeterType::InsertionTurbineMeterType(ZavoOrder* order)
+    : MeterType(order)
+{
+}
+
+InsertionTurbineMeterType::~InsertionTurbineMeterType() = default;
+
+void InsertionTurbineMeterType::make()
+{
+    MeterType::make();
+    rotor_calibration_ = std::make_unique<RotorCalibration>(*this);
+}
+
+int InsertionTurbineMeterType::model_count() const
+{
+    return fluid_is_gas() ? static_cast<int>(std::size(gas_rotors)) : static_cast<int>(std::size(liquid_rotors));
+}
+
+std::string InsertionTurbineMeterType::column_unit_text(int column) const
+{
+    switch (column) {
+    case 1:
+        return "ZAVO #";
+    case 2:
+    case 3:
+    case 4:
+        return flow_rate().unit_text();
+    case 5:
+        return sizing_specification().pressure_unit_name();
+    default:
+        throw KorvandeError("InsertionTurbineMeterType::column_unit_text: column " + std::to_string(column));
+    }
+}
+
+void InsertionTurbineMeterType::prepare_constants()
+{
+    density_factor_ = Quantity::make_empty();
+    density_factor_.set_value(std::sqrt(fluid_density()->maximum_value()));
+
+    const TripleFlowRate& flow = flow_rate();
+    const TripleFlowRate& velocities = velocity();
+    if (flow_unit_is_velocity()) {
+        minimum_velocity_constant_ = flow.unit_quantity().reciprocal();
+        maximum_velocity_constant_ = flow.unit_quantity().reciprocal();
+    } else {
+        minimum_velocity_constant_ = flow.minimum_quantity().divided_by(velocities.minimum_quantity());
+        maximum_velocity_constant_ = flow.maximum_quantity().divided_by(velocities.maximum_quantity());
+    }
+    // The rotors' low velocities hold for 1 lb/ft3; a denser gas turns them sooner.
+    if (fluid_is_gas())
+        minimum_velocity_constant_ = minimum_velocity_constant_.divided_by(density_factor_);
+}
+
+void InsertionTurbineMeterType::build_models()
+{
+    set_column_heading(1, "ROTOR");
+    set_column_heading(2, "MIN MEAS FLOW");
+    set_column_heading(3, "MIN LIN FLOW");
+    set_column_heading(4, "MAX FLOW");
+    set_column_heading(5, "MAX DELTA P");
+    const std::span<const RotorRow> rows = fluid_is_gas() ? std::span<const RotorRow>(gas_rotors)
+                                                          : std::span<const RotorRow>(liquid_rotors);
+    for (const RotorRow& r : rows) {
+        add_rotor(r.designation, r.maximum, r.small_linear, r.small_minimum, r.middle_linear, r.middle_minimum,
+            r.large_linear, r.large_minimum, r.model_number_prefix, r.description);
+    }
+    if (InsertionTurbineRotorCategory* category = rotor_category())
+        category->refresh_options(rotor_entries());
+}
+
+std::vector<OrderCodeEntry> InsertionTurbineMeterType::rotor_entries() const
+{
+    std::vector<OrderCodeEntry> entries;
+    for (const auto& model : model_array()) {
+        const auto& rotor = static_cast<const InsertionTurbineMeterRotor&>(*model);
+        entries.push_back({rotor.description(), rotor.rotor_designation()});
+    }
+    return entries;
+}
+
+void InsertionTurbineMeterType::create_categories()
+{
+    const std::vector<OrderCodeEntry> rotors = rotor_entries();
+    for (auto& category : make_categories(CategorySequenceId::insertion_turbine, *this, rotors))
+        append_category(std::move(category));
+    register_categories();
+}
+
+InsertionTurbineRotorCategory* InsertionTurbineMeterType::rotor_category() const
+{
+    if (static_cast<int>(category_array().size()) < rotor_position)
+        return nullptr;
+    return dynamic_cast<InsertionTurbineRotorCategory*>(category_array()[rotor_position - 1].get());
+}
+
+void InsertionTurbineMeterType::add_rotor(const std::string& designation, double maximum_velocity,
+    double small_pipe_linear_velocity, double small_pipe_minimum_velocity, double middle_pipe_linear_velocity,
+    double middle_pipe_minimum_velocity, double large_pipe_linear_velocity, double large_pipe_minimum_velocity,
+    const std::string& model_number_prefix, const std::string& description)
+{
+    const double d = pipe_inside_diameter();
+    double linear = middle_pipe_linear_velocity;
+    double minimum = middle_pipe_minimum_velocity;
+    if (d <= 5.5) {
+        linear = small_pipe_linear_velocity;
+        minimum = small_pipe_minimum_velocity;
+    } else if (d > 7.0) {
+        linear = large_pipe_linear_velocity;
+        minimum = large_pipe_minimum_velocity;
+    }
+    append_model(std::make_unique<InsertionTurbineMeterRotor>(
+        *this, designation, maximum_velocity, linear, minimum, model_number_prefix, description));
+}
+
+int InsertionTurbineMeterType::rotor_selection() const
+{
+    return category_array().empty() ? 0 : order_selection(rotor_position);
+}
+
+const InsertionTurbineMeterRotor* InsertionTurbineMeterType::selected_rotor() const
+{
+    const int n = rotor_selection();
+    if (n < 1 || n > static_cast<int>(model_array().size()))
+        return nullptr;
+    return static_cast<const InsertionTurbineMeterRotor*>(model_array()[static_cast<std::size_t>(n - 1)].get());
+}
+
+int InsertionTurbineMeterType::rotor_code() const
+{
+    const InsertionTurbineMeterRotor* rotor = selected_rotor();
+    if (rotor == nullptr)
+        return 150;
+    // The first three characters of the part-number stem.
+    return rotor->model_number_prefix().starts_with("100") ? 100 : 150;
+}
+
+std::string InsertionTurbineMeterType::electronics_code() const
+{
+    if (!categories_ready())
+        return "";
+    return category_array()[electronics_position - 1]->selected_code();
+}
+
+std::string InsertionTurbineMeterType::probe_insertion_unit_text() const
+{
+    switch (pipe().inside_diameter()->unit_of_measure()) {
+    case inches:
+        return "in";
+    case millimeters:
+        return "mm";
+    default:
+        return "";
+    }
+}
+
+void InsertionTurbineMeterType::check_category_combinations()
+{
+    constexpr int model = 1, connection = 2, rotor = 3, bidirectional = 4, electronics = 5, approval = 7,
+                  pressure_transmitter = 8, temperature_sensor = 9, extended_stem = 10, coil_wires = 11;
+    const auto model_600_or_800 = [&] {
+        return category_selection_between(model, "RQS-600", "RQS-60S")
+            || category_selection_between(model, "RQS-800", "RQS-80S");
+    };
+    if (is_category_unselected(model))
+        add_compatibility_exception("Some model must be selected.");
+    if (is_category_unselected(connection))
+        add_compatibility_exception("Some connection must be selected.");
+    if (is_category_unselected(rotor))
+        add_compatibility_exception("Some rotor must be selected.");
+    if (category_code_is(connection, "2NPT") && !category_selection_between(model, "RQS-700", "RQS-80S"))
+        add_compatibility_exception("Connection 2NPT only works with models 700, 800, 80S");
+    if (category_code_is(connection, "2F150") && category_selection_before(model, "RQS-700"))
+        add_compatibility_exception("Connection 2F150 does not work with models 600 or 60S.");
+    if (category_selection_between(connection, "2F300", "2F900") && model_600_or_800())
+        add_compatibility_exception("Connections 2F300, 2F600, and 2F900 only work with models 700, 910, and 960");
+    if (category_code_is(connection, "2F1500") && category_selection_before(model, "RQS-910"))
+        add_compatibility_exception("Connection 2F1500 only works with models 910 and 960.");
+    if (category_code_is(connection, "VXX") && category_selection_after(model, "RQS-60S"))
+        add_compatibility_exception("Connection VXX only works with models 600 and 60S.");
+    if (category_selection_between(pressure_transmitter, "100", "200")
+        && category_selection_between(model, "RQS-800", "RQS-80S"))
+        add_compatibility_exception("Pressure transmitters 100, 150, and 200 do not work with models 800 or 80S.");
+    if (category_selection_between(pressure_transmitter, "250", "1000") && model_600_or_800())
+        add_compatibility_exception("Pressure transmitters 250, 500, and 1000 only work with models 700, 910, or 960.");
+    // Two rules on sensor codes the sensor list does not hold; they never fire with it.
+    if (category_code_is(temperature_sensor, "T13") && !category_code_is(model, "RQS-700")
+        && !category_code_is(model, "RQS-960"))
+        add_compatibility_exception("Temperator sensor T13 only works with models 700 and 960.");
+    if (category_code_is(temperature_sensor, "T23") && !category_code_is(model, "RQS-700")
+        && !category_selection_between(model, "RQS-910", "RQS-960"))
+        add_compatibility_exception("Temperator sensor T23 only works with models 700, 910, and 960.");
+    if (category_selection_after(extended_stem, "XX") && category_selection_before(model, "RQS-700"))
+        add_compatibility_exception("Extended stem options are not available for models 600 or 60S.");
+    if (!is_category_unselected(coil_wires) && !category_code_is(model, "RQS-700"))
+        add_compatibility_exception("Pick-up Coil Wires options are only available with model 700.");
+    if (category_code_is(rotor, "G6") && !is_category_unselected(bidirectional))
+        add_compatibility_exception("Rotor G6 is not available for bidirectional meters.");
+    if (category_code_is(electronics, "LOC-TOT") && !is_category_unselected(bidirectional))
+        add_compatibility_exception("LOC_TOT electronics are unidirectional only.");
+    if (!is_category_unselected(approval) && !is_category_unselected(electronics)
+        && !category_code_is(electronics, "LOC-TOT"))
+        add_compatibility_exception("FM approval is only available with LOC-TOT electronics.");
+    if (!is_category_unselected(approval) && category_selection_after(temperature_sensor, "RTD-F"))
+        add_compatibility_exception("If FM approval is required, use RTD option only for temperature selection.");
+}
+
+}  // namespace korvande
