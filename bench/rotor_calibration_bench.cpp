@@ -1,7 +1,17 @@
 // One whole rotor calibration: eight laboratory points sorted, each iterated to its pipe velocity,
 // the frequencies interpolated, the K factors and the electronics scaling.
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid_factory.h"
+#include "sizing/insertion_turbine_meter_type.h"
+#include "sizing/pipe.h"
 #include "sizing/pipe_type.h"
+#include "sizing/rotor_calibration.h"
 #include "sizing/rotor_calibration_calculation.h"
+#include "sizing/sizing_specification.h"
+#include "sizing/triple_flow_rate.h"
+#include "sizing/zavo_order.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,5 +79,37 @@ BENCHMARK(liquid_calibration);
 
 void gas_calibration(benchmark::State& state) { whole_calibration(state, true); }
 BENCHMARK(gas_calibration);
+
+// The same through the meter type's calibration over a calculated water sizing in US gallons per
+// minute: the application gathered, the velocities and flows copied and converted, the texts read.
+void calibration_of_a_sizing(benchmark::State& state)
+{
+    {
+        SizingSpecification sizing;
+        CustomerApplication& user = SizingSpecification::customer_application();
+        user.fluid_factory().fluid_type().select_by_text_and_notify("Water");
+        user.pipe().set_inside_diameter(7.981, "inches");
+        user.pressure().set_minimum(100.0);
+        user.temperature().set_minimum(70.0);
+        user.flow_rate().set_unit_from_abbreviation("US gal");
+        user.flow_rate().set_minimum(100.0);
+        user.flow_rate().set_value(250.0);
+        user.flow_rate().set_maximum(400.0);
+        sizing.calculate_if_changed();
+        auto meter_type = MeterType::create<InsertionTurbineMeterType>(&sizing.order());
+        meter_type->calculate();
+        RotorCalibration& calibration = *meter_type->rotor_calibration();
+        calibration.calibration_point_array().set_frequencies_from_text("{157.9 0 31.2 1289.5 0 78.4 641.6 318.3}");
+        calibration.calibration_point_array().set_velocities_from_text("{10 0 2 80 0 5 40 20}");
+        calibration.calculate_profile_factor_flag().set_value(true);
+        for (auto _ : state) {
+            calibration.calculate();
+            benchmark::DoNotOptimize(calibration.switch_setting_text());
+            benchmark::DoNotOptimize(calibration.system_calibration_factor_text());
+        }
+    }
+    SizingSpecification::reset_parts_for_testing();
+}
+BENCHMARK(calibration_of_a_sizing);
 
 }  // namespace
