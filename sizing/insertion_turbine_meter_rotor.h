@@ -12,8 +12,8 @@ class InsertionTurbineMeterType;
 
 // One rotor of the insertion turbine's grid: its designation ("G1" to "G6", "L1"; also its code in
 // the "Rotor" category), description and part-number stem, and the velocities it measures in the
-// current pipe, each as ft/s of pipe cross section. A rotor is always valid and counts as
-// undersized, so the grid shows every rotor.
+// current pipe, each as ft/s of pipe cross section. A rotor is valid unless its flows cannot be
+// computed, and counts as undersized, so the grid shows every valid rotor.
 class InsertionTurbineMeterRotor final : public MeterModel {
 public:
     // Velocities in ft/s.

@@ -165,8 +165,13 @@ void InsertionTurbineMeterType::add_rotor(const std::string& designation, double
         linear = large_pipe_linear_velocity;
         minimum = large_pipe_minimum_velocity;
     }
-    append_model(std::make_unique<InsertionTurbineMeterRotor>(
-        *this, designation, maximum_velocity, linear, minimum, model_number_prefix, description));
+    auto rotor = std::make_unique<InsertionTurbineMeterRotor>(
+        *this, designation, maximum_velocity, linear, minimum, model_number_prefix, description);
+    // A flow that cannot be computed (no velocity, no density) offers nothing to choose.
+    if (!std::isfinite(rotor->minimum_flow().value()) || !std::isfinite(rotor->linear_flow().value())
+        || !std::isfinite(rotor->maximum_flow().value()))
+        rotor->invalidate();
+    append_model(std::move(rotor));
 }
 
 int InsertionTurbineMeterType::rotor_selection() const

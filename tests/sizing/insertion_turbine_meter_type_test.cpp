@@ -127,6 +127,19 @@ TEST_F(InsertionTurbine, GasRowsAndTheirFlows)
     EXPECT_THROW(meter_type->column_unit_text(6), KorvandeError);
 }
 
+TEST_F(InsertionTurbine, RotorsWhoseFlowsCannotBeComputedAreInvalid)
+{
+    // A gas density of 0 leaves the low flows without a value (divided by its square root).
+    size("Air", 4.026);
+    SizingSpecification::calculated_application().fluid()->set_maximum_density(0.0);
+    meter_type->calculate();
+    ASSERT_EQ(meter_type->model_array().size(), 6u);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_FALSE(rotor(i).is_valid());
+        EXPECT_EQ(rotor(i).cell_text(2), "");
+    }
+}
+
 TEST_F(InsertionTurbine, ALiquidHasOneRotor)
 {
     size("Water", 4.026);
