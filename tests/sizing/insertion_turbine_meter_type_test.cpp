@@ -166,6 +166,37 @@ TEST_F(InsertionTurbine, RotorCodeIsOneHundredOnlyForG6)
     }
 }
 
+TEST_F(InsertionTurbine, ARecalculationKeepsTheChosenRotor)
+{
+    size("Air", 4.026);
+    meter_type->build_categories();
+    select_code(InsertionTurbineMeterType::rotor_position, "G3");
+    meter_type->calculate();
+    ASSERT_NE(meter_type->selected_rotor(), nullptr);
+    EXPECT_EQ(meter_type->selected_rotor()->rotor_designation(), "G3");
+
+    // From gas to liquid: the rotor becomes "L1", and a code checked before is checked no more.
+    select_code(1, "RQS-700");
+    select_code(2, "2F150");
+    select_code(InsertionTurbineMeterType::rotor_position, "G1");
+    EXPECT_TRUE(exceptions().empty());
+    EXPECT_TRUE(meter_type->has_been_checked());
+    size("Water", 4.026);
+    EXPECT_EQ(meter_type->selected_rotor()->rotor_designation(), "L1");
+    EXPECT_NE(meter_type->order_code().find("-L1"), std::string::npos) << meter_type->order_code();
+    EXPECT_FALSE(meter_type->has_been_checked());
+}
+
+TEST_F(InsertionTurbine, AStoredRotorBeyondTheGridIsSavedAsTheActualSelection)
+{
+    size("Water", 4.026);
+    meter_type->set_order_code("{1 1 5 0 0 0 0 1 1 0 0}");
+    meter_type->build_categories();
+    EXPECT_EQ(meter_type->rotor_selection(), 1);
+    EXPECT_EQ(meter_type->order_list_text(), "{1 1 1 0 0 0 0 1 1 0 0}");
+    EXPECT_EQ(meter_type->selected_rotor()->rotor_designation(), "L1");
+}
+
 TEST_F(InsertionTurbine, OrderCodeRules)
 {
     size("Air", 4.026);
