@@ -1,10 +1,12 @@
 #include "foundation/business_boolean.h"
+#include "foundation/sizing_modified_flag.h"
 
 namespace korvande {
 
 void BusinessBoolean::set_value(bool b)
 {
     value_ = b;
+    SizingModifiedFlag::raise();
     notify_all();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/sizing_modified_flag.h"
+
 namespace korvande {
 
 // The flag by which the sizing knows whether an input changed since its last calculation: every
@@ -10,7 +12,11 @@ public:
 
     // False from creation until the first calculation.
     bool no_change_since_calculation() const { return no_change_since_calculation_; }
-    void mark_changed_since_calculation() { no_change_since_calculation_ = false; }
+    void mark_changed_since_calculation()
+    {
+        no_change_since_calculation_ = false;
+        SizingModifiedFlag::raise();
+    }
     void mark_calculated() { no_change_since_calculation_ = true; }
 
 private:

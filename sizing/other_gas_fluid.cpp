@@ -2,6 +2,7 @@
 
 #include "foundation/korvande_error.h"
 #include "foundation/pressure.h"
+#include "foundation/sizing_modified_flag.h"
 #include "foundation/temperature.h"
 #include "foundation/triple_temperature.h"
 #include "foundation/viscosity.h"
@@ -35,6 +36,7 @@ OtherGasFluid::~OtherGasFluid() = default;
 void OtherGasFluid::set_real_gas_name(std::string_view text)
 {
     secret_real_gas_option_.select_by_text(text);
+    SizingModifiedFlag::raise();
     real_gas_name_dispatcher_.notify_all();
     fluid_name_dispatcher().notify_all();
 }
@@ -56,6 +58,7 @@ void OtherGasFluid::set_ideal_gas_name(std::string_view text)
 {
     if (secret_ideal_gas_name_)
         secret_ideal_gas_name_->assign(text);
+    SizingModifiedFlag::raise();
     ideal_gas_name_dispatcher_.notify_all();
     fluid_name_dispatcher().notify_all();
 }

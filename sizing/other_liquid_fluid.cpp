@@ -1,5 +1,6 @@
 #include "sizing/other_liquid_fluid.h"
 
+#include "foundation/sizing_modified_flag.h"
 #include "foundation/viscosity.h"
 
 namespace korvande {
@@ -7,6 +8,7 @@ namespace korvande {
 void OtherLiquidFluid::set_other_liquid_name(std::string_view text)
 {
     secret_other_liquid_name_.assign(text);
+    SizingModifiedFlag::raise();
     other_liquid_name_dispatcher_.notify_all();
     fluid_name_dispatcher().notify_all();
 }

@@ -6,6 +6,7 @@
 #include "foundation/korvande_error.h"
 #include "foundation/notifications_list.h"
 #include "foundation/pressure.h"
+#include "foundation/sizing_modified_flag.h"
 #include "foundation/public_triple_measure.h"
 #include "foundation/sales_rep.h"
 #include "foundation/temperature.h"
@@ -111,6 +112,8 @@ void SizingSpecification::calculate_if_changed()
 
 void SizingSpecification::calculate()
 {
+    // Filled-in flows and the results copied back are no change of the user's.
+    const SizingModifiedFlag::Preserve unmodified;
     CustomerApplication& user = customer_application();
     CustomerApplication& copy = calculated_application();
     Fluid& user_fluid = fluid_of(user);

@@ -1,0 +1,157 @@
+#include "foundation/sizing_modified_flag.h"
+
+#include "foundation/customer.h"
+#include "foundation/sales_rep.h"
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
+#include "foundation/viscosity.h"
+#include "sizing/calibration_point_list.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid.h"
+#include "sizing/fluid_factory.h"
+#include "sizing/other_gas_fluid.h"
+#include "sizing/other_liquid_fluid.h"
+#include "sizing/pipe.h"
+#include "sizing/rotor_position_option.h"
+#include "sizing/sizing_specification.h"
+#include "sizing/triple_flow_rate.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace korvande {
+namespace {
+
+class SizingModified : public ::testing::Test {
+protected:
+    void SetUp() override { SizingModifiedFlag::clear(); }
+    void TearDown() override
+    {
+        SizingSpecification::reset_parts_for_testing();
+        SizingModifiedFlag::clear();
+    }
+
+    void choose_fluid(int type)
+    {
+        user.fluid_factory().fluid_type().select_and_notify(type);
+        user.fluid_factory().manufacture();
+    }
+
+    SizingSpecification sizing;
+    CustomerApplication& user = SizingSpecification::customer_application();
+};
+
+TEST_F(SizingModified, PreserveRestoresTheFlagOnEveryExit)
+{
+    try {
+        const SizingModifiedFlag::Preserve preserve;
+        SizingModifiedFlag::raise();
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_FALSE(SizingModifiedFlag::is_raised());
+
+    SizingModifiedFlag::raise();
+    {
+        const SizingModifiedFlag::Preserve preserve;
+        SizingModifiedFlag::clear();
+    }
+    EXPECT_TRUE(SizingModifiedFlag::is_raised());
+}
+
+// Every value that a sizing file stores, changed through its setter, marks the sizing modified.
+TEST_F(SizingModified, EveryStoredValueRaisesTheFlag)
+{
+    struct Case {
+        const char* what;
+        int fluid_type;  // the fluid in place before the change; 0 for none
+        std::function<void(CustomerApplication&)> change;
+    };
+    Customer& customer = SizingSpecification::customer();
+    SalesRep& rep = SizingSpecification::sales_rep();
+    const Case cases[] = {
+        {"customer name", 0, [&](auto&) { customer.customer_name().set_text("Acme"); }},
+        {"contact", 0, [&](auto&) { customer.contact_name().set_text("J. Doe"); }},
+        {"customer phone", 0, [&](auto&) { customer.phone_number().set_from_text("555-123-4567"); }},
+        {"customer fax", 0, [&](auto&) { customer.fax_number().set_from_text("555-123-4568"); }},
+        {"customer e-mail", 0, [&](auto&) { customer.email_address().set_text("a@b.c"); }},
+        {"customer comment", 0, [&](auto&) { customer.comment().set_text("urgent"); }},
+        {"address line one", 0, [&](auto&) { customer.address().set_line_one("1 Main St"); }},
+        {"address line two", 0, [&](auto&) { customer.address().set_line_two("Suite 2"); }},
+        {"city", 0, [&](auto&) { customer.address().set_city("Boston"); }},
+        {"state", 0, [&](auto&) { customer.address().set_state_code("ma"); }},
+        {"postal code", 0, [&](auto&) { customer.address().set_postal_code("02101"); }},
+        {"country", 0, [&](auto&) { customer.address().set_country("USA"); }},
+        {"representative", 0, [&](auto&) { rep.name().set_text("R. Smith"); }},
+        {"representative phone", 0, [&](auto&) { rep.phone_number().set_from_text("555-000-1111"); }},
+        {"representative e-mail", 0, [&](auto&) { rep.email_address().set_text("r@s.t"); }},
+        {"representative city", 0, [&](auto&) { rep.address().set_city("Denver"); }},
+        {"fluid type", 0, [](auto& a) { a.fluid_factory().fluid_type().select_by_text_and_notify("Water"); }},
+        {"specific gravity", 3, [](auto& a) { a.fluid()->set_specific_gravity_from_text("0.8"); }},
+        {"other liquid name", 7, [](auto& a) { a.fluid()->set_fluid_name("Glycol"); }},
+        {"real gas", 5, [](auto& a) { a.fluid()->set_fluid_name("Methane"); }},
+        {"ideal gas name", 5,
+         [](auto& a) {
+             a.fluid()->set_fluid_name("Ideal Gas");
+             SizingModifiedFlag::clear();
+             dynamic_cast<OtherGasFluid&>(*a.fluid()).set_ideal_gas_name("Flue gas");
+         }},
+        {"viscosity", 7, [](auto& a) { a.fluid()->viscosity().set_minimum(2.0); }},
+        {"pipe size", 0, [](auto& a) { a.pipe().set_nominal_size_by_text("4 in. Sched 40"); }},
+        {"pipe diameter", 0, [](auto& a) { a.pipe().set_inside_diameter_value(2.067); }},
+        {"pipe unit", 0, [](auto& a) { a.pipe().set_inside_diameter_unit("mm"); }},
+        {"pressure", 0, [](auto& a) { a.pressure().set_value(100.0); }},
+        {"pressure unit", 0, [](auto& a) { a.pressure().set_unit_from_abbreviation("bar"); }},
+        {"gage reference", 0, [](auto& a) { a.pressure().set_gage_reference("abs"); }},
+        {"temperature", 0, [](auto& a) { a.temperature().set_maximum(200.0); }},
+        {"temperature unit", 0, [](auto& a) { a.temperature().set_unit_from_abbreviation("C"); }},
+        {"flow", 0, [](auto& a) { a.flow_rate().set_minimum(10.0); }},
+        {"flow unit", 0, [](auto& a) { a.flow_rate().set_unit_from_abbreviation("kg"); }},
+        {"time unit", 0, [](auto& a) { a.flow_rate().set_denominator_from_abbreviation("hr"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.fluid_type != 0)
+            choose_fluid(c.fluid_type);
+        SizingModifiedFlag::clear();
+        c.change(user);
+        EXPECT_TRUE(SizingModifiedFlag::is_raised());
+    }
+}
+
+TEST_F(SizingModified, CalibrationDataRaiseTheFlag)
+{
+    CalibrationPointList points;
+    points.set_frequencies_from_text("{10.0 20.0}");
+    SizingModifiedFlag::clear();
+    points.set_velocities_from_text("{1.00 2.00}");
+    EXPECT_TRUE(SizingModifiedFlag::is_raised());
+
+    RotorPositionOption position;
+    SizingModifiedFlag::clear();
+    position.select_by_text_and_notify("1/4 ID");
+    EXPECT_TRUE(SizingModifiedFlag::is_raised());
+}
+
+// The calculation fills in flows and copies its results back; none of that is the user's change.
+TEST_F(SizingModified, CalculationLeavesTheFlagAsItWas)
+{
+    choose_fluid(3);
+    user.pipe().set_inside_diameter(2.0, "inches");
+    user.pressure().set_minimum(14.696);
+    user.temperature().set_minimum(60.0);
+    user.flow_rate().set_minimum(100.0);
+
+    SizingModifiedFlag::clear();
+    sizing.calculate();
+    EXPECT_FALSE(SizingModifiedFlag::is_raised());
+
+    user.flow_rate().set_maximum(150.0);
+    sizing.calculate_if_changed();
+    EXPECT_TRUE(SizingModifiedFlag::is_raised());
+}
+
+}  // namespace
+}  // namespace korvande
