@@ -1,6 +1,7 @@
 #include "sizing/zavo_order.h"
 
 #include "foundation/korvande_error.h"
+#include "foundation/sizing_modified_flag.h"
 #include "sizing/meter_type.h"
 #include "sizing/meter_type_factory.h"
 #include "sizing/meter_type_option.h"
@@ -113,6 +114,7 @@ void ZavoOrder::set_entry_date_from_text(std::string_view text)
         secret_entry_date_ = EntryDate::today();
     else if (EntryDate::is_valid_text(text))
         secret_entry_date_ = EntryDate::from_text(text);
+    SizingModifiedFlag::raise();
     entry_date_dispatcher_.notify_all();
 }
 
@@ -134,11 +136,14 @@ bool ZavoOrder::meter_type_is_selected() const
 void ZavoOrder::select_meter_type(std::string_view text)
 {
     secret_meter_type_factory_->select_meter_type(text);
+    SizingModifiedFlag::raise();
     meter_type_option_dispatcher_.notify_all();
 }
 
 void ZavoOrder::manufacture_meter_type()
 {
+    // The screen makes the chosen meter type again at every display: no change of the user's.
+    const SizingModifiedFlag::Preserve unmodified;
     secret_meter_type_factory_->manufacture();
 }
 
@@ -149,6 +154,8 @@ MeterTypeScreen* ZavoOrder::meter_type_interface() const
 
 void ZavoOrder::set_meter_type(MeterType* meter_type)
 {
+    // Calculating the meter type and building its grid change nothing that a sizing file stores.
+    const SizingModifiedFlag::Preserve unmodified;
     MeterTypeScreen* screen = meter_type_interface();
     if (secret_meter_type_ != nullptr && secret_meter_type_->is_loaded())
         secret_meter_type_->unload(screen);

@@ -5,6 +5,7 @@
 #include "foundation/triple_pressure.h"
 #include "foundation/triple_temperature.h"
 #include "foundation/viscosity.h"
+#include "sizing/calibration_point.h"
 #include "sizing/calibration_point_list.h"
 #include "sizing/customer_application.h"
 #include "sizing/fluid.h"
@@ -15,10 +16,12 @@
 #include "sizing/rotor_position_option.h"
 #include "sizing/sizing_specification.h"
 #include "sizing/triple_flow_rate.h"
+#include "sizing/zavo_order.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace korvande {
@@ -71,6 +74,7 @@ TEST_F(SizingModified, EveryStoredValueRaisesTheFlag)
     };
     Customer& customer = SizingSpecification::customer();
     SalesRep& rep = SizingSpecification::sales_rep();
+    ZavoOrder& order = sizing.order();
     const Case cases[] = {
         {"customer name", 0, [&](auto&) { customer.customer_name().set_text("Acme"); }},
         {"contact", 0, [&](auto&) { customer.contact_name().set_text("J. Doe"); }},
@@ -109,6 +113,13 @@ TEST_F(SizingModified, EveryStoredValueRaisesTheFlag)
         {"temperature unit", 0, [](auto& a) { a.temperature().set_unit_from_abbreviation("C"); }},
         {"flow", 0, [](auto& a) { a.flow_rate().set_minimum(10.0); }},
         {"flow unit", 0, [](auto& a) { a.flow_rate().set_unit_from_abbreviation("kg"); }},
+        {"order number", 0, [&](auto&) { order.zavo_order_number().set_text("12345"); }},
+        {"purchase order", 0, [&](auto&) { order.purchase_order_number().set_text("PO-1"); }},
+        {"initials", 0, [&](auto&) { order.entry_by_initials().set_text("JD"); }},
+        {"tag", 0, [&](auto&) { order.tag().set_text("FT-101"); }},
+        {"meter comment", 0, [&](auto&) { order.meter_comment().set_text("spare"); }},
+        {"entry date", 0, [&](auto&) { order.set_entry_date_from_text("01/02/2003"); }},
+        {"meter type", 0, [&](auto&) { order.select_meter_type("In-Line Vortex"); }},
         {"time unit", 0, [](auto& a) { a.flow_rate().set_denominator_from_abbreviation("hr"); }},
     };
     for (const Case& c : cases) {
@@ -124,7 +135,11 @@ TEST_F(SizingModified, EveryStoredValueRaisesTheFlag)
 TEST_F(SizingModified, CalibrationDataRaiseTheFlag)
 {
     CalibrationPointList points;
+    points.extend(std::make_unique<CalibrationPoint>());
+    points.extend(std::make_unique<CalibrationPoint>());
+    SizingModifiedFlag::clear();
     points.set_frequencies_from_text("{10.0 20.0}");
+    EXPECT_TRUE(SizingModifiedFlag::is_raised());
     SizingModifiedFlag::clear();
     points.set_velocities_from_text("{1.00 2.00}");
     EXPECT_TRUE(SizingModifiedFlag::is_raised());
@@ -146,6 +161,8 @@ TEST_F(SizingModified, CalculationLeavesTheFlagAsItWas)
 
     SizingModifiedFlag::clear();
     sizing.calculate();
+    EXPECT_FALSE(SizingModifiedFlag::is_raised());
+    sizing.order().manufacture_meter_type();
     EXPECT_FALSE(SizingModifiedFlag::is_raised());
 
     user.flow_rate().set_maximum(150.0);
