@@ -2,10 +2,23 @@
 
 namespace korvande {
 
-bool& SizingModifiedFlag::raised()
+SizingModifiedFlag::State& SizingModifiedFlag::state()
 {
-    static bool flag = false;
-    return flag;
+    static State shared;
+    return shared;
+}
+
+void SizingModifiedFlag::set(bool raised)
+{
+    State& s = state();
+    if (s.raised == raised)
+        return;
+    s.raised = raised;
+    if (s.preserving == 0 && s.listener) {
+        // A copy: the listener may replace itself.
+        auto listener = s.listener;
+        listener();
+    }
 }
 
 }  // namespace korvande

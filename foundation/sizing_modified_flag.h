@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace korvande {
 
 // Whether the sizing changed since it was last read from a sizing file or written to one: the
@@ -11,18 +13,27 @@ namespace korvande {
 // run, so that what they do does not count.
 class SizingModifiedFlag {
 public:
-    static bool is_raised() { return raised(); }
-    static void raise() { raised() = true; }
-    static void clear() { raised() = false; }
+    static bool is_raised() { return state().raised; }
+    static void raise() { set(true); }
+    static void clear() { set(false); }
 
-    // Puts the flag back as it was when the scope ends, on every exit path.
+    // Called after each change of the flag (the title shows it); not while a Preserve holds it.
+    static void set_change_listener(std::function<void()> listener) { state().listener = std::move(listener); }
+
+    // Puts the flag back as it was when the scope ends, on every exit path. Nested scopes are
+    // allowed; nothing is told of what happens inside them.
     class Preserve {
     public:
         Preserve()
-            : saved_(raised())
+            : saved_(state().raised)
         {
+            ++state().preserving;
         }
-        ~Preserve() { raised() = saved_; }
+        ~Preserve()
+        {
+            --state().preserving;
+            state().raised = saved_;
+        }
         Preserve(const Preserve&) = delete;
         Preserve& operator=(const Preserve&) = delete;
 
@@ -31,7 +42,13 @@ public:
     };
 
 private:
-    static bool& raised();
+    struct State {
+        bool raised = false;
+        int preserving = 0;
+        std::function<void()> listener;
+    };
+    static State& state();
+    static void set(bool raised);
 };
 
 }  // namespace korvande

@@ -64,6 +64,27 @@ TEST_F(SizingModified, PreserveRestoresTheFlagOnEveryExit)
     EXPECT_TRUE(SizingModifiedFlag::is_raised());
 }
 
+// The title follows the flag: told at each change, not of what happens under a Preserve.
+TEST_F(SizingModified, ListenerHearsEachChangeOutsidePreserve)
+{
+    int told = 0;
+    SizingModifiedFlag::set_change_listener([&] { ++told; });
+    SizingModifiedFlag::raise();
+    SizingModifiedFlag::raise();
+    EXPECT_EQ(told, 1);
+    {
+        const SizingModifiedFlag::Preserve preserve;
+        SizingModifiedFlag::clear();
+        SizingModifiedFlag::raise();
+        SizingModifiedFlag::clear();
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(SizingModifiedFlag::is_raised());
+    SizingModifiedFlag::clear();
+    EXPECT_EQ(told, 2);
+    SizingModifiedFlag::set_change_listener(nullptr);
+}
+
 // Every value that a sizing file stores, changed through its setter, marks the sizing modified.
 TEST_F(SizingModified, EveryStoredValueRaisesTheFlag)
 {
