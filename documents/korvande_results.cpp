@@ -1,0 +1,84 @@
+#include "documents/korvande_results.h"
+
+#include "documents/sizing_file_application.h"
+#include "foundation/error_log.h"
+#include "foundation/korvande_error.h"
+#include "foundation/sizing_modified_flag.h"
+#include "foundation/triple_density.h"
+#include "foundation/viscosity.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid.h"
+#include "sizing/sizing_specification.h"
+
+namespace korvande {
+
+// The sizing's parts are shared by every specification object and live for the run, so the
+// queries read them where they are: that is the caching the callers rely on.
+CustomerApplication& KorvandeResults::customer_application() const { return SizingSpecification::customer_application(); }
+Pipe& KorvandeResults::pipe() const { return customer_application().pipe(); }
+FluidFactory& KorvandeResults::fluid_factory() const { return customer_application().fluid_factory(); }
+Fluid* KorvandeResults::fluid() const { return customer_application().fluid(); }
+TripleTemperature& KorvandeResults::temperature() const { return customer_application().temperature(); }
+TriplePressure& KorvandeResults::pressure() const { return customer_application().pressure(); }
+TripleFlowRate& KorvandeResults::flow_rate() const { return customer_application().flow_rate(); }
+TripleFlowRate& KorvandeResults::velocity() const { return customer_application().velocity(); }
+PublicTripleMeasure& KorvandeResults::reynolds_number() const { return customer_application().reynolds_number(); }
+
+Fluid& KorvandeResults::current_fluid() const
+{
+    Fluid* current = fluid();
+    if (current == nullptr)
+        throw KorvandeError("KorvandeResults: no fluid");
+    return *current;
+}
+
+Viscosity& KorvandeResults::viscosity() const { return current_fluid().viscosity(); }
+std::unique_ptr<TripleDensity> KorvandeResults::density() const
+{
+    // Making the copy sets its values: no change of the sizing.
+    const SizingModifiedFlag::Preserve unmodified;
+    return current_fluid().density();
+}
+
+CustomerApplication& KorvandeResults::calculated_application() const
+{
+    return SizingSpecification::calculated_application();
+}
+Pipe& KorvandeResults::calculated_pipe() const { return calculated_application().pipe(); }
+FluidFactory& KorvandeResults::calculated_fluid_factory() const { return calculated_application().fluid_factory(); }
+Fluid* KorvandeResults::calculated_fluid() const { return calculated_application().fluid(); }
+TripleTemperature& KorvandeResults::calculated_temperature() const { return calculated_application().temperature(); }
+TriplePressure& KorvandeResults::calculated_pressure() const { return calculated_application().pressure(); }
+TripleFlowRate& KorvandeResults::calculated_flow_rate() const { return calculated_application().flow_rate(); }
+TripleFlowRate& KorvandeResults::calculated_velocity() const { return calculated_application().velocity(); }
+PublicTripleMeasure& KorvandeResults::calculated_reynolds_number() const
+{
+    return calculated_application().reynolds_number();
+}
+
+Customer& KorvandeResults::customer() const { return SizingSpecification::customer(); }
+SalesRep& KorvandeResults::sales_rep() const { return SizingSpecification::sales_rep(); }
+
+ZavoOrder& KorvandeResults::order() const
+{
+    if (sizing_specification_ == nullptr)
+        throw KorvandeError("KorvandeResults::order: no sizing specification bound");
+    return sizing_specification_->order();
+}
+
+KorvandeFile& KorvandeResults::sizing_file() const
+{
+    if (application_ == nullptr)
+        throw KorvandeError("KorvandeResults::sizing_file: no application bound");
+    return application_->sizing_file();
+}
+
+ErrorLog& KorvandeResults::error_log() const { return ErrorLogEntry::shared_error_log(); }
+
+KorvandeResults& ResultUser::results()
+{
+    static KorvandeResults shared;
+    return shared;
+}
+
+}  // namespace korvande
