@@ -9,6 +9,7 @@
 #include "sizing/customer_application.h"
 #include "sizing/fluid.h"
 #include "sizing/sizing_specification.h"
+#include "sizing/zavo_order.h"
 
 namespace korvande {
 
@@ -65,6 +66,8 @@ ZavoOrder& KorvandeResults::order() const
         throw KorvandeError("KorvandeResults::order: no sizing specification bound");
     return sizing_specification_->order();
 }
+
+RotorCalibration* KorvandeResults::rotor_calibration() const { return order().rotor_calibration(); }
 
 KorvandeFile& KorvandeResults::sizing_file() const
 {

@@ -17,6 +17,7 @@ class KorvandeFile;
 class Package;
 class Pipe;
 class PublicTripleMeasure;
+class RotorCalibration;
 class SalesRep;
 class SizingFileApplication;
 class SizingSpecification;
@@ -75,6 +76,8 @@ public:
     SalesRep& sales_rep() const;
     // The bound specification's work order (KorvandeError while unbound).
     ZavoOrder& order() const;
+    // The order's rotor calibration: only while its meter type is an insertion turbine, else null.
+    RotorCalibration* rotor_calibration() const;
     // The edition; null while none is set.
     const Package* package() const { return PackageInfo::package(); }
     // The application's (KorvandeError while unbound).

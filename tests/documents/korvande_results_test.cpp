@@ -38,6 +38,8 @@ TEST_F(ResultsFacade, EveryUserGetsTheSameFacadeAndObjects)
     EXPECT_EQ(&file.results().pressure(), &SizingSpecification::customer_application().pressure());
     EXPECT_EQ(&file.results().calculated_pressure(), &SizingSpecification::calculated_application().pressure());
     EXPECT_EQ(&results.order(), &sizing.order());
+    // No insertion turbine: no rotor calibration.
+    EXPECT_EQ(results.rotor_calibration(), nullptr);
     EXPECT_EQ(&results.error_log(), &ErrorLogEntry::shared_error_log());
 }
 
