@@ -1,5 +1,6 @@
 #include "foundation/measure.h"
 
+#include "foundation/sizing_modified_flag.h"
 #include "foundation/formatted_double.h"
 
 #include <limits>
@@ -302,6 +303,8 @@ std::unique_ptr<Measure> Measure::duplicate_from(std::unique_ptr<Measure> fresh)
     if (typeid(made) != typeid(*this))
         throw KorvandeError(std::string("duplicate makes a ") + typeid(made).name() + " of a "
                             + typeid(*this).name());
+    // A copy to read is no change of the sizing.
+    const SizingModifiedFlag::Preserve unmodified;
     fresh->set_from(*this);
     return fresh;
 }

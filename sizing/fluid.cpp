@@ -1,5 +1,6 @@
 #include "sizing/fluid.h"
 
+#include "foundation/sizing_modified_flag.h"
 #include "foundation/density.h"
 #include "foundation/formatted_double.h"
 #include "foundation/korvande_error.h"
@@ -131,6 +132,7 @@ void Fluid::set_specific_gravity_from_text(std::string_view text)
 
 std::unique_ptr<TripleDensity> Fluid::density() const
 {
+    const SizingModifiedFlag::Preserve unmodified;
     auto copy = new_triple<TripleDensity>();
     copy->set_from(*secret_density_);
     return copy;
@@ -180,6 +182,7 @@ void Fluid::set_density_unit(int code)
 
 std::unique_ptr<Density> Fluid::standard_density() const
 {
+    const SizingModifiedFlag::Preserve unmodified;
     auto copy = new_measure<Density>();
     copy->set_from(*secret_standard_density_);
     return copy;

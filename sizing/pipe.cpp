@@ -1,5 +1,7 @@
 #include "sizing/pipe.h"
 
+#include "foundation/sizing_modified_flag.h"
+
 namespace korvande {
 
 namespace {
@@ -22,6 +24,8 @@ Pipe::Pipe()
 
 std::unique_ptr<Length> Pipe::inside_diameter() const
 {
+    // A copy to read is no change of the sizing.
+    const SizingModifiedFlag::Preserve unmodified;
     auto copy = std::make_unique<Length>();
     copy->make();
     copy->set_from(*secret_inside_diameter_);

@@ -1,7 +1,9 @@
 #include "foundation/sizing_modified_flag.h"
 
 #include "foundation/customer.h"
+#include "foundation/density.h"
 #include "foundation/sales_rep.h"
+#include "foundation/triple_density.h"
 #include "foundation/triple_pressure.h"
 #include "foundation/triple_temperature.h"
 #include "foundation/viscosity.h"
@@ -182,6 +184,12 @@ TEST_F(SizingModified, CalculationLeavesTheFlagAsItWas)
 
     SizingModifiedFlag::clear();
     sizing.calculate();
+    EXPECT_FALSE(SizingModifiedFlag::is_raised());
+    // Copies that readers make (the report, the sizing file) are no change either.
+    (void)user.pipe().inside_diameter();
+    (void)user.fluid()->density();
+    (void)user.fluid()->standard_density();
+    (void)user.pressure().duplicate();
     EXPECT_FALSE(SizingModifiedFlag::is_raised());
     sizing.order().manufacture_meter_type();
     EXPECT_FALSE(SizingModifiedFlag::is_raised());
