@@ -17,11 +17,15 @@ constexpr double pi = 3.141592653589793;
 
 bool is_finite_range(double minimum, double maximum) { return std::isfinite(minimum) && std::isfinite(maximum); }
 
+// A velocity a flow range can be scaled from: a pipe without a cross-section gives an infinite
+// one, a reverse or missing flow one that is not positive.
+bool is_flowing(double velocity) { return velocity > 0.0 && std::isfinite(velocity); }
+
 }  // namespace
 
 double vortex_velocity_ratio(double meter_velocity, double application_velocity)
 {
-    if (!(application_velocity > 0.0))
+    if (!is_flowing(application_velocity))
         return not_computable;
     return meter_velocity / application_velocity;
 }
@@ -74,11 +78,11 @@ InsertionVortexFlowRange insertion_vortex_flow_range(
     // Scaled as the product writes it (flow times velocity, then over the velocity), so the last
     // digit agrees; a velocity that is not positive scales nothing.
     double const m = vortex_minimum_velocity;
-    r.flow_minimum = c.minimum_velocity > 0.0 ? m * c.minimum_flow / c.minimum_velocity : not_computable;
-    r.flow_maximum =
-        c.maximum_velocity > 0.0 ? c.maximum_flow * probe_maximum_velocity / c.maximum_velocity : not_computable;
-    double const reynolds_at_minimum =
-        c.minimum_velocity > 0.0 ? c.minimum_reynolds * m / c.minimum_velocity : not_computable;
+    bool const minimum_flowing = is_flowing(c.minimum_velocity);
+    r.flow_minimum = minimum_flowing ? m * c.minimum_flow / c.minimum_velocity : not_computable;
+    r.flow_maximum = is_flowing(c.maximum_velocity) ? c.maximum_flow * probe_maximum_velocity / c.maximum_velocity
+                                                     : not_computable;
+    double const reynolds_at_minimum = minimum_flowing ? c.minimum_reynolds * m / c.minimum_velocity : not_computable;
     if (reynolds_at_minimum < VortexCatalogue::insertion_minimum_reynolds)
         r.flow_minimum = r.flow_minimum * VortexCatalogue::insertion_minimum_reynolds / reynolds_at_minimum;
     r.is_valid = is_finite_range(r.flow_minimum, r.flow_maximum) && !(r.flow_minimum > r.flow_maximum);

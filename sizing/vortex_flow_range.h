@@ -11,7 +11,7 @@ namespace korvande {
 // empty cell for it.
 
 // The meter's velocity over the application's: NaN when the application's velocity is not
-// positive, so that no range is scaled from a flow that does not run.
+// positive or not finite, so that no range is scaled from a flow that does not run.
 double vortex_velocity_ratio(double meter_velocity, double application_velocity);
 
 // The highest bore velocity of an in-line vortex meter, ft/s.

@@ -12,6 +12,7 @@ namespace korvande {
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
 
 struct SizeRow {
     double flow_minimum;
@@ -145,6 +146,7 @@ TEST(InLineVortexFlowRange, RangesThatCannotBeComputedAreInvalid)
 {
     EXPECT_TRUE(std::isnan(vortex_velocity_ratio(1.5, 0.0)));
     EXPECT_TRUE(std::isnan(vortex_velocity_ratio(1.5, -2.0)));
+    EXPECT_TRUE(std::isnan(vortex_velocity_ratio(1.5, std::numeric_limits<double>::infinity())));
     EXPECT_DOUBLE_EQ(vortex_velocity_ratio(1.5, 3.0), 0.5);
 
     InLineVortexConditions c;
@@ -228,6 +230,8 @@ TEST(InsertionVortexFlowRange, Validity)
         {0.0, 0.0, 0.0, 0.0, 0.0},
         {-50.0, -5.0, -1.0, -0.1, 1e5},
         {50.0, 500.0, nan, nan, nan},
+        // A pipe without a cross-section: infinite velocities and Reynolds numbers.
+        {50.0, 500.0, inf, inf, inf},
     };
     for (const auto& n : not_computable) {
         InsertionVortexFlowRange const r = insertion_vortex_flow_range(n, 1.5, 32.0);
