@@ -1,7 +1,22 @@
 // Vortex meters: the flow range of every in-line size and of the insertion probe for one
-// application, as each calculation of the grid computes them.
+// application, as each calculation of the grid computes them; and the whole grid of each vortex
+// meter type built for one calculated application, as opening "Meter Type" does.
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
+#include "foundation/viscosity.h"
+#include "sizing/customer_application.h"
+#include "sizing/flow_rate.h"
+#include "sizing/fluid.h"
+#include "sizing/fluid_factory.h"
+#include "sizing/in_line_vortex_meter_type.h"
+#include "sizing/insertion_vortex_meter_type.h"
+#include "sizing/meter_type_screen.h"
+#include "sizing/pipe.h"
+#include "sizing/sizing_specification.h"
+#include "sizing/triple_flow_rate.h"
 #include "sizing/vortex_catalogue.h"
 #include "sizing/vortex_flow_range.h"
+#include "sizing/zavo_order.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,5 +56,48 @@ void insertion_vortex_range(benchmark::State& state)
     }
 }
 BENCHMARK(insertion_vortex_range);
+
+// The screen takes the grid and does nothing with it.
+class NoScreen final : public MeterTypeScreen {
+public:
+    void add_meter_type_selection(MeterType&, int, int) override { }
+    void remove_meter_type_selection() override { }
+};
+
+// A light oil, 50 to 500 US gal/min in a 4-inch bore, calculated once.
+void calculate_light_oil(SizingSpecification& sizing)
+{
+    CustomerApplication& user = SizingSpecification::customer_application();
+    user.fluid_factory().manufacture();
+    user.fluid_factory().fluid_type().select_by_text_and_notify("Other Liquid (not water)");
+    user.fluid()->set_specific_gravity(0.8);
+    user.fluid()->viscosity().set_minimum(2.5);
+    user.pipe().set_inside_diameter(4.026, "inches");
+    user.pressure().set_minimum(30.0);
+    user.temperature().set_minimum(70.0);
+    user.flow_rate().set_unit_of_measure(FlowRate::us_gallons);
+    user.flow_rate().set_denominator_unit(FlowRate::minute);
+    user.flow_rate().set_minimum(50.0);
+    user.flow_rate().set_maximum(500.0);
+    sizing.calculate();
+}
+
+template <class T> void vortex_grid(benchmark::State& state)
+{
+    {
+        SizingSpecification sizing;
+        calculate_light_oil(sizing);
+        auto meter_type = MeterType::create<T>(&sizing.order());
+        NoScreen screen;
+        for (auto _ : state) {
+            meter_type->calculate();
+            meter_type->load_model_grid(screen);
+            benchmark::DoNotOptimize(meter_type->grid_text(3, 2));
+        }
+    }
+    SizingSpecification::reset_parts_for_testing();
+}
+BENCHMARK(vortex_grid<InLineVortexMeterType>);
+BENCHMARK(vortex_grid<InsertionVortexMeterType>);
 
 }  // namespace

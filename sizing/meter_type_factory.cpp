@@ -6,7 +6,9 @@
 #include "foundation/package_info.h"
 #include "sizing/in_line_magnetic_meter_type.h"
 #include "sizing/in_line_turbine_meter_type.h"
+#include "sizing/in_line_vortex_meter_type.h"
 #include "sizing/insertion_turbine_meter_type.h"
+#include "sizing/insertion_vortex_meter_type.h"
 #include "sizing/meter_type.h"
 #include "sizing/meter_type_option.h"
 #include "sizing/service_conditions_only_meter_type.h"
@@ -43,8 +45,8 @@ struct Technology {
 // The technologies in list order: option numbers 1 to 9 mean the same in every edition.
 constexpr std::array<Technology, 9> technologies {{
     {service_conditions_only_name, false, &make_technology<ServiceConditionsOnlyMeterType>},
-    {"In-Line Vortex", false, nullptr},
-    {"Insertion Vortex", false, nullptr},
+    {"In-Line Vortex", false, &make_technology<InLineVortexMeterType>},
+    {"Insertion Vortex", false, &make_technology<InsertionVortexMeterType>},
     {"In-Line Turbine", false, &make_technology<InLineTurbineMeterType>},
     {"Insertion Turbine", false, &make_technology<InsertionTurbineMeterType>},
     {"Positive Displacement Piston", false, nullptr},
