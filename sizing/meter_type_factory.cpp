@@ -11,7 +11,9 @@
 #include "sizing/insertion_vortex_meter_type.h"
 #include "sizing/meter_type.h"
 #include "sizing/meter_type_option.h"
+#include "sizing/positive_displacement_meter_type.h"
 #include "sizing/service_conditions_only_meter_type.h"
+#include "sizing/single_tube_mass_meter_type.h"
 #include "sizing/zavo_order.h"
 
 #include <algorithm>
@@ -49,10 +51,10 @@ constexpr std::array<Technology, 9> technologies {{
     {"Insertion Vortex", false, &make_technology<InsertionVortexMeterType>},
     {"In-Line Turbine", false, &make_technology<InLineTurbineMeterType>},
     {"Insertion Turbine", false, &make_technology<InsertionTurbineMeterType>},
-    {"Positive Displacement Piston", false, nullptr},
-    {"Positive Displacement Helix", false, nullptr},
+    {"Positive Displacement Piston", false, &make_technology<PositiveDisplacementPistonMeterType>},
+    {"Positive Displacement Helix", false, &make_technology<PositiveDisplacementHelixMeterType>},
     {"In-Line Magnetic", true, &make_technology<InLineMagneticMeterType>},
-    {"Single Tube Mass Meter", true, nullptr},
+    {"Single Tube Mass Meter", true, &make_technology<SingleTubeMassMeterType>},
 }};
 
 constexpr int group_two_count = static_cast<int>(std::count_if(

@@ -1,6 +1,8 @@
 #include "sizing/order_code_selection.h"
 
 #include "foundation/korvande_error.h"
+#include "sizing/meter_type.h"
+#include "sizing/model_specification_category.h"
 
 namespace korvande {
 
@@ -32,6 +34,15 @@ int order_code_position(OrderCodeListId list, std::string_view code)
 std::string_view order_code_description(OrderCodeListId list, std::string_view code)
 {
     return entry_of(list, code, nullptr).description;
+}
+
+std::vector<std::string> selected_category_codes(const MeterType& meter_type)
+{
+    std::vector<std::string> codes;
+    codes.reserve(meter_type.category_array().size());
+    for (const auto& category : meter_type.category_array())
+        codes.push_back(category->selected_code());
+    return codes;
 }
 
 std::string_view OrderCodeSelection::code(int category) const

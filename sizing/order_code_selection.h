@@ -3,10 +3,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sizing/order_code_lists.h"
 
 namespace korvande {
+
+class MeterType;
 
 // The selections of a meter type's order code as its compatibility rules read them: each
 // category's selected code in order-code order, empty for a category with nothing selected. The
@@ -36,6 +39,9 @@ private:
 
     std::span<const std::string> selected_codes_;
 };
+
+// Each category's selected code in order-code order, empty where nothing is selected.
+std::vector<std::string> selected_category_codes(const MeterType& meter_type);
 
 // The position (1-based) of `code` in a fixed list; a code the list lacks is a program error.
 int order_code_position(OrderCodeListId list, std::string_view code);
