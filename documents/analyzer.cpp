@@ -1,0 +1,151 @@
+#include "documents/analyzer.h"
+
+#include "foundation/error_log.h"
+#include "foundation/korvande_error.h"
+#include "foundation/white_space.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace korvande {
+
+namespace {
+
+// The whole file as bytes. Opening a directory succeeds; it fails at the first read.
+std::string file_bytes(const std::string& path)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        throw KorvandeError("Cannot open " + path + ": " + std::strerror(errno));
+    std::string bytes;
+    char block[8192];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file.get())) > 0;)
+        bytes.append(block, got);
+    if (std::ferror(file.get()))
+        throw KorvandeError("Cannot read " + path + ": " + std::strerror(errno));
+    return bytes;
+}
+
+bool is_type(const KorvandeFileLex& lex, KorvandeTokenType type)
+{
+    return lex.token().type == type;
+}
+
+// line := [Identifier] [entry_value] Line_end
+ParsedLine parse_line(KorvandeFileLex& lex)
+{
+    ParsedLine line;
+    if (is_type(lex, KorvandeTokenType::identifier)) {
+        line.keyword = lex.token_text();
+        lex.read_token();
+    }
+    if (is_type(lex, KorvandeTokenType::comma)) {
+        // entry_value := "," value; value := (Identifier | ",")*
+        std::size_t const value_begin = lex.token().end;
+        std::size_t value_end = value_begin;
+        lex.read_token();
+        while (is_type(lex, KorvandeTokenType::identifier) || is_type(lex, KorvandeTokenType::comma)) {
+            value_end = lex.token().end;
+            lex.read_token();
+        }
+        line.value = lex.text().substr(value_begin, value_end - value_begin);
+    }
+    // An Identifier is the longest run, so nothing but the line end or the end of the input is left.
+    if (is_type(lex, KorvandeTokenType::line_end))
+        lex.read_token();
+    return line;
+}
+
+}  // namespace
+
+KorvandeFileLex::KorvandeFileLex(std::string_view text)
+    : text_(text)
+{
+    read_token();
+}
+
+void KorvandeFileLex::read_token()
+{
+    token_.begin = position_;
+    if (position_ == text_.size()) {
+        token_.type = KorvandeTokenType::end_of_input;
+    } else if (text_[position_] == comma) {
+        token_.type = KorvandeTokenType::comma;
+        ++position_;
+    } else if (text_[position_] == line_feed) {
+        token_.type = KorvandeTokenType::line_end;
+        ++position_;
+    } else {
+        token_.type = KorvandeTokenType::identifier;
+        std::size_t const stop = text_.find_first_of(std::string_view(",\n"), position_);
+        position_ = stop == std::string_view::npos ? text_.size() : stop;
+    }
+    token_.end = position_;
+}
+
+void KorvandeFileAgent::set_string(std::string text)
+{
+    if (!name_string_) {
+        name_string_ = std::move(text);
+    } else if (!value_string_) {
+        value_string_ = std::move(text);
+    } else {
+        ErrorLogEntry entry("KORVANDE_FILE_AGENT", "set_string", "Both strings were already set.");
+        entry.add_string_context("New string", std::move(text));
+        entry.record();
+    }
+}
+
+void KorvandeFileAgent::reset()
+{
+    name_string_.reset();
+    value_string_.reset();
+}
+
+void KorvandeFileAgent::put_entry()
+{
+    if (output_list_ && name_string_ && !name_string_->empty())
+        output_list_->emplace_back(std::move(*name_string_), std::move(value_string_).value_or(std::string()));
+    reset();
+}
+
+std::vector<ParsedLine> Analyzer::parse(std::string_view text)
+{
+    // entry_file := line*
+    KorvandeFileLex lex(text);
+    std::vector<ParsedLine> lines;
+    while (!is_type(lex, KorvandeTokenType::end_of_input))
+        lines.push_back(parse_line(lex));
+    return lines;
+}
+
+void Analyzer::read_text(std::string_view text, SizingFileEntries& output_list)
+{
+    KorvandeFileAgent agent;
+    agent.set_output_list(&output_list);
+    for (auto const& line : parse(text)) {
+        if (!line.value)
+            continue;
+        agent.set_string(trimmed(line.keyword));
+        agent.set_string(trimmed(*line.value));
+        agent.put_entry();
+    }
+}
+
+void Analyzer::make(const std::string& path, SizingFileEntries& output_list)
+{
+    std::string bytes;
+    try {
+        bytes = file_bytes(path);
+    } catch (...) {
+        ErrorLogEntry entry("ANALYZER", "make", "Exception -- probably in trying to open a file");
+        entry.add_string_context("File name", path);
+        entry.record();
+        throw;
+    }
+    read_text(bytes, output_list);
+}
+
+}  // namespace korvande
