@@ -1,0 +1,92 @@
+// Sizing files: opening a typical sizing (read and applied to the sizing) and saving it (entries
+// brought up to date and written beside the target), with each reader.
+#include "documents/korvande_file.h"
+#include "documents/korvande_results.h"
+#include "documents/sizing_file_application.h"
+#include "sizing/sizing_specification.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace korvande;
+
+constexpr const char* typical_sizing =
+    "CUSTNAME,Acme Works\r\nPHONE   ,1-617-555-0100 X22\r\nCONTACT ,J. Doe\r\nEMAIL   ,jdoe@acme.example\r\n"
+    "ADDRESS1,1 Main St\r\nCITY    ,Boston\r\nSTATE   ,MA\r\nZIP     ,02101\r\nCOMMENT1,Outdoor mounting\r\n"
+    "REP     ,R. Smith\r\nREPPHONE,303-555-0199\r\nREPCITY ,Denver\r\nREPSTATE,CO\r\nORDNO   ,123456\r\n"
+    "PONUM   ,PO-77\r\nOPERATOR,JD\r\nDATE    ,12/31/2025\r\nTAG     ,FT-101\r\nFLUID   ,Other Liquid (not water)\r\n"
+    "FLUIDNAM,Glycol 30%\r\nSG      ,1.04\r\nPIPESTD ,4 in. Sched 40\r\nPIPEID  ,4.0260\r\nPIPEUNIT,inches\r\n"
+    "PMIN    ,90.00\r\nPNOM    ,100.0\r\nPMAX    ,125.5\r\nPUNITS  ,psi\r\nPUNITSGA,gage\r\nTMIN    ,40.0\r\n"
+    "TNOM    ,68.4\r\nTMAX    ,101.0\r\nTUNITS  ,F\r\nVISCMIN ,1.2345\r\nVISCNOM ,2.5000\r\nVISCMAX ,4.7500\r\n"
+    "FMIN    ,12.346\r\nFNOM    ,234.56\r\nFMAX    ,3456.7\r\nFUNITS  ,US gal\r\nFTIME   ,min\r\n"
+    "METER   ,Service Conditions Only\r\nMETERCOM,spare\r\nORDLIST ,{}\r\n";
+
+class BenchApplication final : public SizingFileApplication {
+public:
+    explicit BenchApplication(std::string directory, SizingSpecification& sizing)
+        : directory_(std::move(directory))
+        , sizing_(sizing)
+    {
+    }
+    std::string data_path() const override { return directory_; }
+    void clear_sizing_specification() override { sizing_.reset(); }
+    KorvandeFile& sizing_file() override { return *file; }
+    void show_sizing_file_title(const std::string&, bool) override { }
+    void redraw_main_window() override { }
+    KorvandeFile* file = nullptr;
+
+private:
+    std::string directory_;
+    SizingSpecification& sizing_;
+};
+
+struct Bench {
+    explicit Bench(SizingFileReader reader)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "korvande-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        directory = pattern + "/";
+        std::ofstream(directory + "typical.siz", std::ios::binary) << typical_sizing;
+        ResultUser::results().set_sizing_specification(sizing);
+        ResultUser::results().set_application(application);
+        file = std::make_unique<KorvandeFile>(application, reader);
+        application.file = file.get();
+    }
+    ~Bench()
+    {
+        file.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(directory, ignored);
+    }
+
+    std::string directory;
+    SizingSpecification sizing;
+    BenchApplication application{std::string(), sizing};
+    std::unique_ptr<KorvandeFile> file;
+};
+
+void open_typical_sizing(benchmark::State& state)
+{
+    Bench bench(static_cast<SizingFileReader>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.file->load_file(bench.directory, "typical.siz"));
+}
+BENCHMARK(open_typical_sizing)->Arg(static_cast<int>(SizingFileReader::keyword_lines))->Arg(static_cast<int>(SizingFileReader::grammar));
+
+void save_typical_sizing(benchmark::State& state)
+{
+    Bench bench(static_cast<SizingFileReader>(state.range(0)));
+    bench.file->load_file(bench.directory, "typical.siz");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.file->write_file());
+}
+BENCHMARK(save_typical_sizing)->Arg(static_cast<int>(SizingFileReader::keyword_lines))->Arg(static_cast<int>(SizingFileReader::grammar));
+
+}  // namespace

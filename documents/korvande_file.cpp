@@ -1,0 +1,566 @@
+#include "documents/korvande_file.h"
+
+#include "documents/sizing_file_application.h"
+#include "foundation/address.h"
+#include "foundation/customer.h"
+#include "foundation/data_directory.h"
+#include "foundation/error_log.h"
+#include "foundation/korvande_error.h"
+#include "foundation/length.h"
+#include "foundation/number_text.h"
+#include "foundation/phone_number.h"
+#include "foundation/sales_rep.h"
+#include "foundation/sizing_modified_flag.h"
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
+#include "foundation/viscosity.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid.h"
+#include "sizing/fluid_factory.h"
+#include "sizing/meter_type_option.h"
+#include "sizing/pipe.h"
+#include "sizing/triple_flow_rate.h"
+#include "sizing/zavo_order.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace korvande {
+
+namespace {
+
+using K = SizingKeyword;
+
+constexpr std::string_view white_space = " \t\r\n\v\f";
+
+std::string_view trim_right(std::string_view text)
+{
+    const auto end = text.find_last_not_of(white_space);
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+std::string_view trim(std::string_view text)
+{
+    text = trim_right(text);
+    const auto begin = text.find_first_not_of(white_space);
+    return begin == std::string_view::npos ? std::string_view() : text.substr(begin);
+}
+
+// The keyword number of a name, 0 when the table does not hold it (exact, case-sensitive).
+int keyword_number(std::string_view name)
+{
+    return static_cast<int>(sizing_keyword_table().index_of_string(name));
+}
+
+
+}  // namespace
+
+std::string convert_pipe_standard_text(std::string_view text)
+{
+    std::string t(trim_right(text));
+    if (!t.empty() && t.back() == '"') {
+        while (!t.empty() && t.back() == '"')
+            t.pop_back();
+        t += " in.";
+    }
+    if (t.compare(0, 5, "Sched") == 0) {
+        const std::string head = t.size() >= 8 ? t.substr(0, 8) : std::string();
+        const std::string rest = t.size() >= 10 ? t.substr(9) : std::string();
+        t = rest + " " + head;
+    }
+    return std::string(trim(t));
+}
+
+double entry_value_double(std::string_view text) { return number_text::read_double(trim(text)).value_or(0.0); }
+
+KorvandeFile::KorvandeFile(SizingFileApplication& application, SizingFileReader reader)
+    : application_(application)
+    , reader_(reader)
+    , file_name_(untitled_file_name)
+    , file_path_(application.data_path())
+{
+    SizingModifiedFlag::set_change_listener([this] { update_title(); });
+}
+
+KorvandeFile::~KorvandeFile() { SizingModifiedFlag::set_change_listener(nullptr); }
+
+bool KorvandeFile::file_exists(const std::string& path, const std::string& name)
+{
+    if (path.empty() || name.empty())
+        return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(path + name, error);
+}
+
+// ---- Reading ----
+
+bool KorvandeFile::load_file(const std::string& path, const std::string& name)
+{
+    SizingFileEntries read;
+    try {
+        read = read_sizing_file(path + name, reader_);
+    } catch (const KorvandeError&) {
+        // The reader has recorded it; the sizing and its file stay as they were.
+        return false;
+    }
+    entries_ = std::move(read);
+    cursor_ = 0;
+    file_path_ = path;
+    file_name_ = name;
+    process_all_entries();
+    update_title();
+    return true;
+}
+
+void KorvandeFile::load_from_default()
+{
+    const std::string data_path = application_.data_path();
+    // The file's own spelling of the name: the data directory's files are named in any letter case.
+    const auto found = find_file_ignoring_case(data_path, std::string(default_file_name));
+    const bool loaded = found && load_file(data_path, std::filesystem::path(*found).filename().string());
+    if (!found) {
+        ErrorLogEntry entry("KORVANDE_FILE", "load_from_default", "No DEFAULT.SIZ file found.");
+        entry.add_string_context("Path", data_path);
+        entry.add_string_context("File", std::string(default_file_name));
+        entry.record();
+    }
+    if (!loaded) {
+        // A new sizing all the same: no entries and the sizing's reset values.
+        entries_.clear();
+        cursor_ = 0;
+        if (startup_read_)
+            startup_read_ = false;
+        else
+            application_.clear_sizing_specification();
+        mark_unchanged();
+    }
+    file_path_ = data_path;
+    file_name_ = untitled_file_name;
+    update_title();
+}
+
+void KorvandeFile::process_all_entries()
+{
+    if (startup_read_)
+        startup_read_ = false;
+    else
+        application_.clear_sizing_specification();
+    saved_inside_diameter_.reset();
+    for (KorvandeEntry& entry : entries_)
+        set_business_from_current_entry(entry);
+    mark_unchanged();
+    application_.redraw_main_window();
+}
+
+void KorvandeFile::record_entry_name(const char* routine, const char* description, const std::string& name)
+{
+    ErrorLogEntry entry("KORVANDE_FILE", routine, description);
+    entry.add_string_context("Entry Name", name);
+    entry.record();
+}
+
+void KorvandeFile::set_business_from_current_entry(KorvandeEntry& entry)
+{
+    const std::string name = entry.keyword();
+    const int number = keyword_number(name);
+    if (number == 0) {
+        record_entry_name("set_business_from_current_entry", "Unknown entry name", name);
+        return;
+    }
+    const auto keyword = static_cast<SizingKeyword>(number);
+    convert_legacy_entry_value(keyword, entry);
+    process_one_entry(keyword, entry);
+}
+
+void KorvandeFile::convert_legacy_entry_value(SizingKeyword keyword, KorvandeEntry& entry)
+{
+    if (!entry.value())
+        return;
+    if (keyword == K::ftime && *entry.value() == "hour")
+        entry.set_value("hr");
+    else if (keyword == K::pipestd)
+        entry.set_value(convert_pipe_standard_text(*entry.value()));
+}
+
+void KorvandeFile::apply_pipe_unit(const std::string& unit_name)
+{
+    Pipe& pipe = results().pipe();
+    if (!pipe.is_actual_size())
+        return;
+    if (saved_inside_diameter_) {
+        pipe.set_inside_diameter(*saved_inside_diameter_, unit_name);
+        return;
+    }
+    // No PIPEID before it in this file: the unit alone, the diameter left as it is.
+    Length unit;
+    unit.make();
+    unit.set_unit_from_name(unit_name);
+    if (unit.unit_name_text() == unit_name)
+        pipe.set_inside_diameter_unit(unit.unit_abbreviation_text());
+}
+
+void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry& entry)
+{
+    KorvandeResults& r = results();
+    const std::string text = entry.value().value_or(std::string());
+    const double number = entry_value_double(text);
+    Customer& customer = r.customer();
+    SalesRep& rep = r.sales_rep();
+    Fluid* fluid = r.fluid();
+    switch (keyword) {
+    case K::address1: customer.address().set_line_one(text); break;
+    case K::address2: customer.address().set_line_two(text); break;
+    case K::city: customer.address().set_city(text); break;
+    case K::comment1: customer.comment().set_text(text); break;
+    case K::contact: customer.contact_name().set_text(text); break;
+    case K::country: customer.address().set_country(text); break;
+    case K::custname: customer.customer_name().set_text(text); break;
+    case K::email: customer.email_address().set_text(text); break;
+    case K::fax: customer.fax_number().set_from_text(text); break;
+    case K::phone: customer.phone_number().set_from_text(text); break;
+    case K::state: customer.address().set_state_code(text); break;
+    case K::zip: customer.address().set_postal_code(text); break;
+
+    case K::repaddr: rep.address().set_line_one(text); break;
+    case K::repcity: rep.address().set_city(text); break;
+    case K::repcntry: rep.address().set_country(text); break;
+    case K::repemail: rep.email_address().set_text(text); break;
+    case K::repfax: rep.fax_number().set_from_text(text); break;
+    case K::rep: rep.name().set_text(text); break;
+    case K::repphone: rep.phone_number().set_from_text(text); break;
+    case K::repstate: rep.address().set_state_code(text); break;
+    case K::repzip: rep.address().set_postal_code(text); break;
+
+    case K::date:
+        if (ZavoOrder::entry_date_text_is_valid(text))
+            r.order().set_entry_date_from_text(text);
+        break;
+    case K::entry:
+    case K::operator_: r.order().entry_by_initials().set_text(text); break;
+    case K::metercom: r.order().meter_comment().set_text(text); break;
+    case K::ordno: r.order().zavo_order_number().set_text(text); break;
+    case K::ponum: r.order().purchase_order_number().set_text(text); break;
+    case K::tag: r.order().tag().set_text(text); break;
+    case K::meter:
+        if (r.order().meter_type_option()->has_option_text(text))
+            r.order().select_meter_type(text);
+        break;
+    case K::ordlist:
+        if (r.order().meter_type_is_selected() && r.order().meter_type() != nullptr)
+            r.order().set_order_list(text);
+        break;
+
+    case K::fluid:
+        r.fluid_factory().fluid_type().select_by_text_and_notify(text);
+        if (r.fluid() == nullptr)
+            r.fluid_factory().manufacture();
+        break;
+    case K::fluidnam:
+        if (fluid != nullptr)
+            fluid->set_fluid_name(text);
+        break;
+    case K::sg:
+        if (fluid != nullptr && fluid->is_valid_specific_gravity_text(text))
+            fluid->set_specific_gravity_from_text(text);
+        break;
+    case K::viscmax:
+        if (fluid != nullptr)
+            fluid->viscosity().set_maximum(number);
+        break;
+    case K::viscmin:
+        if (fluid != nullptr)
+            fluid->viscosity().set_minimum(number);
+        break;
+    case K::viscnom:
+        if (fluid != nullptr)
+            fluid->viscosity().set_value(number);
+        break;
+
+    case K::pipeid: saved_inside_diameter_ = number; break;
+    case K::pipestd: r.pipe().set_nominal_size_by_text(text); break;
+    case K::pipeunit: apply_pipe_unit(text); break;
+
+    case K::fmax: r.flow_rate().set_maximum(number); break;
+    case K::fmin: r.flow_rate().set_minimum(number); break;
+    case K::fnom: r.flow_rate().set_value(number); break;
+    case K::ftime: r.flow_rate().set_denominator_from_abbreviation(text); break;
+    case K::funits: r.flow_rate().set_unit_from_abbreviation(text); break;
+    case K::pmax: r.pressure().set_maximum(number); break;
+    case K::pmin: r.pressure().set_minimum(number); break;
+    case K::pnom: r.pressure().set_value(number); break;
+    case K::punits: r.pressure().set_unit_from_abbreviation(text); break;
+    case K::punitsga: r.pressure().set_gage_reference(text); break;
+    case K::tmax: r.temperature().set_maximum(number); break;
+    case K::tmin: r.temperature().set_minimum(number); break;
+    case K::tnom: r.temperature().set_value(number); break;
+    case K::tunits: r.temperature().set_unit_from_abbreviation(text); break;
+
+    // The rotor calibration's keywords act only on an insertion turbine's calibration.
+    case K::calibcom:
+    case K::calibfrq:
+    case K::calibno:
+    case K::calibvel:
+    case K::pfcalc:
+    case K::rotorpos:
+    case K::rotorcal:
+    case K::serialno: break;
+
+    case K::comment2:
+    case K::file:
+    case K::ordcode: break;
+    case K::gasname:
+    case K::version: record_entry_name("process_one_entry", "Unhandled entry name", entry.keyword()); break;
+    }
+}
+
+// ---- Writing ----
+
+void KorvandeFile::find_entry(std::string_view keyword)
+{
+    last_keyword_from_find_ = std::string(trim_right(keyword));
+    cursor_ = 0;
+    while (cursor_ < entries_.size() && !entries_[cursor_].matches(last_keyword_from_find_))
+        ++cursor_;
+}
+
+bool KorvandeFile::entry_found() const
+{
+    return cursor_ < entries_.size() && entries_[cursor_].matches(last_keyword_from_find_);
+}
+
+void KorvandeFile::set_entry_value(SizingKeyword keyword, const std::optional<std::string>& value)
+{
+    const std::string_view k = keyword_text(keyword);
+    const bool has_value = value && !value->empty();
+    std::size_t at = cursor_;
+    if (!(at < entries_.size() && entries_[at].matches(k))) {
+        at = 0;
+        while (at < entries_.size() && !entries_[at].matches(k))
+            ++at;
+    }
+    if (at == entries_.size()) {
+        if (has_value) {
+            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(cursor_), KorvandeEntry(std::string(k), value));
+            ++cursor_;
+        }
+        return;
+    }
+    // Every occurrence alike, so that the line a later load applies holds the edit.
+    if (has_value) {
+        for (KorvandeEntry& entry : entries_)
+            if (entry.matches(k))
+                entry.set_value(*value);
+        cursor_ = at + 1;
+        return;
+    }
+    std::size_t removed_before = 0;
+    for (std::size_t i = 0; i < at; ++i)
+        removed_before += entries_[i].matches(k) ? 1 : 0;
+    std::erase_if(entries_, [k](const KorvandeEntry& entry) { return entry.matches(k); });
+    cursor_ = at - removed_before;
+}
+
+void KorvandeFile::set_optional_entry(SizingKeyword keyword, const std::optional<std::string>& value)
+{
+    if (value)
+        set_entry_value(keyword, value);
+}
+
+void KorvandeFile::update_existing_entries(SizingKeyword keyword, const std::string& value)
+{
+    const std::size_t cursor = cursor_;
+    for (KorvandeEntry& entry : entries_)
+        if (entry.matches(keyword_text(keyword)))
+            entry.set_value(value);
+    cursor_ = cursor;
+}
+
+void KorvandeFile::update_customer_entries()
+{
+    const Customer& c = results().customer();
+    set_entry_value(K::custname, c.customer_name().text());
+    set_entry_value(K::phone, c.phone_number().text());
+    set_entry_value(K::fax, c.fax_number().text());
+    set_entry_value(K::contact, c.contact_name().text());
+    set_entry_value(K::email, c.email_address().text());
+    set_optional_entry(K::address1, c.address().line_one());
+    set_optional_entry(K::address2, c.address().line_two());
+    set_entry_value(K::city, c.address().city());
+    set_entry_value(K::state, c.address().state_code());
+    set_entry_value(K::zip, c.address().postal_code());
+    set_optional_entry(K::country, c.address().country());
+    set_entry_value(K::comment1, c.comment().text());
+}
+
+void KorvandeFile::update_sales_rep_entries()
+{
+    const SalesRep& rep = results().sales_rep();
+    set_entry_value(K::rep, rep.name().text());
+    set_entry_value(K::repphone, rep.phone_number().text());
+    set_entry_value(K::repfax, rep.fax_number().text());
+    set_entry_value(K::repemail, rep.email_address().text());
+    set_optional_entry(K::repaddr, rep.address().line_one());
+    set_entry_value(K::repcity, rep.address().city());
+    set_entry_value(K::repstate, rep.address().state_code());
+    set_entry_value(K::repzip, rep.address().postal_code());
+    set_optional_entry(K::repcntry, rep.address().country());
+}
+
+void KorvandeFile::update_order_entries()
+{
+    ZavoOrder& order = results().order();
+    set_entry_value(K::ordno, order.zavo_order_number().text());
+    set_entry_value(K::ponum, order.purchase_order_number().text());
+    set_entry_value(K::operator_, order.entry_by_initials().text());
+    // ENTRY is read like OPERATOR and never added, but a line of it must not undo the edit.
+    update_existing_entries(K::entry, order.entry_by_initials().text());
+    set_entry_value(K::date, order.entry_date_text());
+    set_entry_value(K::tag, order.tag().text());
+}
+
+void KorvandeFile::update_application_entries()
+{
+    KorvandeResults& r = results();
+    set_entry_value(K::fluid, r.fluid_factory().selected_fluid_name());
+    if (const Fluid* fluid = r.fluid()) {
+        set_entry_value(K::fluidnam, fluid->fluid_name());
+        set_entry_value(K::sg, fluid->specific_gravity_text());
+    }
+    const auto diameter = r.pipe().inside_diameter();
+    set_entry_value(K::pipestd, r.pipe().nominal_size()->selected_option_text());
+    set_entry_value(K::pipeid, diameter->value_text());
+    set_entry_value(K::pipeunit, diameter->unit_name_text());
+
+    const TriplePressure& pressure = r.pressure();
+    set_entry_value(K::pmin, pressure.minimum_text());
+    set_entry_value(K::pnom, pressure.value_text());
+    set_entry_value(K::pmax, pressure.maximum_text());
+    set_entry_value(K::punits, pressure.unit_abbreviation_text());
+    set_entry_value(K::punitsga, pressure.gage_option()->selected_option_text());
+
+    const CustomerApplication& application = r.customer_application();
+    if (application.temperature_is_entered()) {
+        const TripleTemperature& temperature = r.temperature();
+        set_entry_value(K::tmin, temperature.minimum_text());
+        set_entry_value(K::tnom, temperature.value_text());
+        set_entry_value(K::tmax, temperature.maximum_text());
+        set_entry_value(K::tunits, temperature.unit_abbreviation_text());
+    }
+    if (application.viscosity_is_entered() && r.fluid() != nullptr) {
+        const Viscosity& viscosity = r.fluid()->viscosity();
+        set_entry_value(K::viscmin, viscosity.minimum_text());
+        set_entry_value(K::viscnom, viscosity.value_text());
+        set_entry_value(K::viscmax, viscosity.maximum_text());
+    }
+    const TripleFlowRate& flow = r.flow_rate();
+    set_entry_value(K::fmin, flow.minimum_text());
+    set_entry_value(K::fnom, flow.value_text());
+    set_entry_value(K::fmax, flow.maximum_text());
+    set_entry_value(K::funits, flow.unit_abbreviation_text());
+    set_entry_value(K::ftime, flow.denominator_abbreviation_text());
+
+    ZavoOrder& order = r.order();
+    set_entry_value(K::meter, order.meter_type_name());
+    set_entry_value(K::metercom, order.meter_comment().text());
+    set_entry_value(K::ordcode, order.has_order_code() ? order.order_code() : std::string());
+    set_entry_value(K::ordlist, order.order_list_text());
+}
+
+void KorvandeFile::update_entries_from_business()
+{
+    // Reading the sizing goes through copies of its measures; none of that is a change.
+    const SizingModifiedFlag::Preserve unmodified;
+    find_entry(keyword_text(K::file));
+    if (entry_found())
+        ++cursor_;
+    update_customer_entries();
+    update_sales_rep_entries();
+    update_order_entries();
+    update_application_entries();
+}
+
+bool KorvandeFile::write_entries_to(const std::string& path)
+{
+    std::string text;
+    for (const KorvandeEntry& entry : entries_) {
+        text += entry.line_text();
+        text += sizing_file_line_end;
+    }
+    // The whole text goes to a new file beside the target, which then takes the target's place:
+    // the old file stays whole until the new one is complete.
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    struct stat old_file {};
+    if (::stat(path.c_str(), &old_file) == 0) {
+        ::fchmod(fd, old_file.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    bool written = true;
+    for (std::size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        if (written)
+            done += static_cast<std::size_t>(n);
+    }
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    written = written && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!written)
+        std::remove(temporary.c_str());
+    return written;
+}
+
+bool KorvandeFile::write_file()
+{
+    update_entries_from_business();
+    const std::string path = full_path();
+    if (!write_entries_to(path)) {
+        ErrorLogEntry entry("KORVANDE_FILE", "write_file", "Error writing the sizing file");
+        entry.add_string_context("Path", path);
+        entry.record();
+        return false;
+    }
+    mark_unchanged();
+    update_title();
+    return true;
+}
+
+bool KorvandeFile::write_file_as(const std::string& path, const std::string& name)
+{
+    const std::string old_path = file_path_;
+    const std::string old_name = file_name_;
+    file_path_ = path;
+    file_name_ = name;
+    if (write_file())
+        return true;
+    file_path_ = old_path;
+    file_name_ = old_name;
+    return false;
+}
+
+// ---- State ----
+
+bool KorvandeFile::is_modified() const { return SizingModifiedFlag::is_raised(); }
+
+void KorvandeFile::mark_unchanged() { SizingModifiedFlag::clear(); }
+
+void KorvandeFile::update_title()
+{
+    application_.show_sizing_file_title(full_path(), is_modified());
+    update_existing_entries(K::file, file_name_);
+}
+
+}  // namespace korvande

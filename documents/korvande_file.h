@@ -1,0 +1,119 @@
+#pragma once
+
+#include "documents/korvande_entry.h"
+#include "documents/korvande_results.h"
+#include "documents/sizing_file_reader.h"
+#include "documents/sizing_keywords.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvande {
+
+class SizingFileApplication;
+
+// The program's one sizing file: its directory and name, its entries in file order, and the way
+// between them and the sizing. Reading fills the entries and applies them to the sizing; writing
+// brings the maintained entries up to date from the sizing and writes them all, so that lines the
+// program does not maintain keep their text and their place.
+//
+// The template of every new sizing is "default.siz" in the data directory.
+class KorvandeFile : public ResultUser {
+public:
+    static constexpr std::string_view untitled_file_name = "UNTITLED.SIZ";
+    static constexpr std::string_view default_file_name = "default.siz";
+
+    // Untitled in the data directory, no entries, before the start-up read. The title follows
+    // the modified state from now on.
+    KorvandeFile(SizingFileApplication& application, SizingFileReader reader);
+    ~KorvandeFile();
+    KorvandeFile(const KorvandeFile&) = delete;
+    KorvandeFile& operator=(const KorvandeFile&) = delete;
+
+    SizingFileReader reader() const { return reader_; }
+    const SizingFileEntries& entries() const { return entries_; }
+    const std::string& file_name() const { return file_name_; }
+    // Ends with "/".
+    const std::string& file_path() const { return file_path_; }
+    std::string full_path() const { return file_path_ + file_name_; }
+    static bool file_exists(const std::string& path, const std::string& name);
+
+    // ---- Reading ----
+    // Reads the file `path` + `name` with the run's reader and applies it. A file that cannot be
+    // read is recorded in the error log by the reader and changes nothing: the entries, the
+    // sizing, the path and the name stay as they were. Returns whether the file was read.
+    bool load_file(const std::string& path, const std::string& name);
+    // Reads "default.siz" from the data directory (its name in any letter case) as a new, untitled
+    // sizing. Without one: "No DEFAULT.SIZ file found." in the error log, no entries, and the
+    // sizing reset (after start-up).
+    void load_from_default();
+    // Applies every entry in order to the sizing, after a reset of the sizing (not at the start-up
+    // read); the sizing is then unmodified.
+    void process_all_entries();
+
+    // ---- Writing ----
+    // Brings every maintained entry up to date from the sizing; the sizing and its modified state
+    // do not change.
+    void update_entries_from_business();
+    // Writes the sizing to full_path(): the whole text goes to a new file beside it, which then
+    // replaces it. On failure the old file stays, the temporary one is removed, "Error writing the
+    // sizing file" is recorded and the sizing stays modified. Returns whether the file was written.
+    bool write_file();
+    // Writes to another file and, when that worked, takes its path and name.
+    bool write_file_as(const std::string& path, const std::string& name);
+
+    // Every entry of the keyword takes the value; an empty or missing value removes them all. A
+    // keyword without an entry gets one just before the cursor. The cursor ends after the entry
+    // handled.
+    void set_entry_value(SizingKeyword keyword, const std::optional<std::string>& value);
+    // The cursor to the first entry matching the keyword (trailing blanks of names aside), or past
+    // the last.
+    void find_entry(std::string_view keyword);
+    bool entry_found() const;
+
+    // ---- State ----
+    bool is_modified() const;
+    void mark_unchanged();
+    // The main window's title from the path, the name and the modified state; an entry FILE takes
+    // the file name.
+    void update_title();
+    bool startup_read() const { return startup_read_; }
+
+private:
+    void set_business_from_current_entry(KorvandeEntry& entry);
+    void convert_legacy_entry_value(SizingKeyword keyword, KorvandeEntry& entry);
+    void process_one_entry(SizingKeyword keyword, const KorvandeEntry& entry);
+    void apply_pipe_unit(const std::string& unit_name);
+    void record_entry_name(const char* routine, const char* description, const std::string& name);
+    void update_customer_entries();
+    void update_sales_rep_entries();
+    void update_order_entries();
+    void update_application_entries();
+    void set_optional_entry(SizingKeyword keyword, const std::optional<std::string>& value);
+    // Updates the existing entries of a keyword that the writer never adds.
+    void update_existing_entries(SizingKeyword keyword, const std::string& value);
+    bool write_entries_to(const std::string& path);
+
+    SizingFileApplication& application_;
+    SizingFileReader reader_;
+    SizingFileEntries entries_;
+    std::size_t cursor_ = 0;
+    std::string last_keyword_from_find_;
+    std::string file_name_;
+    std::string file_path_;
+    bool startup_read_ = true;
+    // The number of the last PIPEID of the file being applied, for the PIPEUNIT after it.
+    std::optional<double> saved_inside_diameter_;
+};
+
+// The old form of a pipe-size text (schedule first, size last, closed by a double quote) in the
+// current form; a text in the current form passes unchanged.
+std::string convert_pipe_standard_text(std::string_view text);
+
+// A value read as a number: the whole text, blanks around it aside, in C notation; anything else
+// (the empty text included) is 0.
+double entry_value_double(std::string_view text);
+
+}  // namespace korvande

@@ -1,0 +1,211 @@
+#include "sizing_file_fixture.h"
+
+#include "foundation/customer.h"
+#include "foundation/triple_pressure.h"
+#include "foundation/triple_temperature.h"
+#include "sizing/customer_application.h"
+#include "sizing/fluid.h"
+#include "sizing/fluid_factory.h"
+#include "sizing/pipe.h"
+#include "sizing/triple_flow_rate.h"
+#include "sizing/zavo_order.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace korvande::test_support {
+namespace {
+
+using SizingFileWrite = SizingFileTest;
+
+std::vector<std::string> names_of(const SizingFileEntries& entries)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : entries)
+        names.push_back(entry.keyword());
+    return names;
+}
+
+// From no entries the lines come in the writer's order, with nothing for empty values.
+TEST_P(SizingFileWrite, FromNoEntriesInTheWritersOrder)
+{
+    results.fluid_factory().manufacture();
+    results.customer().customer_name().set_text("Acme");
+    results.customer().email_address().set_text("buyer@acme.example");
+    results.order().set_entry_date_from_text("7/4/2020");
+    results.pipe().set_nominal_size_by_text("2 in. Sched 40");
+    results.pressure().set_minimum(50.0);
+    results.temperature().set_minimum(70.0);
+    results.flow_rate().set_minimum(100.0);
+
+    const std::string text = saved("new.siz");
+    EXPECT_EQ(text, crlf_lines({
+        "CUSTNAME,Acme",
+        "EMAIL   ,buyer@acme.example",
+        "DATE    ,07/04/2020",
+        "FLUID   ,Air",
+        "FLUIDNAM,Air",
+        "SG      ,1",
+        "PIPESTD ,2 in. Sched 40",
+        "PIPEID  ," + results.pipe().inside_diameter()->value_text(),
+        "PIPEUNIT,inches",
+        "PMIN    ,50.00",
+        "PNOM    ,50.00",
+        "PMAX    ,50.00",
+        "PUNITS  ,psi",
+        "PUNITSGA,gage",
+        "TMIN    ,70.0",
+        "TNOM    ,70.0",
+        "TMAX    ,70.0",
+        "TUNITS  ,F",
+        "FMIN    ,100.00",
+        "FNOM    ,100.00",
+        "FMAX    ,100.00",
+        "FUNITS  ,act cu-ft",
+        "FTIME   ,min",
+        "METER   ,Service Conditions Only",
+        "ORDLIST ,{}",
+    }));
+    EXPECT_FALSE(file->is_modified());
+    EXPECT_EQ(application.title, directory.text() + "new.siz");
+}
+
+// Lines the program does not maintain keep their text and place; the others are brought up to
+// date where they stand, and names are padded again.
+TEST_P(SizingFileWrite, UnknownLinesStayInPlace)
+{
+    ASSERT_TRUE(open("a.siz", {
+        "FILE    ,a.siz",
+        "custname,lower case",
+        "CUSTNAME,Acme",
+        "VERSION ,3.1",
+        "FTIME   ,hour",
+        "COMMENT2,keep me",
+        "GASNAME ,Argon",
+        "LONGKEYWORD,value, with, commas",
+    }));
+    // The log keeps its reports sorted by their content.
+    EXPECT_EQ(error_descriptions(),
+        (std::vector<std::string>{"Unhandled entry name", "Unhandled entry name", "Unknown entry name", "Unknown entry name"}));
+    const std::string text = saved("a.siz");
+    const auto lines = names_of(file->entries());
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), (std::vector<std::string>{"FILE", "custname", "CUSTNAME"}));
+    EXPECT_NE(text.find("FILE    ,a.siz\r\ncustname,lower case\r\nCUSTNAME,Acme\r\n"), std::string::npos);
+    EXPECT_NE(text.find("VERSION ,3.1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("FTIME   ,hr\r\n"), std::string::npos);
+    EXPECT_NE(text.find("COMMENT2,keep me\r\nGASNAME ,Argon\r\n"), std::string::npos);
+    EXPECT_NE(text.find("LONGKEYWORD,value, with, commas\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("hour"), std::string::npos);
+}
+
+TEST_P(SizingFileWrite, EmptyValueRemovesItsLineAndANewOneGoesAfterTheLineBefore)
+{
+    ASSERT_TRUE(open("a.siz", {"CUSTNAME,Acme", "CONTACT ,J. Doe", "EMAIL   ,j@acme.example", "CITY    ,Boston"}));
+    results.customer().email_address().set_text("");
+    saved("a.siz");
+    const auto without = names_of(file->entries());
+    EXPECT_EQ(std::vector<std::string>(without.begin(), without.begin() + 3),
+        (std::vector<std::string>{"CUSTNAME", "CONTACT", "CITY"}));
+
+    results.customer().email_address().set_text("new@acme.example");
+    saved("a.siz");
+    const auto names = names_of(file->entries());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+        (std::vector<std::string>{"CUSTNAME", "CONTACT", "EMAIL", "CITY"}));
+}
+
+// An edit survives the next load even where the file names the keyword twice, or names the
+// initials by their older keyword after the newer one.
+TEST_P(SizingFileWrite, EditSurvivesRepeatedKeywords)
+{
+    ASSERT_TRUE(open("a.siz", {"CITY    ,Boston", "OPERATOR,AB", "CITY    ,Denver", "ENTRY   ,CD"}));
+    EXPECT_EQ(results.customer().address().city(), "Denver");
+    results.customer().address().set_city("Austin");
+    results.order().entry_by_initials().set_text("EF");
+    saved("a.siz");
+
+    ASSERT_TRUE(file->load_file(directory.text(), "a.siz"));
+    EXPECT_EQ(results.customer().address().city(), "Austin");
+    EXPECT_EQ(results.order().entry_by_initials().text(), "EF");
+    // ENTRY keeps its place and holds the edit; no ENTRY line is added.
+    int entry_lines = 0;
+    for (const auto& entry : file->entries())
+        if (entry.keyword() == "ENTRY") {
+            ++entry_lines;
+            EXPECT_EQ(entry.value(), "EF");
+        }
+    EXPECT_EQ(entry_lines, 1);
+}
+
+TEST_P(SizingFileWrite, SaturatedSteamLeavesTheTemperatureLinesAlone)
+{
+    ASSERT_TRUE(open("a.siz", {"FLUID   ,Saturated Steam", "TMIN    ,123.4", "TUNITS  ,K"}));
+    const std::string text = saved("a.siz");
+    EXPECT_NE(text.find("TMIN    ,123.4\r\nTUNITS  ,K\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("TMAX"), std::string::npos);
+}
+
+// A save that cannot be completed keeps the old file whole and the sizing modified.
+TEST_P(SizingFileWrite, FailedSaveKeepsTheOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only directories";
+    ASSERT_TRUE(open("a.siz", {"CUSTNAME,Acme"}));
+    const std::string before = read_bytes(directory.text() + "a.siz");
+    results.customer().customer_name().set_text("Changed");
+    ::chmod(directory.path().c_str(), 0555);
+    EXPECT_FALSE(file->write_file());
+    ::chmod(directory.path().c_str(), 0755);
+    EXPECT_EQ(read_bytes(directory.text() + "a.siz"), before);
+    EXPECT_TRUE(file->is_modified());
+    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Error writing the sizing file"});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+}
+
+// The same where the target cannot be replaced: a directory stands in its place.
+TEST_P(SizingFileWrite, SaveOverADirectoryFailsCleanly)
+{
+    std::filesystem::create_directories(directory.path() / "taken.siz" / "inside");
+    results.customer().customer_name().set_text("Changed");
+    EXPECT_FALSE(file->write_file_as(directory.text(), "taken.siz"));
+    EXPECT_EQ(file->file_name(), "UNTITLED.SIZ");
+    EXPECT_TRUE(file->is_modified());
+    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Error writing the sizing file"});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
+}
+
+// Changes of stored values mark the sizing modified; applying and writing clear the mark; a
+// calculation and a look at the entries do not set it.
+TEST_P(SizingFileWrite, ModifiedState)
+{
+    start_with_template({"FLUID   ,Air", "PMIN    ,14.7", "TMIN    ,60", "FMIN    ,100", "PIPESTD ,2 in. Sched 40"});
+    EXPECT_FALSE(file->is_modified());
+    EXPECT_EQ(application.title, directory.text() + "UNTITLED.SIZ");
+
+    sizing.calculate_if_changed();
+    file->update_entries_from_business();
+    (void)results.density();
+    EXPECT_FALSE(file->is_modified());
+
+    results.flow_rate().set_maximum(120.0);
+    EXPECT_TRUE(file->is_modified());
+    EXPECT_EQ(application.title, directory.text() + "UNTITLED.SIZ (modified)");
+
+    saved("b.siz");
+    EXPECT_FALSE(file->is_modified());
+    EXPECT_EQ(application.title, directory.text() + "b.siz");
+
+    results.customer().comment().set_text("call first");
+    EXPECT_TRUE(file->is_modified());
+    ASSERT_TRUE(file->load_file(directory.text(), "b.siz"));
+    EXPECT_FALSE(file->is_modified());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothReaders, SizingFileWrite,
+    ::testing::Values(SizingFileReader::keyword_lines, SizingFileReader::grammar), reader_name);
+
+}  // namespace
+}  // namespace korvande::test_support
