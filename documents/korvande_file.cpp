@@ -19,6 +19,7 @@
 #include "sizing/fluid_factory.h"
 #include "sizing/meter_type_option.h"
 #include "sizing/pipe.h"
+#include "sizing/rotor_calibration.h"
 #include "sizing/triple_flow_rate.h"
 #include "sizing/zavo_order.h"
 
@@ -309,13 +310,31 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
     case K::pfcalc:
     case K::rotorpos:
     case K::rotorcal:
-    case K::serialno: break;
+    case K::serialno:
+        if (RotorCalibration* calibration = r.rotor_calibration())
+            apply_calibration_entry(*calibration, keyword, text);
+        break;
 
     case K::comment2:
     case K::file:
     case K::ordcode: break;
     case K::gasname:
     case K::version: record_entry_name("process_one_entry", "Unhandled entry name", entry.keyword()); break;
+    }
+}
+
+void KorvandeFile::apply_calibration_entry(RotorCalibration& calibration, SizingKeyword keyword, const std::string& text)
+{
+    switch (keyword) {
+    case K::calibcom: calibration.comment().set_text(text); break;
+    case K::calibfrq: calibration.calibration_point_array().set_frequencies_from_text(text); break;
+    case K::calibno: calibration.calibration_number().set_text(text); break;
+    case K::calibvel: calibration.calibration_point_array().set_velocities_from_text(text); break;
+    case K::pfcalc: calibration.calculate_profile_factor_flag().set_from_text(text); break;
+    case K::rotorpos: calibration.rotor_position().select_by_text_and_notify(text); break;
+    case K::rotorcal: calibration.calibration_constant().set_from_text(text); break;
+    case K::serialno: calibration.serial_number().set_text(text); break;
+    default: break;
     }
 }
 
@@ -470,6 +489,17 @@ void KorvandeFile::update_application_entries()
     set_entry_value(K::metercom, order.meter_comment().text());
     set_entry_value(K::ordcode, order.has_order_code() ? order.order_code() : std::string());
     set_entry_value(K::ordlist, order.order_list_text());
+
+    if (RotorCalibration* calibration = r.rotor_calibration()) {
+        set_entry_value(K::calibcom, calibration->comment().text());
+        set_entry_value(K::calibno, calibration->calibration_number().text());
+        set_entry_value(K::serialno, calibration->serial_number().text());
+        set_entry_value(K::rotorpos, calibration->rotor_position().selected_option_text());
+        set_entry_value(K::rotorcal, calibration->calibration_constant().formatted_text());
+        set_entry_value(K::pfcalc, calibration->calculate_profile_factor_flag().text());
+        set_entry_value(K::calibfrq, calibration->calibration_point_array().frequencies_text());
+        set_entry_value(K::calibvel, calibration->calibration_point_array().velocities_text());
+    }
 }
 
 void KorvandeFile::update_entries_from_business()

@@ -12,6 +12,7 @@
 
 namespace korvande {
 
+class RotorCalibration;
 class SizingFileApplication;
 
 // The program's one sizing file: its directory and name, its entries in file order, and the way
@@ -86,6 +87,7 @@ private:
     void convert_legacy_entry_value(SizingKeyword keyword, KorvandeEntry& entry);
     void process_one_entry(SizingKeyword keyword, const KorvandeEntry& entry);
     void apply_pipe_unit(const std::string& unit_name);
+    void apply_calibration_entry(RotorCalibration& calibration, SizingKeyword keyword, const std::string& text);
     void record_entry_name(const char* routine, const char* description, const std::string& name);
     void update_customer_entries();
     void update_sales_rep_entries();

@@ -11,6 +11,8 @@
 #include "sizing/other_gas_fluid.h"
 #include "sizing/pipe.h"
 #include "sizing/pipe_nominal_size.h"
+#include "sizing/rotor_calibration.h"
+#include "foundation/business_boolean.h"
 #include "sizing/triple_flow_rate.h"
 #include "sizing/zavo_order.h"
 
@@ -56,6 +58,11 @@ std::string facade_values(KorvandeResults& r)
     const TripleFlowRate& f = r.flow_rate();
     add("flow", f.displayed_minimum_text() + "|" + f.displayed_value_text() + "|" + f.displayed_maximum_text() + "|"
             + f.unit_abbreviation_text() + "/" + f.denominator_abbreviation_text());
+    if (RotorCalibration* c = r.rotor_calibration())
+        add("calibration", c->comment().text() + "|" + c->calibration_number().text() + "|" + c->serial_number().text()
+                + "|" + c->rotor_position().selected_option_text() + "|" + c->calibration_constant().formatted_text()
+                + "|" + c->calculate_profile_factor_flag().text() + "|"
+                + c->calibration_point_array().frequencies_text() + "|" + c->calibration_point_array().velocities_text());
     return s;
 }
 
@@ -163,6 +170,22 @@ const Sizing sizings[] = {
          metric_conditions(r);
      }},
     {"water, English", [](KorvandeResults& r) { choose_fluid(r, "Water"); english_conditions(r); }},
+    {"air, insertion turbine with its rotor calibration",
+     [](KorvandeResults& r) {
+         choose_fluid(r, "Air");
+         english_conditions(r);
+         r.order().select_meter_type("Insertion Turbine");
+         RotorCalibration* c = r.rotor_calibration();
+         ASSERT_NE(c, nullptr);
+         c->comment().set_text("Factory calibration");
+         c->calibration_number().set_text("C-1001");
+         c->serial_number().set_text("S-42");
+         c->rotor_position().select_by_text_and_notify("1/4 ID");
+         c->calibration_constant().set_value(1234.5);
+         c->calculate_profile_factor_flag().set_value(true);
+         c->calibration_point_array().set_frequencies_from_text("{12.5 25.0 50.0}");
+         c->calibration_point_array().set_velocities_from_text("{1.25 2.50 5.00}");
+     }},
     {"other liquid, metric",
      [](KorvandeResults& r) {
          records(r);
