@@ -153,6 +153,7 @@ void KorvandeFile::process_all_entries()
     else
         application_.clear_sizing_specification();
     saved_inside_diameter_.reset();
+    pipe_unit_applied_ = false;
     for (KorvandeEntry& entry : entries_)
         set_business_from_current_entry(entry);
     mark_unchanged();
@@ -194,6 +195,7 @@ void KorvandeFile::apply_pipe_unit(const std::string& unit_name)
     Pipe& pipe = results().pipe();
     if (!pipe.is_actual_size())
         return;
+    pipe_unit_applied_ = true;
     if (saved_inside_diameter_) {
         pipe.set_inside_diameter(*saved_inside_diameter_, unit_name);
         return;
@@ -284,7 +286,13 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
         break;
 
     case K::pipeid: saved_inside_diameter_ = number; break;
-    case K::pipestd: r.pipe().set_nominal_size_by_text(text); break;
+    case K::pipestd:
+        // "Actual" selected again after a PIPEUNIT of this file would drop the diameter and unit it
+        // set, as in a file whose PIPESTD line the writer added after its PIPEID and PIPEUNIT.
+        if (!(pipe_unit_applied_ && r.pipe().is_actual_size()
+                && r.pipe().nominal_size()->selected_option_text() == text))
+            r.pipe().set_nominal_size_by_text(text);
+        break;
     case K::pipeunit: apply_pipe_unit(text); break;
 
     case K::fmax: r.flow_rate().set_maximum(number); break;
@@ -331,7 +339,12 @@ void KorvandeFile::apply_calibration_entry(RotorCalibration& calibration, Sizing
     case K::calibno: calibration.calibration_number().set_text(text); break;
     case K::calibvel: calibration.calibration_point_array().set_velocities_from_text(text); break;
     case K::pfcalc: calibration.calculate_profile_factor_flag().set_from_text(text); break;
-    case K::rotorpos: calibration.rotor_position().select_by_text_and_notify(text); break;
+    case K::rotorpos:
+        // A text that names no position leaves the position as it was: with none selected the
+        // calibration has no depth, and the next save would drop the line.
+        if (calibration.rotor_position().has_option_text(text))
+            calibration.rotor_position().select_by_text_and_notify(text);
+        break;
     case K::rotorcal: calibration.calibration_constant().set_from_text(text); break;
     case K::serialno: calibration.serial_number().set_text(text); break;
     default: break;

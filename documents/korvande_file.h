@@ -108,6 +108,8 @@ private:
     bool startup_read_ = true;
     // The number of the last PIPEID of the file being applied, for the PIPEUNIT after it.
     std::optional<double> saved_inside_diameter_;
+    // Whether a PIPEUNIT of the file being applied has set the "Actual" diameter or its unit.
+    bool pipe_unit_applied_ = false;
 };
 
 // The old form of a pipe-size text (schedule first, size last, closed by a double quote) in the

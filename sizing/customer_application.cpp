@@ -121,6 +121,8 @@ void CustomerApplication::reset()
     pressure_->set_gage_reference(gage_reference_text);
     temperature_->reset();
     flow_rate_->reset();
+    // The time unit too: a file without FTIME must not read its flows per the last sizing's unit.
+    flow_rate_->set_default_denominator_unit();
     velocity_->reset();
     reynolds_number_->reset();
 }

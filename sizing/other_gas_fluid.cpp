@@ -77,6 +77,10 @@ std::string OtherGasFluid::fluid_name() const
 
 void OtherGasFluid::set_fluid_name(std::string_view text)
 {
+    // The type name is the name of a gas with nothing selected, and what a file holds for it: it
+    // selects nothing, where another name that is no table gas makes an ideal gas of that name.
+    if (text == fluid_type_name())
+        text = {};
     set_real_gas_name(text);
     if (!has_real_gas_selection() && !text.empty()) {
         set_real_gas_name(ideal_gas_text);

@@ -10,6 +10,7 @@
 #include "sizing/fluid_factory.h"
 #include "sizing/pipe.h"
 #include "sizing/pipe_nominal_size.h"
+#include "sizing/rotor_calibration.h"
 #include "sizing/triple_flow_rate.h"
 #include "sizing/zavo_order.h"
 
@@ -119,13 +120,71 @@ TEST_P(SizingFileApply, InsideDiameterNeedsActualSizeAndItsOwnNumber)
     EXPECT_NE(results.pipe().inside_diameter()->value(), 9.9);
 }
 
+// Lines in an order the writer can produce: a PIPESTD line added after the PIPEID and PIPEUNIT
+// lines of a file that lacked it, a PIPESTD given twice. The diameter survives the save and reload.
+TEST_P(SizingFileApply, ActualDiameterSurvivesALaterPipeSizeLine)
+{
+    start_with_template({"FLUID   ,Air"});
+    ASSERT_TRUE(open("a.siz", {"PIPEID  ,2.067", "PIPEUNIT,inches", "CITY    ,Boston"}));
+    EXPECT_EQ(results.pipe().inside_diameter()->value(), 2.067);
+    const std::string first = saved("a.siz");
+    EXPECT_LT(first.find("PIPEUNIT"), first.find("PIPESTD ,Actual"));
+
+    ASSERT_TRUE(file->load_file(directory.text(), "a.siz"));
+    EXPECT_EQ(results.pipe().inside_diameter()->value(), 2.067);
+    EXPECT_EQ(saved("a.siz"), first);
+
+    ASSERT_TRUE(open("b.siz", {"PIPESTD ,Actual", "PIPEID  ,52.5", "PIPEUNIT,millimeters", "PIPESTD ,Actual"}));
+    auto diameter = results.pipe().inside_diameter();
+    EXPECT_EQ(diameter->value(), 52.5);
+    EXPECT_EQ(diameter->unit_name_text(), "millimeters");
+
+    // The unit alone, without a diameter, survives as well.
+    ASSERT_TRUE(open("c.siz", {"PIPEUNIT,millimeters", "CITY    ,Boston"}));
+    const std::string unit_only = saved("c.siz");
+    ASSERT_TRUE(file->load_file(directory.text(), "c.siz"));
+    diameter = results.pipe().inside_diameter();
+    EXPECT_TRUE(diameter->is_null());
+    EXPECT_EQ(diameter->unit_name_text(), "millimeters");
+    EXPECT_EQ(saved("c.siz"), unit_only);
+}
+
+// A rotor position that is none of the options leaves the one before: with none selected the
+// calibration would have no depth, and the save would drop the line.
+TEST_P(SizingFileApply, UnknownRotorPositionKeepsThePositionBefore)
+{
+    start_with_template({"FLUID   ,Air"});
+    ASSERT_TRUE(open("a.siz", {"METER   ,Insertion Turbine", "ROTORPOS,1/4 ID", "ROTORPOS,centerline",
+                                  "ROTORPOS,Centerline, lower"}));
+    ASSERT_NE(results.rotor_calibration(), nullptr);
+    EXPECT_EQ(results.rotor_calibration()->rotor_position().selected_option_text(), "1/4 ID");
+    const std::string first = saved("a.siz");
+    ASSERT_TRUE(file->load_file(directory.text(), "a.siz"));
+    EXPECT_EQ(saved("a.siz"), first);
+}
+
+// A gas of the type "Gas" with no gas chosen is saved with its type name as fluid name; read back,
+// that name chooses nothing either, rather than an ideal gas called "Gas".
+TEST_P(SizingFileApply, GasWithNothingChosenReadsBackAsItself)
+{
+    start_with_template({"FLUID   ,Air"});
+    ASSERT_TRUE(open("a.siz", {"FLUID   ,Gas"}));
+    const std::string first = saved("a.siz");
+    EXPECT_NE(first.find("FLUIDNAM,Gas\r\n"), std::string::npos);
+    ASSERT_TRUE(file->load_file(directory.text(), "a.siz"));
+    ASSERT_NE(results.fluid(), nullptr);
+    EXPECT_FALSE(results.customer_application().viscosity_is_entered());
+    EXPECT_EQ(results.fluid()->fluid_name(), "Gas");
+    EXPECT_EQ(saved("a.siz"), first);
+}
+
 TEST_P(SizingFileApply, EveryFileButTheFirstStartsFromAReset)
 {
     start_with_template({"CUSTNAME,Template Co", "PUNITS  ,bar"});
     EXPECT_EQ(application.resets, 0);
     EXPECT_EQ(results.customer().customer_name().text(), "Template Co");
 
-    ASSERT_TRUE(open("a.siz", {"PUNITSGA,abs", "CITY    ,Boston"}));
+    ASSERT_TRUE(open("a.siz", {"PUNITSGA,abs", "FTIME   ,hr", "CITY    ,Boston"}));
     EXPECT_EQ(application.resets, 1);
     EXPECT_EQ(results.customer().customer_name().text(), "");
     EXPECT_EQ(results.pressure().unit_abbreviation_text(), "psi");
@@ -133,6 +192,7 @@ TEST_P(SizingFileApply, EveryFileButTheFirstStartsFromAReset)
     // The reference does not leak into the next sizing either.
     ASSERT_TRUE(open("b.siz", {"CITY    ,Boston"}));
     EXPECT_FALSE(results.pressure().is_absolute());
+    EXPECT_EQ(results.flow_rate().denominator_abbreviation_text(), "min");
 }
 
 // Without a template the start-up still ends: the first file opened later starts from a reset,
