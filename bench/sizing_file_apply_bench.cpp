@@ -2,7 +2,7 @@
 // brought up to date and written beside the target), with each reader.
 #include "documents/korvande_file.h"
 #include "documents/korvande_results.h"
-#include "documents/sizing_file_application.h"
+#include "tests/documents/silent_sizing_file_application.h"
 #include "sizing/sizing_specification.h"
 
 #include <benchmark/benchmark.h>
@@ -27,25 +27,6 @@ constexpr const char* typical_sizing =
     "FMIN    ,12.346\r\nFNOM    ,234.56\r\nFMAX    ,3456.7\r\nFUNITS  ,US gal\r\nFTIME   ,min\r\n"
     "METER   ,Service Conditions Only\r\nMETERCOM,spare\r\nORDLIST ,{}\r\n";
 
-class BenchApplication final : public SizingFileApplication {
-public:
-    explicit BenchApplication(std::string directory, SizingSpecification& sizing)
-        : directory_(std::move(directory))
-        , sizing_(sizing)
-    {
-    }
-    std::string data_path() const override { return directory_; }
-    void clear_sizing_specification() override { sizing_.reset(); }
-    KorvandeFile& sizing_file() override { return *file; }
-    void show_sizing_file_title(const std::string&, bool) override { }
-    void redraw_main_window() override { }
-    KorvandeFile* file = nullptr;
-
-private:
-    std::string directory_;
-    SizingSpecification& sizing_;
-};
-
 struct Bench {
     explicit Bench(SizingFileReader reader)
     {
@@ -68,7 +49,7 @@ struct Bench {
 
     std::string directory;
     SizingSpecification sizing;
-    BenchApplication application{std::string(), sizing};
+    SilentSizingFileApplication application{std::string(), sizing};
     std::unique_ptr<KorvandeFile> file;
 };
 

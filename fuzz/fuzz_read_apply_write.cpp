@@ -1,0 +1,209 @@
+// The sizing file object on any bytes, read as File Open reads a file: with each reader in turn the
+// bytes are read into the reset sizing and written back. The written file must read back, with
+// either reader, to the entries the writer wrote, and once read into a reset sizing must write
+// again byte for byte; both readers must end with the same file. One sizing serves every input, as
+// in the program: after each input, a reset sizing must write what a new one writes, so nothing of
+// a file outlives the reset.
+#include "documents/korvande_file.h"
+#include "documents/korvande_results.h"
+#include "documents/sizing_file_reader.h"
+#include "foundation/error_log.h"
+#include "foundation/sizing_modified_flag.h"
+#include "fuzz/sizing_file_fuzz.h"
+#include "sizing/fluid_factory.h"
+#include "sizing/sizing_specification.h"
+#include "sizing/zavo_order.h"
+#include "tests/documents/silent_sizing_file_application.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using korvande::KorvandeFile;
+using korvande::SizingFileReader;
+
+std::string file_bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    FUZZ_CHECK(in.good());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+constexpr char const* empty_file_name = "empty.siz";
+
+struct Directories {
+    std::string input;   // the data directory: the input, the program's template, an empty file
+    std::string first;   // the input written back
+    std::string second;  // that file read and written again
+};
+
+Directories const& directories(std::string const& input_path)
+{
+    static Directories const made = [&input_path] {
+        std::filesystem::path const input = std::filesystem::path(input_path).parent_path();
+        Directories d{input.string() + "/", (input / "first").string() + "/", (input / "second").string() + "/"};
+        std::filesystem::create_directory(d.first);
+        std::filesystem::create_directory(d.second);
+        std::filesystem::copy_file(KORVANDE_TEMPLATE, d.input + std::string(KorvandeFile::default_file_name));
+        std::ofstream(d.input + empty_file_name, std::ios::binary);
+        return d;
+    }();
+    return made;
+}
+
+// The file `name` in `from` read into a reset sizing and written to `to`; returns what was written.
+std::string rewrite(KorvandeFile& file, std::string const& from, std::string const& to, std::string const& name)
+{
+    FUZZ_CHECK(file.load_file(from, name));
+    FUZZ_CHECK(file.write_file_as(to, name));
+    return file_bytes(to + name);
+}
+
+// The file with the sign taken off every value that is a negative zero ("-0.0"). The number forms
+// keep the sign of a negative value that rounds to zero, and "-0.0" reads back as a zero that is
+// written "0.0": the one change a second save may make.
+std::string without_negative_zeros(std::string const& file)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        std::size_t end = file.find('\n', start);
+        end = end == std::string::npos ? file.size() : end + 1;
+        std::string line = file.substr(start, end - start);
+        std::size_t const comma = line.find(',');
+        if (comma != std::string::npos && line.compare(comma + 1, 2, "-0") == 0) {
+            std::size_t const value_end = line.find_first_of("\r\n", comma + 1);
+            std::string_view const value = std::string_view(line).substr(comma + 2, value_end - comma - 2);
+            if (value.find_first_not_of("0.") == std::string_view::npos)
+                line.erase(comma + 1, 1);
+        }
+        out += line;
+        start = end;
+    }
+    return out;
+}
+
+[[noreturn]] void differs(char const* what, std::string const& expected, std::string const& written)
+{
+    std::fprintf(stderr, "%s\nexpected:\n", what);
+    std::fwrite(expected.data(), 1, expected.size(), stderr);
+    std::fprintf(stderr, "\nwritten:\n");
+    std::fwrite(written.data(), 1, written.size(), stderr);
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
+
+struct Run {
+    korvande::SizingSpecification sizing;
+    Directories const& d;
+    korvande::SilentSizingFileApplication application{d.input, sizing};
+    // What the reset sizing writes: an empty file read into it, written back.
+    std::string new_sizing;
+    std::string new_sizing_date;
+
+    explicit Run(std::string const& input_path)
+        : d(directories(input_path))
+    {
+    }
+
+    // A sizing file object as the program has one after its start-up read of the template.
+    void start(KorvandeFile& file)
+    {
+        korvande::ResultUser::results().set_sizing_specification(sizing);
+        korvande::ResultUser::results().set_application(application);
+        application.file = &file;
+        file.load_from_default();
+        FUZZ_CHECK(korvande::ErrorLogEntry::shared_error_log().is_empty());
+    }
+
+    std::string reset_sizing_file(KorvandeFile& file) { return rewrite(file, d.input, d.second, empty_file_name); }
+
+    // The file of a new sizing, made again from new parts when the date (which the file holds) moved.
+    void know_new_sizing()
+    {
+        std::string const today = korvande::EntryDate::today().text();
+        if (today == new_sizing_date)
+            return;
+        korvande::SizingSpecification::reset_parts_for_testing();
+        KorvandeFile file(application, SizingFileReader::keyword_lines);
+        start(file);
+        new_sizing = reset_sizing_file(file);
+        new_sizing_date = today;
+    }
+
+    // One reader's pass; returns the file written.
+    std::string read_apply_write(std::string_view bytes, std::string const& input_path, SizingFileReader reader)
+    {
+        korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
+        KorvandeFile file(application, reader);
+        start(file);
+        std::string const name = std::filesystem::path(input_path).filename().string();
+
+        // A file that can be read is read and applied whatever it holds: one entry for each line
+        // the reader took, in order, and an unmodified sizing.
+        FUZZ_CHECK(file.load_file(d.input, name));
+        FUZZ_CHECK(!file.is_modified());
+        korvande::SizingFileEntries const read = korvande::read_sizing_file(input_path, reader);
+        sizing_file_fuzz::check_entries(bytes, read);
+        FUZZ_CHECK(file.entries().size() == read.size());
+        for (std::size_t i = 0; i < read.size(); ++i)
+            FUZZ_CHECK(file.entries()[i].name() == read[i].name());
+
+        // Written back: the entries in their line form, and what either reader reads of it.
+        FUZZ_CHECK(file.write_file_as(d.first, name));
+        FUZZ_CHECK(!file.is_modified());
+        std::string const first = file_bytes(d.first + name);
+        FUZZ_CHECK(first == sizing_file_fuzz::written(file.entries()));
+        for (SizingFileReader back : {SizingFileReader::keyword_lines, SizingFileReader::grammar})
+            FUZZ_CHECK(korvande::read_sizing_file(d.first + name, back) == file.entries());
+
+        // What the program wrote it reads into a reset sizing and writes again unchanged, negative
+        // zeros aside. Only a FLUID text that names no fluid type is lost: it leaves no type
+        // selected, which no line can hold (an empty value removes the line), so the reload has the
+        // default type; from there on it holds.
+        bool const fluid_type_lost = korvande::ResultUser::results().fluid_factory().selected_fluid_name().empty();
+        std::string const second = rewrite(file, d.first, d.second, name);
+        if (fluid_type_lost)
+            FUZZ_CHECK(rewrite(file, d.second, d.first, name) == second);
+        else if (without_negative_zeros(second) != without_negative_zeros(first))
+            differs("the file read back writes other bytes", first, second);
+
+        // Nothing of the file outlives the reset.
+        std::string const reset = reset_sizing_file(file);
+        if (reset != new_sizing)
+            differs("the reset sizing writes what a new one does not", new_sizing, reset);
+        FUZZ_CHECK(!file.is_modified());
+        application.file = nullptr;
+        return first;
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
+{
+    std::string_view const bytes(reinterpret_cast<char const*>(data), size);
+    std::string const& input_path = sizing_file_fuzz::scratch_file(bytes);
+    static Run run(input_path);
+    try {
+        run.know_new_sizing();
+        korvande::SizingModifiedFlag::clear();
+        std::string const keyword_lines = run.read_apply_write(bytes, input_path, SizingFileReader::keyword_lines);
+        std::string const grammar = run.read_apply_write(bytes, input_path, SizingFileReader::grammar);
+        if (grammar != keyword_lines)
+            differs("the two readers end with different files", keyword_lines, grammar);
+    } catch (std::exception const& error) {
+        std::fprintf(stderr, "exception out of the sizing file: %s\n", error.what());
+        std::abort();
+    }
+    korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
+    return 0;
+}
