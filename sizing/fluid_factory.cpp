@@ -50,7 +50,15 @@ void FluidFactory::manufacture()
     customer_application_.set_fluid(std::move(fluid));
 }
 
-void FluidFactory::reset() { fluid_type_.reset_to_default(); }
+void FluidFactory::reset()
+{
+    fluid_type_.reset_to_default();
+    // A new sizing has its air fluid even when "Air" was the choice already but no fluid had been
+    // made yet (a run that started without a template): the calculation and every query on the
+    // fluid need one.
+    if (customer_application_.fluid() == nullptr)
+        manufacture();
+}
 
 void FluidFactory::copy_selection(const FluidFactory& other) { fluid_type_.copy_selection_and_notify(other.fluid_type_); }
 

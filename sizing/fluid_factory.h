@@ -25,7 +25,8 @@ public:
     // Makes the fluid of the selected type and installs it in the application. A number outside
     // the list gives the placeholder fluid and an internal-error report.
     void manufacture();
-    // The default type ("Air"); a new fluid only when the selection changes.
+    // The default type ("Air"); a new fluid only when the selection changes or the application
+    // has none yet.
     void reset();
     // The other factory's selection, notified; a new fluid only when the number changes.
     void copy_selection(const FluidFactory& other);

@@ -6,11 +6,11 @@
 #include "sizing/customer_application.h"
 #include "sizing/fluid.h"
 #include "sizing/fluid_factory.h"
+#include "foundation/length.h"
 #include "sizing/pipe.h"
 #include "sizing/triple_flow_rate.h"
 #include "sizing/zavo_order.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -148,18 +148,21 @@ TEST_P(SizingFileWrite, SaturatedSteamLeavesTheTemperatureLinesAlone)
     EXPECT_EQ(text.find("TMAX"), std::string::npos);
 }
 
-// A save that cannot be completed keeps the old file whole and the sizing modified.
+// A save that cannot be completed keeps the old file whole and the sizing modified. The file's
+// name is as long as the file system allows names to be, so no temporary file can be made beside
+// it: a failure that no permission (root's included) can get around.
 TEST_P(SizingFileWrite, FailedSaveKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only directories";
-    ASSERT_TRUE(open("a.siz", {"CUSTNAME,Acme"}));
-    const std::string before = read_bytes(directory.text() + "a.siz");
+    const long name_max = ::pathconf(directory.path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(name_max, 8);
+    const std::string name = std::string(static_cast<std::size_t>(name_max) - 4, 'a') + ".siz";
+    ASSERT_TRUE(open(name, {"CUSTNAME,Acme"}));
+    const std::string before = read_bytes(directory.text() + name);
     results.customer().customer_name().set_text("Changed");
-    ::chmod(directory.path().c_str(), 0555);
     EXPECT_FALSE(file->write_file());
-    ::chmod(directory.path().c_str(), 0755);
-    EXPECT_EQ(read_bytes(directory.text() + "a.siz"), before);
+    EXPECT_EQ(read_bytes(directory.text() + name), before);
+    EXPECT_EQ(file->file_name(), name);
+    EXPECT_EQ(results.customer().customer_name().text(), "Changed");
     EXPECT_TRUE(file->is_modified());
     EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Error writing the sizing file"});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1);
@@ -202,6 +205,34 @@ TEST_P(SizingFileWrite, ModifiedState)
     EXPECT_TRUE(file->is_modified());
     ASSERT_TRUE(file->load_file(directory.text(), "b.siz"));
     EXPECT_FALSE(file->is_modified());
+}
+
+// A new sizing's pipe is "Actual" with an empty diameter, whatever the sizing before it had and
+// whether or not a template is there: a save writes no PIPEID, and the new sizing has its fluid.
+TEST_P(SizingFileWrite, NewSizingHasAnEmptyDiameterAndAnAirFluid)
+{
+    const std::string shipped_template = read_bytes(std::string(KORVANDE_SOURCE_DIR) + "/data/default.siz");
+    ASSERT_FALSE(shipped_template.empty());
+    directory.write("default.siz", "");
+    file->load_from_default();
+    for (const std::string& template_bytes : {std::string(), shipped_template}) {
+        for (const char* size : {"Actual", "4 in. Sched 40"}) {
+            SCOPED_TRACE(std::string(size) + (template_bytes.empty() ? ", no template" : ", shipped template"));
+            results.pipe().set_nominal_size_by_text(size);
+            if (results.pipe().is_actual_size())
+                results.pipe().set_inside_diameter(52.5, "millimeters");
+            directory.write("default.siz", template_bytes);
+            file->load_from_default();
+            EXPECT_TRUE(results.pipe().is_actual_size());
+            EXPECT_TRUE(results.pipe().inside_diameter()->is_null());
+            ASSERT_NE(results.fluid(), nullptr);
+            EXPECT_EQ(results.fluid()->fluid_type_name(), "Air");
+            const std::string text = saved("new.siz");
+            EXPECT_EQ(text.find("PIPEID"), std::string::npos) << text;
+            EXPECT_NE(text.find("PIPESTD ,Actual\r\nPIPEUNIT,inches\r\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("TUNITS  ,F\r\n"), std::string::npos) << text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReaders, SizingFileWrite,

@@ -199,6 +199,17 @@ TEST(CustomerApplication, ResetKeepsAnAirFluidAndReadsPressuresAgainstTheAtmosph
     EXPECT_TRUE(application.flow_rate().maximum_is_null());
     EXPECT_TRUE(application.pipe().is_actual_size());
 
+    // Already "Air" but no fluid made yet, as in a run that started without a template: the new
+    // sizing gets its air fluid all the same.
+    {
+        CustomerApplication fresh;
+        ASSERT_EQ(fresh.fluid(), nullptr);
+        fresh.reset();
+        ASSERT_NE(fresh.fluid(), nullptr);
+        EXPECT_EQ(fresh.fluid()->fluid_type_name(), "Air");
+        EXPECT_TRUE(fresh.fluid()->is_gas());
+    }
+
     // Already "Air": the fluid object stays.
     const Fluid* air = application.fluid();
     application.fluid()->mark_calculated();
