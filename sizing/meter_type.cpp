@@ -3,6 +3,7 @@
 #include "foundation/error_log.h"
 #include "foundation/korvande_error.h"
 #include "foundation/notifications_list.h"
+#include "foundation/sizing_modified_flag.h"
 #include "foundation/space_delimited_integer_list.h"
 #include "sizing/meter_model.h"
 #include "sizing/meter_type_screen.h"
@@ -142,14 +143,24 @@ void MeterType::unload(MeterTypeScreen* screen)
 
 void MeterType::build_categories()
 {
-    category_array_.clear();
-    category_array_.reserve(static_cast<std::size_t>(category_count()));
-    category_array_is_full_ = false;
-    categories_built_ = true;
-    create_categories();
-    if (categories_are_updated_from_order_list_)
-        apply_order_selection();
-    update_order_code();
+    // Opening the order-code screen is no change of the sizing: the categories select their
+    // defaults, or the list a file gave, through their setters. Only a record that comes out
+    // different (defaults recorded for the first time, numbers no entry has) changes what a
+    // sizing file stores.
+    const std::string stored = order_list_text();
+    {
+        const SizingModifiedFlag::Preserve unmodified;
+        category_array_.clear();
+        category_array_.reserve(static_cast<std::size_t>(category_count()));
+        category_array_is_full_ = false;
+        categories_built_ = true;
+        create_categories();
+        if (categories_are_updated_from_order_list_)
+            apply_order_selection();
+        update_order_code();
+    }
+    if (order_list_text() != stored)
+        SizingModifiedFlag::raise();
 }
 
 void MeterType::append_category(std::unique_ptr<ModelSpecificationCategory> category)

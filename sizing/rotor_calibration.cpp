@@ -3,6 +3,7 @@
 #include "foundation/korvande_error.h"
 #include "foundation/length.h"
 #include "foundation/length_squared.h"
+#include "foundation/sizing_modified_flag.h"
 #include "foundation/triple_density.h"
 #include "foundation/triple_pressure.h"
 #include "foundation/triple_temperature.h"
@@ -65,6 +66,9 @@ RotorCalibration::~RotorCalibration() = default;
 
 void RotorCalibration::calculate()
 {
+    // The points are sorted and their velocities filled in through their setters: results, not
+    // the user's changes.
+    const SizingModifiedFlag::Preserve unmodified;
     {
         Pipe& pipe = meter_type_.pipe();
         pipe_ = &pipe;

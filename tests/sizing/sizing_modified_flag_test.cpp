@@ -1,5 +1,7 @@
 #include "foundation/sizing_modified_flag.h"
 
+#include "foundation/business_boolean.h"
+#include "foundation/business_double.h"
 #include "foundation/customer.h"
 #include "foundation/density.h"
 #include "foundation/sales_rep.h"
@@ -12,9 +14,12 @@
 #include "sizing/customer_application.h"
 #include "sizing/fluid.h"
 #include "sizing/fluid_factory.h"
+#include "sizing/meter_type.h"
+#include "sizing/model_specification_category.h"
 #include "sizing/other_gas_fluid.h"
 #include "sizing/other_liquid_fluid.h"
 #include "sizing/pipe.h"
+#include "sizing/rotor_calibration.h"
 #include "sizing/rotor_position_option.h"
 #include "sizing/sizing_specification.h"
 #include "sizing/triple_flow_rate.h"
@@ -115,6 +120,11 @@ TEST_F(SizingModified, EveryStoredValueRaisesTheFlag)
         {"representative phone", 0, [&](auto&) { rep.phone_number().set_from_text("555-000-1111"); }},
         {"representative e-mail", 0, [&](auto&) { rep.email_address().set_text("r@s.t"); }},
         {"representative city", 0, [&](auto&) { rep.address().set_city("Denver"); }},
+        {"representative fax", 0, [&](auto&) { rep.fax_number().set_from_text("555-000-2222"); }},
+        {"representative address", 0, [&](auto&) { rep.address().set_line_one("9 Oak Ave"); }},
+        {"representative state", 0, [&](auto&) { rep.address().set_state_code("CO"); }},
+        {"representative postal code", 0, [&](auto&) { rep.address().set_postal_code("80202"); }},
+        {"representative country", 0, [&](auto&) { rep.address().set_country("USA"); }},
         {"fluid type", 0, [](auto& a) { a.fluid_factory().fluid_type().select_by_text_and_notify("Water"); }},
         {"specific gravity", 3, [](auto& a) { a.fluid()->set_specific_gravity_from_text("0.8"); }},
         {"other liquid name", 7, [](auto& a) { a.fluid()->set_fluid_name("Glycol"); }},
@@ -171,6 +181,17 @@ TEST_F(SizingModified, CalibrationDataRaiseTheFlag)
     SizingModifiedFlag::clear();
     position.select_by_text_and_notify("1/4 ID");
     EXPECT_TRUE(SizingModifiedFlag::is_raised());
+
+    // The calibration constant and the profile-factor switch, as typed and as read from a file.
+    BusinessDouble constant;
+    BusinessBoolean flag;
+    const std::function<void()> changes[] = {[&] { constant.set_value(15.5); }, [&] { constant.set_from_text("16.25"); },
+        [&] { flag.set_value(true); }, [&] { flag.set_from_text("False"); }};
+    for (const auto& change : changes) {
+        SizingModifiedFlag::clear();
+        change();
+        EXPECT_TRUE(SizingModifiedFlag::is_raised());
+    }
 }
 
 // The calculation fills in flows and copies its results back; none of that is the user's change.
@@ -196,6 +217,53 @@ TEST_F(SizingModified, CalculationLeavesTheFlagAsItWas)
 
     user.flow_rate().set_maximum(150.0);
     sizing.calculate_if_changed();
+    EXPECT_TRUE(SizingModifiedFlag::is_raised());
+}
+
+// What the "Meter Type" screen and the calibration's "Calculate" fill in is no change of the
+// user's either: the meter type's grid, its service check, its categories and a calibration run,
+// which sorts the points in place.
+TEST_F(SizingModified, MeterTypeAndCalibrationRunsLeaveTheFlagAsItWas)
+{
+    choose_fluid(3);
+    user.pipe().set_inside_diameter(4.026, "inches");
+    user.pressure().set_minimum(100.0);
+    user.temperature().set_minimum(70.0);
+    user.flow_rate().set_minimum(200.0);
+    user.flow_rate().set_maximum(800.0);
+    sizing.order().select_meter_type("Insertion Turbine");
+    RotorCalibration& calibration = *sizing.order().rotor_calibration();
+    calibration.calculate_profile_factor_flag().set_value(true);
+    calibration.calibration_point_array().set_frequencies_from_text("{300.0 75.0 150.0}");
+    calibration.calibration_point_array().set_velocities_from_text("{20.00 5.00 10.00}");
+
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised);
+        raised ? SizingModifiedFlag::raise() : SizingModifiedFlag::clear();
+        sizing.calculate();
+        MeterType& meter_type = *sizing.order().meter_type();
+        meter_type.calculate();
+        meter_type.check_service_conditions();
+        calibration.calculate();
+        EXPECT_EQ(SizingModifiedFlag::is_raised(), raised);
+    }
+    EXPECT_EQ(calibration.calibration_frequencies_text(), "{0.0 0.0 0.0 0.0 0.0 75.0 150.0 300.0}");
+
+    // Opening the order-code screen builds the categories and applies a list read from a file:
+    // no change, unless the record comes out other than the list (a number no entry has).
+    MeterType& meter_type = *sizing.order().meter_type();
+    meter_type.set_order_code("{3 3 3 0 5 1 1 6 2 2 1}");
+    SizingModifiedFlag::clear();
+    meter_type.build_categories();
+    EXPECT_EQ(meter_type.order_list_text(), "{3 3 3 0 5 1 1 6 2 2 1}");
+    EXPECT_FALSE(SizingModifiedFlag::is_raised());
+    meter_type.set_order_code("{99 3 3 0 5 1 1 6 2 2 1}");
+    meter_type.build_categories();
+    EXPECT_EQ(meter_type.order_list_text(), "{0 3 3 0 5 1 1 6 2 2 1}");
+    EXPECT_TRUE(SizingModifiedFlag::is_raised());
+    // A choice on the screen is the user's.
+    SizingModifiedFlag::clear();
+    meter_type.category_array().front()->select_and_notify(1);
     EXPECT_TRUE(SizingModifiedFlag::is_raised());
 }
 
