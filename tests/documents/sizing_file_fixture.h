@@ -5,7 +5,9 @@
 #include "documents/sizing_file_application.h"
 #include "foundation/error_log.h"
 #include "foundation/sizing_modified_flag.h"
+#include "sizing/meter_type.h"
 #include "sizing/sizing_specification.h"
+#include "sizing/zavo_order.h"
 
 #include "foundation/temporary_directory.h"
 
@@ -75,6 +77,18 @@ inline std::vector<std::string> error_descriptions()
     for (const ErrorLogEntry& entry : ErrorLogEntry::shared_error_log().entries())
         found.push_back(entry.description());
     return found;
+}
+
+// What the "Order Code Buildup" screen does when it opens: the sizing and its meter type
+// calculated (an insertion turbine's rotors come from its grid), then the categories built, which
+// applies an order list read from a file.
+inline MeterType& build_order_code(KorvandeResults& r)
+{
+    r.sizing_specification()->calculate();
+    MeterType& meter_type = *r.order().meter_type();
+    meter_type.calculate();
+    meter_type.build_categories();
+    return meter_type;
 }
 
 // One sizing with its sizing file, read by the given reader, in a data directory of its own.

@@ -8,10 +8,13 @@
 #include "sizing/customer_application.h"
 #include "sizing/fluid.h"
 #include "sizing/fluid_factory.h"
+#include "sizing/meter_type.h"
+#include "sizing/model_specification_category.h"
 #include "sizing/other_gas_fluid.h"
 #include "sizing/pipe.h"
 #include "sizing/pipe_nominal_size.h"
 #include "sizing/rotor_calibration.h"
+#include "sizing/sizing_specification.h"
 #include "foundation/business_boolean.h"
 #include "sizing/triple_flow_rate.h"
 #include "sizing/zavo_order.h"
@@ -39,7 +42,8 @@ std::string facade_values(KorvandeResults& r)
     ZavoOrder& order = r.order();
     add("order", order.zavo_order_number().text() + "|" + order.purchase_order_number().text() + "|"
             + order.entry_by_initials().text() + "|" + order.entry_date_text() + "|" + order.tag().text() + "|"
-            + order.meter_comment().text() + "|" + order.meter_type_name() + "|" + order.order_list_text());
+            + order.meter_comment().text() + "|" + order.meter_type_name() + "|" + order.order_list_text() + "|"
+            + order.order_code());
     add("fluid", r.fluid_factory().selected_fluid_name());
     if (const Fluid* fluid = r.fluid()) {
         add("fluid name", fluid->fluid_name() + "|" + fluid->specific_gravity_text());
@@ -134,6 +138,24 @@ void records(KorvandeResults& r)
     order.meter_comment().set_text("spare");
 }
 
+// The technology chosen and its categories built, then each category set as a user would: the one
+// at position i to its option (i mod count) + 1, so that the choices spread over the lists and
+// the last ones too. Only the meter type's own rules may have a say in what results.
+void choose_order(KorvandeResults& r, const char* technology)
+{
+    r.order().select_meter_type(technology);
+    ASSERT_EQ(r.order().meter_type_name(), technology);
+    MeterType& meter_type = build_order_code(r);
+    const std::string defaults = meter_type.order_list_text();
+    int position = 0;
+    for (const auto& category : meter_type.category_array()) {
+        ++position;
+        if (category->option_count() > 0)
+            category->select_and_notify(position % category->option_count() + 1);
+    }
+    ASSERT_NE(meter_type.order_list_text(), defaults);
+}
+
 const Sizing sizings[] = {
     {"saturated steam, English",
      [](KorvandeResults& r) {
@@ -186,6 +208,66 @@ const Sizing sizings[] = {
          c->calibration_point_array().set_frequencies_from_text("{12.5 25.0 50.0}");
          c->calibration_point_array().set_velocities_from_text("{1.25 2.50 5.00}");
      }},
+    {"in-line vortex, superheated steam, metric",
+     [](KorvandeResults& r) {
+         choose_fluid(r, "Superheated Steam");
+         metric_conditions(r);
+         choose_order(r, "In-Line Vortex");
+     }},
+    {"insertion vortex, natural gas, English",
+     [](KorvandeResults& r) {
+         records(r);
+         choose_fluid(r, "Natural Gas");
+         english_conditions(r);
+         choose_order(r, "Insertion Vortex");
+     }},
+    {"in-line turbine, air, metric",
+     [](KorvandeResults& r) {
+         choose_fluid(r, "Air");
+         metric_conditions(r);
+         choose_order(r, "In-Line Turbine");
+     }},
+    {"in-line turbine, water, English",
+     [](KorvandeResults& r) {
+         choose_fluid(r, "Water");
+         english_conditions(r);
+         choose_order(r, "In-Line Turbine");
+     }},
+    {"insertion turbine, water, metric",
+     [](KorvandeResults& r) {
+         choose_fluid(r, "Water");
+         metric_conditions(r);
+         choose_order(r, "Insertion Turbine");
+         r.rotor_calibration()->calibration_point_array().set_frequencies_from_text("{10.0 20.0}");
+         r.rotor_calibration()->calibration_point_array().set_velocities_from_text("{0.50 1.00}");
+     }},
+    {"positive displacement piston, other liquid, metric",
+     [](KorvandeResults& r) {
+         choose_fluid(r, "Other Liquid (not water)");
+         r.fluid()->set_fluid_name("Light oil");
+         r.fluid()->set_specific_gravity_from_text("0.85");
+         r.fluid()->viscosity().set_minimum(5.0);
+         metric_conditions(r);
+         choose_order(r, "Positive Displacement Piston");
+     }},
+    {"positive displacement helix, water, English",
+     [](KorvandeResults& r) {
+         choose_fluid(r, "Water");
+         english_conditions(r);
+         choose_order(r, "Positive Displacement Helix");
+     }},
+    {"in-line magnetic, water, metric",
+     [](KorvandeResults& r) {
+         choose_fluid(r, "Water");
+         metric_conditions(r);
+         choose_order(r, "In-Line Magnetic");
+     }},
+    {"single tube mass meter, water, English",
+     [](KorvandeResults& r) {
+         choose_fluid(r, "Water");
+         english_conditions(r);
+         choose_order(r, "Single Tube Mass Meter");
+     }},
     {"other liquid, metric",
      [](KorvandeResults& r) {
          records(r);
@@ -210,12 +292,25 @@ TEST_P(SizingFileRoundTrip, WriteReadApplyWriteGivesTheSameFile)
         const std::string values = facade_values(results);
         const std::string first = saved("one.siz");
 
+        MeterType* meter_type = results.order().meter_type();
+        const bool categories_built = meter_type != nullptr && meter_type->categories_ready();
+
         file->load_from_default();
         ASSERT_NE(facade_values(results), values);
         ASSERT_TRUE(file->load_file(directory.text(), "one.siz"));
+        if (categories_built) {
+            // The order list waits for the categories; the order code is written for information
+            // only, so a save before they are built again drops that one line and nothing else.
+            std::string without_code = first;
+            const auto line = without_code.find("ORDCODE ,");
+            ASSERT_NE(line, std::string::npos);
+            without_code.erase(line, without_code.find('\n', line) + 1 - line);
+            EXPECT_EQ(saved("direct.siz"), without_code);
+            build_order_code(results);
+        }
         EXPECT_EQ(facade_values(results), values);
         EXPECT_EQ(saved("two.siz"), first);
-        EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty());
+        EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty()) << ::testing::PrintToString(error_descriptions());
     }
 }
 
