@@ -1,12 +1,17 @@
 #include "sizing_file_fixture.h"
 
+#include "foundation/business_boolean.h"
 #include "foundation/customer.h"
+#include "foundation/length.h"
+#include "foundation/notifications_list.h"
+#include "foundation/sales_rep.h"
 #include "foundation/triple_pressure.h"
 #include "foundation/triple_temperature.h"
 #include "sizing/fluid.h"
 #include "sizing/fluid_factory.h"
 #include "sizing/pipe.h"
 #include "sizing/pipe_nominal_size.h"
+#include "sizing/rotor_calibration.h"
 #include "sizing/triple_flow_rate.h"
 #include "sizing/zavo_order.h"
 
@@ -47,6 +52,78 @@ TEST_P(SizingFileData, DefaultTemplateHoldsTheResetState)
     ASSERT_NE(without_date.find(date_line), std::string::npos);
     without_date.erase(without_date.find(date_line), date_line.size());
     EXPECT_EQ(without_date, bytes);
+}
+
+// The shipped example: plant air in English units, metered by an insertion turbine whose rotor was
+// calibrated in a wind tunnel, with an order code that passes the meter type's rules.
+TEST_P(SizingFileData, AirInsertionTurbineExample)
+{
+    const std::string name = "air_insertion_turbine.siz";
+    const std::string bytes = shipped(name);
+    directory.write(name, bytes);
+    ASSERT_TRUE(file->load_file(directory.text(), name));
+    EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty()) << ::testing::PrintToString(error_descriptions());
+    EXPECT_FALSE(file->is_modified());
+
+    EXPECT_EQ(results.customer().customer_name().text(), "Northfield Compressor Works");
+    EXPECT_EQ(results.customer().address().packed_line_three(), "Columbus, OH 43215 USA");
+    EXPECT_EQ(results.sales_rep().name().text(), "Lee Okafor");
+    EXPECT_EQ(results.order().tag().text(), "FT-2204");
+    EXPECT_EQ(results.order().entry_date_text(), "03/15/2026");
+
+    ASSERT_NE(results.fluid(), nullptr);
+    EXPECT_EQ(results.fluid_factory().selected_fluid_name(), "Air");
+    EXPECT_TRUE(results.fluid()->is_gas());
+    EXPECT_EQ(results.pipe().nominal_size()->selected_option_text(), "6 in. Sched 40");
+    EXPECT_EQ(results.pipe().inside_diameter()->value(), static_cast<double>(6.065f));
+    EXPECT_EQ(results.pipe().inside_diameter()->unit_of_measure(), Length::inches);
+    const TriplePressure& p = results.pressure();
+    EXPECT_EQ(p.unit_abbreviation_text(), "psi");
+    EXPECT_FALSE(p.is_absolute());
+    EXPECT_EQ((std::vector{p.minimum_value(), p.nominal_value(), p.maximum_value()}), (std::vector{80.0, 100.0, 120.0}));
+    const TripleTemperature& t = results.temperature();
+    EXPECT_EQ(t.unit_abbreviation_text(), "F");
+    EXPECT_EQ((std::vector{t.minimum_value(), t.nominal_value(), t.maximum_value()}), (std::vector{40.0, 70.0, 100.0}));
+    const TripleFlowRate& f = results.flow_rate();
+    EXPECT_EQ(f.unit_abbreviation_text() + "/" + f.denominator_abbreviation_text(), "std cu-ft/min");
+    EXPECT_EQ((std::vector{f.minimum_value(), f.nominal_value(), f.maximum_value()}), (std::vector{300.0, 900.0, 1500.0}));
+
+    EXPECT_EQ(results.order().meter_type_name(), "Insertion Turbine");
+    EXPECT_EQ(results.order().order_list_text(), "{3 3 3 0 5 1 1 6 2 2 1}");
+    MeterType& meter_type = build_order_code(results);
+    EXPECT_EQ(meter_type.order_code(), "RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T");
+    meter_type.check_order_code();
+    EXPECT_EQ(MeterType::compatibility_exceptions().messages(), std::vector<std::string>{});
+    EXPECT_TRUE(meter_type.has_been_checked());
+
+    RotorCalibration* c = results.rotor_calibration();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->comment().text(), "Wind tunnel run 5 points");
+    EXPECT_EQ(c->calibration_number().text(), "WT-26-0118");
+    EXPECT_EQ(c->serial_number().text(), "RQS7-10452");
+    EXPECT_EQ(c->rotor_position().selected_option_text(), "1/4 ID");
+    EXPECT_EQ(c->calibration_constant().value(), 15.52);
+    EXPECT_TRUE(c->calculate_profile_factor_flag().value());
+    EXPECT_EQ(c->calibration_frequencies_text(), "{0.0 0.0 0.0 45.5 92.0 185.3 279.1 372.6}");
+    EXPECT_EQ(c->calibration_velocities_text(), "{0.00 0.00 0.00 3.00 6.00 12.00 18.00 24.00}");
+
+    c->calculate();
+    // A quarter of the inside diameter deep; a G3 rotor is of the 150 kind.
+    const double depth = 0.25 * static_cast<double>(6.065f);
+    EXPECT_DOUBLE_EQ(c->figures().probe_insertion_depth, depth);
+    EXPECT_EQ(c->probe_insertion_depth_text(), "1.5163");
+    EXPECT_NEAR(c->figures().obscuration_factor, 1.0 - (0.95493 * depth - 0.337235) / (6.065 * 6.065), 1e-6);
+    ASSERT_NE(c->efficient_calibration_point_list(), nullptr);
+    EXPECT_EQ(c->efficient_calibration_point_list()->count(), 5);
+    // As the calibration screen shows them: pulses per standard cubic foot and the switch setting.
+    EXPECT_GT(c->figures().actual_meter_system_factor, 0.0);
+    EXPECT_EQ(c->system_calibration_factor_text(), "13.998");
+    EXPECT_EQ(c->switch_setting_text(), "00 448");
+    EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty()) << ::testing::PrintToString(error_descriptions());
+
+    // The file is in the writer's own form, and calculating changed nothing it stores.
+    EXPECT_FALSE(file->is_modified());
+    EXPECT_EQ(saved("again.siz"), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReaders, SizingFileData,
