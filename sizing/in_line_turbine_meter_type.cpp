@@ -62,18 +62,7 @@ double InLineTurbineMeterType::maximum_pressure_limit() const
 
 std::string InLineTurbineMeterType::column_unit_text(int column) const
 {
-    switch (column) {
-    case 1:
-        return "ZAVO #";
-    case 2:
-    case 3:
-    case 4:
-        return flow_rate().unit_text();
-    case 5:
-        return sizing_specification().pressure_unit_name();
-    default:
-        throw KorvandeError("InLineTurbineMeterType::column_unit_text: column " + std::to_string(column));
-    }
+    return model_flow_pressure_unit_text(column, "ZAVO #", 3);
 }
 
 std::string InLineTurbineMeterType::footnote_text() const

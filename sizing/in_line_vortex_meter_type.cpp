@@ -37,17 +37,7 @@ std::string column_error(int column)
 
 std::string InLineVortexMeterType::column_unit_text(int column) const
 {
-    switch (column) {
-    case 1:
-        return std::string(VortexCatalogue::in_line_size_unit_text);
-    case 2:
-    case 3:
-        return flow_rate().unit_text();
-    case 4:
-        return sizing_specification().pressure_unit_name();
-    default:
-        throw KorvandeError(column_error(column));
-    }
+    return model_flow_pressure_unit_text(column, VortexCatalogue::in_line_size_unit_text, 2);
 }
 
 std::string InLineVortexMeterType::footnote_text() const

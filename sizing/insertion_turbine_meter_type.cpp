@@ -75,18 +75,7 @@ int InsertionTurbineMeterType::model_count() const
 
 std::string InsertionTurbineMeterType::column_unit_text(int column) const
 {
-    switch (column) {
-    case 1:
-        return "ZAVO #";
-    case 2:
-    case 3:
-    case 4:
-        return flow_rate().unit_text();
-    case 5:
-        return sizing_specification().pressure_unit_name();
-    default:
-        throw KorvandeError("InsertionTurbineMeterType::column_unit_text: column " + std::to_string(column));
-    }
+    return model_flow_pressure_unit_text(column, "ZAVO #", 3);
 }
 
 void InsertionTurbineMeterType::prepare_constants()

@@ -234,6 +234,9 @@ protected:
     virtual void check_category_combinations() = 0;
 
     void set_column_heading(int column, std::string text);
+    // The unit row of a grid of one model column headed `model_unit`, then `flow_columns` columns in
+    // the flow rate's unit and a last one in the pressure-drop unit. Other columns are a program error.
+    std::string model_flow_pressure_unit_text(int column, std::string_view model_unit, int flow_columns) const;
     void append_model(std::unique_ptr<MeterModel> model);
     void append_category(std::unique_ptr<ModelSpecificationCategory> category);
     void register_categories();

@@ -203,4 +203,15 @@ void MeterType::check_service_conditions()
         notes.display();
 }
 
+std::string MeterType::model_flow_pressure_unit_text(int column, std::string_view model_unit, int flow_columns) const
+{
+    if (column == 1)
+        return std::string(model_unit);
+    if (column >= 2 && column <= flow_columns + 1)
+        return flow_rate().unit_text();
+    if (column == flow_columns + 2)
+        return sizing_specification().pressure_unit_name();
+    throw KorvandeError(meter_type_name_ + ": no unit for grid column " + std::to_string(column));
+}
+
 }  // namespace korvande

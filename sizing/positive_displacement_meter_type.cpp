@@ -15,17 +15,7 @@ namespace korvande {
 
 std::string PositiveDisplacementMeterType::column_unit_text(int column) const
 {
-    switch (column) {
-    case 1:
-        return "ZAVO #";
-    case 2:
-    case 3:
-        return flow_rate().unit_text();
-    case 4:
-        return sizing_specification().pressure_unit_name();
-    default:
-        throw KorvandeError("PositiveDisplacementMeterType::column_unit_text: column " + std::to_string(column));
-    }
+    return model_flow_pressure_unit_text(column, "ZAVO #", 2);
 }
 
 void PositiveDisplacementMeterType::prepare_constants()

@@ -31,18 +31,7 @@ const PluvPercentageFormatter& accuracy_formatter()
 
 std::string SingleTubeMassMeterType::column_unit_text(int column) const
 {
-    switch (column) {
-    case 1:
-        return "inches";
-    case 2:
-    case 3:
-    case 4:
-        return flow_rate().unit_text();
-    case 5:
-        return sizing_specification().pressure_unit_name();
-    default:
-        throw KorvandeError("SingleTubeMassMeterType::column_unit_text: column " + std::to_string(column));
-    }
+    return model_flow_pressure_unit_text(column, "inches", 3);
 }
 
 std::string SingleTubeMassMeterType::footnote_text() const
