@@ -135,10 +135,9 @@ void KorvandeFile::load_from_default()
         // A new sizing all the same: no entries and the sizing's reset values.
         entries_.clear();
         cursor_ = 0;
-        if (startup_read_)
-            startup_read_ = false;
-        else
-            application_.clear_sizing_specification();
+        // At start-up too: a sizing that was only constructed has no fluid until a reset makes one.
+        startup_read_ = false;
+        application_.clear_sizing_specification();
         mark_unchanged();
     }
     file_path_ = data_path;

@@ -195,12 +195,16 @@ TEST_P(SizingFileApply, EveryFileButTheFirstStartsFromAReset)
     EXPECT_EQ(results.flow_rate().denominator_abbreviation_text(), "min");
 }
 
-// Without a template the start-up still ends: the first file opened later starts from a reset,
-// not from what the user typed meanwhile.
+// Without a template the start-up still ends with a new sizing that has its air fluid, and the
+// first file opened later starts from a reset, not from what the user typed meanwhile.
 TEST_P(SizingFileApply, MissingTemplateStillEndsTheStartUp)
 {
+    ASSERT_EQ(results.fluid(), nullptr);
     file->load_from_default();
     EXPECT_EQ(error_descriptions(), std::vector<std::string>{"No DEFAULT.SIZ file found."});
+    ASSERT_NE(results.fluid(), nullptr);
+    EXPECT_EQ(results.fluid()->fluid_type_name(), "Air");
+    EXPECT_FALSE(file->is_modified());
     results.customer().customer_name().set_text("Typed Co");
 
     ASSERT_TRUE(open("a.siz", {"CITY    ,Boston"}));
