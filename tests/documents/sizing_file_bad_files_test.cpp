@@ -51,6 +51,15 @@ TEST_P(SizingFileBadFiles, EachGivesItsOutcome)
          [today](KorvandeResults& r) { EXPECT_EQ(r.order().entry_date_text(), today); }},
         {"meter type that is no option", "METER   ,Warp Drive\r\nORDLIST ,{1 2 3}\r\n", {},
          [](KorvandeResults& r) { EXPECT_EQ(r.order().meter_type_name(), "Service Conditions Only"); }},
+        {"order list of the wrong length", "METER   ,In-Line Vortex\r\nORDLIST ,{1 2 3}\r\n",
+         {"Error loading order list"},
+         [](KorvandeResults& r) {
+             EXPECT_EQ(r.order().meter_type_name(), "In-Line Vortex");
+             // Refused whole: no category takes a selection from it.
+             EXPECT_EQ(r.order().order_list_text(), "{0 0 0 0 0 0 0 0 0 0 0}");
+         }},
+        {"order list that is no list", "METER   ,In-Line Turbine\r\nORDLIST ,{1 x}\r\n", {"Error loading order list"},
+         [](KorvandeResults& r) { EXPECT_EQ(r.order().order_list_text(), "{0 0 0 0 0 0}"); }},
         {"pipe size and units that are no option", "PIPESTD ,5 in. Sched 99\r\nPUNITS  ,bars\r\nFTIME   ,week\r\n", {},
          [](KorvandeResults& r) {
              EXPECT_EQ(r.pipe().nominal_size()->selected_option_number(), 1);
