@@ -40,7 +40,9 @@ void Address::set_state_code(std::string_view s)
     std::string code = upper_case(trimmed(s));
     if (code.size() > 2)
         code.resize(2);
-    state_code_ = code;
+    // A code cut before a blank ("M  ,1") keeps no blank at its end, as no other field of the
+    // address does: a sizing file would read it back without it.
+    state_code_ = without_trailing_white_space(code);
     stored(state_code_dispatcher_);
 }
 

@@ -178,6 +178,15 @@ TEST_P(SizingFileApply, GasWithNothingChosenReadsBackAsItself)
     EXPECT_EQ(saved("a.siz"), first);
 }
 
+// What a state code keeps of a value is written as it reads back: no blank at its end.
+TEST_P(SizingFileApply, StateCodeCutBeforeABlankReadsBack)
+{
+    ASSERT_TRUE(open("a.siz", {"STATE   ,m      ,1", "CITY    ,Boston"}));
+    EXPECT_EQ(results.customer().address().state_code(), "M");
+    saved("a.siz");
+    EXPECT_EQ(read_sizing_file(directory.text() + "a.siz", GetParam()), file->entries());
+}
+
 TEST_P(SizingFileApply, EveryFileButTheFirstStartsFromAReset)
 {
     start_with_template({"CUSTNAME,Template Co", "PUNITS  ,bar"});

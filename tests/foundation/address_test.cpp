@@ -64,7 +64,7 @@ TEST(Address, StateCodeIsTrimmedUpperCasedAndCutToTwo)
         const char* typed;
         const char* stored;
     } cases[] = {
-        {"  new york  ", "NE"}, {"ny", "NY"}, {"\tTx\n", "TX"}, {" k ", "K"}, {"", ""}, {"   ", ""},
+        {"  new york  ", "NE"}, {"ny", "NY"}, {"\tTx\n", "TX"}, {" k ", "K"}, {"m  ,1", "M"}, {"", ""}, {"   ", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
