@@ -382,12 +382,17 @@ void KorvandeFile::set_entry_value(SizingKeyword keyword, const std::optional<st
         }
         return;
     }
-    // Every occurrence alike, so that the line a later load applies holds the edit.
+    // Every occurrence alike, so that the line a later load applies holds the edit. New entries go
+    // after the last occurrence, the one a load applies last: before an earlier one they could land
+    // ahead of the FLUID line that makes the fluid they belong to.
     if (has_value) {
-        for (KorvandeEntry& entry : entries_)
-            if (entry.matches(k))
-                entry.set_value(*value);
-        cursor_ = at + 1;
+        std::size_t last = at;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].matches(k)) {
+                entries_[i].set_value(*value);
+                last = i;
+            }
+        cursor_ = last + 1;
         return;
     }
     std::size_t removed_before = 0;

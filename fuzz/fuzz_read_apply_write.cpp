@@ -91,6 +91,21 @@ std::string without_negative_zeros(std::string const& file)
     return out;
 }
 
+// Whether a line that acts on the current fluid comes before the last FLUID line.
+bool fluid_line_before_its_fluid(korvande::SizingFileEntries const& entries)
+{
+    bool fluid_line_seen = false;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->matches("FLUID"))
+            fluid_line_seen = true;
+        else if (fluid_line_seen)
+            for (char const* keyword : {"FLUIDNAM", "SG", "VISCMIN", "VISCNOM", "VISCMAX"})
+                if (it->matches(keyword))
+                    return true;
+    }
+    return false;
+}
+
 [[noreturn]] void differs(char const* what, std::string const& expected, std::string const& written)
 {
     std::fprintf(stderr, "%s\nexpected:\n", what);
@@ -166,12 +181,14 @@ struct Run {
             FUZZ_CHECK(korvande::read_sizing_file(d.first + name, back) == file.entries());
 
         // What the program wrote it reads into a reset sizing and writes again unchanged, negative
-        // zeros aside. Only a FLUID text that names no fluid type is lost: it leaves no type
-        // selected, which no line can hold (an empty value removes the line), so the reload has the
-        // default type; from there on it holds.
+        // zeros aside. Two kinds of file lose something on the way, and from the second save on
+        // they hold: a FLUID text that names no fluid type leaves no type selected, which no line
+        // can hold (an empty value removes the line), so the reload has the default type; and a
+        // line of the fluid placed before the FLUID line that replaces its fluid is applied to the
+        // fluid replaced, while the writer updates it in place.
         bool const fluid_type_lost = korvande::ResultUser::results().fluid_factory().selected_fluid_name().empty();
         std::string const second = rewrite(file, d.first, d.second, name);
-        if (fluid_type_lost)
+        if (fluid_type_lost || fluid_line_before_its_fluid(file.entries()))
             FUZZ_CHECK(rewrite(file, d.second, d.first, name) == second);
         else if (without_negative_zeros(second) != without_negative_zeros(first))
             differs("the file read back writes other bytes", first, second);

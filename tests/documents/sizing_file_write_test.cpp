@@ -3,6 +3,7 @@
 #include "foundation/customer.h"
 #include "foundation/triple_pressure.h"
 #include "foundation/triple_temperature.h"
+#include "foundation/viscosity.h"
 #include "sizing/customer_application.h"
 #include "sizing/fluid.h"
 #include "sizing/fluid_factory.h"
@@ -138,6 +139,23 @@ TEST_P(SizingFileWrite, EditSurvivesRepeatedKeywords)
             EXPECT_EQ(entry.value(), "EF");
         }
     EXPECT_EQ(entry_lines, 1);
+}
+
+// Lines the writer adds go after the last line of the keyword before them: a VISCNOM added after
+// a VISCMIN that precedes the FLUID line would be applied to the fluid that line replaces.
+TEST_P(SizingFileWrite, AddedLinesFollowTheLastOccurrenceOfTheirNeighbour)
+{
+    start_with_template({"FLUID   ,Air"});
+    ASSERT_TRUE(open("a.siz", {"VISCMIN ,0.5", "FLUID   ,Gas", "FLUIDNAM,Flue gas", "VISCMIN ,2", "VISCMIN ,1"}));
+    EXPECT_EQ(results.fluid()->viscosity().value_text(), "2.0000");
+    const std::string first = saved("a.siz");
+    EXPECT_LT(first.find("FLUID   ,Gas"), first.find("VISCNOM"));
+
+    ASSERT_TRUE(file->load_file(directory.text(), "a.siz"));
+    EXPECT_EQ(results.fluid()->viscosity().minimum_text(), "1.0000");
+    EXPECT_EQ(results.fluid()->viscosity().value_text(), "2.0000");
+    EXPECT_EQ(results.fluid()->viscosity().maximum_text(), "2.0000");
+    EXPECT_EQ(saved("a.siz"), first);
 }
 
 TEST_P(SizingFileWrite, SaturatedSteamLeavesTheTemperatureLinesAlone)
