@@ -13,7 +13,7 @@
 
 namespace korvande {
 
-// The sizing's parts are shared by every specification object and live for the run, so the
+// The sizing's parts are shared by every SizingSpecification object and live for the run, so the
 // queries read them where they are: that is the caching the callers rely on.
 CustomerApplication& KorvandeResults::customer_application() const { return SizingSpecification::customer_application(); }
 Pipe& KorvandeResults::pipe() const { return customer_application().pipe(); }
@@ -63,7 +63,7 @@ SalesRep& KorvandeResults::sales_rep() const { return SizingSpecification::sales
 ZavoOrder& KorvandeResults::order() const
 {
     if (sizing_specification_ == nullptr)
-        throw KorvandeError("KorvandeResults::order: no sizing specification bound");
+        throw KorvandeError("KorvandeResults::order: no sizing bound");
     return sizing_specification_->order();
 }
 

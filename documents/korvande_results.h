@@ -29,7 +29,7 @@ class ZavoOrder;
 
 // The one read-only way in to the current sizing for the sizing file, the report and the
 // main-window displays. It holds nothing but the two links bound at start-up; every query forwards
-// to the sizing specification or to the application.
+// to the sizing or to the application.
 //
 // The objects behind the queries are made once for the run and reset in place by File New and
 // Open, so a caller may keep what a query returns, except for the fluid (it changes with the
@@ -37,7 +37,7 @@ class ZavoOrder;
 class KorvandeResults {
 public:
     void set_application(SizingFileApplication& application) { application_ = &application; }
-    void set_sizing_specification(SizingSpecification& specification) { sizing_specification_ = &specification; }
+    void set_sizing_specification(SizingSpecification& sizing) { sizing_specification_ = &sizing; }
     SizingFileApplication* application() const { return application_; }
     // Null until bound.
     SizingSpecification* sizing_specification() const { return sizing_specification_; }
@@ -74,7 +74,7 @@ public:
     // ---- The rest of the sizing and of the run ----
     Customer& customer() const;
     SalesRep& sales_rep() const;
-    // The bound specification's work order (KorvandeError while unbound).
+    // The bound sizing's work order (KorvandeError while unbound).
     ZavoOrder& order() const;
     // The order's rotor calibration: only while its meter type is an insertion turbine, else null.
     RotorCalibration* rotor_calibration() const;
@@ -97,7 +97,7 @@ public:
     static KorvandeResults& results();
 };
 
-// The application's and the sizing specification's way to the facade; nothing of its own.
+// The application's and the sizing's way to the facade; nothing of its own.
 class ResultsCoordinator : public ResultUser {
 };
 

@@ -28,7 +28,7 @@ namespace korvande {
 SizingSpecification& MeterType::sizing_specification() const
 {
     if (zavo_order_ == nullptr || zavo_order_->sizing_specification() == nullptr)
-        throw KorvandeError("MeterType: no sizing specification");
+        throw KorvandeError("MeterType: not bound to a sizing");
     return *zavo_order_->sizing_specification();
 }
 

@@ -5,7 +5,7 @@ namespace korvande {
 class MeterType;
 
 // The "Meter Type" screen as the sizing engine sees it: the user interface's view of that screen
-// implements it, and is one of the sizing specification's views while the screen is open. The
+// implements it, and is one of the sizing's views while the screen is open. The
 // work order finds it there and hands it to the meter type, which places its model grid on it.
 class MeterTypeScreen {
 public:

@@ -86,8 +86,8 @@ std::string EntryDate::text() const
 
 // ---- Work order ----
 
-ZavoOrder::ZavoOrder(SizingSpecification* specification)
-    : sizing_specification_(specification)
+ZavoOrder::ZavoOrder(SizingSpecification* sizing)
+    : sizing_specification_(sizing)
     , secret_entry_date_(EntryDate::today())
     , secret_meter_type_factory_(std::make_unique<MeterTypeFactory>(*this))
 {

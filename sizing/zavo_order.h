@@ -44,9 +44,9 @@ struct EntryDate {
 class ZavoOrder : public BusinessTerminal {
 public:
     // Empty texts, today's date, the factory standing on "Service Conditions Only"; no meter type
-    // yet. `specification` (may be null) is the sizing whose views the order searches for the
+    // yet. `sizing` (may be null) is the sizing whose views the order searches for the
     // "Meter Type" screen and whose results it reports as metric or not.
-    explicit ZavoOrder(SizingSpecification* specification);
+    explicit ZavoOrder(SizingSpecification* sizing);
     ZavoOrder(const ZavoOrder&) = delete;
     ZavoOrder& operator=(const ZavoOrder&) = delete;
     ~ZavoOrder() override;

@@ -170,7 +170,7 @@ private:
     Log& log_;
 };
 
-// The "Meter Type" screen's view, as the sizing specification holds it while the screen is open.
+// The "Meter Type" screen's view, as the sizing holds it while the screen is open.
 class FakeMeterTypeView final : public Interface, public MeterTypeScreen {
 public:
     explicit FakeMeterTypeView(Log& log)
