@@ -1,7 +1,7 @@
 // Flow rates: every model row of a meter type converts the user's flow and its unit quantity, and
 // the calculation re-expresses the whole triple in other units.
-#include "sizing/flow_rate.h"
-#include "sizing/triple_flow_rate.h"
+#include "sizing/application/flow_rate.h"
+#include "sizing/application/triple_flow_rate.h"
 
 #include <benchmark/benchmark.h>
 

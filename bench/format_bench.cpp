@@ -1,10 +1,10 @@
 // Formatting and reading numbers: every screen refresh, report line and sizing-file value goes
 // through these.
-#include "foundation/formatted_double.h"
-#include "foundation/pluv_format_double.h"
-#include "foundation/pluv_percentage_formatter.h"
-#include "foundation/space_delimited_double_list.h"
-#include "foundation/space_delimited_integer_list.h"
+#include "foundation/text/formatted_double.h"
+#include "foundation/text/pluv_format_double.h"
+#include "foundation/text/pluv_percentage_formatter.h"
+#include "foundation/text/space_delimited_double_list.h"
+#include "foundation/text/space_delimited_integer_list.h"
 
 #include <benchmark/benchmark.h>
 

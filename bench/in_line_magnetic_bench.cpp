@@ -1,16 +1,16 @@
 // In-line magnetic: one calculation of the meter type for a calculated sizing and the text of
 // every cell of its 31 sizes, as each display of the "Meter Type" screen does.
-#include "sizing/in_line_magnetic_meter_type.h"
+#include "sizing/meters/in_line_magnetic_meter_type.h"
 
-#include "foundation/gage_option.h"
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid_factory.h"
-#include "sizing/fluid_type.h"
-#include "sizing/pipe.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/triple_flow_rate.h"
+#include "foundation/data/gage_option.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "sizing/fluids/fluid_type.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // Measures: every text box, grid cell and sizing-file value of a measure is one of its texts, and
 // the sizing engine compares and converts measures, in place or through duplicates.
-#include "foundation/length_squared.h"
-#include "foundation/measure_with_automatic_conversion.h"
-#include "foundation/pressure.h"
-#include "foundation/public_triple_measure.h"
-#include "foundation/temperature.h"
-#include "foundation/triple_measure_addin.h"
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
+#include "foundation/measures/length_squared.h"
+#include "foundation/measures/measure_with_automatic_conversion.h"
+#include "foundation/measures/pressure.h"
+#include "foundation/measures/public_triple_measure.h"
+#include "foundation/measures/temperature.h"
+#include "foundation/measures/triple_measure_addin.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Meter types: every category change rebuilds the whole order code, every display of the "Meter
 // Type" screen reloads the model grid, and opening a sizing file applies its order list.
-#include "sizing/meter_model.h"
-#include "sizing/meter_type.h"
-#include "sizing/meter_type_screen.h"
-#include "sizing/model_specification_category.h"
-#include "sizing/order_code_lists.h"
+#include "sizing/meters/meter_model.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/meters/meter_type_screen.h"
+#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/order_code_lists.h"
 
 #include <benchmark/benchmark.h>
 

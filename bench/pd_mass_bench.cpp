@@ -4,22 +4,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid.h"
-#include "sizing/fluid_factory.h"
-#include "sizing/flow_rate.h"
-#include "sizing/meter_type_screen.h"
-#include "sizing/pipe.h"
-#include "sizing/positive_displacement_meter_type.h"
-#include "sizing/single_tube_mass_meter_type.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/triple_flow_rate.h"
-#include "sizing/zavo_order.h"
-#include "sizing/positive_displacement_catalogue.h"
-#include "sizing/single_tube_mass_catalogue.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "sizing/application/flow_rate.h"
+#include "sizing/meters/meter_type_screen.h"
+#include "sizing/application/pipe.h"
+#include "sizing/meters/positive_displacement_meter_type.h"
+#include "sizing/meters/single_tube_mass_meter_type.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/order_code/zavo_order.h"
+#include "sizing/meters/positive_displacement_catalogue.h"
+#include "sizing/meters/single_tube_mass_catalogue.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Unit-bearing arithmetic of the engine: chains of products and quotients of the shared constants.
-#include "foundation/quantity.h"
-#include "foundation/quantity_constants.h"
+#include "foundation/measures/quantity.h"
+#include "foundation/measures/quantity_constants.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,17 +1,17 @@
 // One whole rotor calibration: eight laboratory points sorted, each iterated to its pipe velocity,
 // the frequencies interpolated, the K factors and the electronics scaling.
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid_factory.h"
-#include "sizing/insertion_turbine_meter_type.h"
-#include "sizing/pipe.h"
-#include "sizing/pipe_type.h"
-#include "sizing/rotor_calibration.h"
-#include "sizing/rotor_calibration_calculation.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/triple_flow_rate.h"
-#include "sizing/zavo_order.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "sizing/meters/insertion_turbine_meter_type.h"
+#include "sizing/application/pipe.h"
+#include "sizing/calibration/pipe_type.h"
+#include "sizing/calibration/rotor_calibration.h"
+#include "sizing/calibration/rotor_calibration_calculation.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/order_code/zavo_order.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,22 +1,22 @@
 // Vortex meters: the flow range of every in-line size and of the insertion probe for one
 // application, as each calculation of the grid computes them; and the whole grid of each vortex
 // meter type built for one calculated application, as opening "Meter Type" does.
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
-#include "sizing/customer_application.h"
-#include "sizing/flow_rate.h"
-#include "sizing/fluid.h"
-#include "sizing/fluid_factory.h"
-#include "sizing/in_line_vortex_meter_type.h"
-#include "sizing/insertion_vortex_meter_type.h"
-#include "sizing/meter_type_screen.h"
-#include "sizing/pipe.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/triple_flow_rate.h"
-#include "sizing/vortex_catalogue.h"
-#include "sizing/vortex_flow_range.h"
-#include "sizing/zavo_order.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/application/flow_rate.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "sizing/meters/in_line_vortex_meter_type.h"
+#include "sizing/meters/insertion_vortex_meter_type.h"
+#include "sizing/meters/meter_type_screen.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/meters/vortex_catalogue.h"
+#include "sizing/meters/vortex_flow_range.h"
+#include "sizing/order_code/zavo_order.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "documents/analyzer.h"
 
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "foundation/white_space.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/text/white_space.h"
 
 #include <cerrno>
 #include <cstdio>

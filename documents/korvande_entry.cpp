@@ -1,6 +1,6 @@
 #include "documents/korvande_entry.h"
 
-#include "foundation/white_space.h"
+#include "foundation/text/white_space.h"
 
 namespace korvande {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/korvande_entry.h"
-#include "foundation/keyword_file.h"
+#include "foundation/records/keyword_file.h"
 
 #include <string>
 

@@ -1,15 +1,15 @@
 #include "documents/korvande_results.h"
 
 #include "documents/sizing_file_application.h"
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "foundation/sizing_modified_flag.h"
-#include "foundation/triple_density.h"
-#include "foundation/viscosity.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/zavo_order.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/data/sizing_modified_flag.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/order_code/zavo_order.h"
 
 namespace korvande {
 

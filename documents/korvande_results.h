@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/korvande_version.h"
-#include "foundation/package_info.h"
-#include "foundation/triple_density.h"
+#include "foundation/records/korvande_version.h"
+#include "foundation/records/package_info.h"
+#include "foundation/measures/triple_density.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "documents/analyzer.h"
 #include "documents/korvande_keyword_file.h"
-#include "foundation/string_table.h"
+#include "foundation/records/string_table.h"
 
 namespace korvande {
 

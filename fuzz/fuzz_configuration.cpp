@@ -1,7 +1,7 @@
 // The configuration file "CONFIG.TXT": whatever bytes it holds, the configuration reads it from its
 // directory without fault, and its table holds exactly what a second, independent reading of the
 // lines gives: for each keyword, the value of its last line.
-#include "foundation/korvande_configuration.h"
+#include "foundation/records/korvande_configuration.h"
 #include "fuzz/fuzz_check.h"
 
 #include <cstddef>

@@ -2,9 +2,9 @@
 // (calibration points), each with and without braces. The first byte picks the list; the rest is
 // the text. What the list reads must agree with a second reading of the rules, keep agreeing when
 // asked again after another text, and what it writes must read back.
-#include "foundation/number_text.h"
-#include "foundation/space_delimited_double_list.h"
-#include "foundation/space_delimited_integer_list.h"
+#include "foundation/text/number_text.h"
+#include "foundation/text/space_delimited_double_list.h"
+#include "foundation/text/space_delimited_integer_list.h"
 #include "fuzz/fuzz_check.h"
 
 #include <cmath>

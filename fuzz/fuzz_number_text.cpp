@@ -1,8 +1,8 @@
 // The number texts of files and of the user: read_double and read_integer against the C library's
 // own readings in the "C" locale, and the typed double (FormattedDouble), whose every value must be
 // finite and whose written text must read again.
-#include "foundation/formatted_double.h"
-#include "foundation/number_text.h"
+#include "foundation/text/formatted_double.h"
+#include "foundation/text/number_text.h"
 #include "fuzz/fuzz_check.h"
 
 #include <cerrno>

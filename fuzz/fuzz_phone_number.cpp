@@ -1,6 +1,6 @@
 // Typed phone numbers: any text gives parts within their widths, and the normalised form is a
 // fixed point: reading it again gives it back.
-#include "foundation/phone_number.h"
+#include "foundation/records/phone_number.h"
 #include "fuzz/fuzz_check.h"
 
 #include <cstddef>

@@ -7,12 +7,12 @@
 #include "documents/korvande_file.h"
 #include "documents/korvande_results.h"
 #include "documents/sizing_file_reader.h"
-#include "foundation/error_log.h"
-#include "foundation/sizing_modified_flag.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/data/sizing_modified_flag.h"
 #include "fuzz/sizing_file_fuzz.h"
-#include "sizing/fluid_factory.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/zavo_order.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/order_code/zavo_order.h"
 #include "tests/documents/silent_sizing_file_application.h"
 
 #include <cstddef>

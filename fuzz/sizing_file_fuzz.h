@@ -3,7 +3,7 @@
 // What the sizing-file fuzzers share: a scratch file for the readers that read from a path, and the
 // properties every entry list read from any bytes must have.
 #include "documents/korvande_entry.h"
-#include "foundation/white_space.h"
+#include "foundation/text/white_space.h"
 #include "fuzz/fuzz_check.h"
 
 #include <cstdlib>

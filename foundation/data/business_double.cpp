@@ -1,5 +1,5 @@
-#include "foundation/business_double.h"
-#include "foundation/sizing_modified_flag.h"
+#include "foundation/data/business_double.h"
+#include "foundation/data/sizing_modified_flag.h"
 
 namespace korvande {
 

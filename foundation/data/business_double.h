@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/data_dispatcher.h"
-#include "foundation/formatted_double.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/text/formatted_double.h"
 
 #include <string>
 #include <string_view>

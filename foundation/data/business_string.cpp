@@ -1,5 +1,5 @@
-#include "foundation/business_string.h"
-#include "foundation/sizing_modified_flag.h"
+#include "foundation/data/business_string.h"
+#include "foundation/data/sizing_modified_flag.h"
 
 namespace korvande {
 

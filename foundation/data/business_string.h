@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/data_dispatcher.h"
+#include "foundation/data/data_dispatcher.h"
 
 namespace korvande {
 

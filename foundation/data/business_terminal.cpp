@@ -1,7 +1,7 @@
-#include "foundation/business_terminal.h"
+#include "foundation/data/business_terminal.h"
 
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
 
 #include <utility>
 

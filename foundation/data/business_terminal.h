@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/interface_terminal.h"
-#include "foundation/retrievable.h"
+#include "foundation/data/interface_terminal.h"
+#include "foundation/data/retrievable.h"
 
 #include <memory>
 

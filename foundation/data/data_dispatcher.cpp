@@ -1,4 +1,4 @@
-#include "foundation/data_dispatcher.h"
+#include "foundation/data/data_dispatcher.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "foundation/gage_option.h"
+#include "foundation/data/gage_option.h"
 
 namespace korvande {
 

@@ -1,6 +1,6 @@
-#include "foundation/interface_terminal.h"
+#include "foundation/data/interface_terminal.h"
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 #include <algorithm>
 #include <string>

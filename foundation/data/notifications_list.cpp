@@ -1,7 +1,7 @@
-#include "foundation/notifications_list.h"
+#include "foundation/data/notifications_list.h"
 
-#include "foundation/korvande_error.h"
-#include "foundation/view_parent_window.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/data/view_parent_window.h"
 
 #include <memory>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/data_dispatcher.h"
-#include "foundation/senior_business_terminal.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/data/senior_business_terminal.h"
 
 #include <cstddef>
 #include <string>

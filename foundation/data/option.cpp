@@ -1,7 +1,7 @@
-#include "foundation/option.h"
+#include "foundation/data/option.h"
 
-#include "foundation/drop_down_list.h"
-#include "foundation/korvande_error.h"
+#include "foundation/data/drop_down_list.h"
+#include "foundation/errors/korvande_error.h"
 
 namespace korvande {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/option_list.h"
+#include "foundation/data/option_list.h"
 
 namespace korvande {
 

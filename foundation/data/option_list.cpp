@@ -1,8 +1,8 @@
-#include "foundation/option_list.h"
+#include "foundation/data/option_list.h"
 
 #include <algorithm>
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 namespace korvande {
 

@@ -1,4 +1,4 @@
-#include "foundation/public_measure_unit_dispatcher.h"
+#include "foundation/data/public_measure_unit_dispatcher.h"
 
 namespace korvande {
 

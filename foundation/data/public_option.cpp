@@ -1,5 +1,5 @@
-#include "foundation/public_option.h"
-#include "foundation/sizing_modified_flag.h"
+#include "foundation/data/public_option.h"
+#include "foundation/data/sizing_modified_flag.h"
 
 namespace korvande {
 

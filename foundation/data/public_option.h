@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "foundation/data_dispatcher.h"
-#include "foundation/option.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/data/option.h"
 
 namespace korvande {
 

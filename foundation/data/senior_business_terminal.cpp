@@ -1,4 +1,4 @@
-#include "foundation/senior_business_terminal.h"
+#include "foundation/data/senior_business_terminal.h"
 
 #include <memory>
 

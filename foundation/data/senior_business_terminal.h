@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/business_terminal.h"
-#include "foundation/senior_business_common.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/data/senior_business_common.h"
 
 #include <cstddef>
 

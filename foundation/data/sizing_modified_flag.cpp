@@ -1,4 +1,4 @@
-#include "foundation/sizing_modified_flag.h"
+#include "foundation/data/sizing_modified_flag.h"
 
 namespace korvande {
 

@@ -1,6 +1,6 @@
-#include "foundation/transition_machine.h"
+#include "foundation/data/transition_machine.h"
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/interface.h"
+#include "foundation/data/interface.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "foundation/date_time_stamp.h"
+#include "foundation/errors/date_time_stamp.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "foundation/error_log.h"
+#include "foundation/errors/error_log.h"
 
-#include "foundation/white_space.h"
+#include "foundation/text/white_space.h"
 
 #include <algorithm>
 

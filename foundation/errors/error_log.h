@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/date_time_stamp.h"
+#include "foundation/errors/date_time_stamp.h"
 
 #include <cstddef>
 #include <cstdint>

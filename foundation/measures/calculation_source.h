@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/sizing_modified_flag.h"
+#include "foundation/data/sizing_modified_flag.h"
 
 namespace korvande {
 

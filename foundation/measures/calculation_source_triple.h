@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/calculation_source.h"
+#include "foundation/measures/calculation_source.h"
 
 namespace korvande {
 

@@ -1,6 +1,6 @@
-#include "foundation/density.h"
+#include "foundation/measures/density.h"
 
-#include "foundation/quantity_uom_list.h"
+#include "foundation/measures/quantity_uom_list.h"
 
 #include <string_view>
 

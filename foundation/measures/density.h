@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/measure_with_automatic_conversion.h"
+#include "foundation/measures/measure_with_automatic_conversion.h"
 
 #include <memory>
 #include <string>

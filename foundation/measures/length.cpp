@@ -1,6 +1,6 @@
-#include "foundation/length.h"
+#include "foundation/measures/length.h"
 
-#include "foundation/quantity_uom_list.h"
+#include "foundation/measures/quantity_uom_list.h"
 
 #include <string_view>
 

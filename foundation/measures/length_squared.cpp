@@ -1,6 +1,6 @@
-#include "foundation/length_squared.h"
+#include "foundation/measures/length_squared.h"
 
-#include "foundation/error_log.h"
+#include "foundation/errors/error_log.h"
 
 #include <numbers>
 #include <string_view>

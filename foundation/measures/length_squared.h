@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/length.h"
-#include "foundation/measure.h"
+#include "foundation/measures/length.h"
+#include "foundation/measures/measure.h"
 
 #include <memory>
 #include <string>

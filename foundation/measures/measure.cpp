@@ -1,7 +1,7 @@
-#include "foundation/measure.h"
+#include "foundation/measures/measure.h"
 
-#include "foundation/sizing_modified_flag.h"
-#include "foundation/formatted_double.h"
+#include "foundation/data/sizing_modified_flag.h"
+#include "foundation/text/formatted_double.h"
 
 #include <limits>
 

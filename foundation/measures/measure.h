@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/korvande_error.h"
-#include "foundation/pluv_format_double.h"
-#include "foundation/quantity.h"
-#include "foundation/retrievable.h"
-#include "foundation/drop_down_list.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/text/pluv_format_double.h"
+#include "foundation/measures/quantity.h"
+#include "foundation/data/retrievable.h"
+#include "foundation/data/drop_down_list.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "foundation/measure_per_measure.h"
+#include "foundation/measures/measure_per_measure.h"
 
 namespace korvande {
 

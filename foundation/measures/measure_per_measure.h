@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/restricted_measure.h"
+#include "foundation/measures/restricted_measure.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "foundation/measure_with_automatic_conversion.h"
+#include "foundation/measures/measure_with_automatic_conversion.h"
 
 #include <string>
 

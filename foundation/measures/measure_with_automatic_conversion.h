@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/measure.h"
+#include "foundation/measures/measure.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "foundation/pressure.h"
+#include "foundation/measures/pressure.h"
 
-#include "foundation/quantity_uom_list.h"
+#include "foundation/measures/quantity_uom_list.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/gage_option.h"
-#include "foundation/measure_with_automatic_conversion.h"
+#include "foundation/data/gage_option.h"
+#include "foundation/measures/measure_with_automatic_conversion.h"
 
 #include <memory>
 #include <string>

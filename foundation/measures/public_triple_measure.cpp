@@ -1,4 +1,4 @@
-#include "foundation/public_triple_measure.h"
+#include "foundation/measures/public_triple_measure.h"
 
 namespace korvande {
 

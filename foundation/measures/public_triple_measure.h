@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/business_terminal.h"
-#include "foundation/data_dispatcher.h"
-#include "foundation/triple_measure.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/measures/triple_measure.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "foundation/quantity.h"
+#include "foundation/measures/quantity.h"
 
-#include "foundation/pluv_format_double.h"
+#include "foundation/text/pluv_format_double.h"
 
 #include <algorithm>
 

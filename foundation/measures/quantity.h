@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/quantity_uom_list.h"
+#include "foundation/measures/quantity_uom_list.h"
 
 #include <string>
 #include <vector>

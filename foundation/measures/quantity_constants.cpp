@@ -1,4 +1,4 @@
-#include "foundation/quantity_constants.h"
+#include "foundation/measures/quantity_constants.h"
 
 namespace korvande::QuantityConstants {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/quantity.h"
+#include "foundation/measures/quantity.h"
 
 namespace korvande {
 

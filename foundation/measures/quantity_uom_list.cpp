@@ -1,6 +1,6 @@
-#include "foundation/quantity_uom_list.h"
+#include "foundation/measures/quantity_uom_list.h"
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 #include <algorithm>
 

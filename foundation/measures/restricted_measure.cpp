@@ -1,4 +1,4 @@
-#include "foundation/restricted_measure.h"
+#include "foundation/measures/restricted_measure.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "foundation/temperature.h"
+#include "foundation/measures/temperature.h"
 
-#include "foundation/error_log.h"
-#include "foundation/quantity_uom_list.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/measures/quantity_uom_list.h"
 
 #include <optional>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "foundation/triple_density.h"
+#include "foundation/measures/triple_density.h"
 
 namespace korvande {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/density.h"
-#include "foundation/triple_measure_addin.h"
+#include "foundation/measures/density.h"
+#include "foundation/measures/triple_measure_addin.h"
 
 #include <memory>
 

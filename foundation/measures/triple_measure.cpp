@@ -1,7 +1,7 @@
-#include "foundation/triple_measure.h"
+#include "foundation/measures/triple_measure.h"
 
-#include "foundation/formatted_double.h"
-#include "foundation/measure_with_automatic_conversion.h"
+#include "foundation/text/formatted_double.h"
+#include "foundation/measures/measure_with_automatic_conversion.h"
 
 namespace korvande {
 

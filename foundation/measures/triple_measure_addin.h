@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/measure_with_automatic_conversion.h"
-#include "foundation/public_triple_measure.h"
-#include "foundation/triple_measure.h"
+#include "foundation/measures/measure_with_automatic_conversion.h"
+#include "foundation/measures/public_triple_measure.h"
+#include "foundation/measures/triple_measure.h"
 
 namespace korvande {
 

@@ -1,4 +1,4 @@
-#include "foundation/triple_pressure.h"
+#include "foundation/measures/triple_pressure.h"
 
 namespace korvande {
 

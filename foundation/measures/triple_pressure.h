@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/calculation_source_triple.h"
-#include "foundation/data_dispatcher.h"
-#include "foundation/pressure.h"
-#include "foundation/triple_measure_addin.h"
+#include "foundation/measures/calculation_source_triple.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/measures/pressure.h"
+#include "foundation/measures/triple_measure_addin.h"
 
 #include <memory>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "foundation/triple_temperature.h"
+#include "foundation/measures/triple_temperature.h"
 
 namespace korvande {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/calculation_source_triple.h"
-#include "foundation/public_triple_measure.h"
-#include "foundation/temperature.h"
+#include "foundation/measures/calculation_source_triple.h"
+#include "foundation/measures/public_triple_measure.h"
+#include "foundation/measures/temperature.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "foundation/viscosity.h"
+#include "foundation/measures/viscosity.h"
 
-#include "foundation/quantity_uom_list.h"
+#include "foundation/measures/quantity_uom_list.h"
 
 namespace korvande {
 

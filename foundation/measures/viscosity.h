@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/calculation_source_triple.h"
-#include "foundation/public_triple_measure.h"
+#include "foundation/measures/calculation_source_triple.h"
+#include "foundation/measures/public_triple_measure.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
-#include "foundation/address.h"
+#include "foundation/records/address.h"
 
 #include <algorithm>
 
-#include "foundation/ascii_case.h"
-#include "foundation/white_space.h"
+#include "foundation/text/ascii_case.h"
+#include "foundation/text/white_space.h"
 
 namespace korvande {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/business_terminal.h"
-#include "foundation/data_dispatcher.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/data/data_dispatcher.h"
 
 namespace korvande {
 

@@ -1,4 +1,4 @@
-#include "foundation/customer.h"
+#include "foundation/records/customer.h"
 
 namespace korvande {
 

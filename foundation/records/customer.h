@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/address.h"
-#include "foundation/business_string.h"
-#include "foundation/business_terminal.h"
-#include "foundation/phone_number.h"
+#include "foundation/records/address.h"
+#include "foundation/data/business_string.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/records/phone_number.h"
 
 namespace korvande {
 

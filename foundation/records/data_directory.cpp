@@ -1,4 +1,4 @@
-#include "foundation/data_directory.h"
+#include "foundation/records/data_directory.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/string_table.h"
+#include "foundation/records/string_table.h"
 
 #include <string>
 

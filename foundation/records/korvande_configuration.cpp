@@ -1,8 +1,8 @@
-#include "foundation/korvande_configuration.h"
+#include "foundation/records/korvande_configuration.h"
 
-#include "foundation/data_directory.h"
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
+#include "foundation/records/data_directory.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
 
 #include <cerrno>
 #include <cstdio>

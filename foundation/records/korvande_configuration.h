@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/keyword_file.h"
-#include "foundation/string_table.h"
+#include "foundation/records/keyword_file.h"
+#include "foundation/records/string_table.h"
 
 #include <memory>
 #include <string>

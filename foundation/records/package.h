@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/producer_texts.h"
+#include "foundation/records/producer_texts.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "foundation/package_factory.h"
+#include "foundation/records/package_factory.h"
 
-#include "foundation/package_info.h"
+#include "foundation/records/package_info.h"
 
 namespace korvande {
 

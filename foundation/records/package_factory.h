@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/package.h"
-#include "foundation/string_table.h"
+#include "foundation/records/package.h"
+#include "foundation/records/string_table.h"
 
 #include <memory>
 #include <string>

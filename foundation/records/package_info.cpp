@@ -1,4 +1,4 @@
-#include "foundation/package_info.h"
+#include "foundation/records/package_info.h"
 
 namespace korvande {
 

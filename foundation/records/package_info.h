@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/package.h"
+#include "foundation/records/package.h"
 
 #include <memory>
 

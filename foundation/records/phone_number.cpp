@@ -1,8 +1,8 @@
-#include "foundation/phone_number.h"
+#include "foundation/records/phone_number.h"
 
 #include <algorithm>
 
-#include "foundation/ascii_case.h"
+#include "foundation/text/ascii_case.h"
 
 namespace korvande {
 

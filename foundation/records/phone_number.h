@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/business_terminal.h"
-#include "foundation/data_dispatcher.h"
-#include "foundation/string_of_digits.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/records/string_of_digits.h"
 
 namespace korvande {
 

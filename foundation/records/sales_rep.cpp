@@ -1,4 +1,4 @@
-#include "foundation/sales_rep.h"
+#include "foundation/records/sales_rep.h"
 
 namespace korvande {
 

@@ -1,4 +1,4 @@
-#include "foundation/string_of_digits.h"
+#include "foundation/records/string_of_digits.h"
 
 #include <algorithm>
 #include <charconv>

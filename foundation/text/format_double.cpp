@@ -1,4 +1,4 @@
-#include "foundation/format_double.h"
+#include "foundation/text/format_double.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "foundation/formatted_double.h"
+#include "foundation/text/formatted_double.h"
 
-#include "foundation/number_text.h"
-#include "foundation/white_space.h"
+#include "foundation/text/number_text.h"
+#include "foundation/text/white_space.h"
 
 namespace korvande {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/pluv_format_double.h"
+#include "foundation/text/pluv_format_double.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "foundation/pluv_format_double.h"
+#include "foundation/text/pluv_format_double.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "foundation/pluv_percentage_formatter.h"
+#include "foundation/text/pluv_percentage_formatter.h"
 
 #include <cmath>
 

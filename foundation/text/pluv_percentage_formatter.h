@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/format_double.h"
+#include "foundation/text/format_double.h"
 
 #include <string>
 

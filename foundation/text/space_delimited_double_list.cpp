@@ -1,6 +1,6 @@
-#include "foundation/space_delimited_double_list.h"
+#include "foundation/text/space_delimited_double_list.h"
 
-#include "foundation/number_text.h"
+#include "foundation/text/number_text.h"
 
 namespace korvande {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/pluv_format_double.h"
-#include "foundation/space_delimited_number_list.h"
+#include "foundation/text/pluv_format_double.h"
+#include "foundation/text/space_delimited_number_list.h"
 
 namespace korvande {
 

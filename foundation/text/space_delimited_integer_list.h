@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/space_delimited_number_list.h"
+#include "foundation/text/space_delimited_number_list.h"
 
 namespace korvande {
 

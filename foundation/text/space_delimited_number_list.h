@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 #include <optional>
 #include <string>

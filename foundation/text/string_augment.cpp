@@ -1,4 +1,4 @@
-#include "foundation/string_augment.h"
+#include "foundation/text/string_augment.h"
 
 namespace korvande {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/business_terminal.h"
-#include "sizing/calculation_wrapper.h"
+#include "foundation/data/business_terminal.h"
+#include "sizing/fluids/calculation_wrapper.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
-#include "sizing/flow_rate.h"
+#include "sizing/application/flow_rate.h"
 
-#include "foundation/density.h"
-#include "foundation/korvande_error.h"
-#include "foundation/length_squared.h"
-#include "foundation/quantity_constants.h"
-#include "foundation/quantity_uom_list.h"
-#include "foundation/triple_density.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid.h"
-#include "sizing/pipe.h"
+#include "foundation/measures/density.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/length_squared.h"
+#include "foundation/measures/quantity_constants.h"
+#include "foundation/measures/quantity_uom_list.h"
+#include "foundation/measures/triple_density.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/application/pipe.h"
 
 #include <array>
 #include <optional>

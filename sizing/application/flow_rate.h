@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/measure_per_measure.h"
-#include "foundation/quantity.h"
-#include "foundation/transition_machine.h"
+#include "foundation/measures/measure_per_measure.h"
+#include "foundation/measures/quantity.h"
+#include "foundation/data/transition_machine.h"
 
 #include <memory>
 #include <string>

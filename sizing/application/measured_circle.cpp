@@ -1,4 +1,4 @@
-#include "sizing/measured_circle.h"
+#include "sizing/application/measured_circle.h"
 
 namespace korvande {
 

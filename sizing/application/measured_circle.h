@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/length.h"
-#include "foundation/length_squared.h"
+#include "foundation/measures/length.h"
+#include "foundation/measures/length_squared.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "sizing/pipe.h"
+#include "sizing/application/pipe.h"
 
-#include "foundation/sizing_modified_flag.h"
+#include "foundation/data/sizing_modified_flag.h"
 
 namespace korvande {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "foundation/business_terminal.h"
-#include "foundation/calculation_source.h"
-#include "foundation/data_dispatcher.h"
-#include "foundation/length.h"
-#include "sizing/measured_circle.h"
-#include "sizing/pipe_nominal_size.h"
-#include "sizing/pipe_type.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/measures/calculation_source.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/measures/length.h"
+#include "sizing/application/measured_circle.h"
+#include "sizing/application/pipe_nominal_size.h"
+#include "sizing/calibration/pipe_type.h"
 
 #include <memory>
 #include <string_view>

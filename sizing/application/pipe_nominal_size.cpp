@@ -1,8 +1,8 @@
-#include "sizing/pipe_nominal_size.h"
+#include "sizing/application/pipe_nominal_size.h"
 
 #include <array>
 
-#include "sizing/table_row.h"
+#include "sizing/meters/table_row.h"
 
 namespace korvande {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/option.h"
-#include "foundation/option_list.h"
+#include "foundation/data/option.h"
+#include "foundation/data/option_list.h"
 
 namespace korvande {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/senior_business_terminal.h"
+#include "foundation/data/senior_business_terminal.h"
 
 #include <string>
 

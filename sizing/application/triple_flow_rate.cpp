@@ -1,6 +1,6 @@
-#include "sizing/triple_flow_rate.h"
+#include "sizing/application/triple_flow_rate.h"
 
-#include "foundation/triple_density.h"
+#include "foundation/measures/triple_density.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/calculation_source_triple.h"
-#include "foundation/data_dispatcher.h"
-#include "foundation/public_measure_unit_dispatcher.h"
-#include "foundation/public_triple_measure.h"
-#include "sizing/flow_rate.h"
+#include "foundation/measures/calculation_source_triple.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/data/public_measure_unit_dispatcher.h"
+#include "foundation/measures/public_triple_measure.h"
+#include "sizing/application/flow_rate.h"
 
 #include <memory>
 

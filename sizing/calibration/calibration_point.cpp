@@ -1,4 +1,4 @@
-#include "sizing/calibration_point.h"
+#include "sizing/calibration/calibration_point.h"
 
 #include <cmath>
 

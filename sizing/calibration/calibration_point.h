@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/business_double.h"
-#include "foundation/business_terminal.h"
+#include "foundation/data/business_double.h"
+#include "foundation/data/business_terminal.h"
 
 namespace korvande {
 

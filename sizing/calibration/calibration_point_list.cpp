@@ -1,7 +1,7 @@
-#include "sizing/calibration_point_list.h"
+#include "sizing/calibration/calibration_point_list.h"
 
-#include "foundation/korvande_error.h"
-#include "foundation/space_delimited_double_list.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/text/space_delimited_double_list.h"
 
 #include <algorithm>
 #include <cmath>

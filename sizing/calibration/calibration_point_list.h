@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sizing/calibration_point.h"
+#include "sizing/calibration/calibration_point.h"
 
 #include <memory>
 #include <string>

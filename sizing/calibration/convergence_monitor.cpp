@@ -1,6 +1,6 @@
-#include "sizing/convergence_monitor.h"
+#include "sizing/calibration/convergence_monitor.h"
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 #include <cmath>
 #include <string>

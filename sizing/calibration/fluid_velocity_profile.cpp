@@ -1,4 +1,4 @@
-#include "sizing/fluid_velocity_profile.h"
+#include "sizing/calibration/fluid_velocity_profile.h"
 
 #include <cmath>
 

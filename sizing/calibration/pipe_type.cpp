@@ -1,10 +1,10 @@
-#include "sizing/pipe_type.h"
+#include "sizing/calibration/pipe_type.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 namespace korvande {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "foundation/business_boolean.h"
-#include "foundation/business_double.h"
-#include "foundation/business_string.h"
-#include "foundation/business_terminal.h"
-#include "foundation/data_dispatcher.h"
-#include "foundation/pluv_format_double.h"
-#include "sizing/calibration_point_list.h"
-#include "sizing/rotor_calibration_calculation.h"
-#include "sizing/rotor_position_option.h"
+#include "foundation/data/business_boolean.h"
+#include "foundation/data/business_double.h"
+#include "foundation/data/business_string.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/text/pluv_format_double.h"
+#include "sizing/calibration/calibration_point_list.h"
+#include "sizing/calibration/rotor_calibration_calculation.h"
+#include "sizing/calibration/rotor_position_option.h"
 
 #include <memory>
 #include <string>

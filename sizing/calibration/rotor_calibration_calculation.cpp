@@ -1,10 +1,10 @@
-#include "sizing/rotor_calibration_calculation.h"
+#include "sizing/calibration/rotor_calibration_calculation.h"
 
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "sizing/convergence_monitor.h"
-#include "sizing/pipe_type.h"
-#include "sizing/rotor_position_option.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/calibration/convergence_monitor.h"
+#include "sizing/calibration/pipe_type.h"
+#include "sizing/calibration/rotor_position_option.h"
 
 #include <cmath>
 #include <limits>

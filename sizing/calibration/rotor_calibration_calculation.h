@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sizing/calibration_point_list.h"
-#include "sizing/fluid_velocity_profile.h"
-#include "sizing/triple_actual_frequency.h"
+#include "sizing/calibration/calibration_point_list.h"
+#include "sizing/calibration/fluid_velocity_profile.h"
+#include "sizing/calibration/triple_actual_frequency.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "sizing/rotor_position_option.h"
+#include "sizing/calibration/rotor_position_option.h"
 
 #include <memory>
 #include <string>
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 namespace korvande {
 

@@ -1,6 +1,6 @@
-#include "sizing/triple_actual_frequency.h"
+#include "sizing/calibration/triple_actual_frequency.h"
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 #include <cmath>
 #include <limits>

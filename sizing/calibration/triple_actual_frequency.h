@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sizing/calibration_point_list.h"
+#include "sizing/calibration/calibration_point_list.h"
 
 #include <array>
 #include <vector>

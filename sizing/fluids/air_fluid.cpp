@@ -1,8 +1,8 @@
-#include "sizing/air_fluid.h"
+#include "sizing/fluids/air_fluid.h"
 
-#include "foundation/triple_measure.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
+#include "foundation/measures/triple_measure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
 
 namespace korvande {
 

@@ -1,14 +1,14 @@
-#include "sizing/fluid.h"
+#include "sizing/fluids/fluid.h"
 
-#include "foundation/sizing_modified_flag.h"
-#include "foundation/density.h"
-#include "foundation/formatted_double.h"
-#include "foundation/korvande_error.h"
-#include "foundation/quantity_uom_list.h"
-#include "foundation/triple_density.h"
-#include "foundation/triple_measure.h"
-#include "foundation/viscosity.h"
-#include "sizing/customer_application.h"
+#include "foundation/data/sizing_modified_flag.h"
+#include "foundation/measures/density.h"
+#include "foundation/text/formatted_double.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/quantity_uom_list.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/triple_measure.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/application/customer_application.h"
 
 #include <charconv>
 #include <typeinfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/business_terminal.h"
-#include "foundation/calculation_source.h"
-#include "foundation/data_dispatcher.h"
-#include "foundation/quantity.h"
-#include "sizing/calculation_wrapper.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/measures/calculation_source.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/measures/quantity.h"
+#include "sizing/fluids/calculation_wrapper.h"
 
 #include <memory>
 #include <string>

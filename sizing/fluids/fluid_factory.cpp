@@ -1,14 +1,14 @@
-#include "sizing/fluid_factory.h"
+#include "sizing/fluids/fluid_factory.h"
 
-#include "foundation/error_log.h"
-#include "sizing/air_fluid.h"
-#include "sizing/customer_application.h"
-#include "sizing/natural_gas_fluid.h"
-#include "sizing/null_fluid.h"
-#include "sizing/other_gas_fluid.h"
-#include "sizing/other_liquid_fluid.h"
-#include "sizing/steam_fluid.h"
-#include "sizing/water_fluid.h"
+#include "foundation/errors/error_log.h"
+#include "sizing/fluids/air_fluid.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/natural_gas_fluid.h"
+#include "sizing/fluids/null_fluid.h"
+#include "sizing/fluids/other_gas_fluid.h"
+#include "sizing/fluids/other_liquid_fluid.h"
+#include "sizing/fluids/steam_fluid.h"
+#include "sizing/fluids/water_fluid.h"
 
 namespace korvande {
 

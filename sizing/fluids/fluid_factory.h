@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/business_terminal.h"
-#include "sizing/fluid_type.h"
+#include "foundation/data/business_terminal.h"
+#include "sizing/fluids/fluid_type.h"
 
 #include <memory>
 #include <string>

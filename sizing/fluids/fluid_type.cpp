@@ -1,6 +1,6 @@
-#include "sizing/fluid_type.h"
+#include "sizing/fluids/fluid_type.h"
 
-#include "sizing/fluid_factory.h"
+#include "sizing/fluids/fluid_factory.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/option_list.h"
-#include "foundation/public_option.h"
+#include "foundation/data/option_list.h"
+#include "foundation/data/public_option.h"
 
 namespace korvande {
 

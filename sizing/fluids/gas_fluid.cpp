@@ -1,8 +1,8 @@
-#include "sizing/fluid.h"
+#include "sizing/fluids/fluid.h"
 
-#include "foundation/triple_measure.h"
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
+#include "foundation/measures/triple_measure.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
 
 namespace korvande {
 

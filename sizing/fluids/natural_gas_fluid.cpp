@@ -1,9 +1,9 @@
-#include "sizing/natural_gas_fluid.h"
+#include "sizing/fluids/natural_gas_fluid.h"
 
-#include "foundation/error_log.h"
-#include "foundation/triple_measure.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/measures/triple_measure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
 
 #include <charconv>
 #include <string>

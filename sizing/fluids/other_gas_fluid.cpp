@@ -1,13 +1,13 @@
-#include "sizing/other_gas_fluid.h"
+#include "sizing/fluids/other_gas_fluid.h"
 
-#include "foundation/korvande_error.h"
-#include "foundation/pressure.h"
-#include "foundation/sizing_modified_flag.h"
-#include "foundation/temperature.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
-#include "sizing/property_range.h"
-#include "sizing/real_gas_formulas.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/pressure.h"
+#include "foundation/data/sizing_modified_flag.h"
+#include "foundation/measures/temperature.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/fluids/property_range.h"
+#include "sizing/fluids/real_gas_formulas.h"
 
 namespace korvande {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/data_dispatcher.h"
-#include "sizing/fluid.h"
-#include "sizing/real_gas_option.h"
+#include "foundation/data/data_dispatcher.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/fluids/real_gas_option.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "sizing/other_liquid_fluid.h"
+#include "sizing/fluids/other_liquid_fluid.h"
 
-#include "foundation/sizing_modified_flag.h"
-#include "foundation/viscosity.h"
+#include "foundation/data/sizing_modified_flag.h"
+#include "foundation/measures/viscosity.h"
 
 namespace korvande {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/data_dispatcher.h"
-#include "sizing/fluid.h"
+#include "foundation/data/data_dispatcher.h"
+#include "sizing/fluids/fluid.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
-#include "sizing/property_range.h"
+#include "sizing/fluids/property_range.h"
 
-#include "foundation/triple_measure.h"
-#include "sizing/fluid.h"
+#include "foundation/measures/triple_measure.h"
+#include "sizing/fluids/fluid.h"
 #include "sizing/properties/properties.h"
 
 namespace korvande {

@@ -1,4 +1,4 @@
-#include "sizing/real_gas_formulas.h"
+#include "sizing/fluids/real_gas_formulas.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // equation of state and its viscosity by Sutherland's law through the table's two points; and the
 // completion of the viscosities the user entered for an ideal gas.
 
-#include "sizing/property_range.h"
+#include "sizing/fluids/property_range.h"
 
 namespace korvande::real_gas {
 

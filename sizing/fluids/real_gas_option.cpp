@@ -1,8 +1,8 @@
-#include "sizing/real_gas_option.h"
+#include "sizing/fluids/real_gas_option.h"
 
 #include <array>
 
-#include "sizing/table_row.h"
+#include "sizing/meters/table_row.h"
 
 namespace korvande {
 namespace {

@@ -1,12 +1,12 @@
-#include "sizing/steam_fluid.h"
+#include "sizing/fluids/steam_fluid.h"
 
-#include "foundation/temperature.h"
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
-#include "foundation/triple_density.h"
-#include "sizing/customer_application.h"
-#include "sizing/property_range.h"
+#include "foundation/measures/temperature.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
+#include "foundation/measures/triple_density.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/property_range.h"
 
 namespace korvande {
 

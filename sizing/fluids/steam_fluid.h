@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sizing/fluid.h"
+#include "sizing/fluids/fluid.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
-#include "sizing/water_fluid.h"
+#include "sizing/fluids/water_fluid.h"
 
-#include "foundation/triple_density.h"
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
-#include "sizing/property_range.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/fluids/property_range.h"
 
 namespace korvande {
 

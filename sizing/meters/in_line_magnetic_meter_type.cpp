@@ -1,8 +1,8 @@
-#include "sizing/in_line_magnetic_meter_type.h"
+#include "sizing/meters/in_line_magnetic_meter_type.h"
 
-#include "foundation/korvande_error.h"
-#include "sizing/category_builder.h"
-#include "sizing/triple_flow_rate.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/order_code/category_builder.h"
+#include "sizing/application/triple_flow_rate.h"
 
 #include <memory>
 #include <utility>

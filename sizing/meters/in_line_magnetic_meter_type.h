@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/pluv_percentage_formatter.h"
-#include "sizing/in_line_magnetic_constants.h"
-#include "sizing/in_line_magnetic_sizes.h"
-#include "sizing/meter_model.h"
-#include "sizing/meter_type.h"
+#include "foundation/text/pluv_percentage_formatter.h"
+#include "sizing/meters/in_line_magnetic_constants.h"
+#include "sizing/meters/in_line_magnetic_sizes.h"
+#include "sizing/meters/meter_model.h"
+#include "sizing/meters/meter_type.h"
 
 #include <string>
 

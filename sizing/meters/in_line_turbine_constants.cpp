@@ -1,6 +1,6 @@
-#include "sizing/in_line_turbine_constants.h"
+#include "sizing/meters/in_line_turbine_constants.h"
 
-#include "foundation/quantity_constants.h"
+#include "foundation/measures/quantity_constants.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/quantity.h"
-#include "sizing/in_line_turbine_models.h"
+#include "foundation/measures/quantity.h"
+#include "sizing/meters/in_line_turbine_models.h"
 
 namespace korvande {
 

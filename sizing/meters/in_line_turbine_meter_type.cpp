@@ -1,12 +1,12 @@
-#include "sizing/in_line_turbine_meter_type.h"
+#include "sizing/meters/in_line_turbine_meter_type.h"
 
-#include "foundation/korvande_error.h"
-#include "foundation/viscosity.h"
-#include "sizing/category_builder.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/triple_flow_rate.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/order_code/category_builder.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
 
 #include <memory>
 #include <utility>

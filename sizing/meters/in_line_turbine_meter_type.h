@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sizing/in_line_turbine_constants.h"
-#include "sizing/in_line_turbine_models.h"
-#include "sizing/meter_model.h"
-#include "sizing/meter_type.h"
+#include "sizing/meters/in_line_turbine_constants.h"
+#include "sizing/meters/in_line_turbine_models.h"
+#include "sizing/meters/meter_model.h"
+#include "sizing/meters/meter_type.h"
 
 #include <string>
 

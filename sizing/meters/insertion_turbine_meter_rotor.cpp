@@ -1,8 +1,8 @@
-#include "sizing/insertion_turbine_meter_rotor.h"
+#include "sizing/meters/insertion_turbine_meter_rotor.h"
 
-#include "foundation/korvande_error.h"
-#include "foundation/quantity_uom_list.h"
-#include "sizing/insertion_turbine_meter_type.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/quantity_uom_list.h"
+#include "sizing/meters/insertion_turbine_meter_type.h"
 
 #include <utility>
 

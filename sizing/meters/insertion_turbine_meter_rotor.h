@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/data_dispatcher.h"
-#include "foundation/quantity.h"
-#include "sizing/meter_model.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/measures/quantity.h"
+#include "sizing/meters/meter_model.h"
 
 #include <string>
 

@@ -1,16 +1,16 @@
-#include "sizing/insertion_turbine_meter_type.h"
+#include "sizing/meters/insertion_turbine_meter_type.h"
 
-#include "foundation/korvande_error.h"
-#include "foundation/length.h"
-#include "foundation/triple_density.h"
-#include "sizing/category_builder.h"
-#include "sizing/common_model_category.h"
-#include "sizing/insertion_turbine_meter_rotor.h"
-#include "sizing/model_specification_category.h"
-#include "sizing/pipe.h"
-#include "sizing/rotor_calibration.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/triple_flow_rate.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/length.h"
+#include "foundation/measures/triple_density.h"
+#include "sizing/order_code/category_builder.h"
+#include "sizing/order_code/common_model_category.h"
+#include "sizing/meters/insertion_turbine_meter_rotor.h"
+#include "sizing/order_code/model_specification_category.h"
+#include "sizing/application/pipe.h"
+#include "sizing/calibration/rotor_calibration.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
 
 #include <cmath>
 #include <span>

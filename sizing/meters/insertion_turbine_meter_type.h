@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/quantity.h"
-#include "sizing/meter_type.h"
-#include "sizing/model_specification_category_list.h"
-#include "sizing/pipe_type.h"
+#include "foundation/measures/quantity.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/order_code/model_specification_category_list.h"
+#include "sizing/calibration/pipe_type.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
-#include "sizing/insertion_vortex_meter_type.h"
+#include "sizing/meters/insertion_vortex_meter_type.h"
 
-#include "foundation/korvande_error.h"
-#include "foundation/public_triple_measure.h"
-#include "sizing/category_builder.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/triple_flow_rate.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/public_triple_measure.h"
+#include "sizing/order_code/category_builder.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
 
 #include <memory>
 #include <string>

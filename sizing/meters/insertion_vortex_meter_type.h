@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sizing/meter_model.h"
-#include "sizing/vortex_catalogue.h"
-#include "sizing/vortex_flow_range.h"
-#include "sizing/vortex_meter_type.h"
+#include "sizing/meters/meter_model.h"
+#include "sizing/meters/vortex_catalogue.h"
+#include "sizing/meters/vortex_flow_range.h"
+#include "sizing/meters/vortex_meter_type.h"
 
 #include <string>
 

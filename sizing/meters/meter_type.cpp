@@ -1,13 +1,13 @@
-#include "sizing/meter_type.h"
+#include "sizing/meters/meter_type.h"
 
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "foundation/notifications_list.h"
-#include "foundation/sizing_modified_flag.h"
-#include "foundation/space_delimited_integer_list.h"
-#include "sizing/meter_model.h"
-#include "sizing/meter_type_screen.h"
-#include "sizing/model_specification_category.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/data/notifications_list.h"
+#include "foundation/data/sizing_modified_flag.h"
+#include "foundation/text/space_delimited_integer_list.h"
+#include "sizing/meters/meter_model.h"
+#include "sizing/meters/meter_type_screen.h"
+#include "sizing/order_code/model_specification_category.h"
 
 #include <algorithm>
 #include <utility>

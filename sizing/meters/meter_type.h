@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/business_terminal.h"
-#include "foundation/data_dispatcher.h"
-#include "foundation/quantity.h"
-#include "sizing/category_owner.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/measures/quantity.h"
+#include "sizing/order_code/category_owner.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/data_dispatcher.h"
+#include "foundation/data/data_dispatcher.h"
 
 #include <memory>
 #include <string_view>

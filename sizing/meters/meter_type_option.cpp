@@ -1,7 +1,7 @@
-#include "sizing/meter_type_option.h"
+#include "sizing/meters/meter_type_option.h"
 
-#include "foundation/korvande_error.h"
-#include "sizing/meter_type_factory.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/meters/meter_type_factory.h"
 
 namespace korvande {
 

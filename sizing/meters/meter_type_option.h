@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/option.h"
-#include "foundation/option_list.h"
+#include "foundation/data/option.h"
+#include "foundation/data/option_list.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "sizing/positive_displacement_catalogue.h"
+#include "sizing/meters/positive_displacement_catalogue.h"
 
 #include <cmath>
 
-#include "foundation/korvande_error.h"
-#include "foundation/quantity_constants.h"
-#include "sizing/flow_rate.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/quantity_constants.h"
+#include "sizing/application/flow_rate.h"
 
 namespace korvande {
 

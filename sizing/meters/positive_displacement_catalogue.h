@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sizing/order_code_selection.h"
+#include "sizing/order_code/order_code_selection.h"
 
 namespace korvande {
 

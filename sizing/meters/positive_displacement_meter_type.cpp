@@ -1,12 +1,12 @@
-#include "sizing/positive_displacement_meter_type.h"
+#include "sizing/meters/positive_displacement_meter_type.h"
 
-#include "foundation/korvande_error.h"
-#include "sizing/category_builder.h"
-#include "foundation/viscosity.h"
-#include "sizing/fluid.h"
-#include "sizing/order_code_selection.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/triple_flow_rate.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/order_code/category_builder.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/order_code/order_code_selection.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
 
 #include <cmath>
 #include <memory>

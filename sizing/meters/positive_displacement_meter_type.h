@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sizing/meter_model.h"
-#include "sizing/meter_type.h"
-#include "sizing/positive_displacement_catalogue.h"
+#include "sizing/meters/meter_model.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/meters/positive_displacement_catalogue.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sizing/meter_type.h"
+#include "sizing/meters/meter_type.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "sizing/single_tube_mass_catalogue.h"
+#include "sizing/meters/single_tube_mass_catalogue.h"
 
 #include <cmath>
 
-#include "foundation/quantity_constants.h"
-#include "sizing/flow_rate.h"
+#include "foundation/measures/quantity_constants.h"
+#include "sizing/application/flow_rate.h"
 
 namespace korvande {
 

@@ -1,14 +1,14 @@
-#include "sizing/single_tube_mass_meter_type.h"
+#include "sizing/meters/single_tube_mass_meter_type.h"
 
-#include "foundation/korvande_error.h"
-#include "sizing/category_builder.h"
-#include "foundation/pluv_percentage_formatter.h"
-#include "foundation/triple_density.h"
-#include "foundation/viscosity.h"
-#include "sizing/fluid.h"
-#include "sizing/order_code_selection.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/triple_flow_rate.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/order_code/category_builder.h"
+#include "foundation/text/pluv_percentage_formatter.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/order_code/order_code_selection.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sizing/meter_model.h"
-#include "sizing/meter_type.h"
-#include "sizing/single_tube_mass_catalogue.h"
+#include "sizing/meters/meter_model.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/meters/single_tube_mass_catalogue.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 namespace korvande {
 

@@ -1,8 +1,8 @@
-#include "sizing/vortex_flow_range.h"
+#include "sizing/meters/vortex_flow_range.h"
 
-#include "foundation/quantity.h"
-#include "foundation/quantity_constants.h"
-#include "sizing/vortex_catalogue.h"
+#include "foundation/measures/quantity.h"
+#include "foundation/measures/quantity_constants.h"
+#include "sizing/meters/vortex_catalogue.h"
 
 #include <cmath>
 #include <limits>

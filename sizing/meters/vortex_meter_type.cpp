@@ -1,6 +1,6 @@
-#include "sizing/vortex_meter_type.h"
+#include "sizing/meters/vortex_meter_type.h"
 
-#include "foundation/triple_density.h"
+#include "foundation/measures/triple_density.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "sizing/category_builder.h"
+#include "sizing/order_code/category_builder.h"
 
 #include <string>
 
-#include "foundation/korvande_error.h"
-#include "sizing/common_model_category.h"
-#include "sizing/named_categories.h"
-#include "sizing/one_option_category.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/order_code/common_model_category.h"
+#include "sizing/order_code/named_categories.h"
+#include "sizing/order_code/one_option_category.h"
 
 namespace korvande {
 

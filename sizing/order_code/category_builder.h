@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "sizing/category_sequences.h"
-#include "sizing/model_specification_category.h"
+#include "sizing/order_code/category_sequences.h"
+#include "sizing/order_code/model_specification_category.h"
 
 namespace korvande {
 

@@ -1,8 +1,8 @@
-#include "sizing/category_sequences.h"
+#include "sizing/order_code/category_sequences.h"
 
 #include <string>
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 // The order-code vocabulary of the meter types: which categories each builds,
 // in order-code order, with their names and the entries of the categories

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "sizing/model_specification_category_list.h"
-#include "sizing/order_code_lists.h"
+#include "sizing/order_code/model_specification_category_list.h"
+#include "sizing/order_code/order_code_lists.h"
 
 namespace korvande {
 

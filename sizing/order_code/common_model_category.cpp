@@ -1,4 +1,4 @@
-#include "sizing/common_model_category.h"
+#include "sizing/order_code/common_model_category.h"
 
 #include <algorithm>
 #include <string>

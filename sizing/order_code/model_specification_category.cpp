@@ -1,6 +1,6 @@
-#include "sizing/model_specification_category.h"
+#include "sizing/order_code/model_specification_category.h"
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 namespace korvande {
 

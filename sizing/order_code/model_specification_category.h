@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/business_terminal.h"
-#include "foundation/public_option.h"
-#include "sizing/category_owner.h"
-#include "sizing/model_specification_category_list.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/data/public_option.h"
+#include "sizing/order_code/category_owner.h"
+#include "sizing/order_code/model_specification_category_list.h"
 
 namespace korvande {
 

@@ -1,8 +1,8 @@
-#include "sizing/model_specification_category_list.h"
+#include "sizing/order_code/model_specification_category_list.h"
 
 #include <algorithm>
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 namespace korvande {
 

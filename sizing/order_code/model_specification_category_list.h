@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/option_list.h"
+#include "foundation/data/option_list.h"
 
 namespace korvande {
 

@@ -1,8 +1,8 @@
-#include "sizing/named_categories.h"
+#include "sizing/order_code/named_categories.h"
 
-#include "sizing/customer_application.h"
-#include "sizing/fluid.h"
-#include "sizing/sizing_specification.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/application/sizing_specification.h"
 
 namespace korvande {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "sizing/category_sequences.h"
-#include "sizing/model_specification_category.h"
-#include "sizing/order_code_lists.h"
+#include "sizing/order_code/category_sequences.h"
+#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/order_code_lists.h"
 
 namespace korvande {
 

@@ -1,4 +1,4 @@
-#include "sizing/one_option_category.h"
+#include "sizing/order_code/one_option_category.h"
 
 #include <array>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "sizing/order_code_lists.h"
+#include "sizing/order_code/order_code_lists.h"
 
 #include <array>
 #include <string>
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 // The order-code catalogue: every fixed list's descriptions and codes. They
 // are stored in sizing files (as positions) and printed on orders, so every

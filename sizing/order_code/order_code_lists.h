@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "sizing/model_specification_category_list.h"
+#include "sizing/order_code/model_specification_category_list.h"
 
 namespace korvande {
 

@@ -1,8 +1,8 @@
-#include "sizing/order_code_selection.h"
+#include "sizing/order_code/order_code_selection.h"
 
-#include "foundation/korvande_error.h"
-#include "sizing/meter_type.h"
-#include "sizing/model_specification_category.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/order_code/model_specification_category.h"
 
 namespace korvande {
 

@@ -1,12 +1,12 @@
-#include "sizing/zavo_order.h"
+#include "sizing/order_code/zavo_order.h"
 
-#include "foundation/korvande_error.h"
-#include "foundation/sizing_modified_flag.h"
-#include "sizing/meter_type.h"
-#include "sizing/meter_type_factory.h"
-#include "sizing/meter_type_option.h"
-#include "sizing/meter_type_screen.h"
-#include "sizing/sizing_specification.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/data/sizing_modified_flag.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/meters/meter_type_factory.h"
+#include "sizing/meters/meter_type_option.h"
+#include "sizing/meters/meter_type_screen.h"
+#include "sizing/application/sizing_specification.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/business_string.h"
-#include "foundation/business_terminal.h"
-#include "foundation/data_dispatcher.h"
-#include "sizing/zavo_order_number_string.h"
+#include "foundation/data/business_string.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/data/data_dispatcher.h"
+#include "sizing/order_code/zavo_order_number_string.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "sizing/zavo_order_number_string.h"
+#include "sizing/order_code/zavo_order_number_string.h"
 
 namespace korvande {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/business_string.h"
+#include "foundation/data/business_string.h"
 
 #include <string_view>
 

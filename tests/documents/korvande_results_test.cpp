@@ -1,16 +1,16 @@
 #include "documents/korvande_results.h"
 
-#include "foundation/customer.h"
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "foundation/triple_density.h"
-#include "foundation/triple_pressure.h"
-#include "foundation/viscosity.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid.h"
-#include "sizing/fluid_factory.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/zavo_order.h"
+#include "foundation/records/customer.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/order_code/zavo_order.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "sizing_file_fixture.h"
 
-#include "foundation/customer.h"
-#include "foundation/triple_pressure.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid.h"
-#include "sizing/fluid_factory.h"
-#include "sizing/pipe.h"
-#include "sizing/pipe_nominal_size.h"
-#include "sizing/zavo_order.h"
+#include "foundation/records/customer.h"
+#include "foundation/measures/triple_pressure.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/pipe_nominal_size.h"
+#include "sizing/order_code/zavo_order.h"
 
 #include <functional>
 

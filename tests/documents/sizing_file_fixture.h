@@ -3,11 +3,11 @@
 #include "documents/korvande_file.h"
 #include "documents/korvande_results.h"
 #include "documents/sizing_file_application.h"
-#include "foundation/error_log.h"
-#include "foundation/sizing_modified_flag.h"
-#include "sizing/meter_type.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/zavo_order.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/data/sizing_modified_flag.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/order_code/zavo_order.h"
 
 #include "foundation/temporary_directory.h"
 

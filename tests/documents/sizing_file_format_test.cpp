@@ -1,6 +1,6 @@
 #include "documents/korvande_entry.h"
 #include "documents/sizing_keywords.h"
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "documents/korvande_keyword_file.h"
 #include "documents/sizing_file_reader.h"
 #include "documents/sizing_keywords.h"
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "foundation/string_table.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/records/string_table.h"
 #include "foundation/temporary_directory.h"
-#include "foundation/white_space.h"
+#include "foundation/text/white_space.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "sizing_file_fixture.h"
 
-#include "foundation/customer.h"
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid.h"
-#include "sizing/fluid_factory.h"
-#include "foundation/length.h"
-#include "sizing/pipe.h"
-#include "sizing/triple_flow_rate.h"
-#include "sizing/zavo_order.h"
+#include "foundation/records/customer.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "foundation/measures/length.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/order_code/zavo_order.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/interface.h"
-#include "foundation/senior_business_terminal.h"
+#include "foundation/data/interface.h"
+#include "foundation/data/senior_business_terminal.h"
 
 #include <string>
 #include <utility>

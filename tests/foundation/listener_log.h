@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/data_dispatcher.h"
+#include "foundation/data/data_dispatcher.h"
 
 namespace korvande::testing {
 

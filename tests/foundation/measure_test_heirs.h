@@ -3,12 +3,12 @@
 // Small measure classes for the tests of the measure frame: each has a few units of its own, so
 // that the frame's rules can be checked without the program's real measures.
 
-#include "foundation/data_dispatcher.h"
-#include "foundation/drop_down_list.h"
-#include "foundation/measure.h"
-#include "foundation/measure_per_measure.h"
-#include "foundation/measure_with_automatic_conversion.h"
-#include "foundation/restricted_measure.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/data/drop_down_list.h"
+#include "foundation/measures/measure.h"
+#include "foundation/measures/measure_per_measure.h"
+#include "foundation/measures/measure_with_automatic_conversion.h"
+#include "foundation/measures/restricted_measure.h"
 
 #include <memory>
 #include <string>

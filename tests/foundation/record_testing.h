@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/address.h"
-#include "foundation/data_dispatcher.h"
-#include "listener_log.h"
+#include "foundation/records/address.h"
+#include "foundation/data/data_dispatcher.h"
+#include "foundation/listener_log.h"
 
 namespace korvande::testing {
 

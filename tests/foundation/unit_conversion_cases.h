@@ -4,7 +4,7 @@
 // a measure class; every unit of the row is converted into every other, so each conversion is
 // checked in both directions.
 
-#include "foundation/measure.h"
+#include "foundation/measures/measure.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // A customer application standing for the calculation copy, whose conditions are already in
 // degF and psia, for tests of one fluid at a time.
 
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid.h"
 
 #include <gtest/gtest.h>
 

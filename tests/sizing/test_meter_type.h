@@ -1,12 +1,12 @@
 #pragma once
 
-#include "foundation/notifications_list.h"
-#include "foundation/senior_business_terminal.h"
-#include "foundation/view_parent_window.h"
-#include "sizing/meter_model.h"
-#include "sizing/meter_type.h"
-#include "sizing/meter_type_screen.h"
-#include "sizing/model_specification_category.h"
+#include "foundation/data/notifications_list.h"
+#include "foundation/data/senior_business_terminal.h"
+#include "foundation/data/view_parent_window.h"
+#include "sizing/meters/meter_model.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/meters/meter_type_screen.h"
+#include "sizing/order_code/model_specification_category.h"
 
 #include "foundation/fake_views.h"
 

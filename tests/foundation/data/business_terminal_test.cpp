@@ -1,9 +1,9 @@
-#include "foundation/business_terminal.h"
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "foundation/senior_business_terminal.h"
+#include "foundation/data/business_terminal.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/data/senior_business_terminal.h"
 
-#include "fake_views.h"
+#include "foundation/fake_views.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/business_boolean.h"
-#include "foundation/business_double.h"
-#include "foundation/business_string.h"
-#include "foundation/public_measure_unit_dispatcher.h"
-#include "listener_log.h"
+#include "foundation/data/business_boolean.h"
+#include "foundation/data/business_double.h"
+#include "foundation/data/business_string.h"
+#include "foundation/data/public_measure_unit_dispatcher.h"
+#include "foundation/listener_log.h"
 
 namespace korvande {
 namespace {

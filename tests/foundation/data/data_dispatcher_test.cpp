@@ -1,4 +1,4 @@
-#include "foundation/data_dispatcher.h"
+#include "foundation/data/data_dispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/korvande_error.h"
-#include "listener_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/listener_log.h"
 
 namespace korvande {
 namespace {

@@ -1,9 +1,9 @@
-#include "foundation/korvande_error.h"
-#include "foundation/notifications_list.h"
-#include "foundation/view_parent_window.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/data/notifications_list.h"
+#include "foundation/data/view_parent_window.h"
 
-#include "fake_views.h"
-#include "listener_log.h"
+#include "foundation/fake_views.h"
+#include "foundation/listener_log.h"
 
 #include <gtest/gtest.h>
 

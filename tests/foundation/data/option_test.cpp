@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/drop_down_list.h"
-#include "foundation/gage_option.h"
-#include "foundation/korvande_error.h"
-#include "foundation/option.h"
-#include "foundation/option_list.h"
-#include "foundation/public_option.h"
-#include "listener_log.h"
+#include "foundation/data/drop_down_list.h"
+#include "foundation/data/gage_option.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/data/option.h"
+#include "foundation/data/option_list.h"
+#include "foundation/data/public_option.h"
+#include "foundation/listener_log.h"
 
 namespace korvande {
 namespace {

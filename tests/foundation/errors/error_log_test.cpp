@@ -1,4 +1,4 @@
-#include "foundation/error_log.h"
+#include "foundation/errors/error_log.h"
 
 #include <gtest/gtest.h>
 

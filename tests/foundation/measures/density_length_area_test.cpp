@@ -1,10 +1,10 @@
-#include "foundation/density.h"
-#include "foundation/error_log.h"
-#include "foundation/length.h"
-#include "foundation/length_squared.h"
+#include "foundation/measures/density.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/measures/length.h"
+#include "foundation/measures/length_squared.h"
 
-#include "measure_test_heirs.h"
-#include "unit_conversion_cases.h"
+#include "foundation/measure_test_heirs.h"
+#include "foundation/unit_conversion_cases.h"
 
 #include <gtest/gtest.h>
 

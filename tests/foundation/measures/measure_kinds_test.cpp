@@ -1,9 +1,9 @@
 // Rules every kind of measure keeps against outside input.
-#include "foundation/density.h"
-#include "foundation/length.h"
-#include "foundation/length_squared.h"
-#include "foundation/pressure.h"
-#include "foundation/temperature.h"
+#include "foundation/measures/density.h"
+#include "foundation/measures/length.h"
+#include "foundation/measures/length_squared.h"
+#include "foundation/measures/pressure.h"
+#include "foundation/measures/temperature.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/measure.h"
+#include "foundation/measures/measure.h"
 
-#include "measure_test_heirs.h"
+#include "foundation/measure_test_heirs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/pressure.h"
+#include "foundation/measures/pressure.h"
 
-#include "measure_test_heirs.h"
-#include "unit_conversion_cases.h"
+#include "foundation/measure_test_heirs.h"
+#include "foundation/unit_conversion_cases.h"
 
 #include <gtest/gtest.h>
 

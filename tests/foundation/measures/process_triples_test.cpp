@@ -1,9 +1,9 @@
-#include "foundation/triple_density.h"
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
 
-#include "listener_log.h"
+#include "foundation/listener_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/korvande_error.h"
-#include "foundation/quantity.h"
-#include "foundation/quantity_constants.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/quantity.h"
+#include "foundation/measures/quantity_constants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "foundation/measure_per_measure.h"
-#include "foundation/measure_with_automatic_conversion.h"
-#include "foundation/restricted_measure.h"
+#include "foundation/measures/measure_per_measure.h"
+#include "foundation/measures/measure_with_automatic_conversion.h"
+#include "foundation/measures/restricted_measure.h"
 
-#include "measure_test_heirs.h"
+#include "foundation/measure_test_heirs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "foundation/temperature.h"
+#include "foundation/measures/temperature.h"
 
-#include "foundation/error_log.h"
+#include "foundation/errors/error_log.h"
 
-#include "measure_test_heirs.h"
-#include "unit_conversion_cases.h"
+#include "foundation/measure_test_heirs.h"
+#include "foundation/unit_conversion_cases.h"
 
 #include <gtest/gtest.h>
 

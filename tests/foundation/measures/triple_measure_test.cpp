@@ -1,10 +1,10 @@
-#include "foundation/calculation_source.h"
-#include "foundation/public_measure_unit_dispatcher.h"
-#include "foundation/public_triple_measure.h"
-#include "foundation/triple_measure.h"
-#include "foundation/triple_measure_addin.h"
+#include "foundation/measures/calculation_source.h"
+#include "foundation/data/public_measure_unit_dispatcher.h"
+#include "foundation/measures/public_triple_measure.h"
+#include "foundation/measures/triple_measure.h"
+#include "foundation/measures/triple_measure_addin.h"
 
-#include "measure_test_heirs.h"
+#include "foundation/measure_test_heirs.h"
 
 #include <gtest/gtest.h>
 

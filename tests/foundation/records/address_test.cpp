@@ -1,12 +1,12 @@
-#include "foundation/address.h"
+#include "foundation/records/address.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "listener_log.h"
-#include "record_testing.h"
+#include "foundation/listener_log.h"
+#include "foundation/record_testing.h"
 
 namespace korvande {
 namespace {

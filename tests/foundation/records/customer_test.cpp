@@ -1,12 +1,12 @@
-#include "foundation/customer.h"
-#include "foundation/sales_rep.h"
+#include "foundation/records/customer.h"
+#include "foundation/records/sales_rep.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "record_testing.h"
+#include "foundation/record_testing.h"
 
 namespace korvande {
 namespace {

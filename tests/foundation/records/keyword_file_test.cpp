@@ -1,8 +1,8 @@
-#include "foundation/keyword_file.h"
+#include "foundation/records/keyword_file.h"
 
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "temporary_directory.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "foundation/korvande_configuration.h"
+#include "foundation/records/korvande_configuration.h"
 
-#include "foundation/data_directory.h"
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "foundation/korvande_version.h"
-#include "temporary_directory.h"
+#include "foundation/records/data_directory.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/records/korvande_version.h"
+#include "foundation/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

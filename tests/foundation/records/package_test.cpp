@@ -1,10 +1,10 @@
-#include "foundation/package.h"
-#include "foundation/package_factory.h"
-#include "foundation/package_info.h"
+#include "foundation/records/package.h"
+#include "foundation/records/package_factory.h"
+#include "foundation/records/package_info.h"
 
-#include "foundation/keyword_file.h"
-#include "foundation/producer_texts.h"
-#include "temporary_directory.h"
+#include "foundation/records/keyword_file.h"
+#include "foundation/records/producer_texts.h"
+#include "foundation/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

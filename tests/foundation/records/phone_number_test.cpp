@@ -1,11 +1,11 @@
-#include "foundation/phone_number.h"
+#include "foundation/records/phone_number.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "listener_log.h"
+#include "foundation/listener_log.h"
 
 namespace korvande {
 namespace {

@@ -1,7 +1,7 @@
-#include "foundation/formatted_double.h"
-#include "foundation/pluv_format_double.h"
-#include "foundation/pluv_percentage_formatter.h"
-#include "foundation/string_augment.h"
+#include "foundation/text/formatted_double.h"
+#include "foundation/text/pluv_format_double.h"
+#include "foundation/text/pluv_percentage_formatter.h"
+#include "foundation/text/string_augment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/korvande_error.h"
-#include "foundation/space_delimited_double_list.h"
-#include "foundation/space_delimited_integer_list.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/text/space_delimited_double_list.h"
+#include "foundation/text/space_delimited_integer_list.h"
 
 #include <gtest/gtest.h>
 

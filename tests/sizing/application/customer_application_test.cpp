@@ -1,15 +1,15 @@
-#include "sizing/customer_application.h"
+#include "sizing/application/customer_application.h"
 
-#include "foundation/gage_option.h"
-#include "foundation/public_triple_measure.h"
-#include "foundation/triple_density.h"
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
-#include "sizing/fluid.h"
-#include "sizing/fluid_factory.h"
-#include "sizing/pipe.h"
-#include "sizing/triple_flow_rate.h"
+#include "foundation/data/gage_option.h"
+#include "foundation/measures/public_triple_measure.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/triple_flow_rate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "sizing/customer_application.h"
-#include "sizing/flow_rate.h"
-#include "sizing/fluid.h"
-#include "sizing/pipe.h"
-#include "sizing/triple_flow_rate.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/application/flow_rate.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/triple_flow_rate.h"
 
-#include "foundation/density.h"
-#include "foundation/korvande_error.h"
-#include "foundation/public_measure_unit_dispatcher.h"
-#include "foundation/triple_density.h"
+#include "foundation/measures/density.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/data/public_measure_unit_dispatcher.h"
+#include "foundation/measures/triple_density.h"
 
 #include <gtest/gtest.h>
 

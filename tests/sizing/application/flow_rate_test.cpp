@@ -1,8 +1,8 @@
-#include "sizing/flow_rate.h"
-#include "sizing/triple_flow_rate.h"
+#include "sizing/application/flow_rate.h"
+#include "sizing/application/triple_flow_rate.h"
 
-#include "foundation/korvande_error.h"
-#include "foundation/quantity_uom_list.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/quantity_uom_list.h"
 
 #include <gtest/gtest.h>
 

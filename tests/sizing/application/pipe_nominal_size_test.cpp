@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "foundation/korvande_error.h"
-#include "sizing/pipe_nominal_size.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/application/pipe_nominal_size.h"
 
 namespace korvande {
 namespace {

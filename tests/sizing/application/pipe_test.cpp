@@ -1,6 +1,6 @@
-#include "sizing/pipe.h"
+#include "sizing/application/pipe.h"
 
-#include "foundation/data_dispatcher.h"
+#include "foundation/data/data_dispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 #include "sizing/counting_listener.h"
-#include "sizing/calibration_point_list.h"
+#include "sizing/calibration/calibration_point_list.h"
 
 namespace korvande {
 namespace {

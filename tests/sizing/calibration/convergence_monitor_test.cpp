@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "foundation/korvande_error.h"
-#include "sizing/convergence_monitor.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/calibration/convergence_monitor.h"
 
 namespace korvande {
 namespace {

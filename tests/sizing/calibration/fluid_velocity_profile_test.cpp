@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sizing/fluid_velocity_profile.h"
+#include "sizing/calibration/fluid_velocity_profile.h"
 
 namespace korvande {
 namespace {

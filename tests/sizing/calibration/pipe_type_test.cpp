@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/korvande_error.h"
-#include "sizing/pipe_type.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/calibration/pipe_type.h"
 #include "sizing/shown_digits.h"
 
 namespace korvande {

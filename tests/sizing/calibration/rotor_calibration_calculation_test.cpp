@@ -1,8 +1,8 @@
-#include "sizing/rotor_calibration_calculation.h"
+#include "sizing/calibration/rotor_calibration_calculation.h"
 
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "sizing/pipe_type.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/calibration/pipe_type.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 #include "sizing/counting_listener.h"
-#include "sizing/rotor_position_option.h"
+#include "sizing/calibration/rotor_position_option.h"
 
 namespace korvande {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/korvande_error.h"
-#include "sizing/triple_actual_frequency.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/calibration/triple_actual_frequency.h"
 
 namespace korvande {
 namespace {

@@ -1,12 +1,12 @@
-#include "sizing/air_fluid.h"
-#include "sizing/fluid.h"
-#include "sizing/natural_gas_fluid.h"
+#include "sizing/fluids/air_fluid.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/fluids/natural_gas_fluid.h"
 
-#include "foundation/density.h"
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "foundation/triple_density.h"
-#include "foundation/viscosity.h"
+#include "foundation/measures/density.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/viscosity.h"
 #include "foundation/listener_log.h"
 
 #include <gtest/gtest.h>

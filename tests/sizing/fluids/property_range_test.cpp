@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sizing/properties/properties.h"
-#include "sizing/property_range.h"
+#include "sizing/fluids/property_range.h"
 #include "sizing/shown_digits.h"
 
 #include <cmath>

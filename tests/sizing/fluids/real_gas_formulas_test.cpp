@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sizing/properties/properties.h"
-#include "sizing/real_gas_formulas.h"
+#include "sizing/fluids/real_gas_formulas.h"
 #include "sizing/shown_digits.h"
 
 #include <cmath>

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/korvande_error.h"
-#include "sizing/real_gas_option.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/fluids/real_gas_option.h"
 
 namespace korvande {
 namespace {

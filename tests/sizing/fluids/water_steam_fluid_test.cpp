@@ -1,11 +1,11 @@
-#include "sizing/steam_fluid.h"
-#include "sizing/water_fluid.h"
+#include "sizing/fluids/steam_fluid.h"
+#include "sizing/fluids/water_fluid.h"
 
-#include "foundation/density.h"
-#include "foundation/pressure.h"
-#include "foundation/temperature.h"
-#include "foundation/triple_density.h"
-#include "foundation/viscosity.h"
+#include "foundation/measures/density.h"
+#include "foundation/measures/pressure.h"
+#include "foundation/measures/temperature.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/viscosity.h"
 #include "sizing/fluid_conditions.h"
 #include "sizing/shown_digits.h"
 

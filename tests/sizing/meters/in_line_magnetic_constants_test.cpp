@@ -1,5 +1,5 @@
-#include "sizing/in_line_magnetic_constants.h"
-#include "sizing/in_line_magnetic_sizes.h"
+#include "sizing/meters/in_line_magnetic_constants.h"
+#include "sizing/meters/in_line_magnetic_sizes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The in-line magnetic meter on calculated sizings: its grid of sizes with the converters'
 // accuracies, its service limits and gas note, its order-code categories and their rules.
-#include "sizing/in_line_magnetic_meter_type.h"
+#include "sizing/meters/in_line_magnetic_meter_type.h"
 
-#include "foundation/korvande_error.h"
+#include "foundation/errors/korvande_error.h"
 
 #include "sizing/meter_type_sizing.h"
 

@@ -1,7 +1,7 @@
-#include "sizing/in_line_turbine_constants.h"
+#include "sizing/meters/in_line_turbine_constants.h"
 
-#include "foundation/measure.h"
-#include "sizing/flow_rate.h"
+#include "foundation/measures/measure.h"
+#include "sizing/application/flow_rate.h"
 
 #include <gtest/gtest.h>
 

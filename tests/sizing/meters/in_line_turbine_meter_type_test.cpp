@@ -1,11 +1,11 @@
 // The in-line turbine on calculated sizings: its grid for gases and liquids, its service limits
 // and notes, its order-code categories and their rules.
-#include "sizing/in_line_turbine_meter_type.h"
+#include "sizing/meters/in_line_turbine_meter_type.h"
 
-#include "foundation/korvande_error.h"
-#include "foundation/temperature.h"
-#include "foundation/viscosity.h"
-#include "sizing/fluid.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/measures/temperature.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/fluids/fluid.h"
 
 #include "sizing/meter_type_sizing.h"
 

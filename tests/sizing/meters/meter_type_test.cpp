@@ -1,7 +1,7 @@
-#include "foundation/error_log.h"
-#include "foundation/korvande_error.h"
-#include "sizing/meter_type.h"
-#include "sizing/model_specification_category.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/order_code/model_specification_category.h"
 
 #include "sizing/counting_listener.h"
 #include "sizing/test_meter_type.h"

@@ -1,21 +1,21 @@
 // The positive-displacement and single-tube mass meter types over whole sizings as a user enters
 // them: the grid they show, the notes that block it, and the order-code rules on their categories.
-#include "sizing/positive_displacement_meter_type.h"
-#include "sizing/single_tube_mass_meter_type.h"
+#include "sizing/meters/positive_displacement_meter_type.h"
+#include "sizing/meters/single_tube_mass_meter_type.h"
 
-#include "foundation/notifications_list.h"
-#include "foundation/triple_pressure.h"
-#include "foundation/triple_temperature.h"
-#include "foundation/viscosity.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid.h"
-#include "sizing/fluid_factory.h"
-#include "sizing/pipe.h"
-#include "sizing/sizing_specification.h"
-#include "sizing/triple_flow_rate.h"
-#include "sizing/zavo_order.h"
+#include "foundation/data/notifications_list.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/order_code/zavo_order.h"
 
-#include "test_meter_type.h"
+#include "sizing/test_meter_type.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "sizing/positive_displacement_catalogue.h"
+#include "sizing/meters/positive_displacement_catalogue.h"
 
-#include "foundation/korvande_error.h"
-#include "sizing/flow_rate.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/application/flow_rate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "sizing/single_tube_mass_catalogue.h"
+#include "sizing/meters/single_tube_mass_catalogue.h"
 
-#include "foundation/korvande_error.h"
-#include "sizing/flow_rate.h"
-#include "sizing/order_code_lists.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/application/flow_rate.h"
+#include "sizing/order_code/order_code_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "sizing/vortex_catalogue.h"
-#include "sizing/vortex_flow_range.h"
+#include "sizing/meters/vortex_catalogue.h"
+#include "sizing/meters/vortex_flow_range.h"
 
 #include <gtest/gtest.h>
 

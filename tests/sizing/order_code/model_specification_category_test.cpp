@@ -5,19 +5,19 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/drop_down_list.h"
-#include "foundation/korvande_error.h"
-#include "sizing/category_builder.h"
-#include "sizing/category_owner.h"
-#include "sizing/common_model_category.h"
+#include "foundation/data/drop_down_list.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/order_code/category_builder.h"
+#include "sizing/order_code/category_owner.h"
+#include "sizing/order_code/common_model_category.h"
 #include "sizing/counting_listener.h"
-#include "sizing/customer_application.h"
-#include "sizing/fluid_factory.h"
-#include "sizing/meter_type.h"
-#include "sizing/named_categories.h"
-#include "sizing/one_option_category.h"
-#include "sizing/order_code_lists.h"
-#include "sizing/sizing_specification.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid_factory.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/order_code/named_categories.h"
+#include "sizing/order_code/one_option_category.h"
+#include "sizing/order_code/order_code_lists.h"
+#include "sizing/application/sizing_specification.h"
 
 namespace korvande {
 namespace {

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/korvande_error.h"
-#include "foundation/option.h"
-#include "sizing/category_sequences.h"
-#include "sizing/model_specification_category_list.h"
-#include "sizing/order_code_lists.h"
+#include "foundation/errors/korvande_error.h"
+#include "foundation/data/option.h"
+#include "sizing/order_code/category_sequences.h"
+#include "sizing/order_code/model_specification_category_list.h"
+#include "sizing/order_code/order_code_lists.h"
 
 namespace korvande {
 namespace {

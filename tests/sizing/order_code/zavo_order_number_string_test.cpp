@@ -3,7 +3,7 @@
 #include <string>
 
 #include "sizing/counting_listener.h"
-#include "sizing/zavo_order_number_string.h"
+#include "sizing/order_code/zavo_order_number_string.h"
 
 namespace korvande {
 namespace {
