@@ -6,7 +6,7 @@
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/insertion_turbine_meter_type.h"
 #include "sizing/application/pipe.h"
-#include "sizing/calibration/pipe_type.h"
+#include "sizing/application/pipe_type.h"
 #include "sizing/calibration/rotor_calibration.h"
 #include "sizing/calibration/rotor_calibration_calculation.h"
 #include "sizing/application/sizing_specification.h"

@@ -6,7 +6,7 @@
 #include "foundation/measures/length.h"
 #include "sizing/application/measured_circle.h"
 #include "sizing/application/pipe_nominal_size.h"
-#include "sizing/calibration/pipe_type.h"
+#include "sizing/application/pipe_type.h"
 
 #include <memory>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "sizing/meters/table_row.h"
+#include "foundation/errors/table_row.h"
 
 namespace korvande {
 namespace {

@@ -1,4 +1,4 @@
-#include "sizing/calibration/pipe_type.h"
+#include "sizing/application/pipe_type.h"
 
 #include <array>
 #include <cmath>

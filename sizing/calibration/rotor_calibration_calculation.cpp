@@ -3,7 +3,7 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
 #include "sizing/calibration/convergence_monitor.h"
-#include "sizing/calibration/pipe_type.h"
+#include "sizing/application/pipe_type.h"
 #include "sizing/calibration/rotor_position_option.h"
 
 #include <cmath>

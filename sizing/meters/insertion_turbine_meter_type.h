@@ -3,7 +3,7 @@
 #include "foundation/measures/quantity.h"
 #include "sizing/meters/meter_type.h"
 #include "sizing/order_code/model_specification_category_list.h"
-#include "sizing/calibration/pipe_type.h"
+#include "sizing/application/pipe_type.h"
 
 #include <memory>
 #include <string>

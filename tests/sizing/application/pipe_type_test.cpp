@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/errors/korvande_error.h"
-#include "sizing/calibration/pipe_type.h"
+#include "sizing/application/pipe_type.h"
 #include "sizing/shown_digits.h"
 
 namespace korvande {

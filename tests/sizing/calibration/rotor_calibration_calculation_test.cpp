@@ -2,7 +2,7 @@
 
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
-#include "sizing/calibration/pipe_type.h"
+#include "sizing/application/pipe_type.h"
 
 #include <gtest/gtest.h>
 
