@@ -1,5 +1,6 @@
 #include "foundation/measures/length_squared.h"
 
+#include "foundation/data/sizing_modified_flag.h"
 #include "foundation/errors/error_log.h"
 
 #include <numbers>
@@ -52,6 +53,8 @@ double LengthSquared::new_length_squared_value(double v, int new_code) const
         entry.record();
         return 0.0;
     }
+    // A side of 1 in the old unit, converted: a working length, no change of the sizing.
+    const SizingModifiedFlag::Preserve unmodified;
     const auto side = new_measure_with_value<Length>(1.0, old_length_unit);
     side->enable_conversion();
     side->set_unit_of_measure(new_length_unit);

@@ -262,6 +262,8 @@ double Measure::value_in_unit(int code) const
 {
     if (code == unit_of_measure_)
         return value_;
+    // The converted copy is a working copy: what its setters do is no change of the sizing.
+    const SizingModifiedFlag::Preserve unmodified;
     const auto converted = duplicate();
     converted->enable_conversion();
     converted->set_unit_of_measure(code);
@@ -270,6 +272,7 @@ double Measure::value_in_unit(int code) const
 
 std::unique_ptr<Measure> Measure::divided_by(double d) const
 {
+    const SizingModifiedFlag::Preserve unmodified;
     auto result = duplicate();
     result->set_value(value_ / d);
     return result;

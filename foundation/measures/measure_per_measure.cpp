@@ -1,5 +1,7 @@
 #include "foundation/measures/measure_per_measure.h"
 
+#include "foundation/data/sizing_modified_flag.h"
+
 namespace korvande {
 
 void MeasurePerMeasure::make()
@@ -118,6 +120,8 @@ bool MeasurePerMeasure::is_less(const Measure& other) const
         return true;
     if (ratio.denominator_unit_of_measure_ == 0)
         return false;
+    // A working copy: converting it is no change of the sizing.
+    const SizingModifiedFlag::Preserve unmodified;
     const auto converted = ratio.duplicate();
     auto& converted_ratio = dynamic_cast<MeasurePerMeasure&>(*converted);
     converted_ratio.enable_conversion();

@@ -1,5 +1,6 @@
 #include "foundation/measures/pressure.h"
 
+#include "foundation/data/sizing_modified_flag.h"
 #include "foundation/measures/quantity_uom_list.h"
 
 #include <string_view>
@@ -83,6 +84,8 @@ bool Pressure::is_metric_unit() const
 
 std::unique_ptr<Pressure> Pressure::one_atmosphere() const
 {
+    // A new pressure, not one of the sizing: expressing it in this unit changes nothing stored.
+    const SizingModifiedFlag::Preserve unmodified;
     auto atmosphere = new_measure_with_value<Pressure>(1.0, atmospheres);
     if (unit_of_measure_ != atmospheres) {
         atmosphere->enable_conversion();
