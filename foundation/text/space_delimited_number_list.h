@@ -2,7 +2,6 @@
 
 #include "foundation/errors/korvande_error.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +41,12 @@ public:
     void extend(G number) { items_.push_back(number); }
     void wipe_out() { items_.clear(); }
 
-    void enable_braces() { with_braces_ = true; }
+    // The last parse was judged without braces, so the next text is parsed again, even the same one.
+    void enable_braces()
+    {
+        with_braces_ = true;
+        has_parsed_ = false;
+    }
     bool braces_disabled() const { return !with_braces_; }
 
     // Whether the whole text reads as numbers.
@@ -89,7 +93,7 @@ protected:
 private:
     bool differs_from_last_parsed(std::string_view s) const
     {
-        return !string_last_processed_ || *string_last_processed_ != s;
+        return !has_parsed_ || string_last_processed_ != s;
     }
 
     void parse_if_changed(std::string_view s)
@@ -100,8 +104,9 @@ private:
 
     void parse(std::string_view s)
     {
-        string_last_processed_ = std::string(s);
-        const std::string& t = *string_last_processed_;
+        string_last_processed_.assign(s);
+        has_parsed_ = true;
+        const std::string& t = string_last_processed_;
         const std::size_t n = t.size();
         const bool opens = n > 0 && t.front() == '{';
         const bool closes = n > 0 && t.back() == '}';
@@ -150,7 +155,9 @@ private:
 
     std::vector<G> items_;
 
-    std::optional<std::string> string_last_processed_;
+    // The last text parsed, while has_parsed_.
+    std::string string_last_processed_;
+    bool has_parsed_ = false;
     std::string raw_string_;
     std::vector<G> work_array_;
     bool with_braces_ = false;

@@ -132,6 +132,25 @@ TEST(SpaceDelimitedIntegerList, SameTextIsParsedOnce)
     EXPECT_EQ(list.items(), (std::vector<int>{1, 2, 3}));
 }
 
+// A text parsed before the braces were enabled was judged by the rule without them; the same text
+// given again is judged afresh.
+TEST(SpaceDelimitedIntegerList, EnablingBracesForgetsTheLastParse)
+{
+    SpaceDelimitedIntegerList list;
+    EXPECT_FALSE(list.is_valid_text("{1 2}"));
+    list.enable_braces();
+    EXPECT_TRUE(list.is_valid_text("{1 2}"));
+    EXPECT_EQ(list.number_count("{1 2}"), 2);
+    list.load_from_text("{1 2}");
+    EXPECT_EQ(list.items(), (std::vector<int>{1, 2}));
+
+    SpaceDelimitedIntegerList other;
+    EXPECT_EQ(other.number_count("3 4"), 2);
+    other.enable_braces();
+    other.load_from_text("3 4");
+    EXPECT_EQ(other.count(), 0);
+}
+
 TEST(SpaceDelimitedDoubleList, ReadsAndWritesCalibrationLists)
 {
     struct {
