@@ -1,5 +1,6 @@
 #include "foundation/errors/error_log.h"
 
+#include "foundation/errors/korvande_error.h"
 #include "foundation/text/white_space.h"
 
 #include <algorithm>
@@ -163,6 +164,13 @@ void ErrorLog::add_entry(const ErrorLogEntry& entry)
     auto const after_equals = std::upper_bound(
         slots_.begin(), slots_.end(), key, [](const std::string& k, const Slot& slot) { return k < slot.key; });
     slots_.insert(after_equals, Slot {std::make_unique<const ErrorLogEntry>(entry), std::move(key), next_sequence_++});
+}
+
+const ErrorLogEntry& ErrorLog::item(std::size_t index) const
+{
+    if (index >= slots_.size())
+        throw KorvandeError("ErrorLog::item: report " + std::to_string(index) + " of a log of " + std::to_string(slots_.size()));
+    return *slots_[index].entry;
 }
 
 void ErrorLog::reset_for_testing()

@@ -152,7 +152,8 @@ public:
 
     bool is_empty() const { return slots_.empty(); }
     std::size_t count() const { return slots_.size(); }
-    const ErrorLogEntry& item(std::size_t index) const { return *slots_.at(index).entry; }
+    // Counted from 0; an index at or past count() is a program error (KorvandeError).
+    const ErrorLogEntry& item(std::size_t index) const;
 
     // The reports in order, as `const ErrorLogEntry&`.
     auto entries() const

@@ -1,4 +1,5 @@
 #include "foundation/errors/error_log.h"
+#include "foundation/errors/korvande_error.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,14 @@ TEST_F(ErrorLogTest, DisplayLinesWrapBeforeThePieceThatPassesSeventyCharacters)
         EXPECT_EQ(log().item(log().count() - 1).display_line_list(), c.lines);
         log().reset_for_testing();
     }
+}
+
+TEST_F(ErrorLogTest, AnItemOutsideTheLogIsAProgramError)
+{
+    EXPECT_THROW(log().item(0), KorvandeError);
+    ErrorLogEntry("A", "b", "c", afternoon).record();
+    EXPECT_EQ(log().item(0).class_name(), "A");
+    EXPECT_THROW(log().item(1), KorvandeError);
 }
 
 TEST_F(ErrorLogTest, ContextsShowInTheOrderAdded)
