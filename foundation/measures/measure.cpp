@@ -4,6 +4,7 @@
 #include "foundation/text/formatted_double.h"
 
 #include <limits>
+#include <typeinfo>
 
 namespace korvande {
 
@@ -304,8 +305,7 @@ std::unique_ptr<Measure> Measure::duplicate_from(std::unique_ptr<Measure> fresh)
 {
     const Measure& made = *fresh;
     if (typeid(made) != typeid(*this))
-        throw KorvandeError(std::string("duplicate makes a ") + typeid(made).name() + " of a "
-                            + typeid(*this).name());
+        throw KorvandeError("duplicate makes a " + class_name_of(made) + " of a " + class_name_of(*this));
     // A copy to read is no change of the sizing.
     const SizingModifiedFlag::Preserve unmodified;
     fresh->set_from(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/errors/class_name.h"
 #include "foundation/errors/korvande_error.h"
 #include "foundation/text/pluv_format_double.h"
 #include "foundation/measures/quantity.h"
@@ -9,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 namespace korvande {
@@ -207,8 +207,7 @@ const T& Measure::same_kind(const Measure& other, const char* routine)
 {
     const auto* kind = dynamic_cast<const T*>(&other);
     if (kind == nullptr)
-        throw KorvandeError(std::string("Measure of another class in ") + routine + ": "
-                            + typeid(other).name());
+        throw KorvandeError(std::string("Measure of another class in ") + routine + ": " + class_name_of(other));
     return *kind;
 }
 

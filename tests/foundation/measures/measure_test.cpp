@@ -1,10 +1,13 @@
 #include "foundation/measures/measure.h"
+#include "foundation/measures/pressure.h"
+#include "foundation/measures/triple_temperature.h"
 
 #include "foundation/measure_test_heirs.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -381,6 +384,28 @@ TEST(Measure, DuplicateOfAClassThatDoesNotRedefineItFails)
 {
     const auto weight = new_measure<ForgetfulWeight>();
     EXPECT_THROW(weight->duplicate(), KorvandeError);
+}
+
+// The texts of these program errors name the classes as the source does.
+TEST(Measure, ProgramErrorsNameTheClassesReadably)
+{
+    const auto expect_error = [](const std::function<void()>& act, const std::string& text) {
+        try {
+            act();
+            ADD_FAILURE() << "no error: " << text;
+        } catch (const KorvandeError& error) {
+            EXPECT_EQ(std::string(error.what()), text);
+        }
+    };
+    const auto weight = new_measure<ForgetfulWeight>();
+    expect_error([&] { (void)weight->duplicate(); }, "duplicate makes a test_heirs::TestWeight of a ForgetfulWeight");
+    const auto distance = new_measure<TestDistance>();
+    expect_error([&] { distance->set_from(*weight); },
+        "Measure of another class in RestrictedMeasure::set_from: ForgetfulWeight");
+    const auto pressure = new_measure<Pressure>();
+    const auto temperature = new_triple<TripleTemperature>();
+    expect_error([&] { pressure->set_from(*temperature); },
+        "Measure of another class in Pressure::set_from: TripleTemperature");
 }
 
 }
