@@ -2,6 +2,7 @@
 
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
+#include "foundation/records/keyword_file.h"
 #include "foundation/text/white_space.h"
 
 #include <cerrno>
@@ -12,6 +13,10 @@
 namespace korvande {
 
 namespace {
+
+// The bytes that end an Identifier: the comma and the line ends.
+constexpr std::string_view identifier_stops = ",\r\n";
+static_assert(identifier_stops.substr(1) == line_end_characters);
 
 // The whole file as bytes. Opening a directory succeeds; it fails at the first read.
 std::string file_bytes(const std::string& path)
@@ -74,12 +79,12 @@ void KorvandeFileLex::read_token()
     } else if (text_[position_] == comma) {
         token_.type = KorvandeTokenType::comma;
         ++position_;
-    } else if (text_[position_] == line_feed) {
+    } else if (std::size_t const line_end = line_end_length(text_, position_); line_end > 0) {
         token_.type = KorvandeTokenType::line_end;
-        ++position_;
+        position_ += line_end;
     } else {
         token_.type = KorvandeTokenType::identifier;
-        std::size_t const stop = text_.find_first_of(std::string_view(",\n"), position_);
+        std::size_t const stop = text_.find_first_of(identifier_stops, position_);
         position_ = stop == std::string_view::npos ? text_.size() : stop;
     }
     token_.end = position_;
