@@ -1,5 +1,6 @@
 #include "documents/korvande_file.h"
 
+#include "documents/replace_file.h"
 #include "documents/sizing_file_application.h"
 #include "foundation/records/address.h"
 #include "foundation/records/customer.h"
@@ -23,12 +24,6 @@
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -539,35 +534,7 @@ bool KorvandeFile::write_entries_to(const std::string& path)
         text += entry.line_text();
         text += sizing_file_line_end;
     }
-    // The whole text goes to a new file beside the target, which then takes the target's place:
-    // the old file stays whole until the new one is complete.
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    struct stat old_file {};
-    if (::stat(path.c_str(), &old_file) == 0) {
-        ::fchmod(fd, old_file.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    bool written = true;
-    for (std::size_t done = 0; written && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        written = n > 0;
-        if (written)
-            done += static_cast<std::size_t>(n);
-    }
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    written = written && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!written)
-        std::remove(temporary.c_str());
-    return written;
+    return replace_file(path, text);
 }
 
 bool KorvandeFile::write_file()
