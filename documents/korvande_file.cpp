@@ -9,6 +9,7 @@
 #include "foundation/errors/korvande_error.h"
 #include "foundation/measures/length.h"
 #include "foundation/text/number_text.h"
+#include "foundation/text/white_space.h"
 #include "foundation/records/phone_number.h"
 #include "foundation/records/sales_rep.h"
 #include "foundation/data/sizing_modified_flag.h"
@@ -24,6 +25,7 @@
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -33,33 +35,34 @@ namespace {
 
 using K = SizingKeyword;
 
-constexpr std::string_view white_space = " \t\r\n\v\f";
-
-std::string_view trim_right(std::string_view text)
-{
-    const auto end = text.find_last_not_of(white_space);
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
-std::string_view trim(std::string_view text)
-{
-    text = trim_right(text);
-    const auto begin = text.find_first_not_of(white_space);
-    return begin == std::string_view::npos ? std::string_view() : text.substr(begin);
-}
-
 // The keyword number of a name, 0 when the table does not hold it (exact, case-sensitive).
 int keyword_number(std::string_view name)
 {
     return static_cast<int>(sizing_keyword_table().index_of_string(name));
 }
 
+// The sizing files whose title follows the modified state. The flag has one listener for the run,
+// which tells each of them; a file leaves the list when it ends, and the others stay in it.
+std::vector<KorvandeFile*>& title_followers()
+{
+    static std::vector<KorvandeFile*> files;
+    return files;
+}
+
+void update_titles()
+{
+    // A copy, since a title update may end a file: one that ended meanwhile is skipped.
+    const std::vector<KorvandeFile*> files = title_followers();
+    for (KorvandeFile* file : files)
+        if (std::ranges::find(title_followers(), file) != title_followers().end())
+            file->update_title();
+}
 
 }  // namespace
 
 std::string convert_pipe_standard_text(std::string_view text)
 {
-    std::string t(trim_right(text));
+    std::string t = without_trailing_white_space(text);
     if (!t.empty() && t.back() == '"') {
         while (!t.empty() && t.back() == '"')
             t.pop_back();
@@ -70,10 +73,10 @@ std::string convert_pipe_standard_text(std::string_view text)
         const std::string rest = t.size() >= 10 ? t.substr(9) : std::string();
         t = rest + " " + head;
     }
-    return std::string(trim(t));
+    return trimmed(t);
 }
 
-double entry_value_double(std::string_view text) { return number_text::read_double(trim(text)).value_or(0.0); }
+double entry_value_double(std::string_view text) { return number_text::read_double(trimmed(text)).value_or(0.0); }
 
 KorvandeFile::KorvandeFile(SizingFileApplication& application, SizingFileReader reader)
     : application_(application)
@@ -81,10 +84,11 @@ KorvandeFile::KorvandeFile(SizingFileApplication& application, SizingFileReader 
     , file_name_(untitled_file_name)
     , file_path_(application.data_path())
 {
-    SizingModifiedFlag::set_change_listener([this] { update_title(); });
+    title_followers().push_back(this);
+    SizingModifiedFlag::set_change_listener(&update_titles);
 }
 
-KorvandeFile::~KorvandeFile() { SizingModifiedFlag::set_change_listener(nullptr); }
+KorvandeFile::~KorvandeFile() { std::erase(title_followers(), this); }
 
 bool KorvandeFile::file_exists(const std::string& path, const std::string& name)
 {
@@ -349,7 +353,7 @@ void KorvandeFile::apply_calibration_entry(RotorCalibration& calibration, Sizing
 
 void KorvandeFile::find_entry(std::string_view keyword)
 {
-    last_keyword_from_find_ = std::string(trim_right(keyword));
+    last_keyword_from_find_ = without_trailing_white_space(keyword);
     cursor_ = 0;
     while (cursor_ < entries_.size() && !entries_[cursor_].matches(last_keyword_from_find_))
         ++cursor_;

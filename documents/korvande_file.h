@@ -27,7 +27,8 @@ public:
     static constexpr std::string_view default_file_name = "default.siz";
 
     // Untitled in the data directory, no entries, before the start-up read. The title follows
-    // the modified state from now on.
+    // the modified state from now on until the object ends, as the titles of other sizing file
+    // objects do.
     KorvandeFile(SizingFileApplication& application, SizingFileReader reader);
     ~KorvandeFile();
     KorvandeFile(const KorvandeFile&) = delete;

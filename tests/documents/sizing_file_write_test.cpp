@@ -356,6 +356,24 @@ TEST_P(SizingFileWrite, ModifiedState)
     EXPECT_FALSE(file->is_modified());
 }
 
+// Every sizing file object's title follows the modified state; one object's end leaves the
+// others' titles following it.
+TEST_P(SizingFileWrite, EveryFilesTitleFollowsTheModifiedState)
+{
+    const std::string untitled = directory.text() + "UNTITLED.SIZ";
+    RecordingApplication other_application(directory.text(), sizing);
+    auto other = std::make_unique<KorvandeFile>(other_application, GetParam());
+    results.customer().comment().set_text("one");
+    EXPECT_EQ(application.title, untitled + " (modified)");
+    EXPECT_EQ(other_application.title, untitled + " (modified)");
+
+    file->mark_unchanged();
+    EXPECT_EQ(application.title, untitled);
+    other.reset();
+    results.customer().comment().set_text("two");
+    EXPECT_EQ(application.title, untitled + " (modified)");
+}
+
 // A new sizing's pipe is "Actual" with an empty diameter, whatever the sizing before it had and
 // whether or not a template is there: a save writes no PIPEID, and the new sizing has its fluid.
 TEST_P(SizingFileWrite, NewSizingHasAnEmptyDiameterAndAnAirFluid)
