@@ -286,7 +286,9 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
     case K::pipeid: saved_inside_diameter_ = number; break;
     case K::pipestd:
         // "Actual" selected again after a PIPEUNIT of this file would drop the diameter and unit it
-        // set, as in a file whose PIPESTD line the writer added after its PIPEID and PIPEUNIT.
+        // set, and the next save the PIPEID line: so in a file whose PIPESTD line the writer added
+        // after its PIPEID and PIPEUNIT, or whose PIPESTD lines on both sides of them all took
+        // the edit of the size.
         if (!(pipe_unit_applied_ && r.pipe().is_actual_size()
                 && r.pipe().nominal_size()->selected_option_text() == text))
             r.pipe().set_nominal_size_by_text(text);
