@@ -12,8 +12,6 @@
 
 namespace korvande {
 
-namespace {
-
 std::string read_whole_file(const std::string& path)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
@@ -29,8 +27,6 @@ std::string read_whole_file(const std::string& path)
         throw KorvandeError("Cannot read " + path + ": " + std::strerror(errno));
     return content;
 }
-
-}  // namespace
 
 std::size_t line_end_length(std::string_view text, std::size_t at)
 {

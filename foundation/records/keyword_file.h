@@ -16,6 +16,10 @@ inline constexpr std::string_view line_end_characters = "\r\n";
 // there (or `at` is past the text).
 std::size_t line_end_length(std::string_view text, std::size_t at);
 
+// The whole file at the path, as bytes. A file that cannot be opened or read (a directory opens,
+// and fails at the first read) raises KorvandeError.
+std::string read_whole_file(const std::string& path);
+
 // A text file of lines "keyword SEPARATOR value". Heirs say what becomes of each usable line.
 //
 // Lines end with CR LF, LF or CR alone; a last line without a line end is read like any other. Keyword and
