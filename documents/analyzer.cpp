@@ -1,32 +1,18 @@
 #include "documents/analyzer.h"
 
 #include "foundation/errors/error_log.h"
-#include "foundation/errors/korvande_error.h"
+#include "foundation/records/keyword_file.h"
 #include "foundation/text/white_space.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <string_view>
 
 namespace korvande {
 
 namespace {
 
-// The whole file as bytes. Opening a directory succeeds; it fails at the first read.
-std::string file_bytes(const std::string& path)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        throw KorvandeError("Cannot open " + path + ": " + std::strerror(errno));
-    std::string bytes;
-    char block[8192];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file.get())) > 0;)
-        bytes.append(block, got);
-    if (std::ferror(file.get()))
-        throw KorvandeError("Cannot read " + path + ": " + std::strerror(errno));
-    return bytes;
-}
+// The bytes that end an Identifier: the comma and the line ends.
+constexpr std::string_view identifier_stops = ",\r\n";
+static_assert(identifier_stops.substr(1) == line_end_characters);
 
 bool is_type(const KorvandeFileLex& lex, KorvandeTokenType type)
 {
@@ -74,12 +60,12 @@ void KorvandeFileLex::read_token()
     } else if (text_[position_] == comma) {
         token_.type = KorvandeTokenType::comma;
         ++position_;
-    } else if (text_[position_] == line_feed) {
+    } else if (std::size_t const line_end = line_end_length(text_, position_); line_end > 0) {
         token_.type = KorvandeTokenType::line_end;
-        ++position_;
+        position_ += line_end;
     } else {
         token_.type = KorvandeTokenType::identifier;
-        std::size_t const stop = text_.find_first_of(std::string_view(",\n"), position_);
+        std::size_t const stop = text_.find_first_of(identifier_stops, position_);
         position_ = stop == std::string_view::npos ? text_.size() : stop;
     }
     token_.end = position_;
@@ -138,7 +124,7 @@ void Analyzer::make(const std::string& path, SizingFileEntries& output_list)
 {
     std::string bytes;
     try {
-        bytes = file_bytes(path);
+        bytes = read_whole_file(path);
     } catch (...) {
         ErrorLogEntry entry("ANALYZER", "make", "Exception -- probably in trying to open a file");
         entry.add_string_context("File name", path);

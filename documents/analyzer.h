@@ -19,11 +19,11 @@ namespace korvande {
 // is read to its end.
 //
 // Tokens (no letters in them, so letter case plays no part):
-//   2 "Identifier"  a run of one or more bytes other than "," and line feed, the longest run taken
-//                   (never empty: an empty match would not advance)
+//   2 "Identifier"  a run of one or more bytes other than ",", carriage return and line feed, the
+//                   longest run taken (never empty: an empty match would not advance)
 //   3 "Comma"       ","
-//   4 "Line end"    line feed; a carriage return before it is part of the Identifier and goes
-//                   with the white space at the end of the line
+//   4 "Line end"    carriage return and line feed, line feed alone or carriage return alone, the
+//                   line ends of the keyword file
 // Every byte belongs to a token, so nothing is skipped. Type 1, the separator type that the parser
 // would skip, has no tokens.
 //
@@ -64,7 +64,6 @@ public:
     void read_token();
 
     static constexpr char comma = ',';
-    static constexpr char line_feed = '\n';
 
 private:
     std::string_view text_;

@@ -1,5 +1,6 @@
 #include "documents/korvande_file.h"
 
+#include "documents/replace_file.h"
 #include "documents/sizing_file_application.h"
 #include "foundation/records/address.h"
 #include "foundation/records/customer.h"
@@ -8,6 +9,7 @@
 #include "foundation/errors/korvande_error.h"
 #include "foundation/measures/length.h"
 #include "foundation/text/number_text.h"
+#include "foundation/text/white_space.h"
 #include "foundation/records/phone_number.h"
 #include "foundation/records/sales_rep.h"
 #include "foundation/data/sizing_modified_flag.h"
@@ -23,12 +25,7 @@
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -38,33 +35,34 @@ namespace {
 
 using K = SizingKeyword;
 
-constexpr std::string_view white_space = " \t\r\n\v\f";
-
-std::string_view trim_right(std::string_view text)
-{
-    const auto end = text.find_last_not_of(white_space);
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
-std::string_view trim(std::string_view text)
-{
-    text = trim_right(text);
-    const auto begin = text.find_first_not_of(white_space);
-    return begin == std::string_view::npos ? std::string_view() : text.substr(begin);
-}
-
 // The keyword number of a name, 0 when the table does not hold it (exact, case-sensitive).
 int keyword_number(std::string_view name)
 {
     return static_cast<int>(sizing_keyword_table().index_of_string(name));
 }
 
+// The sizing files whose title follows the modified state. The flag has one listener for the run,
+// which tells each of them; a file leaves the list when it ends, and the others stay in it.
+std::vector<KorvandeFile*>& title_followers()
+{
+    static std::vector<KorvandeFile*> files;
+    return files;
+}
+
+void update_titles()
+{
+    // A copy, since a title update may end a file: one that ended meanwhile is skipped.
+    const std::vector<KorvandeFile*> files = title_followers();
+    for (KorvandeFile* file : files)
+        if (std::ranges::find(title_followers(), file) != title_followers().end())
+            file->update_title();
+}
 
 }  // namespace
 
 std::string convert_pipe_standard_text(std::string_view text)
 {
-    std::string t(trim_right(text));
+    std::string t = without_trailing_white_space(text);
     if (!t.empty() && t.back() == '"') {
         while (!t.empty() && t.back() == '"')
             t.pop_back();
@@ -75,10 +73,10 @@ std::string convert_pipe_standard_text(std::string_view text)
         const std::string rest = t.size() >= 10 ? t.substr(9) : std::string();
         t = rest + " " + head;
     }
-    return std::string(trim(t));
+    return trimmed(t);
 }
 
-double entry_value_double(std::string_view text) { return number_text::read_double(trim(text)).value_or(0.0); }
+double entry_value_double(std::string_view text) { return number_text::read_double(trimmed(text)).value_or(0.0); }
 
 KorvandeFile::KorvandeFile(SizingFileApplication& application, SizingFileReader reader)
     : application_(application)
@@ -86,10 +84,11 @@ KorvandeFile::KorvandeFile(SizingFileApplication& application, SizingFileReader 
     , file_name_(untitled_file_name)
     , file_path_(application.data_path())
 {
-    SizingModifiedFlag::set_change_listener([this] { update_title(); });
+    title_followers().push_back(this);
+    SizingModifiedFlag::set_change_listener(&update_titles);
 }
 
-KorvandeFile::~KorvandeFile() { SizingModifiedFlag::set_change_listener(nullptr); }
+KorvandeFile::~KorvandeFile() { std::erase(title_followers(), this); }
 
 bool KorvandeFile::file_exists(const std::string& path, const std::string& name)
 {
@@ -287,7 +286,9 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
     case K::pipeid: saved_inside_diameter_ = number; break;
     case K::pipestd:
         // "Actual" selected again after a PIPEUNIT of this file would drop the diameter and unit it
-        // set, as in a file whose PIPESTD line the writer added after its PIPEID and PIPEUNIT.
+        // set, and the next save the PIPEID line: so in a file whose PIPESTD line the writer added
+        // after its PIPEID and PIPEUNIT, or whose PIPESTD lines on both sides of them all took
+        // the edit of the size.
         if (!(pipe_unit_applied_ && r.pipe().is_actual_size()
                 && r.pipe().nominal_size()->selected_option_text() == text))
             r.pipe().set_nominal_size_by_text(text);
@@ -354,7 +355,7 @@ void KorvandeFile::apply_calibration_entry(RotorCalibration& calibration, Sizing
 
 void KorvandeFile::find_entry(std::string_view keyword)
 {
-    last_keyword_from_find_ = std::string(trim_right(keyword));
+    last_keyword_from_find_ = without_trailing_white_space(keyword);
     cursor_ = 0;
     while (cursor_ < entries_.size() && !entries_[cursor_].matches(last_keyword_from_find_))
         ++cursor_;
@@ -539,35 +540,7 @@ bool KorvandeFile::write_entries_to(const std::string& path)
         text += entry.line_text();
         text += sizing_file_line_end;
     }
-    // The whole text goes to a new file beside the target, which then takes the target's place:
-    // the old file stays whole until the new one is complete.
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    struct stat old_file {};
-    if (::stat(path.c_str(), &old_file) == 0) {
-        ::fchmod(fd, old_file.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    bool written = true;
-    for (std::size_t done = 0; written && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        written = n > 0;
-        if (written)
-            done += static_cast<std::size_t>(n);
-    }
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    written = written && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!written)
-        std::remove(temporary.c_str());
-    return written;
+    return replace_file(path, text);
 }
 
 bool KorvandeFile::write_file()

@@ -27,7 +27,8 @@ public:
     static constexpr std::string_view default_file_name = "default.siz";
 
     // Untitled in the data directory, no entries, before the start-up read. The title follows
-    // the modified state from now on.
+    // the modified state from now on until the object ends, as the titles of other sizing file
+    // objects do.
     KorvandeFile(SizingFileApplication& application, SizingFileReader reader);
     ~KorvandeFile();
     KorvandeFile(const KorvandeFile&) = delete;
@@ -58,9 +59,10 @@ public:
     // Brings every maintained entry up to date from the sizing; the sizing and its modified state
     // do not change.
     void update_entries_from_business();
-    // Writes the sizing to full_path(): the whole text goes to a new file beside it, which then
-    // replaces it. On failure the old file stays, the temporary one is removed, "Error writing the
-    // sizing file" is recorded and the sizing stays modified. Returns whether the file was written.
+    // Writes the sizing to full_path() through replace_file: the whole text goes to a new file
+    // beside the file, which then replaces it; a symbolic link stays one and the file keeps its
+    // mode. On failure the old file stays, the temporary one is removed, "Error writing the sizing
+    // file" is recorded and the sizing stays modified. Returns whether the file was written.
     bool write_file();
     // Writes to another file and, when that worked, takes its path and name.
     bool write_file_as(const std::string& path, const std::string& name);

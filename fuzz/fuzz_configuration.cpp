@@ -27,8 +27,8 @@ std::string stripped(std::string text)
     return text.substr(begin);
 }
 
-// Walks the bytes once: a line is everything up to a line feed, less one carriage return before it;
-// the first ":" of a line splits it.
+// Walks the bytes once: a line is everything up to a line feed or a carriage return, and a line
+// feed right after a carriage return belongs to the same line end; the first ":" of a line splits it.
 std::map<std::string, std::string> expected_table(std::string_view bytes)
 {
     std::map<std::string, std::string> table;
@@ -36,16 +36,19 @@ std::map<std::string, std::string> expected_table(std::string_view bytes)
     std::string value;
     bool split = false;
     auto end_line = [&] {
-        if (split && !value.empty() && value.back() == '\r')
-            value.pop_back();
         if (split && !stripped(keyword).empty())
             table[stripped(keyword)] = stripped(value);
         keyword.clear();
         value.clear();
         split = false;
     };
+    bool after_carriage_return = false;
     for (char c : bytes) {
-        if (c == '\n')
+        bool const line_feed_of_the_same_end = c == '\n' && after_carriage_return;
+        after_carriage_return = c == '\r';
+        if (line_feed_of_the_same_end)
+            continue;
+        if (c == '\n' || c == '\r')
             end_line();
         else if (split)
             value += c;

@@ -31,20 +31,21 @@ inline std::string const& scratch_file(std::string_view bytes)
 }
 
 // Every entry is a line of the input: a name without white space at its ends, without comma or
-// line feed; a value without white space at its ends or line feed; no more entries than lines.
+// line end; a value without white space at its ends or line end; no more entries than lines (a
+// line ends at CR LF, LF or CR alone).
 inline void check_entries(std::string_view bytes, const korvande::SizingFileEntries& entries)
 {
     std::size_t lines = 1;
-    for (char c : bytes)
-        lines += c == '\n';
+    for (std::size_t at = 0; at < bytes.size(); ++at)
+        lines += bytes[at] == '\n' || (bytes[at] == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n'));
     FUZZ_CHECK(entries.size() <= lines);
     for (auto const& entry : entries) {
         FUZZ_CHECK(!entry.name().empty());
         FUZZ_CHECK(entry.name() == korvande::trimmed(entry.name()));
-        FUZZ_CHECK(entry.name().find_first_of(",\n") == std::string::npos);
+        FUZZ_CHECK(entry.name().find_first_of(",\r\n") == std::string::npos);
         FUZZ_CHECK(entry.value().has_value());
         FUZZ_CHECK(*entry.value() == korvande::trimmed(*entry.value()));
-        FUZZ_CHECK(entry.value()->find('\n') == std::string::npos);
+        FUZZ_CHECK(entry.value()->find_first_of("\r\n") == std::string::npos);
     }
 }
 

@@ -12,8 +12,6 @@
 
 namespace korvande {
 
-namespace {
-
 std::string read_whole_file(const std::string& path)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
@@ -30,7 +28,16 @@ std::string read_whole_file(const std::string& path)
     return content;
 }
 
-}  // namespace
+std::size_t line_end_length(std::string_view text, std::size_t at)
+{
+    if (at >= text.size())
+        return 0;
+    if (text[at] == '\n')
+        return 1;
+    if (text[at] != '\r')
+        return 0;
+    return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
 
 KeywordFile::KeywordFile(std::string path)
     : path_(std::move(path))
@@ -56,11 +63,9 @@ void KeywordFile::read_and_process()
     char const separator = keyword_separator();
     std::string_view rest = content;
     while (!rest.empty()) {
-        std::size_t const line_feed = rest.find('\n');
-        std::string_view line = rest.substr(0, line_feed);
-        rest = line_feed == std::string_view::npos ? std::string_view() : rest.substr(line_feed + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        std::size_t const end = rest.find_first_of(line_end_characters);
+        std::string_view const line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + line_end_length(rest, end));
 
         std::size_t const at = line.find(separator);
         if (at == std::string_view::npos)

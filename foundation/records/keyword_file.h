@@ -2,13 +2,27 @@
 
 #include "foundation/records/string_table.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace korvande {
 
+// Lines of keyword files and sizing files end at CR LF, LF or CR alone, so that a file from any
+// platform reads as the lines it holds.
+inline constexpr std::string_view line_end_characters = "\r\n";
+
+// The number of bytes of the line end at `at`: 2 for CR LF, 1 for LF or CR alone, 0 when none is
+// there (or `at` is past the text).
+std::size_t line_end_length(std::string_view text, std::size_t at);
+
+// The whole file at the path, as bytes. A file that cannot be opened or read (a directory opens,
+// and fails at the first read) raises KorvandeError.
+std::string read_whole_file(const std::string& path);
+
 // A text file of lines "keyword SEPARATOR value". Heirs say what becomes of each usable line.
 //
-// Lines end with LF or CR LF; a last line without a line end is read like any other. Keyword and
+// Lines end with CR LF, LF or CR alone; a last line without a line end is read like any other. Keyword and
 // value lose their white space at both ends; only the first separator splits, so a value may hold
 // more separators. Lines without a separator or with an empty keyword are skipped; there are no
 // comment lines. Text is taken as bytes.

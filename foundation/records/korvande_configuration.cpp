@@ -50,7 +50,6 @@ void create_file(const std::string& path)
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         fail_to_create("create_file", description, "File name", path, std::strerror(errno));
-    ErrorLogEntry("NEW_CONFIG_TEXT_FILE", "create_file", "Had to create a default CONFIG.TXT file").record();
     // CR LF whatever the platform, so the file reads the same everywhere.
     std::string const content = std::string(KorvandeConfiguration::default_configuration_line) + "\r\n";
     bool const written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
@@ -61,6 +60,8 @@ void create_file(const std::string& path)
         std::remove(path.c_str());
         fail_to_create("create_file", description, "File name", path, std::strerror(written ? errno : write_error));
     }
+    // Only a file that is there now was created.
+    ErrorLogEntry("NEW_CONFIG_TEXT_FILE", "create_file", "Had to create a default CONFIG.TXT file").record();
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST_P(SizingFileApply, InsideDiameterNeedsActualSizeAndItsOwnNumber)
 }
 
 // Lines in an order the writer can produce: a PIPESTD line added after the PIPEID and PIPEUNIT
-// lines of a file that lacked it, a PIPESTD given twice. The diameter survives the save and reload.
+// lines of a file that lacked it, a PIPESTD given twice (each occurrence takes an edit). The
+// diameter survives the save and reload: "Actual" chosen again would empty it.
 TEST_P(SizingFileApply, ActualDiameterSurvivesALaterPipeSizeLine)
 {
     start_with_template({"FLUID   ,Air"});
@@ -138,6 +139,15 @@ TEST_P(SizingFileApply, ActualDiameterSurvivesALaterPipeSizeLine)
     auto diameter = results.pipe().inside_diameter();
     EXPECT_EQ(diameter->value(), 52.5);
     EXPECT_EQ(diameter->unit_name_text(), "millimeters");
+
+    // The user's own "Actual" diameter, saved into a file that names the size on both sides of it.
+    ASSERT_TRUE(open("d.siz", {"PIPESTD ,4 in. Sched 40", "PIPEID  ,4.026", "PIPEUNIT,inches", "PIPESTD ,4 in. Sched 40"}));
+    results.pipe().set_nominal_size_by_text("Actual");
+    results.pipe().set_inside_diameter(2.067, "inches");
+    saved("d.siz");
+    ASSERT_TRUE(file->load_file(directory.text(), "d.siz"));
+    EXPECT_TRUE(results.pipe().is_actual_size());
+    EXPECT_EQ(results.pipe().inside_diameter()->value(), 2.067);
 
     // The unit alone, without a diameter, survives as well.
     ASSERT_TRUE(open("c.siz", {"PIPEUNIT,millimeters", "CITY    ,Boston"}));

@@ -80,7 +80,12 @@ TEST_F(SizingFileReadersTest, BothReadersGiveTheSameEntries)
             {{"CITY", "Boston"}, {"COLOUR", "red"}, {"CITY", "Salem"}, {"LONGKEYWORD", "x"}, {"city", "lower"}}},
         {"several carriage returns before the line feed", "CITY,Boston\r\r\n\r\rZIP,1\r\r",
             {{"CITY", "Boston"}, {"ZIP", "1"}}},
-        {"a carriage return alone does not end a line", "CITY,Boston\rZIP,02110\r\n", {{"CITY", "Boston\rZIP,02110"}}},
+        {"carriage returns alone end lines", "CUSTNAME,Acme\rCITY,Boston\rZIP,02110\r",
+            {{"CUSTNAME", "Acme"}, {"CITY", "Boston"}, {"ZIP", "02110"}}},
+        {"line ends mixed in one file", "CUSTNAME,Acme\r\nCITY,Boston\nSTATE,MA\rZIP,02110\n\rTAG,T-1",
+            {{"CUSTNAME", "Acme"}, {"CITY", "Boston"}, {"STATE", "MA"}, {"ZIP", "02110"}, {"TAG", "T-1"}}},
+        {"a line feed before a carriage return is two line ends", "CITY,\n\rZIP,02110\n\r",
+            {{"CITY", ""}, {"ZIP", "02110"}}},
         {"empty file", "", {}},
         {"line ends only", "\r\n\n\r\n\n", {}},
         {"binary bytes", std::string("\0\x01,\x02\0\n\xff\xfe,\x80\n\x7f", 11),
@@ -242,7 +247,7 @@ TEST_F(SizingFileReadersTest, BothReadersAgreeOnMalformedLines)
         std::string(5000, ','),
         std::string(5000, 'k') + "," + std::string(5000, 'v'),
     };
-    std::string const line_ends[] = {"\r\n", "\n", "\r\r\n", "\r", "", "\n\n"};
+    std::string const line_ends[] = {"\r\n", "\n", "\r\r\n", "\r", "", "\n\n", "\n\r", "\r\r"};
     std::mt19937 random(1214);
     auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
     auto const path = directory.text() + "malformed.siz";

@@ -310,6 +310,17 @@ TEST_P(SizingFileRoundTrip, WriteReadApplyWriteGivesTheSameFile)
         }
         EXPECT_EQ(facade_values(results), values);
         EXPECT_EQ(saved("two.siz"), first);
+
+        // The same file with carriage returns alone as line ends reads the same.
+        std::string cr_only = first;
+        for (auto at = cr_only.find("\r\n"); at != std::string::npos; at = cr_only.find("\r\n", at + 1))
+            cr_only.erase(at + 1, 1);
+        directory.write("cr.siz", cr_only);
+        ASSERT_TRUE(file->load_file(directory.text(), "cr.siz"));
+        if (categories_built)
+            build_order_code(results);
+        EXPECT_EQ(facade_values(results), values);
+        EXPECT_EQ(saved("cr.siz"), first);
         EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty()) << ::testing::PrintToString(error_descriptions());
     }
 }

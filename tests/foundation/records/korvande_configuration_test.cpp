@@ -4,11 +4,13 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
 #include "foundation/records/korvande_version.h"
+#include "foundation/records/file_size_limit.h"
 #include "foundation/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace korvande {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::FileSizeLimit;
 using test_support::read_bytes;
 using test_support::TemporaryDirectory;
 
@@ -111,24 +114,36 @@ TEST_F(KorvandeConfigurationTest, ADataDirectoryThatCannotBeMadeOrReadIsReported
         char const* name;
         std::string data_directory;
         char const* report;
+        // Files may not grow beyond a few bytes: a write fails even for a privileged user.
+        bool tiny_files = false;
     };
     // A regular file where a directory should be stops even a privileged user.
     other.write("blocker", "");
     other.write("config-is-a-directory/CONFIG.TXT/x", "");
+    fs::create_directories(other.path() / "unwritable");
     Case const cases[] = {
         {"the directory cannot be created", other.text() + "blocker/korvande/",
             "NEW_CONFIG_TEXT_FILE create_directory Could not create the data directory"},
         {"the configuration file cannot be created", other.text() + "blocker/",
             "NEW_CONFIG_TEXT_FILE create_file Could not create the default CONFIG.TXT file"},
+        {"the configuration file cannot be written", other.text() + "unwritable/",
+            "NEW_CONFIG_TEXT_FILE create_file Could not create the default CONFIG.TXT file", true},
         {"the configuration file is a directory", other.text() + "config-is-a-directory/",
             "KEYWORD_FILE load_table Exception -- probably in trying to open a file"},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
         ErrorLogEntry::shared_error_log().reset_for_testing();
-        EXPECT_THROW(KorvandeConfiguration(work.text(), c.data_directory), KorvandeError);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.tiny_files)
+                limit.emplace(4);
+            EXPECT_THROW(KorvandeConfiguration(work.text(), c.data_directory), KorvandeError);
+        }
         EXPECT_EQ(logged_descriptions(), std::vector<std::string> {c.report});
     }
+    // No half-written configuration is left to be read at the next start.
+    EXPECT_FALSE(fs::exists(other.path() / "unwritable" / "CONFIG.TXT"));
 }
 
 TEST(DataDirectoryTest, FilesAreFoundWithoutRegardToLetterCase)
