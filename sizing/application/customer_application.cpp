@@ -16,11 +16,15 @@
 #include "sizing/application/pipe.h"
 #include "sizing/application/triple_flow_rate.h"
 
+#include <cmath>
+#include <limits>
+
 namespace korvande {
 
 namespace {
-// The Reynolds range starts empty: its minimum above, its maximum below every real value.
-constexpr double empty_range_bound = 3.0e38;
+// The Reynolds range starts empty: its minimum above, its maximum below every value, so that no
+// corner value, however large, is clipped by the start.
+constexpr double empty_range_bound = std::numeric_limits<double>::infinity();
 }
 
 CustomerApplication::CustomerApplication()
@@ -87,13 +91,19 @@ void CustomerApplication::calculate_reynolds_number()
                                                 fluid_->viscosity().nominal_value()));
     const TripleTemperature& t = *temperature_;
     const TriplePressure& p = *pressure_;
-    widen_reynolds_range(t.minimum_value(), p.minimum_value(), 0);
-    widen_reynolds_range(t.maximum_value(), p.minimum_value(), 1);
-    widen_reynolds_range(t.minimum_value(), p.maximum_value(), 0);
-    widen_reynolds_range(t.maximum_value(), p.maximum_value(), 1);
+    int finite_corner_values = widen_reynolds_range(t.minimum_value(), p.minimum_value(), 0);
+    finite_corner_values += widen_reynolds_range(t.maximum_value(), p.minimum_value(), 1);
+    finite_corner_values += widen_reynolds_range(t.minimum_value(), p.maximum_value(), 0);
+    finite_corner_values += widen_reynolds_range(t.maximum_value(), p.maximum_value(), 1);
+    // Conditions the formulas cannot compute leave the range without a number; its empty start
+    // must not be shown or compared as a Reynolds number.
+    if (finite_corner_values == 0) {
+        reynolds_number_->set_minimum(std::numeric_limits<double>::quiet_NaN());
+        reynolds_number_->set_maximum(std::numeric_limits<double>::quiet_NaN());
+    }
 }
 
-void CustomerApplication::widen_reynolds_range(double temperature, double pressure, int index)
+int CustomerApplication::widen_reynolds_range(double temperature, double pressure, int index)
 {
     const double density = fluid_->reynolds_density(temperature, pressure);
     const double viscosity = fluid_->reynolds_viscosity(temperature, density, index);
@@ -107,8 +117,13 @@ void CustomerApplication::widen_reynolds_range(double temperature, double pressu
         minimum_velocity = densities.maximum_value() * minimum_velocity / density;
     }
     const double diameter = pipe_->inside_diameter()->value();
-    reynolds_number_->widen_to_include(CalculationWrapper::reynolds_number(minimum_velocity, diameter, density, viscosity));
-    reynolds_number_->widen_to_include(CalculationWrapper::reynolds_number(maximum_velocity, diameter, density, viscosity));
+    int finite_values = 0;
+    for (const double velocity : {minimum_velocity, maximum_velocity}) {
+        const double reynolds = CalculationWrapper::reynolds_number(velocity, diameter, density, viscosity);
+        reynolds_number_->widen_to_include(reynolds);
+        finite_values += std::isfinite(reynolds) ? 1 : 0;
+    }
+    return finite_values;
 }
 
 void CustomerApplication::reset()

@@ -70,7 +70,8 @@ public:
 private:
     // One corner of the Reynolds range: widens the range by the numbers at the minimum and the
     // maximum velocity, rescaled to the corner's density for mass and standard-volume flows.
-    void widen_reynolds_range(double temperature, double pressure, int index);
+    // Answers how many of the two are finite.
+    int widen_reynolds_range(double temperature, double pressure, int index);
 
     std::unique_ptr<Pipe> pipe_;
     std::unique_ptr<FluidFactory> fluid_factory_;

@@ -16,7 +16,6 @@ public:
     ~AirFluid() override;
 
     float default_specific_gravity() const override { return 1.0f; }
-    bool is_valid_specific_gravity(double x) const override { return x == 1.0; }
 
     void calculate_density() override;
     void calculate_viscosity() override;
@@ -30,6 +29,9 @@ public:
     const TripleMeasure* air_compressibility_factor() const { return air_compressibility_factor_.get(); }
     double room_air_compressibility_factor() const { return room_air_compressibility_factor_; }
     double freezing_air_compressibility_factor() const { return freezing_air_compressibility_factor_; }
+
+protected:
+    bool accepts_specific_gravity(float stored) const override { return stored == 1.0f; }
 
 private:
     std::unique_ptr<TripleMeasure> air_compressibility_factor_;

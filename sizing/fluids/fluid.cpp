@@ -11,6 +11,9 @@
 #include "sizing/application/customer_application.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <typeinfo>
 
 namespace korvande {
@@ -97,9 +100,31 @@ void Fluid::set_fluid_type_name(std::string_view text)
 
 void Fluid::set_fluid_name(std::string_view) { fluid_name_dispatcher_.notify_all(); }
 
+namespace {
+
+// x as the fluid stores it, in single precision; none when no finite 32-bit number holds it (the
+// conversion of a value beyond the single-precision range is undefined).
+std::optional<float> stored_specific_gravity(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(x);
+}
+
+}  // namespace
+
+bool Fluid::is_valid_specific_gravity(double x) const
+{
+    const std::optional<float> stored = stored_specific_gravity(x);
+    return stored && accepts_specific_gravity(*stored);
+}
+
 void Fluid::set_specific_gravity(double x)
 {
-    specific_gravity_ = static_cast<float>(x);
+    const std::optional<float> stored = stored_specific_gravity(x);
+    if (!stored)
+        throw KorvandeError("Fluid::set_specific_gravity: no 32-bit number holds the value");
+    specific_gravity_ = *stored;
     specific_gravity_dispatcher_.notify_all();
     mark_changed_since_calculation();
     update_standard_density();

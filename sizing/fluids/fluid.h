@@ -75,7 +75,7 @@ public:
     virtual double reynolds_viscosity(double temperature, double density, int index) const = 0;
 
     virtual bool has_service_problem() const { return false; }
-    // Empty when there is no problem.
+    // Empty for the kinds that have no service problem.
     virtual std::string service_problem_message() const { return {}; }
 
     // The calculation's steps, in the order the sizing runs them.
@@ -98,9 +98,12 @@ public:
     // Specific gravity: 32-bit, relative to water for liquids and to air for gases.
     float specific_gravity() const { return specific_gravity_; }
     virtual float default_specific_gravity() const { return 0.6f; }
-    // Only a positive specific gravity gives a density; air and water accept 1.0 alone.
-    virtual bool is_valid_specific_gravity(double x) const { return x > 0.0; }
+    // Judged as it would be stored: x must fit a finite 32-bit number, and that number must be one
+    // the kind accepts (accepts_specific_gravity). So 1e-50, stored as 0, is refused, and so is 1e39,
+    // which a 32-bit number cannot hold.
+    bool is_valid_specific_gravity(double x) const;
     // Stores x, notifies, marks the fluid for a new calculation and recomputes the standard density.
+    // A value that no finite 32-bit number holds is a program error: callers check it first.
     void set_specific_gravity(double x);
     // Six significant digits in the shortest form ("1", "0.6", "1.23457").
     std::string specific_gravity_text() const;
@@ -149,6 +152,9 @@ public:
     DataDispatcher& fluid_name_dispatcher() { return fluid_name_dispatcher_; }
 
 protected:
+    // Only a positive specific gravity gives a density; air and water accept 1.0 alone.
+    virtual bool accepts_specific_gravity(float stored) const { return stored > 0.0f; }
+
     // duplicate() of a kind F: a new F for the same application, set from this fluid.
     template <class F> std::unique_ptr<Fluid> duplicate_as() const
     {

@@ -63,8 +63,6 @@ bool SuperheatedSteamFluid::has_service_problem() const
 
 std::string SuperheatedSteamFluid::service_problem_message() const
 {
-    if (!has_service_problem())
-        return {};
     return std::string("Superheated steam: Minimum temperature is below ") + "saturation point of maximum pressure.";
 }
 

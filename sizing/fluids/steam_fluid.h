@@ -49,6 +49,7 @@ public:
     // The minimum temperature lies below the saturation temperature of the maximum pressure: the
     // steam may condense. Read on the calculation copy (degF, psia).
     bool has_service_problem() const override;
+    // The problem's message, whether or not the problem is there: callers ask has_service_problem.
     std::string service_problem_message() const override;
     std::unique_ptr<Fluid> duplicate() const override;
 };

@@ -14,7 +14,6 @@ public:
     using LiquidFluid::LiquidFluid;
 
     float default_specific_gravity() const override { return 1.0f; }
-    bool is_valid_specific_gravity(double x) const override { return x == 1.0; }
 
     void calculate_density() override;
     void calculate_viscosity() override;
@@ -22,6 +21,9 @@ public:
     // The index is not used.
     double reynolds_viscosity(double temperature, double density, int index) const override;
     std::unique_ptr<Fluid> duplicate() const override;
+
+protected:
+    bool accepts_specific_gravity(float stored) const override { return stored == 1.0f; }
 };
 
 }  // namespace korvande

@@ -42,7 +42,8 @@ TEST_P(SizingFileBadFiles, EachGivesItsOutcome)
         {"number out of range", "PMAX    ,1e999\r\n", {}, [](KorvandeResults& r) { EXPECT_EQ(r.pressure().maximum_value(), 0.0); }},
         {"fluid type that is no option", "FLUID   ,Plasma\r\nFLUIDNAM,Hot\r\nSG      ,2\r\nVISCMIN ,3\r\n", {},
          [](KorvandeResults& r) { EXPECT_EQ(r.fluid_factory().selected_fluid_name(), ""); }},
-        {"specific gravity refused", "FLUID   ,Other Liquid (not water)\r\nSG      ,-1\r\nSG      ,x\r\n", {},
+        {"specific gravity refused",
+         "FLUID   ,Other Liquid (not water)\r\nSG      ,-1\r\nSG      ,x\r\nSG      ,1e-50\r\nSG      ,1e39\r\n", {},
          [](KorvandeResults& r) {
              ASSERT_NE(r.fluid(), nullptr);
              EXPECT_EQ(r.fluid()->specific_gravity(), r.fluid()->default_specific_gravity());

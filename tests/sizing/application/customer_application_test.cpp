@@ -189,6 +189,7 @@ TEST(CustomerApplication, ResetKeepsAnAirFluidAndReadsPressuresAgainstTheAtmosph
     CustomerApplication application;
     enter_conditions(application);
     application.pressure().set_gage_reference(absolute_reference_text);
+    application.flow_rate().set_denominator_from_abbreviation("hr");
     application.reset();
 
     ASSERT_NE(application.fluid(), nullptr);
@@ -197,6 +198,8 @@ TEST(CustomerApplication, ResetKeepsAnAirFluidAndReadsPressuresAgainstTheAtmosph
     EXPECT_TRUE(application.pressure().nominal_is_null());
     EXPECT_TRUE(application.temperature().minimum_is_null());
     EXPECT_TRUE(application.flow_rate().maximum_is_null());
+    // Per minute again: a template or file without a time unit must not read its flows per hour.
+    EXPECT_EQ(application.flow_rate().denominator_abbreviation_text(), "min");
     EXPECT_TRUE(application.pipe().is_actual_size());
 
     // Already "Air" but no fluid made yet, as in a run that started without a template: the new

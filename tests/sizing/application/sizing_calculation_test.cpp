@@ -23,10 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvande {
@@ -288,32 +291,92 @@ TEST_F(SizingCalculation, SaturatedSteamInBarGivesCelsiusAndMetricResults)
     }
 }
 
-// Whatever a user can type must calculate to the end: values that cannot be computed come out as
-// infinities or non-numbers for the displays to blank, never as a crash or undefined behaviour.
-TEST_F(SizingCalculation, NoInputAUserCanTypeStopsTheCalculation)
+// Every result text a screen, the report or the sizing file shows of one application: the measures
+// in their display and storage forms, and the specific gravity.
+std::vector<std::pair<std::string, std::string>> result_texts(const CustomerApplication& application)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    const auto add_triple = [&texts](const std::string& what, const TripleMeasure& triple) {
+        texts.emplace_back(what + " minimum", triple.displayed_minimum_text());
+        texts.emplace_back(what + " nominal", triple.displayed_value_text());
+        texts.emplace_back(what + " maximum", triple.displayed_maximum_text());
+        texts.emplace_back(what + " minimum stored", triple.minimum_text());
+        texts.emplace_back(what + " nominal stored", triple.value_text());
+        texts.emplace_back(what + " maximum stored", triple.maximum_text());
+    };
+    add_triple("pressure", application.pressure());
+    add_triple("temperature", application.temperature());
+    add_triple("flow", application.flow_rate());
+    add_triple("velocity", application.velocity());
+    add_triple("Reynolds number", application.reynolds_number());
+    if (const Fluid* fluid = application.fluid()) {
+        add_triple("density", fluid->density_triple());
+        add_triple("viscosity", fluid->viscosity());
+        texts.emplace_back("standard density", fluid->standard_density_measure().displayed_value_text());
+        texts.emplace_back("specific gravity", fluid->specific_gravity_text());
+    }
+    return texts;
+}
+
+// The number a result text shows, without its thousands separators; none when it shows no number.
+std::optional<double> shown_number(std::string text)
+{
+    std::erase(text, ',');
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+void enter_all_three(TripleMeasure& triple, double v)
+{
+    triple.set_minimum(v);
+    triple.set_value(v);
+    triple.set_maximum(v);
+}
+
+// As the screen and the sizing file take a specific gravity: only when the fluid accepts the text.
+void type_specific_gravity(CustomerApplication& application, const char* text)
+{
+    if (application.fluid()->is_valid_specific_gravity_text(text))
+        application.fluid()->set_specific_gravity_from_text(text);
+}
+
+// Whatever a user can type or a file can hold must calculate to the end, and every result is then
+// either a number the formulas give for those conditions or empty: values that cannot be computed
+// never crash, never show as the start of an empty range, never show as an infinity.
+TEST_F(SizingCalculation, NoInputStopsTheCalculationOrShowsANumberThatIsNone)
 {
     const struct {
         const char* what;
         void (*enter)(CustomerApplication&);
+        // Results of these conditions lie below this magnitude.
+        double plausible_magnitude;
     } inputs[] = {
-        {"empty diameter", [](CustomerApplication&) { }},
-        {"zero gage pressure", [](CustomerApplication& a) { a.pressure().set_minimum(0.0); }},
+        {"empty diameter", [](CustomerApplication& a) { a.pipe().set_nominal_size_by_text("Actual"); }, 1e12},
+        {"zero diameter", [](CustomerApplication& a) { a.pipe().set_inside_diameter(0.0, "inches"); }, 1e12},
+        {"huge flow", [](CustomerApplication& a) { enter_all_three(a.flow_rate(), 1e36); }, 1e50},
+        {"zero gage pressure", [](CustomerApplication& a) { a.pressure().set_minimum(0.0); }, 1e12},
         {"zero absolute pressure", [](CustomerApplication& a) {
              a.pressure().set_gage_reference(absolute_reference_text);
              a.pressure().set_minimum(0.0);
-         }},
+         }, 1e12},
         {"negative pressure", [](CustomerApplication& a) {
              a.pressure().set_minimum(-30.0);
              a.pressure().set_maximum(-20.0);
-         }},
+         }, 1e12},
         {"absolute zero and below", [](CustomerApplication& a) {
              a.temperature().set_minimum(-459.67);
              a.temperature().set_maximum(-1000.0);
-         }},
-        {"far above the formulas' range", [](CustomerApplication& a) { a.temperature().set_minimum(1.0e6); }},
-        {"specific gravity 0", [](CustomerApplication& a) { a.fluid()->set_specific_gravity(0.0); }},
-        {"negative flow", [](CustomerApplication& a) { a.flow_rate().set_minimum(-10.0); }},
-        {"viscosities 0", [](CustomerApplication& a) { a.fluid()->viscosity().set_minimum(0.0); }},
+         }, 1e12},
+        {"800 degF", [](CustomerApplication& a) { enter_all_three(a.temperature(), 800.0); }, 1e12},
+        {"far above the formulas' range", [](CustomerApplication& a) { enter_all_three(a.temperature(), 1.0e6); }, 1e12},
+        {"specific gravity 0", [](CustomerApplication& a) { a.fluid()->set_specific_gravity(0.0); }, 1e12},
+        {"specific gravity typed as 1e39", [](CustomerApplication& a) { type_specific_gravity(a, "1e39"); }, 1e12},
+        {"specific gravity typed as 1e-50", [](CustomerApplication& a) { type_specific_gravity(a, "1e-50"); }, 1e12},
+        {"negative flow", [](CustomerApplication& a) { a.flow_rate().set_minimum(-10.0); }, 1e12},
+        {"viscosities 0", [](CustomerApplication& a) { a.fluid()->viscosity().set_minimum(0.0); }, 1e12},
     };
     for (int option = 0; option <= 7; ++option) {
         for (const auto& input : inputs) {
@@ -323,11 +386,20 @@ TEST_F(SizingCalculation, NoInputAUserCanTypeStopsTheCalculation)
             user.pressure().set_minimum(50.0);
             user.temperature().set_minimum(300.0);
             user.flow_rate().set_minimum(100.0);
-            if (std::string(input.what) != "empty diameter")
-                user.pipe().set_inside_diameter(2.0, "inches");
+            user.pipe().set_inside_diameter(2.0, "inches");
             input.enter(user);
-            EXPECT_NO_THROW(sizing.calculate());
+            ASSERT_NO_THROW(sizing.calculate());
             EXPECT_TRUE(sizing.nothing_changed_since_calculation());
+            for (const CustomerApplication* application : {&user, &SizingSpecification::calculated_application()}) {
+                for (const auto& [what, text] : result_texts(*application)) {
+                    if (text.empty())
+                        continue;
+                    const std::optional<double> number = shown_number(text);
+                    ASSERT_TRUE(number.has_value()) << what << ": " << text;
+                    EXPECT_LT(std::fabs(*number), input.plausible_magnitude) << what << ": " << text;
+                    EXPECT_NE(std::fabs(*number), 3.0e38) << what << ": " << text;
+                }
+            }
         }
     }
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,8 @@ TEST(Fluid, SpecificGravityTextHasSixSignificantDigitsInTheShortestForm)
     }
 }
 
+// Judged as stored, in single precision: a value that rounds to 0 or that no finite 32-bit number
+// holds is refused like 0; one that rounds to 1 is 1 for air.
 TEST(Fluid, OnlyAPositiveSpecificGravityIsAcceptedAndAirTakesOnlyOne)
 {
     auto gas = Fluid::create<NaturalGasFluid>(nullptr);
@@ -61,13 +65,34 @@ TEST(Fluid, OnlyAPositiveSpecificGravityIsAcceptedAndAirTakesOnlyOne)
         bool natural_gas;
         bool air;
     } cases[] = {
-        {"", false, false},  {"0", false, false},   {"-1", false, false}, {"0.6", true, false},
-        {"1", true, true},   {"1.0", true, true},   {"0.8", true, false}, {"abc", false, false},
-        {"1,5", true, false}, {"1e999", false, false},
+        {"", false, false},     {"0", false, false},      {"-1", false, false},       {"0.6", true, false},
+        {"1", true, true},      {"1.0", true, true},      {"0.8", true, false},       {"abc", false, false},
+        {"1,5", true, false},   {"1e999", false, false},  {"1e-50", false, false},    {"1e-46", false, false},
+        {"1e-45", true, false}, {"1e39", false, false},   {"3.4e38", true, false},    {"3.403e38", false, false},
+        {"-1e39", false, false}, {"1.00000001", true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(gas->is_valid_specific_gravity_text(c.text), c.natural_gas) << '"' << c.text << '"';
         EXPECT_EQ(air->is_valid_specific_gravity_text(c.text), c.air) << '"' << c.text << '"';
+        if (!c.natural_gas)
+            continue;
+        // What is accepted is stored as judged and written as a number that is accepted again.
+        gas->set_specific_gravity_from_text(c.text);
+        EXPECT_GT(gas->specific_gravity(), 0.0f) << c.text;
+        EXPECT_TRUE(std::isfinite(gas->specific_gravity())) << c.text;
+        EXPECT_TRUE(gas->is_valid_specific_gravity_text(gas->specific_gravity_text())) << c.text;
+    }
+}
+
+// A value that no finite 32-bit number holds cannot be stored at all: a caller that skipped the
+// check gets a program error and the fluid keeps its value.
+TEST(Fluid, ASpecificGravityNoSinglePrecisionNumberHoldsIsAProgramError)
+{
+    auto gas = Fluid::create<NaturalGasFluid>(nullptr);
+    for (const double x : {1e39, -1e39, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(gas->set_specific_gravity(x), KorvandeError) << x;
+        EXPECT_EQ(gas->specific_gravity(), 0.6f);
+        EXPECT_EQ(gas->specific_gravity_text(), "0.6");
     }
 }
 

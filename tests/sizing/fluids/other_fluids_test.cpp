@@ -146,6 +146,10 @@ TEST_F(OtherFluids, OtherGasNameSelectsATableGasOrMakesAnIdealGas)
     auto gas = make<OtherGasFluid>("Gas");
     gas->set_fluid_name("");
     EXPECT_FALSE(gas->has_real_gas_selection());
+    // The type's own name is what a gas with nothing selected is saved as: it selects nothing either.
+    gas->set_fluid_name("Gas");
+    EXPECT_FALSE(gas->has_real_gas_selection());
+    EXPECT_EQ(gas->fluid_name(), "Gas");
 
     gas->set_fluid_name("Methane");
     EXPECT_TRUE(gas->is_real_gas());

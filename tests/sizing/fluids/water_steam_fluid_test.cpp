@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace korvande {
 namespace {
 
@@ -84,12 +86,13 @@ TEST_F(WaterSteamFluid, SuperheatedSteamBelowTheSaturationOfItsMaximumPressure)
     // Saturation at 100 psia: 327.8213 degF.
     auto steam = Fluid::create<SuperheatedSteamFluid>(&application);
     set_conditions(328.0, 400.0, 500.0, 50.0, 75.0, 100.0);
+    // The message is the same either way; only has_service_problem tells whether it applies.
+    const std::string message = "Superheated steam: Minimum temperature is below saturation point of maximum pressure.";
     EXPECT_FALSE(steam->has_service_problem());
-    EXPECT_EQ(steam->service_problem_message(), "");
+    EXPECT_EQ(steam->service_problem_message(), message);
     application.temperature().set_minimum(327.8);
     EXPECT_TRUE(steam->has_service_problem());
-    EXPECT_EQ(steam->service_problem_message(),
-              "Superheated steam: Minimum temperature is below saturation point of maximum pressure.");
+    EXPECT_EQ(steam->service_problem_message(), message);
 }
 
 TEST_F(WaterSteamFluid, WaterTakesItsExtremesAtTheOppositeCorners)
