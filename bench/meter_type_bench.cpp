@@ -72,7 +72,7 @@ protected:
                                                                                              : OrderCodeListId::mag_size_list));
         register_categories();
     }
-    void check_category_combinations() override { }
+    std::span<const OrderCodeRule> order_code_rules() const override { return {}; }
 };
 
 class NullScreen final : public MeterTypeScreen {

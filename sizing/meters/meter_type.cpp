@@ -235,6 +235,12 @@ void MeterType::update_order_code()
     has_been_checked_dispatcher_.notify_all();
 }
 
+void MeterType::check_category_combinations()
+{
+    for (auto& message : broken_rule_messages(order_code_rules(), category_array_))
+        add_compatibility_exception(std::move(message));
+}
+
 void MeterType::check_order_code()
 {
     NotificationsList& exceptions = compatibility_exceptions();

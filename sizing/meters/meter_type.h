@@ -4,9 +4,11 @@
 #include "foundation/data/data_dispatcher.h"
 #include "foundation/measures/quantity.h"
 #include "sizing/order_code/category_owner.h"
+#include "sizing/order_code/order_code_rule.h"
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,6 +164,9 @@ public:
     // Rebuilds "Compatibility Exceptions" with the technology's rules; with no exception the code
     // counts as checked and the list's window closes, otherwise the list is shown.
     void check_order_code();
+    // The technology's compatibility rules on its categories, in the order they are tested: each
+    // whose condition holds adds its message to "Compatibility Exceptions".
+    virtual std::span<const OrderCodeRule> order_code_rules() const = 0;
 
     // The order-selection record as a braced list: "{1 3 0}"; "{}" without categories.
     std::string order_list_text() const;
@@ -230,8 +235,6 @@ protected:
     virtual void add_type_notes() = 0;
     // Appends the categories with append_category, in order-code order, then register_categories.
     virtual void create_categories() = 0;
-    // One add_compatibility_exception per broken rule.
-    virtual void check_category_combinations() = 0;
 
     void set_column_heading(int column, std::string text);
     // The unit row of a grid of one model column headed `model_unit`, then `flow_columns` columns in
@@ -244,6 +247,8 @@ protected:
     void set_category_array_is_full() { category_array_is_full_ = true; }
 
 private:
+    // One add_compatibility_exception per broken rule.
+    void check_category_combinations();
     void apply_order_selection();
     void report_order_list_error(std::string_view text, int count) const;
     ModelSpecificationCategory& category_at(int i) const;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sizing/order_code/order_code_selection.h"
+#include "sizing/order_code/order_code_rule.h"
 
 namespace korvande {
 
@@ -88,7 +88,7 @@ SingleTubeMassSizing single_tube_mass_sizing(const SingleTubeMassModelRow& row, 
 // The notes of the density window (they do not block the grid).
 std::vector<std::string> single_tube_mass_density_notes(double minimum_density, double maximum_density);
 
-// The messages of the order-code rules that the selection breaks, in rule order.
-std::vector<std::string> single_tube_mass_order_code_exceptions(const OrderCodeSelection& selection);
+// The order-code rules between the categories, in the order they are tested.
+std::span<const OrderCodeRule> single_tube_mass_order_code_rules();
 
 }  // namespace korvande

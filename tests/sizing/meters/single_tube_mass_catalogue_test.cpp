@@ -2,13 +2,17 @@
 
 #include "foundation/errors/korvande_error.h"
 #include "sizing/application/flow_rate.h"
+#include "sizing/meters/single_tube_mass_meter_type.h"
 #include "sizing/order_code/order_code_lists.h"
+
+#include "sizing/meter_type_sizing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvande {
@@ -199,9 +203,19 @@ TEST(SingleTubeMassSizing, MetricLabelsAreThoseOfTheMeterSizeOptions)
 
 struct RuleCase {
     const char* what;
-    std::vector<std::string> codes;
+    std::vector<std::string_view> codes;
     std::vector<std::string> messages;
 };
+
+// The messages of the rules broken by the codes, selected in order on the categories of a new
+// meter type.
+std::vector<std::string> broken_rules(const std::vector<std::string_view>& codes)
+{
+    auto meter_type = MeterType::create<SingleTubeMassMeterType>(nullptr);
+    meter_type->build_categories();
+    testing::select_category_codes(*meter_type, codes);
+    return broken_rule_messages(single_tube_mass_order_code_rules(), meter_type->category_array());
+}
 
 TEST(SingleTubeMassOrderCode, RulesFireInOrderWithTheirMessages)
 {
@@ -227,7 +241,7 @@ TEST(SingleTubeMassOrderCode, RulesFireInOrderWithTheirMessages)
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(single_tube_mass_order_code_exceptions(OrderCodeSelection(c.codes)), c.messages);
+        EXPECT_EQ(broken_rules(c.codes), c.messages);
     }
 }
 
