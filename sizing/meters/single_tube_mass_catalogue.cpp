@@ -12,13 +12,12 @@ namespace qc = QuantityConstants;
 
 namespace {
 
-// The metric labels follow the meter-size options of the order code.
 constexpr SingleTubeMassModelRow model_rows[] = {
-    {"1/8", "DI 3", 10.0, 0.066, 118000, 0.003, 0.9, 0.98, 0.065},
-    {"1/4", "DI 6", 40.0, 0.33, 58900, 0.00022, 0.995, 0.929, 0.0032},
-    {"1/2", "DI 15", 205.0, 1.455, 25300, 0.000012, 0.923, 0.983, 0.000096},
-    {"1", "DI 25", 1000.0, 6.6, 11900, 0.00000024, 0.783, 1.24, 0.0000042},
-    {"1 1/2", "DI 40", 2000.0, 13.23, 8200, 0.000000058, 0.799, 1.24, 0.00000084},
+    {"1/8", "DI-3", 10.0, 0.066, 118000, 0.003, 0.9, 0.98, 0.065},
+    {"1/4", "DI-6", 40.0, 0.33, 58900, 0.00022, 0.995, 0.929, 0.0032},
+    {"1/2", "DI-15", 205.0, 1.455, 25300, 0.000012, 0.923, 0.983, 0.000096},
+    {"1", "DI-25", 1000.0, 6.6, 11900, 0.00000024, 0.783, 1.24, 0.0000042},
+    {"1 1/2", "DI-40", 2000.0, 13.23, 8200, 0.000000058, 0.799, 1.24, 0.00000084},
 };
 
 constexpr SingleTubeMassLimits limits {-60, 355, 7250, 6.2, 180};
@@ -31,6 +30,15 @@ constexpr double laminar_reynolds_limit = 2300;
 }  // namespace
 
 std::span<const SingleTubeMassModelRow> single_tube_mass_models() { return model_rows; }
+
+std::string_view single_tube_mass_metric_label(const SingleTubeMassModelRow& row)
+{
+    // The option describes the size in inches, then after a comma in millimetres.
+    const std::string_view description
+        = order_code_description(OrderCodeListId::mass_meter_size_list, row.meter_size_code);
+    const std::size_t comma = description.rfind(", ");
+    return comma == std::string_view::npos ? description : description.substr(comma + 2);
+}
 
 const SingleTubeMassLimits& single_tube_mass_limits() { return limits; }
 

@@ -18,8 +18,8 @@ namespace korvande {
 // pressure drop kl qm^b nu^a and kt the turbulent one kt qm^1.75 nu^0.25 / rho^0.75, in bar.
 struct SingleTubeMassModelRow {
     std::string_view inches_label;
-    // Metric label of the size, as the meter-size options of the order code name it.
-    std::string_view dn_label;
+    // The code of the size among the meter-size options of the order code.
+    std::string_view meter_size_code;
     double maximum_flow_rate;
     double zero_error;
     double reynolds_factor;
@@ -38,6 +38,8 @@ struct SingleTubeMassLimits {
 };
 
 std::span<const SingleTubeMassModelRow> single_tube_mass_models();
+// The size's metric label ("DI 3"), as its meter-size option describes it ("1/8 inch, DI 3").
+std::string_view single_tube_mass_metric_label(const SingleTubeMassModelRow& row);
 const SingleTubeMassLimits& single_tube_mass_limits();
 
 // What the sizing needs of the calculated application, in its fixed units.

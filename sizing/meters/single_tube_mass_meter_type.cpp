@@ -101,7 +101,7 @@ std::string SingleTubeMassMeterModel::cell_text(int column) const
 {
     switch (column) {
     case 1:
-        return std::string(row_->inches_label) + "  (" + std::string(row_->dn_label) + ")";
+        return std::string(row_->inches_label) + "  (" + std::string(single_tube_mass_metric_label(*row_)) + ")";
     case 2:
         return accuracy_formatter().value_to_text(sizing_.accuracy);
     case 3:

@@ -195,9 +195,10 @@ TEST(SingleTubeMassSizing, MetricLabelsAreThoseOfTheMeterSizeOptions)
     const auto sizes = order_code_list_rows(OrderCodeListId::mass_meter_size_list);
     const auto models = single_tube_mass_models();
     ASSERT_EQ(sizes.size(), models.size() + 1);
+    const char* const labels[] = {"DI 3", "DI 6", "DI 15", "DI 25", "DI 40"};
     for (std::size_t i = 0; i < models.size(); ++i) {
-        const std::string description(sizes[i + 1].description);
-        EXPECT_NE(description.find(", " + std::string(models[i].dn_label)), std::string::npos) << description;
+        EXPECT_EQ(models[i].meter_size_code, sizes[i + 1].code);
+        EXPECT_EQ(single_tube_mass_metric_label(models[i]), labels[i]);
     }
 }
 
