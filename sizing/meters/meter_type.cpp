@@ -5,6 +5,7 @@
 #include "foundation/data/notifications_list.h"
 #include "foundation/data/sizing_modified_flag.h"
 #include "foundation/text/space_delimited_integer_list.h"
+#include "sizing/fluids/fluid.h"
 #include "sizing/meters/meter_model.h"
 #include "sizing/meters/meter_type_screen.h"
 #include "sizing/order_code/model_specification_category.h"

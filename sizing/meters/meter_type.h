@@ -190,7 +190,8 @@ public:
     TripleFlowRate& flow_rate() const;
     TripleFlowRate& velocity() const;
     PublicTripleMeasure& reynolds_number() const;
-    // A program error while the application has no fluid.
+    // The application's fluid; the placeholder fluid while the application has none (a new
+    // sizing's calculation copy before its first calculation).
     Fluid& fluid() const;
     std::unique_ptr<TripleDensity> fluid_density() const;
     Viscosity& fluid_viscosity() const;
@@ -262,6 +263,8 @@ private:
     std::vector<int> order_selection_array_;
     std::vector<std::unique_ptr<MeterModel>> model_array_;
     std::vector<MeterModel*> valid_model_array_;
+    // Made on first need, for an application without a fluid.
+    mutable std::unique_ptr<Fluid> placeholder_fluid_;
     DataDispatcher order_code_dispatcher_;
     DataDispatcher has_been_checked_dispatcher_;
     DataDispatcher grid_dispatcher_;

@@ -13,6 +13,7 @@
 #include "foundation/measures/viscosity.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/fluids/fluid.h"
+#include "sizing/fluids/null_fluid.h"
 #include "sizing/meters/meter_model.h"
 #include "sizing/application/pipe.h"
 #include "sizing/application/sizing_specification.h"
@@ -74,10 +75,12 @@ PublicTripleMeasure& MeterType::reynolds_number() const
 
 Fluid& MeterType::fluid() const
 {
-    Fluid* fluid = calculated_application().fluid();
-    if (fluid == nullptr)
-        throw KorvandeError("MeterType: the calculated application has no fluid");
-    return *fluid;
+    if (Fluid* fluid = calculated_application().fluid())
+        return *fluid;
+    // The placeholder answers every question as the placeholder of an application does.
+    if (!placeholder_fluid_)
+        placeholder_fluid_ = Fluid::create<NullFluid>(&calculated_application());
+    return *placeholder_fluid_;
 }
 
 std::unique_ptr<TripleDensity> MeterType::fluid_density() const

@@ -1,0 +1,127 @@
+// Every technology the factory makes, held to what each must do whatever the sizing holds: answer
+// every query of the report, the sizing file and the screens before any calculation.
+#include "foundation/data/notifications_list.h"
+#include "foundation/measures/triple_temperature.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/application/flow_rate.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/calibration/rotor_calibration.h"
+#include "sizing/meters/insertion_turbine_meter_rotor.h"
+#include "sizing/meters/insertion_turbine_meter_type.h"
+#include "sizing/meters/meter_model.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/meters/meter_type_option.h"
+#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/zavo_order.h"
+
+#include "sizing/meter_type_sizing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korvande {
+namespace {
+
+using testing::FakeMeterTypeScreen;
+using testing::MeterTypeSizing;
+
+using Texts = std::vector<std::string>;
+
+class EveryMeterType : public MeterTypeSizing {
+protected:
+    // The technologies the factory offers, "Service Conditions Only" first.
+    Texts technologies()
+    {
+        const auto option = sizing.order().meter_type_option();
+        Texts names;
+        for (int n = 1; n <= option->option_count(); ++n)
+            names.push_back(option->option_list().option_text(n));
+        return names;
+    }
+
+    // The work order's meter type of the technology, as the factory makes it. A failure while it
+    // is made would leave "Service Conditions Only" in its place.
+    MeterType& made(const std::string& name)
+    {
+        sizing.order().select_meter_type(name);
+        EXPECT_EQ(sizing.order().meter_type_name(), name);
+        return *sizing.order().meter_type();
+    }
+
+    FakeMeterTypeScreen screen {log};
+};
+
+// ---- Queries before any calculation ----
+
+// Everything the report, the sizing file, the "Meter Type", "Order Code Buildup" and
+// "Calibration Info" screens ask of the work order's meter type, in the order a user could reach
+// it on a new sizing: the grid and its notes, the limits, the footnote, the categories with their
+// order code and its check, the rotor and its calibration.
+Texts ask_everything(ZavoOrder& order, FakeMeterTypeScreen& screen)
+{
+    MeterType& m = *order.meter_type();
+    Texts answers;
+    auto answer = [&answers](const std::string& text) { answers.push_back(text); };
+
+    answer(std::to_string(m.column_count()) + " columns, " + std::to_string(m.model_count()) + " models, "
+        + std::to_string(m.grid_row_count()) + " rows, " + std::to_string(m.category_count()) + " categories");
+    for (int c = 1; c <= m.column_count(); ++c)
+        answer(m.column_unit_text(c));
+    answer(std::to_string(m.minimum_temperature_limit()) + " " + std::to_string(m.maximum_temperature_limit()) + " "
+        + std::to_string(m.maximum_pressure_limit()) + " " + std::to_string(m.minimum_pipe_inside_diameter()) + " "
+        + std::to_string(m.maximum_viscosity_limit()) + " " + std::to_string(m.is_liquid_only()));
+    answer(order.has_footnote() ? order.footnote_text() : "no footnote");
+    if (m.checks_service_conditions())
+        m.check_service_conditions();
+    for (const auto& note : MeterType::meter_type_notes().messages())
+        answer(note);
+    if (order.model_display_permitted())
+        m.load_model_grid(screen);
+    for (int r = 1; r <= order.grid_row_count(); ++r) {
+        for (int c = 1; c <= order.grid_column_count(); ++c)
+            answer(order.grid_text(r, c));
+    }
+
+    if (order.has_order_code()) {
+        if (!m.categories_ready())
+            m.build_categories();
+        for (const auto& category : m.category_array())
+            answer(category->category_name() + ": " + category->selected_code());
+        m.check_order_code();
+        for (const auto& exception : MeterType::compatibility_exceptions().messages())
+            answer(exception);
+    }
+    answer(order.order_code() + " " + order.order_list_text() + " " + std::to_string(order.has_been_checked()));
+
+    if (auto* turbine = dynamic_cast<InsertionTurbineMeterType*>(&m)) {
+        const InsertionTurbineMeterRotor* rotor = turbine->selected_rotor();
+        answer((rotor ? rotor->model_number() : "no rotor") + " " + std::to_string(turbine->rotor_code()) + " "
+            + turbine->electronics_code() + " " + turbine->probe_insertion_unit_text());
+    }
+    if (order.has_calibration_info()) {
+        const RotorCalibration& c = *order.rotor_calibration();
+        answer(c.rotor_position_text() + " " + c.maximum_rotor_velocity_text() + " " + c.velocity_unit_text());
+        answer(c.nominal_pressure_text() + " " + c.nominal_temperature_text() + " " + c.nominal_density_text() + " "
+            + c.pressure_unit_text() + " " + c.temperature_unit_text() + " " + c.density_unit_text());
+        answer(c.electronics_model_text() + " " + c.switch_setting_text() + " " + c.probe_insertion_unit_text());
+    }
+    return answers;
+}
+
+TEST_F(EveryMeterType, AnswersEveryQueryBeforeAnyCalculation)
+{
+    const Texts names = technologies();
+    ASSERT_EQ(names.size(), 9U);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        made(name);
+        EXPECT_NO_THROW(ask_everything(sizing.order(), screen));
+    }
+}
+
+}  // namespace
+}  // namespace korvande
