@@ -75,8 +75,10 @@ void InLineVortexMeterType::build_models()
 
 void InLineVortexMeterType::add_no_models_note()
 {
-    add_meter_type_note(std::string(VortexCatalogue::in_line_no_models_start) + model_array().front()->cell_text(3) + " "
-        + column_unit_text(3) + ".");
+    // An application that cannot be computed has no flow to name.
+    const std::string smallest_maximum = application_is_computable() ? model_array().front()->cell_text(3) : "";
+    add_meter_type_note(
+        std::string(VortexCatalogue::in_line_no_models_start) + smallest_maximum + " " + column_unit_text(3) + ".");
 }
 
 void InLineVortexMeterType::create_categories()

@@ -50,6 +50,13 @@ void MeterType::calculate()
     prepare_constants();
     model_array_.clear();
     build_models();
+    // Whatever a technology's formulas make of such an application (a reverse flow gives the
+    // forward flow's numbers where the signs cancel, a catalogue range needs no pipe), none of
+    // its models is a sizing of it.
+    if (!application_is_computable()) {
+        for (auto& model : model_array_)
+            model->invalidate();
+    }
 }
 
 void MeterType::add_no_models_note()

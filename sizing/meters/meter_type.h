@@ -115,8 +115,12 @@ public:
     virtual double maximum_viscosity_limit() const { return 0.0; }
 
     // ---- Calculation and service conditions ----
-    // The technology's working constants, then its models.
+    // The technology's working constants, then its models. In an application that cannot be
+    // computed no model is valid.
     void calculate();
+    // The calculated application can be sized: its flows are numbers and none is negative, its
+    // pipe has an inside diameter, its velocities and densities are numbers.
+    bool application_is_computable() const;
     // Rebuilds "Meter Type Notes": the limits, gas for a liquid-only type, the fluid's own
     // problem, no valid models, then the technology's notes. A limit that is broken blocks the
     // grid (models_can_be_displayed false). Shows the list when it holds a note, else closes it.

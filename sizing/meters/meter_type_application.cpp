@@ -21,6 +21,7 @@
 #include "sizing/order_code/zavo_order.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvande {
 
@@ -81,6 +82,18 @@ Fluid& MeterType::fluid() const
     if (!placeholder_fluid_)
         placeholder_fluid_ = Fluid::create<NullFluid>(&calculated_application());
     return *placeholder_fluid_;
+}
+
+bool MeterType::application_is_computable() const
+{
+    const auto forward = [](double flow) { return std::isfinite(flow) && flow >= 0.0; };
+    const TripleFlowRate& flow = flow_rate();
+    const TripleFlowRate& pipe_velocity = velocity();
+    const auto density = fluid_density();
+    const double diameter = pipe_inside_diameter();
+    return forward(flow.minimum_value()) && forward(flow.maximum_value()) && std::isfinite(diameter) && diameter > 0.0
+        && std::isfinite(pipe_velocity.minimum_value()) && std::isfinite(pipe_velocity.maximum_value())
+        && std::isfinite(density->minimum_value()) && std::isfinite(density->maximum_value());
 }
 
 std::unique_ptr<TripleDensity> MeterType::fluid_density() const

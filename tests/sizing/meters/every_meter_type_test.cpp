@@ -1,5 +1,6 @@
 // Every technology the factory makes, held to what each must do whatever the sizing holds: answer
-// every query of the report, the sizing file and the screens before any calculation.
+// every query of the report, the sizing file and the screens before any calculation, and show no
+// number and no valid model for an application that cannot be computed.
 #include "foundation/data/notifications_list.h"
 #include "foundation/measures/triple_temperature.h"
 #include "sizing/application/customer_application.h"
@@ -120,6 +121,103 @@ TEST_F(EveryMeterType, AnswersEveryQueryBeforeAnyCalculation)
         SCOPED_TRACE(name);
         made(name);
         EXPECT_NO_THROW(ask_everything(sizing.order(), screen));
+    }
+}
+
+// ---- Applications that cannot be computed ----
+
+// What the screens and the report would show of the meter type: the grid and the notes.
+struct Shown {
+    Texts grid;
+    Texts notes;
+};
+
+struct Fault {
+    const char* what;
+    void (*enter)(CustomerApplication&);
+};
+
+// Each fault turns a serviceable application into one whose numbers cannot be computed.
+const Fault faults[] = {
+    {"reverse flow", [](CustomerApplication& a) {
+         const double minimum = a.flow_rate().minimum_value();
+         const double maximum = a.flow_rate().maximum_value();
+         a.flow_rate().set_minimum(-maximum);
+         a.flow_rate().set_maximum(-minimum);
+     }},
+    {"\"Actual\" pipe of inside diameter 0", [](CustomerApplication& a) { a.pipe().set_inside_diameter(0.0, "inches"); }},
+    // The maximum density is taken at the minimum temperature.
+    {"density not finite at absolute zero", [](CustomerApplication& a) { a.temperature().set_minimum(-459.67); }},
+};
+
+class UncomputableApplications : public EveryMeterType {
+protected:
+    // Calculates as the "Meter Type" screen does and loads the grid even where the notes keep it
+    // off the screen, so that every row it would show can be read.
+    Shown show(MeterType& m)
+    {
+        sizing.calculate();
+        m.calculate();
+        if (m.checks_service_conditions())
+            m.check_service_conditions();
+        m.load_model_grid(screen);
+        Shown shown;
+        for (int r = 1; r <= MeterType::maximum_grid_row_count; ++r) {
+            std::string row;
+            for (int c = 1; c <= m.column_count(); ++c)
+                row += (c > 1 ? " | " : "") + m.grid_text(r, c);
+            shown.grid.push_back(row);
+        }
+        shown.notes = MeterType::meter_type_notes().messages();
+        return shown;
+    }
+
+    // A serviceable process of the fluid between the two flows, in a 4-inch bore.
+    void enter_process(const char* fluid, int flow_unit, double minimum_flow, double maximum_flow)
+    {
+        enter(fluid, 4.026, flow_unit, FlowRate::minute, minimum_flow, maximum_flow);
+    }
+};
+
+// Each technology is first calculated on a serviceable process, so that a number left from that
+// calculation would show too. Then, whatever the fault: no exception, no model valid, no model row
+// in the grid, the headings kept; and the same faulty process at three times the flows shows the
+// same texts, so that no note holds a number computed from it.
+TEST_F(UncomputableApplications, ShowNoNumberAndNoValidModel)
+{
+    struct Process {
+        const char* fluid;
+        int flow_unit;
+    };
+    const Process processes[] = {{"Water", FlowRate::us_gallons}, {"Air", FlowRate::pounds}};
+    for (const std::string& name : technologies()) {
+        for (const Process& process : processes) {
+            for (const Fault& fault : faults) {
+                SCOPED_TRACE(name + ", " + process.fluid + ", " + fault.what);
+                MeterType& m = made(name);
+                Texts shown_grids[2];
+                Texts shown_notes[2];
+                for (int scale = 0; scale < 2; ++scale) {
+                    const double factor = scale == 0 ? 1.0 : 3.0;
+                    enter_process(process.fluid, process.flow_unit, 50.0 * factor, 500.0 * factor);
+                    const Shown serviceable = show(m);
+                    fault.enter(user);
+                    Shown faulty;
+                    ASSERT_NO_THROW(faulty = show(m));
+
+                    for (const auto& model : m.model_array())
+                        EXPECT_FALSE(model->is_valid()) << model->cell_text(1);
+                    EXPECT_TRUE(m.valid_model_array().empty());
+                    EXPECT_EQ(faulty.grid[0], serviceable.grid[0]);
+                    for (std::size_t r = 2; r < faulty.grid.size(); ++r)
+                        EXPECT_EQ(faulty.grid[r].find_first_not_of(" |"), std::string::npos) << faulty.grid[r];
+                    shown_grids[scale] = faulty.grid;
+                    shown_notes[scale] = faulty.notes;
+                }
+                EXPECT_EQ(shown_notes[1], shown_notes[0]);
+                EXPECT_EQ(shown_grids[1], shown_grids[0]);
+            }
+        }
     }
 }
 

@@ -1,5 +1,10 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/meter_type.h"
 #include "sizing/order_code/model_specification_category.h"
 
@@ -52,9 +57,23 @@ std::vector<std::string> shown_models(const MeterType& meter_type)
 
 class MeterTypeTest : public ::testing::Test {
 protected:
-    MeterTypeTest() { ErrorLogEntry::shared_error_log().reset_for_testing(); }
-    ~MeterTypeTest() override { ErrorLogEntry::shared_error_log().reset_for_testing(); }
+    MeterTypeTest()
+    {
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+        // Models are sized only for an application that can be computed: air in a 2-inch bore.
+        CustomerApplication& user = SizingSpecification::customer_application();
+        user.fluid_factory().manufacture();
+        user.pipe().set_inside_diameter(2.0, "inches");
+        user.flow_rate().set_minimum(100.0);
+        sizing.calculate();
+    }
+    ~MeterTypeTest() override
+    {
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+        SizingSpecification::reset_parts_for_testing();
+    }
 
+    SizingSpecification sizing;
     Log log;
     FakeMainWindow main_window {log};
     FakeMeterTypeScreen screen {log};
