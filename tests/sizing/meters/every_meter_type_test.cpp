@@ -1,6 +1,7 @@
 // Every technology the factory makes, held to what each must do whatever the sizing holds: answer
-// every query of the report, the sizing file and the screens before any calculation, and show no
-// number and no valid model for an application that cannot be computed.
+// every query of the report, the sizing file and the screens before any calculation, name in its
+// order-code rules only codes its categories hold, and show no number and no valid model for an
+// application that cannot be computed.
 #include "foundation/data/notifications_list.h"
 #include "foundation/measures/triple_temperature.h"
 #include "sizing/application/customer_application.h"
@@ -15,13 +16,16 @@
 #include "sizing/meters/meter_type.h"
 #include "sizing/meters/meter_type_option.h"
 #include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/order_code_rule.h"
 #include "sizing/order_code/zavo_order.h"
 
 #include "sizing/meter_type_sizing.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvande {
@@ -217,6 +221,61 @@ TEST_F(UncomputableApplications, ShowNoNumberAndNoValidModel)
                 EXPECT_EQ(shown_notes[1], shown_notes[0]);
                 EXPECT_EQ(shown_grids[1], shown_grids[0]);
             }
+        }
+    }
+}
+
+// ---- The codes the order-code rules name ----
+
+// The two temperature-sensor rules of the insertion turbine name codes that its sensor list does
+// not hold; they are kept on purpose and never fire.
+bool is_dormant(const std::string& technology, const NamedCode& code)
+{
+    return technology == "Insertion Turbine" && code.category == 9 && (code.code == "T13" || code.code == "T23");
+}
+
+// A rule on a code its category's list lacks never fires. The categories are built for a gas and
+// for a liquid: the in-line turbine builds another set for each, with rules of its own, and the
+// insertion turbine's rotors follow the fluid; a code counts when some fluid's list holds it.
+TEST_F(EveryMeterType, EveryCodeARuleNamesIsAnEntryOfItsCategory)
+{
+    struct Named {
+        int rules = 0;
+        // Each code the rules name, and whether some list of its category holds it.
+        std::map<std::pair<int, std::string>, bool> codes;
+    };
+    std::map<std::string, Named> technologies_named;
+    for (const char* fluid : {"Air", "Water"}) {
+        for (const std::string& name : technologies()) {
+            SCOPED_TRACE(name + ", " + fluid);
+            enter(fluid, 4.026, FlowRate::actual_cubic_feet, FlowRate::minute, 10.0, 100.0);
+            MeterType& m = made(name);
+            sizing.calculate();
+            m.calculate();
+            if (!m.categories_ready())
+                m.build_categories();
+            EXPECT_LE(m.category_count(), MeterType::maximum_category_count);
+            ASSERT_EQ(static_cast<int>(m.category_array().size()), m.category_count());
+
+            Named& named = technologies_named[name];
+            named.rules += static_cast<int>(m.order_code_rules().size());
+            for (const OrderCodeRule& rule : m.order_code_rules()) {
+                for (const NamedCode& code : rule.condition.named_codes()) {
+                    ASSERT_GE(code.category, 1) << rule.message;
+                    ASSERT_LE(code.category, m.category_count()) << rule.message;
+                    bool& held = named.codes[{code.category, std::string(code.code)}];
+                    held = held || m.category_code_position(code.category, code.code) > 0;
+                }
+            }
+        }
+    }
+
+    for (const auto& [name, named] : technologies_named) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(named.rules == 0, name == "Service Conditions Only");
+        for (const auto& [code, held] : named.codes) {
+            const bool dormant = is_dormant(name, {code.first, code.second});
+            EXPECT_NE(held, dormant) << "category " << code.first << ", code \"" << code.second << "\"";
         }
     }
 }
