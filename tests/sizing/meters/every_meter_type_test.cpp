@@ -3,6 +3,7 @@
 // order-code rules only codes its categories hold, and show no number and no valid model for an
 // application that cannot be computed.
 #include "foundation/data/notifications_list.h"
+#include "foundation/measures/triple_density.h"
 #include "foundation/measures/triple_temperature.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/application/flow_rate.h"
@@ -15,6 +16,7 @@
 #include "sizing/meters/meter_model.h"
 #include "sizing/meters/meter_type.h"
 #include "sizing/meters/meter_type_option.h"
+#include "sizing/meters/vortex_catalogue.h"
 #include "sizing/order_code/model_specification_category.h"
 #include "sizing/order_code/order_code_rule.h"
 #include "sizing/order_code/zavo_order.h"
@@ -23,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -139,19 +143,30 @@ struct Shown {
 struct Fault {
     const char* what;
     void (*enter)(CustomerApplication&);
+    // The calculated application has the fault.
+    bool (*found)(const MeterType&);
 };
 
 // Each fault turns a serviceable application into one whose numbers cannot be computed.
 const Fault faults[] = {
-    {"reverse flow", [](CustomerApplication& a) {
-         const double minimum = a.flow_rate().minimum_value();
-         const double maximum = a.flow_rate().maximum_value();
-         a.flow_rate().set_minimum(-maximum);
-         a.flow_rate().set_maximum(-minimum);
-     }},
-    {"\"Actual\" pipe of inside diameter 0", [](CustomerApplication& a) { a.pipe().set_inside_diameter(0.0, "inches"); }},
+    {"negative minimum flow",
+        [](CustomerApplication& a) { a.flow_rate().set_minimum(-a.flow_rate().minimum_value()); },
+        [](const MeterType& m) { return m.flow_rate().minimum_value() < 0.0; }},
+    {"reverse flow",
+        [](CustomerApplication& a) {
+            const double minimum = a.flow_rate().minimum_value();
+            const double maximum = a.flow_rate().maximum_value();
+            a.flow_rate().set_minimum(-maximum);
+            a.flow_rate().set_maximum(-minimum);
+        },
+        [](const MeterType& m) { return m.flow_rate().minimum_value() < 0.0 && m.flow_rate().maximum_value() < 0.0; }},
+    {"\"Actual\" pipe of inside diameter 0",
+        [](CustomerApplication& a) { a.pipe().set_inside_diameter(0.0, "inches"); },
+        [](const MeterType& m) { return m.pipe().is_actual_size() && m.pipe_inside_diameter() == 0.0; }},
     // The maximum density is taken at the minimum temperature.
-    {"density not finite at absolute zero", [](CustomerApplication& a) { a.temperature().set_minimum(-459.67); }},
+    {"density not finite at absolute zero",
+        [](CustomerApplication& a) { a.temperature().set_minimum(-459.67); },
+        [](const MeterType& m) { return !std::isfinite(m.fluid_density()->maximum_value()); }},
 };
 
 class UncomputableApplications : public EveryMeterType {
@@ -183,10 +198,26 @@ protected:
     }
 };
 
+// Whether a note holds a number other than those of its fixed text: the limit the frame's limit
+// notes name, the smallest size the in-line vortex's no-model note names.
+bool holds_a_computed_number(const std::string& note)
+{
+    const std::string_view limit_notes[] = {"The minimum process temperature is too low",
+        "The maximum process temperature is too high", "The maximum process pressure is too high",
+        "The pipe is too small", "Maximum fluid viscosity is too high"};
+    for (std::string_view start : limit_notes) {
+        if (note.starts_with(start))
+            return false;
+    }
+    std::string_view rest = note;
+    if (rest.starts_with(VortexCatalogue::in_line_no_models_start))
+        rest.remove_prefix(VortexCatalogue::in_line_no_models_start.size());
+    return rest.find_first_of("0123456789") != std::string_view::npos;
+}
+
 // Each technology is first calculated on a serviceable process, so that a number left from that
 // calculation would show too. Then, whatever the fault: no exception, no model valid, no model row
-// in the grid, the headings kept; and the same faulty process at three times the flows shows the
-// same texts, so that no note holds a number computed from it.
+// in the grid, the headings kept, and no note that holds a computed number.
 TEST_F(UncomputableApplications, ShowNoNumberAndNoValidModel)
 {
     struct Process {
@@ -199,27 +230,21 @@ TEST_F(UncomputableApplications, ShowNoNumberAndNoValidModel)
             for (const Fault& fault : faults) {
                 SCOPED_TRACE(name + ", " + process.fluid + ", " + fault.what);
                 MeterType& m = made(name);
-                Texts shown_grids[2];
-                Texts shown_notes[2];
-                for (int scale = 0; scale < 2; ++scale) {
-                    const double factor = scale == 0 ? 1.0 : 3.0;
-                    enter_process(process.fluid, process.flow_unit, 50.0 * factor, 500.0 * factor);
-                    const Shown serviceable = show(m);
-                    fault.enter(user);
-                    Shown faulty;
-                    ASSERT_NO_THROW(faulty = show(m));
+                enter_process(process.fluid, process.flow_unit, 50.0, 500.0);
+                const Shown serviceable = show(m);
+                fault.enter(user);
+                Shown faulty;
+                ASSERT_NO_THROW(faulty = show(m));
+                ASSERT_TRUE(fault.found(m));
 
-                    for (const auto& model : m.model_array())
-                        EXPECT_FALSE(model->is_valid()) << model->cell_text(1);
-                    EXPECT_TRUE(m.valid_model_array().empty());
-                    EXPECT_EQ(faulty.grid[0], serviceable.grid[0]);
-                    for (std::size_t r = 2; r < faulty.grid.size(); ++r)
-                        EXPECT_EQ(faulty.grid[r].find_first_not_of(" |"), std::string::npos) << faulty.grid[r];
-                    shown_grids[scale] = faulty.grid;
-                    shown_notes[scale] = faulty.notes;
-                }
-                EXPECT_EQ(shown_notes[1], shown_notes[0]);
-                EXPECT_EQ(shown_grids[1], shown_grids[0]);
+                for (const auto& model : m.model_array())
+                    EXPECT_FALSE(model->is_valid()) << model->cell_text(1);
+                EXPECT_TRUE(m.valid_model_array().empty());
+                EXPECT_EQ(faulty.grid[0], serviceable.grid[0]);
+                for (std::size_t r = 2; r < faulty.grid.size(); ++r)
+                    EXPECT_EQ(faulty.grid[r].find_first_not_of(" |"), std::string::npos) << faulty.grid[r];
+                for (const std::string& note : faulty.notes)
+                    EXPECT_FALSE(holds_a_computed_number(note)) << note;
             }
         }
     }
