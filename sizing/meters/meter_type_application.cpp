@@ -78,7 +78,8 @@ Fluid& MeterType::fluid() const
 {
     if (Fluid* fluid = calculated_application().fluid())
         return *fluid;
-    // The placeholder answers every question as the placeholder of an application does.
+    // A new sizing's calculation copy has no fluid until its first calculation: until then the
+    // placeholder answers, as it does for an application whose fluid type is not chosen.
     if (!placeholder_fluid_)
         placeholder_fluid_ = Fluid::create<NullFluid>(&calculated_application());
     return *placeholder_fluid_;
