@@ -1,5 +1,10 @@
 // Meter types: every category change rebuilds the whole order code, every display of the "Meter
 // Type" screen reloads the model grid, and opening a sizing file applies its order list.
+#include "sizing/application/customer_application.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/meter_model.h"
 #include "sizing/meters/meter_type.h"
 #include "sizing/meters/meter_type_screen.h"
@@ -72,7 +77,7 @@ protected:
                                                                                              : OrderCodeListId::mag_size_list));
         register_categories();
     }
-    void check_category_combinations() override { }
+    std::span<const OrderCodeRule> order_code_rules() const override { return {}; }
 };
 
 class NullScreen final : public MeterTypeScreen {
@@ -108,13 +113,23 @@ BENCHMARK(BM_OrderListAppliedAndWrittenBack);
 
 void BM_ModelGridLoad(benchmark::State& state)
 {
-    auto meter_type = MeterType::create<BenchMeterType>(nullptr);
+    // Models are sized only for an application that can be computed.
+    SizingSpecification sizing;
+    CustomerApplication& user = SizingSpecification::customer_application();
+    user.fluid_factory().manufacture();
+    user.pipe().set_inside_diameter(4.026, "inches");
+    user.flow_rate().set_minimum(100.0);
+    user.flow_rate().set_maximum(1000.0);
+    sizing.calculate();
+    auto meter_type = MeterType::create<BenchMeterType>(&sizing.order());
     meter_type->calculate();
     NullScreen screen;
     for (auto _ : state) {
         meter_type->load_model_grid(screen);
         benchmark::DoNotOptimize(meter_type->grid_text(3, 1));
     }
+    meter_type.reset();
+    SizingSpecification::reset_parts_for_testing();
 }
 BENCHMARK(BM_ModelGridLoad);
 

@@ -93,17 +93,20 @@ void InLineMagneticMeterType::create_categories()
     register_categories();
 }
 
-void InLineMagneticMeterType::check_category_combinations()
+std::span<const OrderCodeRule> InLineMagneticMeterType::order_code_rules() const
 {
-    if (is_category_unselected(nominal_size))
-        add_compatibility_exception("Some Nominal Size must be selected.");
-    if (is_category_unselected(material))
-        add_compatibility_exception("Some Material must be selected.");
-    if (category_code_is(liner_material, ptfe_liner) && category_selection_after(nominal_size, largest_ptfe_size))
-        add_compatibility_exception("PTFE liner material is available only for meter sizes 24 inch and smaller.");
-    if (category_code_is(nominal_size, half_inch_size) && !is_category_unselected(liner_material)
-        && !category_code_is(liner_material, ptfe_liner))
-        add_compatibility_exception("Size 1/2 inch is available with PTFE liner material only.");
+    static const std::vector<OrderCodeRule> rules = [] {
+        using namespace order_code_terms;
+        return std::vector<OrderCodeRule> {
+            {has_no_code(nominal_size), "Some Nominal Size must be selected."},
+            {has_no_code(material), "Some Material must be selected."},
+            {is(liner_material, ptfe_liner) & after(nominal_size, largest_ptfe_size),
+                "PTFE liner material is available only for meter sizes 24 inch and smaller."},
+            {is(nominal_size, half_inch_size) & has_code(liner_material) & !is(liner_material, ptfe_liner),
+                "Size 1/2 inch is available with PTFE liner material only."},
+        };
+    }();
+    return rules;
 }
 
 InLineMagneticMeterModel::InLineMagneticMeterModel(InLineMagneticMeterType& meter_type, const InLineMagneticSize& size)

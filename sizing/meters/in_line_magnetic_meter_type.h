@@ -28,6 +28,7 @@ public:
     double minimum_temperature_limit() const override { return -5.0; }
     double maximum_temperature_limit() const override { return 390.0; }
     double maximum_pressure_limit() const override { return 735.0; }
+    std::span<const OrderCodeRule> order_code_rules() const override;
 
     // The working constants of the last calculation.
     const InLineMagneticConstants& constants() const { return constants_; }
@@ -37,7 +38,6 @@ protected:
     void build_models() override;
     void add_type_notes() override;
     void create_categories() override;
-    void check_category_combinations() override;
 
 private:
     void add_model(const InLineMagneticSize& size);

@@ -134,40 +134,27 @@ bool InLineTurbineMeterType::categories_ready() const
     return MeterType::categories_ready() && categories_are_for_gas_ == fluid_is_gas();
 }
 
-void InLineTurbineMeterType::check_category_combinations()
+std::span<const OrderCodeRule> InLineTurbineMeterType::order_code_rules() const
 {
-    if (is_category_unselected(transducer_size))
-        add_compatibility_exception("There must be some Transducer Size selection.");
-    if (is_category_unselected(connection))
-        add_compatibility_exception("There must be some Connection selection.");
+    using namespace order_code_terms;
+    static const std::vector<OrderCodeRule> both_sets {
+        {has_no_code(transducer_size), "There must be some Transducer Size selection."},
+        {has_no_code(connection), "There must be some Connection selection."},
+    };
+    static const std::vector<OrderCodeRule> gas_rules = concatenated(both_sets, {
+        {is(connection, "MPT") & !between(transducer_size, "06", "10"), "Male NPT works only with models 06-10"},
+        {is(connection, "FPT") & after(transducer_size, "05"), "Female NPT works only with models 01-05"},
+        {before(output, "MPC") & after(transducer_size, "12"), "Outputs RFP and RFA are for models 01-12."},
+        {after(output, "RFA") & before(transducer_size, "13"), "Outputs MPC, PA1, and PAQ are for models 13-17."},
+    });
+    static const std::vector<OrderCodeRule> liquid_rules = concatenated(both_sets, {
+        {is(connection, "MPT") & is(transducer_size, "20"), "Male NPT does not work with model 20"},
+        {is(connection, "FPT") & !is(transducer_size, "20"), "Female NPT works only with model 20"},
+        {is_one_of(temperature_rating, {"40", "80"}) & before(transducer_size, "07"),
+            "400 F and 800 F temperature ratings are available only on models 07-20."},
+    });
     // The lists of the set that was built decide, not the fluid of the moment.
-    if (categories_are_for_gas_)
-        check_connection_rules();
-    else
-        check_temperature_rules();
-}
-
-void InLineTurbineMeterType::check_connection_rules()
-{
-    if (category_code_is(connection, "MPT") && !category_selection_between(transducer_size, "06", "10"))
-        add_compatibility_exception("Male NPT works only with models 06-10");
-    if (category_code_is(connection, "FPT") && category_selection_after(transducer_size, "05"))
-        add_compatibility_exception("Female NPT works only with models 01-05");
-    if (category_selection_before(output, "MPC") && category_selection_after(transducer_size, "12"))
-        add_compatibility_exception("Outputs RFP and RFA are for models 01-12.");
-    if (category_selection_after(output, "RFA") && category_selection_before(transducer_size, "13"))
-        add_compatibility_exception("Outputs MPC, PA1, and PAQ are for models 13-17.");
-}
-
-void InLineTurbineMeterType::check_temperature_rules()
-{
-    if (category_code_is(connection, "MPT") && category_code_is(transducer_size, "20"))
-        add_compatibility_exception("Male NPT does not work with model 20");
-    if (category_code_is(connection, "FPT") && !category_code_is(transducer_size, "20"))
-        add_compatibility_exception("Female NPT works only with model 20");
-    if ((category_code_is(temperature_rating, "40") || category_code_is(temperature_rating, "80"))
-        && category_selection_before(transducer_size, "07"))
-        add_compatibility_exception("400 F and 800 F temperature ratings are available only on models 07-20.");
+    return categories_are_for_gas_ ? gas_rules : liquid_rules;
 }
 
 InLineTurbineMeterModel::InLineTurbineMeterModel(InLineTurbineMeterType& meter_type, const InLineTurbineModelRow& row)

@@ -40,18 +40,17 @@ public:
     // Categories built for the other kind of fluid are not ready: the next opening of the order
     // code builds the set of the current fluid, dropping the old selections.
     bool categories_ready() const override;
+    // The gas set's rules or the liquid set's, by the set that was built.
+    std::span<const OrderCodeRule> order_code_rules() const override;
 
 protected:
     void prepare_constants() override;
     void build_models() override;
     void add_type_notes() override;
     void create_categories() override;
-    void check_category_combinations() override;
 
 private:
     void add_model(const InLineTurbineModelRow& row);
-    void check_connection_rules();
-    void check_temperature_rules();
 
     InLineTurbineConstants constants_;
     bool categories_are_for_gas_ = false;

@@ -75,8 +75,10 @@ void InLineVortexMeterType::build_models()
 
 void InLineVortexMeterType::add_no_models_note()
 {
-    add_meter_type_note(std::string(VortexCatalogue::in_line_no_models_start) + model_array().front()->cell_text(3) + " "
-        + column_unit_text(3) + ".");
+    // An application that cannot be computed has no flow to name.
+    const std::string smallest_maximum = application_is_computable() ? model_array().front()->cell_text(3) : "";
+    add_meter_type_note(
+        std::string(VortexCatalogue::in_line_no_models_start) + smallest_maximum + " " + column_unit_text(3) + ".");
 }
 
 void InLineVortexMeterType::create_categories()
@@ -86,37 +88,29 @@ void InLineVortexMeterType::create_categories()
     register_categories();
 }
 
-void InLineVortexMeterType::check_category_combinations()
+std::span<const OrderCodeRule> InLineVortexMeterType::order_code_rules() const
 {
-    bool const wafer = category_code_is(connection_type, "W");
-    bool const dual = !is_category_unselected(dual_sensor);
-
-    if (is_category_unselected(wetted_parts))
-        add_compatibility_exception("There must be some Wetted Parts selection.");
-    if (is_category_unselected(fluid_type))
-        add_compatibility_exception("Some fluid type must be selected.");
-    if (is_category_unselected(line_size))
-        add_compatibility_exception("Some line size must be selected.");
-    if (is_category_unselected(connection_type))
-        add_compatibility_exception("Some connection type must be selected.");
-    if (is_category_unselected(indicator_totalizer))
-        add_compatibility_exception("Please select either STD or LOC_TOT.");
-    if (!is_category_unselected(approvals) && !is_category_unselected(integral_vac_input))
-        add_compatibility_exception("Integral Vac input is incompatible with any approval.");
-    if (category_code_is(wetted_parts, "Ixo-91") && dual)
-        add_compatibility_exception("Dual flowmeter is not compatible with Hastelloy.");
-    if (category_code_is(approvals, "CSA") && dual)
-        add_compatibility_exception("Dual flowmeter is not available with CSA approval.");
-    if (wafer && category_code_is(wetted_parts, "Ixo-92"))
-        add_compatibility_exception("There are no wafer connections for Ixo-92 meters.");
-    if (wafer && category_code_is(wetted_parts, "Ixo-90")
-        && (category_selection_between(line_size, "60", "120") || category_selection_after(line_size, "DN100")))
-        add_compatibility_exception("Wafer style meters available in stainless steel sizes 1-4 inch only.");
-    if (wafer && category_code_is(wetted_parts, "Ixo-91")
-        && (category_selection_between(line_size, "40", "120") || category_selection_after(line_size, "DN50")))
-        add_compatibility_exception("Wafer style meters available in Hastelloy sizes 1-3 inch only.");
-    if (wafer && dual)
-        add_compatibility_exception("Dual flowmeter is not available with wafer connections.");
+    static const std::vector<OrderCodeRule> rules = [] {
+        using namespace order_code_terms;
+        const auto wafer = is(connection_type, "W");
+        return std::vector<OrderCodeRule> {
+            {has_no_code(wetted_parts), "There must be some Wetted Parts selection."},
+            {has_no_code(fluid_type), "Some fluid type must be selected."},
+            {has_no_code(line_size), "Some line size must be selected."},
+            {has_no_code(connection_type), "Some connection type must be selected."},
+            {has_no_code(indicator_totalizer), "Please select either STD or LOC_TOT."},
+            {has_code(approvals) & has_code(integral_vac_input), "Integral Vac input is incompatible with any approval."},
+            {is(wetted_parts, "Ixo-91") & has_code(dual_sensor), "Dual flowmeter is not compatible with Hastelloy."},
+            {is(approvals, "CSA") & has_code(dual_sensor), "Dual flowmeter is not available with CSA approval."},
+            {wafer & is(wetted_parts, "Ixo-92"), "There are no wafer connections for Ixo-92 meters."},
+            {wafer & is(wetted_parts, "Ixo-90") & (between(line_size, "60", "120") | after(line_size, "DN100")),
+                "Wafer style meters available in stainless steel sizes 1-4 inch only."},
+            {wafer & is(wetted_parts, "Ixo-91") & (between(line_size, "40", "120") | after(line_size, "DN50")),
+                "Wafer style meters available in Hastelloy sizes 1-3 inch only."},
+            {wafer & has_code(dual_sensor), "Dual flowmeter is not available with wafer connections."},
+        };
+    }();
+    return rules;
 }
 
 // ---- One size ----

@@ -27,6 +27,7 @@ public:
     double minimum_temperature_limit() const override { return VortexCatalogue::in_line_minimum_temperature; }
     double maximum_temperature_limit() const override { return VortexCatalogue::in_line_maximum_temperature; }
     double maximum_pressure_limit() const override { return VortexCatalogue::in_line_maximum_pressure; }
+    std::span<const OrderCodeRule> order_code_rules() const override;
 
     // Working constants of the last calculation. A ratio is NaN while the application's velocity
     // it divides by is not positive.
@@ -41,7 +42,6 @@ protected:
     void add_no_models_note() override;
     void add_type_notes() override { }
     void create_categories() override;
-    void check_category_combinations() override;
 
 private:
     double maximum_velocity_ = 0.0;

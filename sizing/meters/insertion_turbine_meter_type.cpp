@@ -204,55 +204,46 @@ std::string InsertionTurbineMeterType::probe_insertion_unit_text() const
     }
 }
 
-void InsertionTurbineMeterType::check_category_combinations()
+std::span<const OrderCodeRule> InsertionTurbineMeterType::order_code_rules() const
 {
-    constexpr int model = 1, connection = 2, rotor = 3, bidirectional = 4, electronics = 5, approval = 7,
-                  pressure_transmitter = 8, temperature_sensor = 9, extended_stem = 10, coil_wires = 11;
-    const auto model_600_or_800 = [&] {
-        return category_selection_between(model, "RQS-600", "RQS-60S")
-            || category_selection_between(model, "RQS-800", "RQS-80S");
-    };
-    if (is_category_unselected(model))
-        add_compatibility_exception("Some model must be selected.");
-    if (is_category_unselected(connection))
-        add_compatibility_exception("Some connection must be selected.");
-    if (is_category_unselected(rotor))
-        add_compatibility_exception("Some rotor must be selected.");
-    if (category_code_is(connection, "2NPT") && !category_selection_between(model, "RQS-700", "RQS-80S"))
-        add_compatibility_exception("Connection 2NPT only works with models 700, 800, 80S");
-    if (category_code_is(connection, "2F150") && category_selection_before(model, "RQS-700"))
-        add_compatibility_exception("Connection 2F150 does not work with models 600 or 60S.");
-    if (category_selection_between(connection, "2F300", "2F900") && model_600_or_800())
-        add_compatibility_exception("Connections 2F300, 2F600, and 2F900 only work with models 700, 910, and 960");
-    if (category_code_is(connection, "2F1500") && category_selection_before(model, "RQS-910"))
-        add_compatibility_exception("Connection 2F1500 only works with models 910 and 960.");
-    if (category_code_is(connection, "VXX") && category_selection_after(model, "RQS-60S"))
-        add_compatibility_exception("Connection VXX only works with models 600 and 60S.");
-    if (category_selection_between(pressure_transmitter, "100", "200")
-        && category_selection_between(model, "RQS-800", "RQS-80S"))
-        add_compatibility_exception("Pressure transmitters 100, 150, and 200 do not work with models 800 or 80S.");
-    if (category_selection_between(pressure_transmitter, "250", "1000") && model_600_or_800())
-        add_compatibility_exception("Pressure transmitters 250, 500, and 1000 only work with models 700, 910, or 960.");
-    // Two rules on sensor codes the sensor list does not hold; they never fire with it.
-    if (category_code_is(temperature_sensor, "T13") && !category_code_is(model, "RQS-700")
-        && !category_code_is(model, "RQS-960"))
-        add_compatibility_exception("Temperator sensor T13 only works with models 700 and 960.");
-    if (category_code_is(temperature_sensor, "T23") && !category_code_is(model, "RQS-700")
-        && !category_selection_between(model, "RQS-910", "RQS-960"))
-        add_compatibility_exception("Temperator sensor T23 only works with models 700, 910, and 960.");
-    if (category_selection_after(extended_stem, "XX") && category_selection_before(model, "RQS-700"))
-        add_compatibility_exception("Extended stem options are not available for models 600 or 60S.");
-    if (!is_category_unselected(coil_wires) && !category_code_is(model, "RQS-700"))
-        add_compatibility_exception("Pick-up Coil Wires options are only available with model 700.");
-    if (category_code_is(rotor, "G6") && !is_category_unselected(bidirectional))
-        add_compatibility_exception("Rotor G6 is not available for bidirectional meters.");
-    if (category_code_is(electronics, "LOC-TOT") && !is_category_unselected(bidirectional))
-        add_compatibility_exception("LOC_TOT electronics are unidirectional only.");
-    if (!is_category_unselected(approval) && !is_category_unselected(electronics)
-        && !category_code_is(electronics, "LOC-TOT"))
-        add_compatibility_exception("FM approval is only available with LOC-TOT electronics.");
-    if (!is_category_unselected(approval) && category_selection_after(temperature_sensor, "RTD-F"))
-        add_compatibility_exception("If FM approval is required, use RTD option only for temperature selection.");
+    static const std::vector<OrderCodeRule> rules = [] {
+        using namespace order_code_terms;
+        constexpr int model = model_position, connection = connection_position, rotor = rotor_position,
+                      bidirectional = bidirectional_position, electronics = electronics_position, approval = 7,
+                      pressure_transmitter = 8, temperature_sensor = 9, extended_stem = 10, coil_wires = 11;
+        const auto model_600_or_800 = between(model, "RQS-600", "RQS-60S") | between(model, "RQS-800", "RQS-80S");
+        return std::vector<OrderCodeRule> {
+            {has_no_code(model), "Some model must be selected."},
+            {has_no_code(connection), "Some connection must be selected."},
+            {has_no_code(rotor), "Some rotor must be selected."},
+            {is(connection, "2NPT") & !between(model, "RQS-700", "RQS-80S"),
+                "Connection 2NPT only works with models 700, 800, 80S"},
+            {is(connection, "2F150") & before(model, "RQS-700"), "Connection 2F150 does not work with models 600 or 60S."},
+            {between(connection, "2F300", "2F900") & model_600_or_800,
+                "Connections 2F300, 2F600, and 2F900 only work with models 700, 910, and 960"},
+            {is(connection, "2F1500") & before(model, "RQS-910"), "Connection 2F1500 only works with models 910 and 960."},
+            {is(connection, "VXX") & after(model, "RQS-60S"), "Connection VXX only works with models 600 and 60S."},
+            {between(pressure_transmitter, "100", "200") & between(model, "RQS-800", "RQS-80S"),
+                "Pressure transmitters 100, 150, and 200 do not work with models 800 or 80S."},
+            {between(pressure_transmitter, "250", "1000") & model_600_or_800,
+                "Pressure transmitters 250, 500, and 1000 only work with models 700, 910, or 960."},
+            // Two rules on sensor codes the sensor list does not hold; they never fire with it.
+            {is(temperature_sensor, "T13") & !is(model, "RQS-700") & !is(model, "RQS-960"),
+                "Temperator sensor T13 only works with models 700 and 960."},
+            {is(temperature_sensor, "T23") & !is(model, "RQS-700") & !between(model, "RQS-910", "RQS-960"),
+                "Temperator sensor T23 only works with models 700, 910, and 960."},
+            {after(extended_stem, "XX") & before(model, "RQS-700"),
+                "Extended stem options are not available for models 600 or 60S."},
+            {has_code(coil_wires) & !is(model, "RQS-700"), "Pick-up Coil Wires options are only available with model 700."},
+            {is(rotor, "G6") & has_code(bidirectional), "Rotor G6 is not available for bidirectional meters."},
+            {is(electronics, "LOC-TOT") & has_code(bidirectional), "LOC_TOT electronics are unidirectional only."},
+            {has_code(approval) & has_code(electronics) & !is(electronics, "LOC-TOT"),
+                "FM approval is only available with LOC-TOT electronics."},
+            {has_code(approval) & after(temperature_sensor, "RTD-F"),
+                "If FM approval is required, use RTD option only for temperature selection."},
+        };
+    }();
+    return rules;
 }
 
 }  // namespace korvande

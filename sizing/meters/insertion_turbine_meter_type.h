@@ -43,6 +43,7 @@ public:
     double maximum_pressure_limit() const override { return 5015.0; }
     double minimum_pipe_inside_diameter() const override { return 2.6; }
     double maximum_viscosity_limit() const override { return 5.0; }
+    std::span<const OrderCodeRule> order_code_rules() const override;
 
     // Made with the meter type, never null after make().
     RotorCalibration* rotor_calibration() const override { return rotor_calibration_.get(); }
@@ -80,7 +81,6 @@ protected:
     void build_models() override;
     void add_type_notes() override { }
     void create_categories() override;
-    void check_category_combinations() override;
 
 private:
     // The rotors' descriptions and designations, in grid order: the "Rotor" category's entries.

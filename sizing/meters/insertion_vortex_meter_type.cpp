@@ -76,59 +76,41 @@ void InsertionVortexMeterType::create_categories()
     register_categories();
 }
 
-bool InsertionVortexMeterType::model_in_group_600() const
+std::span<const OrderCodeRule> InsertionVortexMeterType::order_code_rules() const
 {
-    return category_code_is(model, "Q-Rod-600") || category_code_is(model, "Q-Rod-60S");
-}
-
-bool InsertionVortexMeterType::model_in_group_800() const
-{
-    return category_code_is(model, "Q-Rod-800") || category_code_is(model, "Q-Rod-80S");
-}
-
-bool InsertionVortexMeterType::model_in_group_910() const
-{
-    return category_code_is(model, "Q-Rod-910") || category_code_is(model, "Q-Rod-960");
-}
-
-void InsertionVortexMeterType::check_category_combinations()
-{
-    bool const group_600 = model_in_group_600();
-    bool const group_800 = model_in_group_800();
-    bool const group_910 = model_in_group_910();
-    auto const connection_is = [this](std::string_view code) { return category_code_is(connection, code); };
-    auto const transmitter_is = [this](std::string_view code) { return category_code_is(pressure_transmitter, code); };
-    auto const sensor_is = [this](std::string_view code) { return category_code_is(temperature_sensor, code); };
-    bool const vac_input = !is_category_unselected(integral_vac_input);
-
-    if (is_category_unselected(model))
-        add_compatibility_exception("Some model must be selected.");
-    if (is_category_unselected(connection))
-        add_compatibility_exception("Some connection must be selected.");
-    if (connection_is("2NPT") && (group_600 || group_910))
-        add_compatibility_exception("2NPT works only with models 700, 800 and 80S.");
-    if (connection_is("2F150") && group_600)
-        add_compatibility_exception("2F150 does not work with models 600 or 60S");
-    if ((connection_is("2F300") || connection_is("2F600") || connection_is("2F900")) && (group_600 || group_800))
-        add_compatibility_exception("2F300, 2F600 and 2F900 work only with models 700, 910 and 960.");
-    if (connection_is("VXX") && !group_600)
-        add_compatibility_exception("VXX works only with models 600 and 60S.");
-    if ((transmitter_is("100") || transmitter_is("150") || transmitter_is("200")) && group_800)
-        add_compatibility_exception("PT 100, 150 and 200 do not work with models 800 or 80S.");
-    if ((transmitter_is("250") || transmitter_is("500") || transmitter_is("1000")) && (group_600 || group_800))
-        add_compatibility_exception("PT 250, 500 and 1000 work only with models 700, 910 and 960.");
-    if ((sensor_is("T14") || sensor_is("T24")) && (group_600 || group_800))
-        add_compatibility_exception("TS T14 and T24 work only with models 700, 910 and 960.");
-    if (sensor_is("RTD-F") && !category_code_is(model, "Q-Rod-700") && !category_code_is(model, "Q-Rod-960"))
-        add_compatibility_exception("TS RTD-F works only with models 700 and 960.");
-    if (vac_input && !transmitter_is("XX"))
-        add_compatibility_exception("Integral VAC input is not available for use with any pressure transmitter.");
-    if (vac_input && !sensor_is("XXX"))
-        add_compatibility_exception("Integral VAC input is not available for use with any temperature sensor.");
-    if (!is_category_unselected(approvals) && category_selection_after(temperature_sensor, "RTD-F"))
-        add_compatibility_exception("FM and CSA approvals are only valid with RTD temperature sensors.");
-    if (!is_category_unselected(approvals) && vac_input)
-        add_compatibility_exception("Integral VAC input is not compatible with FM or CSA approvals.");
+    static const std::vector<OrderCodeRule> rules = [] {
+        using namespace order_code_terms;
+        // The model groups; with no model selected the model belongs to none.
+        const auto group_600 = is_one_of(model, {"Q-Rod-600", "Q-Rod-60S"});
+        const auto group_800 = is_one_of(model, {"Q-Rod-800", "Q-Rod-80S"});
+        const auto group_910 = is_one_of(model, {"Q-Rod-910", "Q-Rod-960"});
+        const auto vac_input = has_code(integral_vac_input);
+        return std::vector<OrderCodeRule> {
+            {has_no_code(model), "Some model must be selected."},
+            {has_no_code(connection), "Some connection must be selected."},
+            {is(connection, "2NPT") & (group_600 | group_910), "2NPT works only with models 700, 800 and 80S."},
+            {is(connection, "2F150") & group_600, "2F150 does not work with models 600 or 60S"},
+            {is_one_of(connection, {"2F300", "2F600", "2F900"}) & (group_600 | group_800),
+                "2F300, 2F600 and 2F900 work only with models 700, 910 and 960."},
+            {is(connection, "VXX") & !group_600, "VXX works only with models 600 and 60S."},
+            {is_one_of(pressure_transmitter, {"100", "150", "200"}) & group_800,
+                "PT 100, 150 and 200 do not work with models 800 or 80S."},
+            {is_one_of(pressure_transmitter, {"250", "500", "1000"}) & (group_600 | group_800),
+                "PT 250, 500 and 1000 work only with models 700, 910 and 960."},
+            {is_one_of(temperature_sensor, {"T14", "T24"}) & (group_600 | group_800),
+                "TS T14 and T24 work only with models 700, 910 and 960."},
+            {is(temperature_sensor, "RTD-F") & !is(model, "Q-Rod-700") & !is(model, "Q-Rod-960"),
+                "TS RTD-F works only with models 700 and 960."},
+            {vac_input & !is(pressure_transmitter, "XX"),
+                "Integral VAC input is not available for use with any pressure transmitter."},
+            {vac_input & !is(temperature_sensor, "XXX"),
+                "Integral VAC input is not available for use with any temperature sensor."},
+            {has_code(approvals) & after(temperature_sensor, "RTD-F"),
+                "FM and CSA approvals are only valid with RTD temperature sensors."},
+            {has_code(approvals) & vac_input, "Integral VAC input is not compatible with FM or CSA approvals."},
+        };
+    }();
+    return rules;
 }
 
 // ---- The probe ----

@@ -28,6 +28,7 @@ public:
     {
         return VortexCatalogue::insertion_minimum_pipe_inside_diameter;
     }
+    std::span<const OrderCodeRule> order_code_rules() const override;
 
     // Of the last calculation: the probe's highest pipe velocity (ft/s) and its flow range in the
     // user's flow unit (not finite when the application has no flow to scale).
@@ -40,14 +41,8 @@ protected:
     void build_models() override;
     void add_type_notes() override { }
     void create_categories() override;
-    void check_category_combinations() override;
 
 private:
-    // The model in category 1 belongs to the group of "600", "800" or "910".
-    bool model_in_group_600() const;
-    bool model_in_group_800() const;
-    bool model_in_group_910() const;
-
     double maximum_velocity_ = 0.0;
     InsertionVortexFlowRange range_;
 };

@@ -5,6 +5,7 @@
 #include "foundation/data/notifications_list.h"
 #include "foundation/data/sizing_modified_flag.h"
 #include "foundation/text/space_delimited_integer_list.h"
+#include "sizing/fluids/fluid.h"
 #include "sizing/meters/meter_model.h"
 #include "sizing/meters/meter_type_screen.h"
 #include "sizing/order_code/model_specification_category.h"
@@ -49,6 +50,13 @@ void MeterType::calculate()
     prepare_constants();
     model_array_.clear();
     build_models();
+    // Whatever a technology's formulas make of such an application (a reverse flow gives the
+    // forward flow's numbers where the signs cancel, a catalogue range needs no pipe), none of
+    // its models is a sizing of it.
+    if (!application_is_computable()) {
+        for (auto& model : model_array_)
+            model->invalidate();
+    }
 }
 
 void MeterType::add_no_models_note()
@@ -233,6 +241,12 @@ void MeterType::update_order_code()
     order_code_dispatcher_.notify_all();
     has_been_checked_ = false;
     has_been_checked_dispatcher_.notify_all();
+}
+
+void MeterType::check_category_combinations()
+{
+    for (auto& message : broken_rule_messages(order_code_rules(), category_array_))
+        add_compatibility_exception(std::move(message));
 }
 
 void MeterType::check_order_code()

@@ -4,9 +4,11 @@
 #include "foundation/data/data_dispatcher.h"
 #include "foundation/measures/quantity.h"
 #include "sizing/order_code/category_owner.h"
+#include "sizing/order_code/order_code_rule.h"
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,8 +115,12 @@ public:
     virtual double maximum_viscosity_limit() const { return 0.0; }
 
     // ---- Calculation and service conditions ----
-    // The technology's working constants, then its models.
+    // The technology's working constants, then its models. In an application that cannot be
+    // computed no model is valid.
     void calculate();
+    // The calculated application can be sized: its flows are numbers and none is negative, its
+    // pipe has an inside diameter, its velocities and densities are numbers.
+    bool application_is_computable() const;
     // Rebuilds "Meter Type Notes": the limits, gas for a liquid-only type, the fluid's own
     // problem, no valid models, then the technology's notes. A limit that is broken blocks the
     // grid (models_can_be_displayed false). Shows the list when it holds a note, else closes it.
@@ -162,6 +168,9 @@ public:
     // Rebuilds "Compatibility Exceptions" with the technology's rules; with no exception the code
     // counts as checked and the list's window closes, otherwise the list is shown.
     void check_order_code();
+    // The technology's compatibility rules on its categories, in the order they are tested: each
+    // whose condition holds adds its message to "Compatibility Exceptions".
+    virtual std::span<const OrderCodeRule> order_code_rules() const = 0;
 
     // The order-selection record as a braced list: "{1 3 0}"; "{}" without categories.
     std::string order_list_text() const;
@@ -185,7 +194,8 @@ public:
     TripleFlowRate& flow_rate() const;
     TripleFlowRate& velocity() const;
     PublicTripleMeasure& reynolds_number() const;
-    // A program error while the application has no fluid.
+    // The application's fluid; the placeholder fluid while the application has none (a new
+    // sizing's calculation copy before its first calculation).
     Fluid& fluid() const;
     std::unique_ptr<TripleDensity> fluid_density() const;
     Viscosity& fluid_viscosity() const;
@@ -230,8 +240,6 @@ protected:
     virtual void add_type_notes() = 0;
     // Appends the categories with append_category, in order-code order, then register_categories.
     virtual void create_categories() = 0;
-    // One add_compatibility_exception per broken rule.
-    virtual void check_category_combinations() = 0;
 
     void set_column_heading(int column, std::string text);
     // The unit row of a grid of one model column headed `model_unit`, then `flow_columns` columns in
@@ -244,6 +252,8 @@ protected:
     void set_category_array_is_full() { category_array_is_full_ = true; }
 
 private:
+    // One add_compatibility_exception per broken rule.
+    void check_category_combinations();
     void apply_order_selection();
     void report_order_list_error(std::string_view text, int count) const;
     ModelSpecificationCategory& category_at(int i) const;
@@ -257,6 +267,8 @@ private:
     std::vector<int> order_selection_array_;
     std::vector<std::unique_ptr<MeterModel>> model_array_;
     std::vector<MeterModel*> valid_model_array_;
+    // Made on first need, for an application without a fluid.
+    mutable std::unique_ptr<Fluid> placeholder_fluid_;
     DataDispatcher order_code_dispatcher_;
     DataDispatcher has_been_checked_dispatcher_;
     DataDispatcher grid_dispatcher_;

@@ -13,6 +13,7 @@
 #include "foundation/measures/viscosity.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/fluids/fluid.h"
+#include "sizing/fluids/null_fluid.h"
 #include "sizing/meters/meter_model.h"
 #include "sizing/application/pipe.h"
 #include "sizing/application/sizing_specification.h"
@@ -20,6 +21,7 @@
 #include "sizing/order_code/zavo_order.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvande {
 
@@ -74,10 +76,25 @@ PublicTripleMeasure& MeterType::reynolds_number() const
 
 Fluid& MeterType::fluid() const
 {
-    Fluid* fluid = calculated_application().fluid();
-    if (fluid == nullptr)
-        throw KorvandeError("MeterType: the calculated application has no fluid");
-    return *fluid;
+    if (Fluid* fluid = calculated_application().fluid())
+        return *fluid;
+    // A new sizing's calculation copy has no fluid until its first calculation: until then the
+    // placeholder answers, as it does for an application whose fluid type is not chosen.
+    if (!placeholder_fluid_)
+        placeholder_fluid_ = Fluid::create<NullFluid>(&calculated_application());
+    return *placeholder_fluid_;
+}
+
+bool MeterType::application_is_computable() const
+{
+    const auto forward = [](double flow) { return std::isfinite(flow) && flow >= 0.0; };
+    const TripleFlowRate& flow = flow_rate();
+    const TripleFlowRate& pipe_velocity = velocity();
+    const auto density = fluid_density();
+    const double diameter = pipe_inside_diameter();
+    return forward(flow.minimum_value()) && forward(flow.maximum_value()) && std::isfinite(diameter) && diameter > 0.0
+        && std::isfinite(pipe_velocity.minimum_value()) && std::isfinite(pipe_velocity.maximum_value())
+        && std::isfinite(density->minimum_value()) && std::isfinite(density->maximum_value());
 }
 
 std::unique_ptr<TripleDensity> MeterType::fluid_density() const

@@ -5,6 +5,7 @@
 #include "foundation/errors/korvande_error.h"
 #include "foundation/measures/quantity_constants.h"
 #include "sizing/application/flow_rate.h"
+#include "sizing/order_code/order_code_lists.h"
 
 namespace korvande {
 
@@ -130,30 +131,28 @@ PositiveDisplacementFlows positive_displacement_flows(
     return flows;
 }
 
-std::vector<std::string> positive_displacement_order_code_exceptions(
-    PositiveDisplacementKind kind, const OrderCodeSelection& selection)
+std::span<const OrderCodeRule> positive_displacement_order_code_rules(PositiveDisplacementKind kind)
 {
+    using namespace order_code_terms;
     // Categories: 1 transducer, 2 pressure rating, 3 temperature rating, 4 output signal, 5 O-rings,
     // 6 heating port (helix only).
-    std::vector<std::string> messages;
-    if (selection.is_unselected(1))
-        messages.emplace_back("Some transducer must be selected.");
-    if (selection.is_unselected(4))
-        messages.emplace_back("Some output signal option must be selected.");
-    if (is_piston(kind))
-        return messages;
-
-    using Id = OrderCodeListId;
-    const auto beyond = [&](std::string_view transducer) { return selection.is_after(1, Id::pdh_transducer_list, transducer); };
-    if (selection.is_option(2, Id::pdh_pressure_rating_list, "3500") && beyond("PDH-25"))
-        messages.emplace_back("Pressure rating 3500 only works with sizes 1.5 and 2.5 inch.");
-    if (selection.is_option(3, Id::pdh_temperature_rating_list, "800") && beyond("PDH-40"))
-        messages.emplace_back("Temperature rating 800 only works with sizes 1.5 through 4 inch.");
-    if (selection.is_after(5, Id::pdh_o_rings_list, "T") && beyond("PDH-40"))
-        messages.emplace_back("Fluoraz and metal O-rings only work with sizes 1.5 through 4 inch.");
-    if (selection.is_option(6, Id::pdh_heating_port_list, "HB") && beyond("PDH-40"))
-        messages.emplace_back("The heating port only works with sizes 1.5 through 4 inch.");
-    return messages;
+    constexpr int transducer = 1, pressure_rating = 2, temperature_rating = 3, output_signal = 4, o_rings = 5,
+                  heating_port = 6;
+    static const std::vector<OrderCodeRule> piston_rules {
+        {has_no_code(transducer), "Some transducer must be selected."},
+        {has_no_code(output_signal), "Some output signal option must be selected."},
+    };
+    static const std::vector<OrderCodeRule> helix_rules = concatenated(piston_rules, {
+        {is(pressure_rating, "3500") & after(transducer, "PDH-25"),
+            "Pressure rating 3500 only works with sizes 1.5 and 2.5 inch."},
+        {is(temperature_rating, "800") & after(transducer, "PDH-40"),
+            "Temperature rating 800 only works with sizes 1.5 through 4 inch."},
+        {after(o_rings, "T") & after(transducer, "PDH-40"),
+            "Fluoraz and metal O-rings only work with sizes 1.5 through 4 inch."},
+        {is(heating_port, "HB") & after(transducer, "PDH-40"),
+            "The heating port only works with sizes 1.5 through 4 inch."},
+    });
+    return is_piston(kind) ? piston_rules : helix_rules;
 }
 
 }  // namespace korvande

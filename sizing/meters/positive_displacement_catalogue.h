@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sizing/order_code/order_code_selection.h"
+#include "sizing/order_code/order_code_rule.h"
 
 namespace korvande {
 
@@ -101,8 +101,7 @@ struct PositiveDisplacementFlows {
 PositiveDisplacementFlows positive_displacement_flows(
     const PositiveDisplacementModelRow& row, const PositiveDisplacementConstants& constants, double maximum_viscosity);
 
-// The messages of the order-code rules that the selection breaks, in rule order.
-std::vector<std::string> positive_displacement_order_code_exceptions(
-    PositiveDisplacementKind kind, const OrderCodeSelection& selection);
+// The order-code rules between the categories, in the order they are tested.
+std::span<const OrderCodeRule> positive_displacement_order_code_rules(PositiveDisplacementKind kind);
 
 }  // namespace korvande

@@ -4,7 +4,6 @@
 #include "sizing/order_code/category_builder.h"
 #include "foundation/measures/viscosity.h"
 #include "sizing/fluids/fluid.h"
-#include "sizing/order_code/order_code_selection.h"
 #include "sizing/application/sizing_specification.h"
 #include "sizing/application/triple_flow_rate.h"
 
@@ -66,11 +65,9 @@ void PositiveDisplacementMeterType::create_categories()
     register_categories();
 }
 
-void PositiveDisplacementMeterType::check_category_combinations()
+std::span<const OrderCodeRule> PositiveDisplacementMeterType::order_code_rules() const
 {
-    const auto codes = selected_category_codes(*this);
-    for (auto& message : positive_displacement_order_code_exceptions(kind_, OrderCodeSelection(codes)))
-        add_compatibility_exception(std::move(message));
+    return positive_displacement_order_code_rules(kind_);
 }
 
 PositiveDisplacementMeterModel::PositiveDisplacementMeterModel(

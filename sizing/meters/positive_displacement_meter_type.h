@@ -25,6 +25,7 @@ public:
     double maximum_temperature_limit() const override { return limits().maximum_temperature; }
     double maximum_pressure_limit() const override { return limits().maximum_pressure; }
     double maximum_viscosity_limit() const override { return limits().maximum_viscosity; }
+    std::span<const OrderCodeRule> order_code_rules() const override;
 
     // The constants of the last calculation.
     const PositiveDisplacementConstants& constants() const { return constants_; }
@@ -40,7 +41,6 @@ protected:
     void build_models() override;
     void add_type_notes() override;
     void create_categories() override;
-    void check_category_combinations() override;
 
 private:
     const PositiveDisplacementLimits& limits() const { return positive_displacement_limits(kind_); }

@@ -23,13 +23,13 @@ public:
     double minimum_temperature_limit() const override { return -150.0; }
     double maximum_temperature_limit() const override { return 1000.0; }
     double maximum_pressure_limit() const override { return 2000.0; }
+    std::span<const OrderCodeRule> order_code_rules() const override { return {}; }
 
 protected:
     void prepare_constants() override { }
     void build_models() override { }
     void add_type_notes() override { }
     void create_categories() override { set_category_array_is_full(); }
-    void check_category_combinations() override { }
 };
 
 }  // namespace korvande

@@ -4,6 +4,7 @@
 
 #include "foundation/measures/quantity_constants.h"
 #include "sizing/application/flow_rate.h"
+#include "sizing/order_code/order_code_lists.h"
 
 namespace korvande {
 
@@ -11,13 +12,12 @@ namespace qc = QuantityConstants;
 
 namespace {
 
-// The metric labels follow the meter-size options of the order code.
 constexpr SingleTubeMassModelRow model_rows[] = {
-    {"1/8", "DI 3", 10.0, 0.066, 118000, 0.003, 0.9, 0.98, 0.065},
-    {"1/4", "DI 6", 40.0, 0.33, 58900, 0.00022, 0.995, 0.929, 0.0032},
-    {"1/2", "DI 15", 205.0, 1.455, 25300, 0.000012, 0.923, 0.983, 0.000096},
-    {"1", "DI 25", 1000.0, 6.6, 11900, 0.00000024, 0.783, 1.24, 0.0000042},
-    {"1 1/2", "DI 40", 2000.0, 13.23, 8200, 0.000000058, 0.799, 1.24, 0.00000084},
+    {"1/8", "DI-3", 10.0, 0.066, 118000, 0.003, 0.9, 0.98, 0.065},
+    {"1/4", "DI-6", 40.0, 0.33, 58900, 0.00022, 0.995, 0.929, 0.0032},
+    {"1/2", "DI-15", 205.0, 1.455, 25300, 0.000012, 0.923, 0.983, 0.000096},
+    {"1", "DI-25", 1000.0, 6.6, 11900, 0.00000024, 0.783, 1.24, 0.0000042},
+    {"1 1/2", "DI-40", 2000.0, 13.23, 8200, 0.000000058, 0.799, 1.24, 0.00000084},
 };
 
 constexpr SingleTubeMassLimits limits {-60, 355, 7250, 6.2, 180};
@@ -30,6 +30,15 @@ constexpr double laminar_reynolds_limit = 2300;
 }  // namespace
 
 std::span<const SingleTubeMassModelRow> single_tube_mass_models() { return model_rows; }
+
+std::string_view single_tube_mass_metric_label(const SingleTubeMassModelRow& row)
+{
+    // The option describes the size in inches, then after a comma in millimetres.
+    const std::string_view description
+        = order_code_description(OrderCodeListId::mass_meter_size_list, row.meter_size_code);
+    const std::size_t comma = description.rfind(", ");
+    return comma == std::string_view::npos ? description : description.substr(comma + 2);
+}
 
 const SingleTubeMassLimits& single_tube_mass_limits() { return limits; }
 
@@ -103,35 +112,37 @@ std::vector<std::string> single_tube_mass_density_notes(double minimum_density, 
     return notes;
 }
 
-std::vector<std::string> single_tube_mass_order_code_exceptions(const OrderCodeSelection& selection)
+std::span<const OrderCodeRule> single_tube_mass_order_code_rules()
 {
-    // Categories: 2 meter size, 3 pipe thread, 4 flange, 5 sanitary clamp, 6 contact faces,
-    // 8 heated sensor, 11 flow calibration.
-    using Id = OrderCodeListId;
-    constexpr std::string_view smallest = "DI-1.5";
-    constexpr std::string_view second = "DI-3";
-    const std::string first_label(order_code_description(Id::mass_meter_size_list, smallest));
-    const std::string second_label(order_code_description(Id::mass_meter_size_list, second));
-    const bool threaded_size = selection.is_before(2, Id::mass_meter_size_list, "DI-6");
-    const bool smallest_size = selection.is_option(2, Id::mass_meter_size_list, smallest);
-
-    std::vector<std::string> messages;
-    if (selection.is_unselected(2))
-        messages.emplace_back("Some meter size must be selected.");
-    if (selection.is_selected(3) && selection.is_after(2, Id::mass_meter_size_list, second))
-        messages.push_back("Pipe threads are only available for " + first_label + " and " + second_label + ".");
-    if (selection.is_selected(4) && threaded_size)
-        messages.push_back("Flange selections are not available for " + first_label + " or " + second_label + ".");
-    if (selection.is_selected(5) && threaded_size)
-        messages.push_back(
-            "Sanitary clamp selections are not available for " + first_label + " or " + second_label + ".");
-    if (selection.is_after(6, Id::mass_contact_faces_list, "A") && threaded_size)
-        messages.push_back("Flange contact faces are not available for " + first_label + " or " + second_label + ".");
-    if (selection.is_option(8, Id::mass_heated_sensor_list, "2") && smallest_size)
-        messages.push_back("Flange heating connection is not available for " + first_label + ".");
-    if (selection.is_option(11, Id::mass_flow_calibration_list, "B") && smallest_size)
-        messages.push_back("Other flow calibration is not available for " + first_label + ".");
-    return messages;
+    static const std::vector<OrderCodeRule> rules = [] {
+        using namespace order_code_terms;
+        // Categories: 2 meter size, 3 pipe thread, 4 flange, 5 sanitary clamp, 6 contact faces,
+        // 8 heated sensor, 11 flow calibration.
+        constexpr int meter_size = 2, pipe_thread = 3, flange = 4, sanitary_clamp = 5, contact_faces = 6,
+                      heated_sensor = 8, flow_calibration = 11;
+        constexpr std::string_view smallest = "DI-1.5";
+        constexpr std::string_view second = "DI-3";
+        // The messages name the sizes as the meter-size options describe them.
+        const std::string first_label(order_code_description(OrderCodeListId::mass_meter_size_list, smallest));
+        const std::string second_label(order_code_description(OrderCodeListId::mass_meter_size_list, second));
+        const std::string threaded_labels = first_label + " or " + second_label + ".";
+        const auto threaded_size = before(meter_size, "DI-6");
+        const auto smallest_size = is(meter_size, smallest);
+        return std::vector<OrderCodeRule> {
+            {has_no_code(meter_size), "Some meter size must be selected."},
+            {has_code(pipe_thread) & after(meter_size, second),
+                "Pipe threads are only available for " + first_label + " and " + second_label + "."},
+            {has_code(flange) & threaded_size, "Flange selections are not available for " + threaded_labels},
+            {has_code(sanitary_clamp) & threaded_size,
+                "Sanitary clamp selections are not available for " + threaded_labels},
+            {after(contact_faces, "A") & threaded_size, "Flange contact faces are not available for " + threaded_labels},
+            {is(heated_sensor, "2") & smallest_size,
+                "Flange heating connection is not available for " + first_label + "."},
+            {is(flow_calibration, "B") & smallest_size,
+                "Other flow calibration is not available for " + first_label + "."},
+        };
+    }();
+    return rules;
 }
 
 }  // namespace korvande

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sizing/order_code/order_code_selection.h"
+#include "sizing/order_code/order_code_rule.h"
 
 namespace korvande {
 
@@ -18,8 +18,8 @@ namespace korvande {
 // pressure drop kl qm^b nu^a and kt the turbulent one kt qm^1.75 nu^0.25 / rho^0.75, in bar.
 struct SingleTubeMassModelRow {
     std::string_view inches_label;
-    // Metric label of the size, as the meter-size options of the order code name it.
-    std::string_view dn_label;
+    // The code of the size among the meter-size options of the order code.
+    std::string_view meter_size_code;
     double maximum_flow_rate;
     double zero_error;
     double reynolds_factor;
@@ -38,6 +38,8 @@ struct SingleTubeMassLimits {
 };
 
 std::span<const SingleTubeMassModelRow> single_tube_mass_models();
+// The size's metric label ("DI 3"), as its meter-size option describes it ("1/8 inch, DI 3").
+std::string_view single_tube_mass_metric_label(const SingleTubeMassModelRow& row);
 const SingleTubeMassLimits& single_tube_mass_limits();
 
 // What the sizing needs of the calculated application, in its fixed units.
@@ -88,7 +90,7 @@ SingleTubeMassSizing single_tube_mass_sizing(const SingleTubeMassModelRow& row, 
 // The notes of the density window (they do not block the grid).
 std::vector<std::string> single_tube_mass_density_notes(double minimum_density, double maximum_density);
 
-// The messages of the order-code rules that the selection breaks, in rule order.
-std::vector<std::string> single_tube_mass_order_code_exceptions(const OrderCodeSelection& selection);
+// The order-code rules between the categories, in the order they are tested.
+std::span<const OrderCodeRule> single_tube_mass_order_code_rules();
 
 }  // namespace korvande

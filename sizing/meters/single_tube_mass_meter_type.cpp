@@ -6,7 +6,6 @@
 #include "foundation/measures/triple_density.h"
 #include "foundation/measures/viscosity.h"
 #include "sizing/fluids/fluid.h"
-#include "sizing/order_code/order_code_selection.h"
 #include "sizing/application/sizing_specification.h"
 #include "sizing/application/triple_flow_rate.h"
 
@@ -84,11 +83,9 @@ void SingleTubeMassMeterType::create_categories()
     register_categories();
 }
 
-void SingleTubeMassMeterType::check_category_combinations()
+std::span<const OrderCodeRule> SingleTubeMassMeterType::order_code_rules() const
 {
-    const auto codes = selected_category_codes(*this);
-    for (auto& message : single_tube_mass_order_code_exceptions(OrderCodeSelection(codes)))
-        add_compatibility_exception(std::move(message));
+    return single_tube_mass_order_code_rules();
 }
 
 SingleTubeMassMeterModel::SingleTubeMassMeterModel(
@@ -104,7 +101,7 @@ std::string SingleTubeMassMeterModel::cell_text(int column) const
 {
     switch (column) {
     case 1:
-        return std::string(row_->inches_label) + "  (" + std::string(row_->dn_label) + ")";
+        return std::string(row_->inches_label) + "  (" + std::string(single_tube_mass_metric_label(*row_)) + ")";
     case 2:
         return accuracy_formatter().value_to_text(sizing_.accuracy);
     case 3:

@@ -27,6 +27,7 @@ public:
     double minimum_temperature_limit() const override { return single_tube_mass_limits().minimum_temperature; }
     double maximum_temperature_limit() const override { return single_tube_mass_limits().maximum_temperature; }
     double maximum_pressure_limit() const override { return single_tube_mass_limits().maximum_pressure; }
+    std::span<const OrderCodeRule> order_code_rules() const override;
 
     // The constants of the last calculation.
     const SingleTubeMassConstants& constants() const { return constants_; }
@@ -36,7 +37,6 @@ protected:
     void build_models() override;
     void add_type_notes() override;
     void create_categories() override;
-    void check_category_combinations() override;
 
 private:
     SingleTubeMassConstants constants_;

@@ -503,6 +503,16 @@ std::size_t list_index(OrderCodeListId id)
 
 std::span<const OrderCodeEntry> order_code_list_rows(OrderCodeListId id) { return list_rows[list_index(id)].rows; }
 
+std::string_view order_code_description(OrderCodeListId id, std::string_view code)
+{
+    for (const OrderCodeEntry& entry : order_code_list_rows(id)) {
+        if (entry.code == code)
+            return entry.description;
+    }
+    throw KorvandeError(
+        "order-code list " + std::to_string(static_cast<int>(id)) + " has no code \"" + std::string(code) + "\"");
+}
+
 const FixedOrderCodeList& FixedOrderCodeList::shared(OrderCodeListId id)
 {
     static std::array<std::unique_ptr<FixedOrderCodeList>, order_code_list_id_count> lists;

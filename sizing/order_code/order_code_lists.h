@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "sizing/order_code/model_specification_category_list.h"
 
@@ -78,6 +79,8 @@ template <class Row> constexpr bool rows_follow_ids(std::span<const Row> rows, i
 
 // The catalogue rows of a fixed list, in display order.
 std::span<const OrderCodeEntry> order_code_list_rows(OrderCodeListId id);
+// The description of the entry coded `code` in a fixed list; a program error when it has none.
+std::string_view order_code_description(OrderCodeListId id, std::string_view code);
 
 // A fixed order-code list: its catalogue rows, never changed after creation.
 class FixedOrderCodeList final : public ModelSpecificationCategoryList {

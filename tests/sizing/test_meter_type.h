@@ -7,10 +7,10 @@
 #include "sizing/meters/meter_type.h"
 #include "sizing/meters/meter_type_screen.h"
 #include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/order_code_rule.h"
 
 #include "foundation/fake_views.h"
 
-#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -98,6 +98,7 @@ public:
     double minimum_pipe_inside_diameter() const override { return pipe_limit; }
     double maximum_viscosity_limit() const override { return viscosity_limit; }
     bool is_liquid_only() const override { return liquid_only; }
+    std::span<const OrderCodeRule> order_code_rules() const override { return rules; }
 
     int columns = 3;
     int categories = 3;
@@ -107,7 +108,7 @@ public:
     bool liquid_only = false;
     std::vector<std::string> type_notes;
     // Each rule adds its message when it holds.
-    std::vector<std::pair<std::function<bool(const MeterType&)>, std::string>> rules;
+    std::vector<OrderCodeRule> rules;
     int prepare_count = 0;
     bool fail_calculation = false;
 
@@ -143,13 +144,6 @@ protected:
             append_category(ModelSpecificationCategory::create<TestCategory>(*this, name, entries, name == "Output" ? 1 : 0));
         }
         register_categories();
-    }
-    void check_category_combinations() override
-    {
-        for (auto const& [rule, message] : rules) {
-            if (rule(*this))
-                add_compatibility_exception(message);
-        }
     }
 };
 

@@ -158,13 +158,13 @@ public:
     double minimum_temperature_limit() const override { return 0.0; }
     double maximum_temperature_limit() const override { return 0.0; }
     double maximum_pressure_limit() const override { return 0.0; }
+    std::span<const OrderCodeRule> order_code_rules() const override { return {}; }
 
 protected:
     void prepare_constants() override { }
     void build_models() override { }
     void add_type_notes() override { }
     void create_categories() override { register_categories(); }
-    void check_category_combinations() override { }
 };
 
 TEST_F(MeterTypeService, VortexMinimumVelocityIsFixedForLiquidsAndFollowsTheDensityOfGases)

@@ -1,5 +1,10 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/sizing_specification.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/meter_type.h"
 #include "sizing/order_code/model_specification_category.h"
 
@@ -52,9 +57,23 @@ std::vector<std::string> shown_models(const MeterType& meter_type)
 
 class MeterTypeTest : public ::testing::Test {
 protected:
-    MeterTypeTest() { ErrorLogEntry::shared_error_log().reset_for_testing(); }
-    ~MeterTypeTest() override { ErrorLogEntry::shared_error_log().reset_for_testing(); }
+    MeterTypeTest()
+    {
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+        // Models are sized only for an application that can be computed: air in a 2-inch bore.
+        CustomerApplication& user = SizingSpecification::customer_application();
+        user.fluid_factory().manufacture();
+        user.pipe().set_inside_diameter(2.0, "inches");
+        user.flow_rate().set_minimum(100.0);
+        sizing.calculate();
+    }
+    ~MeterTypeTest() override
+    {
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+        SizingSpecification::reset_parts_for_testing();
+    }
 
+    SizingSpecification sizing;
     Log log;
     FakeMainWindow main_window {log};
     FakeMeterTypeScreen screen {log};
@@ -230,8 +249,8 @@ TEST_F(MeterTypeTest, SelectionsRebuildTheCodeAndRecordEveryChange)
 TEST_F(MeterTypeTest, ACleanCheckMarksTheCodeCheckedUntilTheNextChange)
 {
     auto meter_type = make_type();
-    meter_type->rules.push_back({[](const MeterType& m) { return m.is_category_unselected(1); }, "A body must be selected."});
-    meter_type->rules.push_back({[](const MeterType& m) { return m.category_code_is(2, "S2"); }, "Large size is not offered"});
+    meter_type->rules.push_back({order_code_terms::has_no_code(1), "A body must be selected."});
+    meter_type->rules.push_back({order_code_terms::is(2, "S2"), "Large size is not offered"});
     meter_type->build_categories();
     testing::CountingListener checked_listener;
     meter_type->has_been_checked_dispatcher().add_notifiable(checked_listener);
@@ -282,6 +301,49 @@ TEST_F(MeterTypeTest, RulesCompareTheSelectionWithPositionsOfCodes)
     // A rule naming a code the list lacks is a program error, selected or not.
     EXPECT_THROW((void)meter_type->category_selection_before(1, "X"), KorvandeError);
     EXPECT_THROW((void)meter_type->category_selection_between(2, "S1", "X"), KorvandeError);
+}
+
+// Conditions as the technologies write their rules, on "Body" B1..B3, "Size" S1 S2 and "Output"
+// O1 O2 (standing on O1).
+TEST_F(MeterTypeTest, RuleConditionsJoinTestsOfCategoriesAndNameEveryCode)
+{
+    using namespace order_code_terms;
+    auto meter_type = make_type();
+    meter_type->build_categories();
+    meter_type->category_array()[0]->select_and_notify(2);
+    struct Case {
+        const char* what;
+        CategoryCondition condition;
+        bool holds;
+        std::vector<NamedCode> codes;
+    };
+    const Case cases[] = {
+        {"has a code", has_code(1), true, {}},
+        {"has no code", has_no_code(2), true, {}},
+        {"is", is(1, "B2"), true, {{1, "B2"}}},
+        {"is a code the list lacks", is(1, "B9"), false, {{1, "B9"}}},
+        {"before", before(1, "B3"), true, {{1, "B3"}}},
+        {"after", after(1, "B2"), false, {{1, "B2"}}},
+        {"between, inclusive", between(1, "B1", "B2"), true, {{1, "B1"}, {1, "B2"}}},
+        {"a position test without a code", before(2, "S2") | after(2, "S1") | between(2, "S1", "S2"), false,
+            {{2, "S2"}, {2, "S1"}, {2, "S1"}, {2, "S2"}}},
+        {"all", is(1, "B2") & is(3, "O1") & !has_code(2), true, {{1, "B2"}, {3, "O1"}}},
+        {"all but one", is(1, "B2") & is(3, "O2"), false, {{1, "B2"}, {3, "O2"}}},
+        {"any", is_one_of(1, {"B1", "B3"}) | has_no_code(2), true, {{1, "B1"}, {1, "B3"}}},
+        {"none", !is_one_of(1, {"B1", "B2"}), false, {{1, "B1"}, {1, "B2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.condition.holds(meter_type->category_array()), c.holds);
+        EXPECT_EQ(c.condition.named_codes(), c.codes);
+    }
+
+    // The conditions of the rules stop at the first test that decides, as the rules are written.
+    EXPECT_FALSE((has_code(2) & before(2, "X")).holds(meter_type->category_array()));
+    // A position test on a code the list lacks, or a category the meter type does not have, is a
+    // program error.
+    EXPECT_THROW((void)before(1, "X").holds(meter_type->category_array()), KorvandeError);
+    EXPECT_THROW((void)has_code(4).holds(meter_type->category_array()), KorvandeError);
 }
 
 // ---- Order list ----

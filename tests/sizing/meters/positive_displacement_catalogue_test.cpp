@@ -2,13 +2,18 @@
 
 #include "foundation/errors/korvande_error.h"
 #include "sizing/application/flow_rate.h"
+#include "sizing/meters/positive_displacement_meter_type.h"
+
+#include "sizing/meter_type_sizing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvande {
@@ -158,9 +163,23 @@ TEST(PositiveDisplacementFlows, ValuesThatCannotBeComputedAreNotFinite)
 struct RuleCase {
     const char* what;
     Kind kind;
-    std::vector<std::string> codes;
+    std::vector<std::string_view> codes;
     std::vector<std::string> messages;
 };
+
+// The messages of the rules broken by the codes, selected in order on the categories of a new
+// meter type of the kind.
+std::vector<std::string> broken_rules(Kind kind, const std::vector<std::string_view>& codes)
+{
+    std::unique_ptr<MeterType> meter_type;
+    if (kind == Kind::piston)
+        meter_type = MeterType::create<PositiveDisplacementPistonMeterType>(nullptr);
+    else
+        meter_type = MeterType::create<PositiveDisplacementHelixMeterType>(nullptr);
+    meter_type->build_categories();
+    testing::select_category_codes(*meter_type, codes);
+    return broken_rule_messages(positive_displacement_order_code_rules(kind), meter_type->category_array());
+}
 
 TEST(PositiveDisplacementOrderCode, RulesFireInOrderWithTheirMessages)
 {
@@ -179,20 +198,14 @@ TEST(PositiveDisplacementOrderCode, RulesFireInOrderWithTheirMessages)
             {pressure, temperature, o_rings, heating}},
         {"12 inch, plain options", Kind::helix, {"PDH-120", "750", "450", "MPC", "T", "STD"}, {}},
         {"nothing selected", Kind::helix, {"", "3500", "800", "", "M", "HB"}, {transducer, output}},
-        {"a short list counts as unselected", Kind::helix, {}, {transducer, output}},
+        {"nothing selected at all", Kind::helix, {}, {transducer, output}},
         {"compatible piston", Kind::piston, {"PDP-4", "2000", "500", "LOC-TOT", "F", "TIT"}, {}},
         {"piston without transducer and output", Kind::piston, {"", "2000", "500", "", "F", "TIT"}, {transducer, output}},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(positive_displacement_order_code_exceptions(c.kind, OrderCodeSelection(c.codes)), c.messages);
+        EXPECT_EQ(broken_rules(c.kind, c.codes), c.messages);
     }
-}
-
-TEST(PositiveDisplacementOrderCode, ACodeTheListLacksIsAProgramError)
-{
-    const std::vector<std::string> codes {"PDH-99", "3500", "", "MPC", "", ""};
-    EXPECT_THROW(positive_displacement_order_code_exceptions(Kind::helix, OrderCodeSelection(codes)), KorvandeError);
 }
 
 }  // namespace

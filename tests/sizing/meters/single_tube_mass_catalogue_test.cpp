@@ -2,13 +2,17 @@
 
 #include "foundation/errors/korvande_error.h"
 #include "sizing/application/flow_rate.h"
+#include "sizing/meters/single_tube_mass_meter_type.h"
 #include "sizing/order_code/order_code_lists.h"
+
+#include "sizing/meter_type_sizing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvande {
@@ -191,17 +195,28 @@ TEST(SingleTubeMassSizing, MetricLabelsAreThoseOfTheMeterSizeOptions)
     const auto sizes = order_code_list_rows(OrderCodeListId::mass_meter_size_list);
     const auto models = single_tube_mass_models();
     ASSERT_EQ(sizes.size(), models.size() + 1);
+    const char* const labels[] = {"DI 3", "DI 6", "DI 15", "DI 25", "DI 40"};
     for (std::size_t i = 0; i < models.size(); ++i) {
-        const std::string description(sizes[i + 1].description);
-        EXPECT_NE(description.find(", " + std::string(models[i].dn_label)), std::string::npos) << description;
+        EXPECT_EQ(models[i].meter_size_code, sizes[i + 1].code);
+        EXPECT_EQ(single_tube_mass_metric_label(models[i]), labels[i]);
     }
 }
 
 struct RuleCase {
     const char* what;
-    std::vector<std::string> codes;
+    std::vector<std::string_view> codes;
     std::vector<std::string> messages;
 };
+
+// The messages of the rules broken by the codes, selected in order on the categories of a new
+// meter type.
+std::vector<std::string> broken_rules(const std::vector<std::string_view>& codes)
+{
+    auto meter_type = MeterType::create<SingleTubeMassMeterType>(nullptr);
+    meter_type->build_categories();
+    testing::select_category_codes(*meter_type, codes);
+    return broken_rule_messages(single_tube_mass_order_code_rules(), meter_type->category_array());
+}
 
 TEST(SingleTubeMassOrderCode, RulesFireInOrderWithTheirMessages)
 {
@@ -227,7 +242,7 @@ TEST(SingleTubeMassOrderCode, RulesFireInOrderWithTheirMessages)
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(single_tube_mass_order_code_exceptions(OrderCodeSelection(c.codes)), c.messages);
+        EXPECT_EQ(broken_rules(c.codes), c.messages);
     }
 }
 

@@ -516,12 +516,12 @@ public:
     double minimum_temperature_limit() const override { return 0.0; }
     double maximum_temperature_limit() const override { return 0.0; }
     double maximum_pressure_limit() const override { return 0.0; }
+    std::span<const OrderCodeRule> order_code_rules() const override { return {}; }
 
 protected:
     void prepare_constants() override { }
     void build_models() override { }
     void add_type_notes() override { }
-    void check_category_combinations() override { }
     void create_categories() override
     {
         for (auto& category : make_categories(id_, *this, gas_rotors))
