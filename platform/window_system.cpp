@@ -207,9 +207,11 @@ void WindowSystem::windows_deleted(Window& root) {
 }
 
 void WindowSystem::run_modal(Window* owner, const std::function<void()>& request) {
-  Window* before = focus_;
-  const bool inside_focus_change = focus_changing_;
-  const WindowWatch box_owner(owner);  // it may be deleted while the box shows
+  // Where the focus goes when the box closes: the control receiving it now, else the owner.
+  // Both may be deleted while the box shows.
+  Window* receiving = focus_changing_ ? pending_focus_ : focus_;
+  const WindowWatch control(receiving != nullptr && !receiving->is_top_level() ? receiving : nullptr);
+  const WindowWatch box_owner(owner);
   ++modal_depth_;
   ++modal_count_;
   try {
@@ -219,12 +221,16 @@ void WindowSystem::run_modal(Window* owner, const std::function<void()>& request
     throw;
   }
   --modal_depth_;
-  // Inside a focus loss the move in progress goes on to the control that was receiving the
-  // focus. Otherwise the focus stays where it was, and only when nothing held it does it go to
-  // the box's owner.
-  if (inside_focus_change || before != nullptr) return;
-  Window* w = box_owner.window();
-  if (w != nullptr && focus_ == nullptr && can_focus(w)) set_focus(w);
+  Window* next = control.window();
+  if (!can_focus(next)) next = box_owner.window();
+  if (!can_focus(next)) return;
+  if (focus_changing_) {
+    // The move in progress goes on to it; the focus loss that opened the box may still ask
+    // for another place.
+    pending_focus_ = next;
+  } else {
+    set_focus(next);
+  }
 }
 
 void WindowSystem::process_pending() {

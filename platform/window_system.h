@@ -22,8 +22,9 @@ class ComboBox;
 //    or a window close is handled, so a value being typed is never lost.
 //  - A focus request made while a focus loss runs replaces the move in progress.
 //  - A modal box takes no focus from the program's windows: opening it inside a focus-loss
-//    command does not run that command again, and after it the focus goes where it was going
-//    (the control receiving it, else the one holding it, else the box's owner window).
+//    command does not run that command again. When it closes, the focus goes to the control
+//    that was receiving it when the box opened (the one a focus move was going to, else the one
+//    holding it); when no control was (a menu command, a window closing), to the box's owner.
 //  - While a modal box shows, every window refuses input (application-modal).
 //  - Any handler may delete or destroy any window, also the one the input went to, its parent
 //    or the focused control; the input then goes no further with it.
