@@ -92,12 +92,15 @@ void ListBox::on_selection_change() { run_command(WM_COMMAND, this); }
 
 void ListBox::on_paint(DeviceContext& dc, const Rect&) {
   const bool owner_drawn = has_style(LBS_OWNERDRAWFIXED);
-  for (int i = 0; i < count() && exists(); ++i) {
+  // The parent's drawing may delete or destroy the list.
+  const WindowWatch self(this);
+  for (int i = 0; i < count(); ++i) {
     const Rect r = item_rect(i);
     if (owner_drawn) {
       if (parent() == nullptr) return;
       DrawItem request{*this, control_id(), i, r, dc};
       parent()->on_draw_item(request);
+      if (self.window() == nullptr) return;
     } else {
       const Font* previous = dc.select_font(&font());
       dc.draw_text(items_[static_cast<std::size_t>(i)], r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);

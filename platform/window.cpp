@@ -24,10 +24,16 @@ Window::Window(WindowKind kind, Window* parent, std::string class_name, std::str
 }
 
 Window::~Window() {
-  // The heirs' parts are gone already, so no handler runs from here: the platform window just
-  // disappears, and the tree forgets this object.
   WindowSystem& system = window_system();
-  if (exists_ && system.has_backend()) system.backend().window_changed(*this, WindowChange::destroyed);
+  if (exists_ && system.has_backend()) {
+    // The window goes with its controls and owned pop-ups, but silently: no handler runs from a
+    // destructor (the heirs' parts are gone, and an exception could not leave it). Code whose
+    // handlers must hear of the end calls destroy() first.
+    std::vector<int> tree;
+    collect_tree(tree);
+    take_off_screen(tree);
+    system.windows_deleted(*this);
+  }
   exists_ = false;
   for (Window* child : children_) child->parent_ = nullptr;
   if (kind_ == WindowKind::control && parent_ != nullptr) std::erase(parent_->children_, this);
@@ -35,6 +41,13 @@ Window::~Window() {
     if (w->parent_ == this) w->parent_ = nullptr;  // owned pop-ups lose their owner
   }
   system.unregister_window(*this);
+}
+
+Window* WindowWatch::object() const { return window_system().window_object(handle_); }
+
+Window* WindowWatch::window() const {
+  Window* w = object();
+  return w != nullptr && w->exists() ? w : nullptr;
 }
 
 Window& Window::top_level() {
@@ -50,31 +63,53 @@ bool Window::contains(const Window& other) const {
   return false;
 }
 
+bool Window::holds(const Window& other) const {
+  for (const Window* w = &other; w != nullptr; w = w->parent_) {
+    if (w == this) return true;
+  }
+  return false;
+}
+
 void Window::destroy() {
   if (!exists_) return;
   WindowSystem& system = window_system();
+  // The focus leaves first; the focus loss this runs may delete or destroy any window.
+  const WindowWatch self(this);
   system.window_destroying(*this);
-  destroy_tree();
+  if (self.window() == nullptr) return;
+  std::vector<int> tree;
+  collect_tree(tree);
+  // The whole tree goes before any destroy handler runs, so that the handlers see it gone,
+  // whatever they delete.
+  take_off_screen(tree);
+  system.windows_destroyed(*this);
+  for (int handle : tree) {
+    if (Window* w = system.window_object(handle)) w->run_command(WM_DESTROY, nullptr);
+    if (Window* w = system.window_object(handle)) w->on_destroy();
+  }
 }
 
-void Window::destroy_tree() {
-  if (!exists_) return;
-  WindowSystem& system = window_system();
-  // Owned pop-ups go with their owner, then the child controls, then the window itself.
+void Window::collect_tree(std::vector<int>& handles) const {
   if (is_top_level()) {
-    const std::vector<Window*> all = system.windows();
-    for (Window* w : all) {
-      if (w != this && w->is_top_level() && w->parent_ == this && w->exists()) w->destroy();
+    for (const Window* w : window_system().windows()) {
+      if (w != this && w->is_top_level() && w->parent_ == this && w->exists_) w->collect_tree(handles);
     }
   }
-  const std::vector<Window*> children = children_;
-  for (Window* child : children) child->destroy_tree();
-  exists_ = false;
-  style_ &= ~WS_VISIBLE;
-  needs_paint_ = false;
-  run_command(WM_DESTROY, nullptr);
-  on_destroy();
-  system.backend().window_changed(*this, WindowChange::destroyed);
+  for (const Window* child : children_) {
+    if (child->exists_) child->collect_tree(handles);
+  }
+  handles.push_back(handle_);
+}
+
+void Window::take_off_screen(const std::vector<int>& tree) {
+  WindowSystem& system = window_system();
+  for (int handle : tree) {
+    Window* w = system.window_object(handle);
+    w->exists_ = false;
+    w->style_ &= ~WS_VISIBLE;
+    w->needs_paint_ = false;
+    system.backend().window_changed(*w, WindowChange::destroyed);
+  }
 }
 
 void Window::set_text(std::string_view text) {
@@ -101,8 +136,9 @@ void Window::apply_size_change(Rect old_rect) {
   if (old_rect.width() == rect_.width() && old_rect.height() == rect_.height()) return;
   invalidate();
   const Size client = client_size();
+  const WindowWatch self(this);
   run_command(WM_SIZE, nullptr);
-  if (exists_) on_size(SIZE_RESTORED, client.width, client.height);
+  if (self.window() != nullptr) on_size(SIZE_RESTORED, client.width, client.height);
 }
 
 Size Window::client_size() const { return {width(), height()}; }
@@ -117,9 +153,12 @@ void Window::set_style(std::uint32_t style) {
   const std::uint32_t old = style_;
   style_ = (style & ~flags) | (style_ & flags);
   if (style_ != old) changed(WindowChange::style);
+  // Showing or hiding moves the focus, whose handlers may delete this window.
+  const WindowWatch self(this);
   if ((style & WS_VISIBLE) != (old & WS_VISIBLE)) {
     (style & WS_VISIBLE) ? show() : hide();
   }
+  if (self.window() == nullptr) return;
   if ((style & WS_DISABLED) != (old & WS_DISABLED)) {
     (style & WS_DISABLED) ? disable() : enable();
   }
@@ -128,6 +167,7 @@ void Window::set_style(std::uint32_t style) {
 bool Window::is_shown() const {
   for (const Window* w = this; w != nullptr; w = w->is_top_level() ? nullptr : w->parent_) {
     if (!w->exists_ || !w->is_visible()) return false;
+    if (!w->is_top_level() && w->parent_ == nullptr) return false;
   }
   return true;
 }
@@ -247,8 +287,10 @@ bool Window::take_focus_for_click() {
   WindowSystem& system = window_system();
   if (!has_focus()) {
     const int boxes_before = system.modal_count();
+    // The previous control's focus loss may delete this window.
+    const WindowWatch self(this);
     system.set_focus(this);
-    if (system.modal_count() != boxes_before) return false;
+    if (self.window() == nullptr || system.modal_count() != boxes_before) return false;
   }
   return has_focus();
 }

@@ -32,11 +32,16 @@ struct DrawItem {
 
 // One window of the tree: a frame window, an owned pop-up, or a child control. The object may
 // outlive its platform window: after destroy() (or the frame's close box) exists() is false and
-// the object answers its last state, while changes are ignored.
+// the object answers its last state, while changes are ignored. Deleting an object whose window
+// still exists destroys the window with its controls and owned pop-ups, without running any
+// handler (no focus loss, no WM_DESTROY).
 //
 // Controls are kept in their parent's child list in creation order, which is the tab order.
 // The window tree refers to windows without owning them; a window leaves the tree when its
-// object is destroyed.
+// object is deleted.
+//
+// Any handler or command may delete or destroy any window, the one it runs for included: code
+// that goes on with a window after running one checks first with a WindowWatch.
 class Window {
  public:
   Window(const Window&) = delete;
@@ -56,6 +61,8 @@ class Window {
   Window& top_level();
   const std::vector<Window*>& children() const { return children_; }
   bool contains(const Window& other) const;  // other is this window or lies inside it
+  // other is this window, lies inside it, or belongs to a pop-up this window owns (at any depth).
+  bool holds(const Window& other) const;
 
   virtual std::string text() const { return text_; }
   virtual void set_text(std::string_view text);
@@ -165,7 +172,10 @@ class Window {
   friend class WindowSystem;
   friend class FrameWindow;
   friend class ListBox;  // asks its parent to draw its items
-  void destroy_tree();
+  // This window and, when they exist, its owned pop-ups and controls, each tree before its
+  // owner or parent.
+  void collect_tree(std::vector<int>& handles) const;
+  static void take_off_screen(const std::vector<int>& tree);
   void set_flag_style(std::uint32_t bit, bool on);
 
   int handle_;
@@ -185,6 +195,21 @@ class Window {
   int icon_id_ = 0;
   std::vector<Window*> children_;
   CommandTable commands_;
+};
+
+// Follows a window across a call that runs handlers, which may delete any window. A handle is
+// not given twice while a backend is installed, so a watch is never fooled by a new window made
+// at the address of a deleted one.
+class WindowWatch {
+ public:
+  explicit WindowWatch(const Window* window) : handle_(window != nullptr ? window->handle() : 0) {}
+  // The object, while it has not been deleted (its window may have been destroyed).
+  Window* object() const;
+  // The object, while its window exists.
+  Window* window() const;
+
+ private:
+  int handle_;
 };
 
 }  // namespace platform

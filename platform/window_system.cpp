@@ -69,11 +69,13 @@ int WindowSystem::set_cursor(int cursor_id) {
 int WindowSystem::register_window(Window& window) {
   windows_.push_back(&window);
   if (window.is_top_level()) z_order_.push_back(&window);
+  by_handle_[next_handle_] = &window;
   return next_handle_++;
 }
 
 void WindowSystem::unregister_window(Window& window) {
   std::erase(windows_, &window);
+  by_handle_.erase(window.handle());
   std::erase(z_order_, &window);
   if (focus_ == &window) focus_ = nullptr;
   if (pending_focus_ == &window) pending_focus_ = nullptr;
@@ -81,10 +83,13 @@ void WindowSystem::unregister_window(Window& window) {
 }
 
 Window* WindowSystem::find_window(int handle) const {
-  for (Window* w : windows_) {
-    if (w->handle() == handle && w->exists()) return w;
-  }
-  return nullptr;
+  Window* w = window_object(handle);
+  return w != nullptr && w->exists() ? w : nullptr;
+}
+
+Window* WindowSystem::window_object(int handle) const {
+  const auto it = by_handle_.find(handle);
+  return it == by_handle_.end() ? nullptr : it->second;
 }
 
 std::vector<Window*> WindowSystem::z_order() const {
@@ -117,28 +122,29 @@ void WindowSystem::set_focus(Window* target) {
     return;
   }
   if (target == focus_) return;
-  Window* old = focus_;
+  // The focus loss may delete or destroy any window, the one losing the focus included; a
+  // window deleted or destroyed meanwhile leaves the move in progress (see move_focus_out_of).
+  const WindowWatch old(focus_);
   focus_ = nullptr;
   pending_focus_ = target;
   {
     focus_changing_ = true;
     FlagGuard guard(focus_changing_, false);
-    if (old != nullptr && old->exists()) {
-      old->run_command(WM_KILLFOCUS, nullptr);
-      if (old->exists()) old->on_kill_focus();
-      if (old->exists()) old->default_focus_lost();
-    }
+    if (Window* w = old.window()) w->run_command(WM_KILLFOCUS, nullptr);
+    if (Window* w = old.window()) w->on_kill_focus();
+    if (Window* w = old.window()) w->default_focus_lost();
   }
   Window* next = pending_focus_;
   pending_focus_ = nullptr;
   if (!can_focus(next)) next = nullptr;
   focus_ = next;
-  if (old != nullptr && backend_) backend_->window_changed(*old, WindowChange::focus);
+  if (Window* w = old.object(); w != nullptr && backend_) backend_->window_changed(*w, WindowChange::focus);
   if (next == nullptr) return;
   bring_to_front(next->top_level());
   if (backend_) backend_->window_changed(*next, WindowChange::focus);
+  const WindowWatch receiving(next);
   next->run_command(WM_SETFOCUS, nullptr);
-  if (next->exists() && focus_ == next) next->on_set_focus();
+  if (Window* w = receiving.window(); w != nullptr && focus_ == w) w->on_set_focus();
 }
 
 void WindowSystem::commit_focus(const Window* scope) {
@@ -153,29 +159,59 @@ void WindowSystem::commit_focus(const Window* scope) {
 }
 
 Window* WindowSystem::fallback_focus(Window& leaving) const {
+  // A control's window, else a pop-up's owner, then that one's owner and so on.
   Window* candidate = leaving.is_top_level() ? leaving.parent() : &leaving.top_level();
   while (candidate != nullptr && !can_focus(candidate)) {
-    candidate = candidate->is_top_level() ? candidate->parent() : &candidate->top_level();
+    candidate = candidate->is_top_level() ? candidate->parent() : nullptr;
   }
   return candidate;
 }
 
-void WindowSystem::window_hidden_or_disabled(Window& window) {
+void WindowSystem::move_focus_out_of(Window& window, bool with_owned) {
+  const auto inside = [&](const Window* w) {
+    return w != nullptr && (with_owned ? window.holds(*w) : window.contains(*w));
+  };
   if (focus_changing_) {
-    if (pending_focus_ != nullptr && window.contains(*pending_focus_)) pending_focus_ = fallback_focus(window);
+    if (inside(pending_focus_)) pending_focus_ = fallback_focus(window);
     return;
   }
-  if (focus_ != nullptr && window.contains(*focus_)) set_focus(fallback_focus(window));
+  if (inside(focus_)) set_focus(fallback_focus(window));
 }
 
+void WindowSystem::window_hidden_or_disabled(Window& window) { move_focus_out_of(window, false); }
+
 void WindowSystem::window_destroying(Window& window) {
-  window_hidden_or_disabled(window);
   if (main_window_ == &window) post_quit();
+  move_focus_out_of(window, true);
+}
+
+void WindowSystem::windows_destroyed(Window& root) {
+  // A focus loss run as the windows went may have asked for the focus inside them again.
+  if (focus_changing_) {
+    if (pending_focus_ != nullptr && !pending_focus_->exists()) pending_focus_ = fallback_focus(root);
+    return;
+  }
+  if (focus_ != nullptr && !focus_->exists()) set_focus(fallback_focus(root));
+}
+
+void WindowSystem::windows_deleted(Window& root) {
+  if (main_window_ == &root) post_quit();
+  if (pending_focus_ != nullptr && !pending_focus_->exists()) pending_focus_ = fallback_focus(root);
+  if (focus_ == nullptr || focus_->exists()) return;
+  Window* old = focus_;
+  focus_ = fallback_focus(root);
+  if (backend_) backend_->window_changed(*old, WindowChange::focus);
+  if (focus_ == nullptr) return;
+  bring_to_front(focus_->top_level());
+  if (backend_) backend_->window_changed(*focus_, WindowChange::focus);
 }
 
 void WindowSystem::run_modal(Window* owner, const std::function<void()>& request) {
-  Window* before = focus_;
-  const bool inside_focus_change = focus_changing_;
+  // Where the focus goes when the box closes: the control receiving it now, else the owner.
+  // Both may be deleted while the box shows.
+  Window* receiving = focus_changing_ ? pending_focus_ : focus_;
+  const WindowWatch control(receiving != nullptr && !receiving->is_top_level() ? receiving : nullptr);
+  const WindowWatch box_owner(owner);
   ++modal_depth_;
   ++modal_count_;
   try {
@@ -185,11 +221,16 @@ void WindowSystem::run_modal(Window* owner, const std::function<void()>& request
     throw;
   }
   --modal_depth_;
-  // Inside a focus loss the move in progress goes on to the control that was receiving the
-  // focus. Otherwise the focus stays where it was, and only when nothing held it does it go to
-  // the box's owner.
-  if (inside_focus_change || before != nullptr) return;
-  if (owner != nullptr && focus_ == nullptr && can_focus(owner)) set_focus(owner);
+  Window* next = control.window();
+  if (!can_focus(next)) next = box_owner.window();
+  if (!can_focus(next)) return;
+  if (focus_changing_) {
+    // The move in progress goes on to it; the focus loss that opened the box may still ask
+    // for another place.
+    pending_focus_ = next;
+  } else {
+    set_focus(next);
+  }
 }
 
 void WindowSystem::process_pending() {
@@ -197,10 +238,11 @@ void WindowSystem::process_pending() {
   // A paint that invalidates again is painted again, a few times at most.
   for (int pass = 0; pass < 4; ++pass) {
     bool painted = false;
-    const std::vector<Window*> snapshot = windows_;
-    for (Window* w : snapshot) {
-      if (std::find(windows_.begin(), windows_.end(), w) == windows_.end()) continue;
-      if (!w->needs_paint_ || !w->exists() || !w->is_shown()) continue;
+    std::vector<int> handles;
+    for (const Window* w : windows_) handles.push_back(w->handle());
+    for (int handle : handles) {
+      Window* w = find_window(handle);
+      if (w == nullptr || !w->needs_paint_ || !w->is_shown()) continue;
       w->needs_paint_ = false;
       const bool erase = w->erase_;
       w->erase_ = false;
@@ -210,40 +252,43 @@ void WindowSystem::process_pending() {
       if (erase) dc.erase(whole);
       dc.set_viewport_origin(w->content_origin());
       w->run_command(WM_PAINT, nullptr);
-      if (w->exists()) w->on_paint(dc, whole);
+      if (Window* still = find_window(handle)) still->on_paint(dc, whole);
       painted = true;
     }
     if (!painted) break;
   }
 }
 
+template <typename Handler, typename DefaultProcessing>
+void WindowSystem::deliver(Window& target, unsigned message, Handler handler, DefaultProcessing default_processing) {
+  const WindowWatch watch(&target);
+  target.run_command(message, nullptr);
+  if (watch.window() == nullptr || handler(target) == Default::suppress) return;
+  if (watch.window() != nullptr) default_processing(target);
+}
+
 bool WindowSystem::key(int virtual_key, bool shift, char character) {
-  if (is_modal() || focus_ == nullptr) return false;
-  Window* target = focus_;
+  if (is_modal() || focus_ == nullptr || !focus_->exists()) return false;
+  Window& target = *focus_;
   shift_down_ = shift;
   FlagGuard guard(shift_down_, false);
-  // The key can destroy the window it went to; the character then goes nowhere.
-  const int handle = target->handle();
-  target->run_command(WM_KEYDOWN, nullptr);
-  if (is_window(handle) && target->on_key_down(virtual_key) == Default::process && is_window(handle)) {
-    target->default_key_down(virtual_key);
-  }
-  // The character goes to the window that had the key, even when the key moved the focus.
-  if (character != 0 && is_window(handle)) {
-    target->run_command(WM_CHAR, nullptr);
-    if (is_window(handle) && target->on_char(character) == Default::process && is_window(handle)) {
-      target->default_char(character);
-    }
-  }
+  const WindowWatch watch(&target);
+  deliver(
+      target, WM_KEYDOWN, [&](Window& w) { return w.on_key_down(virtual_key); },
+      [&](Window& w) { w.default_key_down(virtual_key); });
+  // The character goes to the window that had the key, even when the key moved the focus; when
+  // the key destroyed that window, it goes nowhere.
+  if (character == 0 || watch.window() == nullptr) return true;
+  deliver(
+      target, WM_CHAR, [&](Window& w) { return w.on_char(character); }, [&](Window& w) { w.default_char(character); });
   return true;
 }
 
 bool WindowSystem::click(Window& target, Point where) {
   if (is_modal() || !target.accepts_input()) return false;
-  target.run_command(WM_LBUTTONDOWN, nullptr);
-  if (target.exists() && target.on_left_button_down(where) == Default::process && target.exists()) {
-    target.default_click(where);
-  }
+  deliver(
+      target, WM_LBUTTONDOWN, [&](Window& w) { return w.on_left_button_down(where); },
+      [&](Window& w) { w.default_click(where); });
   return true;
 }
 
@@ -255,19 +300,22 @@ bool WindowSystem::choose_menu_item(FrameWindow& frame, int id) {
 
 bool WindowSystem::menu_command(Window& target, int id) {
   if (is_modal() || !target.exists()) return false;
+  const WindowWatch watch(&target);
   commit_focus(nullptr);
-  if (!target.exists()) return true;
+  if (watch.window() == nullptr) return true;
   target.run_command(WM_COMMAND, nullptr);
-  if (target.exists()) target.on_menu_command(id);
+  if (watch.window() != nullptr) target.on_menu_command(id);
   return true;
 }
 
 bool WindowSystem::close_request(Window& top_level) {
   if (is_modal() || !top_level.exists() || !top_level.is_top_level()) return false;
+  const WindowWatch watch(&top_level);
   commit_focus(&top_level);
-  if (!top_level.exists()) return true;
+  if (watch.window() == nullptr) return true;
   top_level.run_command(WM_CLOSE, nullptr);
-  if (top_level.exists() && top_level.on_close_request() && top_level.exists()) top_level.destroy();
+  if (watch.window() == nullptr || !top_level.on_close_request()) return true;
+  if (watch.window() != nullptr) top_level.destroy();
   return true;
 }
 
@@ -279,22 +327,23 @@ bool WindowSystem::resize_request(Window& top_level, int width, int height) {
 
 bool WindowSystem::scroll_request(Window& target, int bar, int code, int position) {
   if (is_modal() || !target.accepts_input()) return false;
-  target.run_command(bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, nullptr);
-  if (target.exists() && target.on_scroll(bar, code, position) == Default::process && target.exists()) {
-    target.default_scroll(bar, code, position);
-  }
+  deliver(
+      target, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, [&](Window& w) { return w.on_scroll(bar, code, position); },
+      [&](Window& w) { w.default_scroll(bar, code, position); });
   return true;
 }
 
 bool WindowSystem::choose_list_item(ComboBox& box, int index) {
   if (is_modal() || !box.accepts_input() || index < 0 || index >= box.count()) return false;
+  const WindowWatch watch(&box);
   if (!box.has_focus()) {
     click(box, {box.width() / 2, 12});
   } else if (!box.dropped()) {
     box.show_dropdown(true);
   }
-  // The click's focus loss may have opened a box, which took the mouse: nothing is chosen.
-  if (!box.has_focus() || !box.dropped()) return false;
+  // The click's focus loss may have opened a box, which took the mouse, or taken the list
+  // away: nothing is chosen.
+  if (watch.window() == nullptr || !box.has_focus() || !box.dropped()) return false;
   box.choose(index);
   return true;
 }

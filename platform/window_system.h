@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend.h"
@@ -21,9 +22,12 @@ class ComboBox;
 //    or a window close is handled, so a value being typed is never lost.
 //  - A focus request made while a focus loss runs replaces the move in progress.
 //  - A modal box takes no focus from the program's windows: opening it inside a focus-loss
-//    command does not run that command again, and after it the focus goes where it was going
-//    (the control receiving it, else the one holding it, else the box's owner window).
+//    command does not run that command again. When it closes, the focus goes to the control
+//    that was receiving it when the box opened (the one a focus move was going to, else the one
+//    holding it); when no control was (a menu command, a window closing), to the box's owner.
 //  - While a modal box shows, every window refuses input (application-modal).
+//  - Any handler may delete or destroy any window, also the one the input went to, its parent
+//    or the focused control; the input then goes no further with it.
 class WindowSystem {
  public:
   static WindowSystem& instance();
@@ -58,8 +62,10 @@ class WindowSystem {
   void clear_quit() { quit_posted_ = false; }
 
   const std::vector<Window*>& windows() const { return windows_; }
-  Window* find_window(int handle) const;
+  Window* find_window(int handle) const;  // null unless the window exists
   bool is_window(int handle) const { return find_window(handle) != nullptr; }
+  // The window object with this handle, destroyed or not; null once it has been deleted.
+  Window* window_object(int handle) const;
   // Top-level windows that exist, front first; topmost ones stand before the others.
   std::vector<Window*> z_order() const;
   void bring_to_front(Window& top_level);
@@ -87,14 +93,26 @@ class WindowSystem {
   void unregister_window(Window& window);
   void window_hidden_or_disabled(Window& window);
   void window_destroying(Window& window);
+  // After root's tree is gone: the focus (or the move in progress) leaves it. windows_deleted
+  // moves the focus without running any handler.
+  void windows_destroyed(Window& root);
+  void windows_deleted(Window& root);
 
  private:
   WindowSystem() = default;
   bool can_focus(const Window* window) const;
   Window* fallback_focus(Window& leaving) const;
+  // Moves the focus (or the move in progress) out of the window, and with owned out of the
+  // pop-ups it owns too.
+  void move_focus_out_of(Window& window, bool with_owned);
+  // The command for the message, then the handler, then unless it suppressed it the default
+  // processing, each only while the window exists.
+  template <typename Handler, typename DefaultProcessing>
+  void deliver(Window& target, unsigned message, Handler handler, DefaultProcessing default_processing);
 
   std::unique_ptr<Backend> backend_;
   std::vector<Window*> windows_;
+  std::unordered_map<int, Window*> by_handle_;
   std::vector<Window*> z_order_;
   int next_handle_ = 1;
   Window* focus_ = nullptr;

@@ -73,7 +73,9 @@ bool type(std::string_view text) {
 }
 
 bool type_into(Window& control, std::string_view text) {
-  if (!click(control) || !control.has_focus()) return false;
+  // The click runs handlers, which may take the control away.
+  const WindowWatch watch(&control);
+  if (!click(control) || watch.window() == nullptr || !control.has_focus()) return false;
   if (auto* edit = dynamic_cast<Edit*>(&control)) edit->select_all();
   return type(text);
 }

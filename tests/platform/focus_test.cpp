@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
 #include "headless_fixture.h"
 #include "platform/button.h"
 #include "platform/menu.h"
@@ -20,7 +23,7 @@ class FocusTest : public HeadlessTest {
     main->set_menu(&bar);
     bar.append_popup("&File").append_string("&Save...", 3);
     main->show();
-    screen = std::make_unique<PopupWindow>(main.get(), "Application Input", 0, 42, 800, 558);
+    screen = std::make_unique<Screen>(main.get(), "Application Input", 0, 42, 800, 558);
     a = std::make_unique<NavigatingEdit>(*screen, 100, 15);
     b = std::make_unique<NavigatingEdit>(*screen, 100, 43);
     read_only = std::make_unique<NavigatingEdit>(*screen, 100, 71);
@@ -42,7 +45,10 @@ class FocusTest : public HeadlessTest {
       }));
       box->put_command(WM_KILLFOCUS, *leave.back());
     }
-    click_command = std::make_unique<FunctionCommand>([this](Window*) { log.add("click"); });
+    click_command = std::make_unique<FunctionCommand>([this](Window*) {
+      log.add("click");
+      if (on_click) on_click();
+    });
     next->put_command(WM_COMMAND, *click_command);
   }
 
@@ -57,22 +63,33 @@ class FocusTest : public HeadlessTest {
   }
   std::string focus() const { return name(window_system().focus()); }
 
+ public:
   struct Main : FrameWindow {
     explicit Main(EventLog& log) : FrameWindow("ZAVO Sizing Program", 112, 84, 800, 600), log_(log) {}
-    void on_menu_command(int id) override { log_.add("menu " + std::to_string(id)); }
+    void on_menu_command(int id) override {
+      log_.add("menu " + std::to_string(id));
+      if (on_menu) on_menu();
+    }
     EventLog& log_;
+    std::function<void()> on_menu;
+  };
+  struct Screen : PopupWindow {
+    using PopupWindow::PopupWindow;
+    bool on_close_request() override { return on_close ? on_close() : true; }
+    std::function<bool()> on_close;
   };
 
   EventLog log;
   Menu bar;
   std::unique_ptr<Main> main;
-  std::unique_ptr<PopupWindow> screen;
+  std::unique_ptr<Screen> screen;
   std::unique_ptr<NavigatingEdit> a, b, read_only, hidden, disabled, c;
   std::unique_ptr<StaticControl> label;
   std::unique_ptr<Button> next;
   std::vector<std::unique_ptr<FunctionCommand>> leave;
   std::unique_ptr<FunctionCommand> click_command;
   std::function<void(NavigatingEdit&)> on_leave;
+  std::function<void()> on_click;
 };
 
 TEST_F(FocusTest, TabOrderIsCreationOrderOfVisibleEnabledTabStops) {
@@ -191,21 +208,115 @@ TEST_F(FocusTest, AClickWhoseFocusLossOpenedABoxIsNotDelivered) {
   EXPECT_EQ(log.entries.back(), "click");
 }
 
-TEST_F(FocusTest, AfterABoxOutsideAFocusChangeTheFocusStaysOrGoesToTheOwner) {
-  on_leave = [](NavigatingEdit& box) { MessageBox().show_warning(&box.top_level(), "bad", "Field Validation"); };
-  driver::type_into(*a, "x");
-  driver::choose_menu(*main, 3);
-  EXPECT_EQ(log.entries, (std::vector<std::string>{"leave a 'x'", "menu 3"}));
-  EXPECT_EQ(focus(), "screen");  // the box's owner, where the menu command's commit took it
+void warn(Window* owner) { MessageBox().show_warning(owner, "Please enter the numeric value again.", "Field Validation"); }
 
-  on_leave = nullptr;
-  next->set_focus();
-  MessageBox().show_information(main.get(), "Menu item number 42 was selected.", "Menu Item Selected");
-  EXPECT_EQ(focus(), "next");
-  window_system().set_focus(nullptr);
-  MessageBox().show_information(main.get(), "text", "title");
-  EXPECT_EQ(focus(), "main");
+// Where the focus goes when a box closes: to the control that was receiving it when the box
+// opened, else (a menu command, a window closing) to the box's owner. The check of the box
+// that had the focus never runs again for it.
+struct BoxCase {
+  const char* name;
+  std::function<void(FocusTest&)> act;
+  const char* focus_after;
+  std::vector<std::string> log;
+  std::size_t boxes;
+};
+
+const BoxCase box_cases[] = {
+    {"CheckOnTabGoesOnToTheNextBox",
+     [](FocusTest& t) {
+       t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
+       driver::tab();
+     },
+     "b", {"leave a ''"}, 1},
+    {"CheckOnClickGoesOnToTheButton",
+     [](FocusTest& t) {
+       t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
+       driver::click(*t.next);
+     },
+     "next", {"leave a ''"}, 1},
+    {"CheckBeforeAMenuCommandGoesToItsOwner",
+     [](FocusTest& t) {
+       t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
+       driver::choose_menu(*t.main, 3);
+     },
+     "screen", {"leave a ''", "menu 3"}, 1},
+    {"MenuCommandBoxGoesToItsOwner",
+     [](FocusTest& t) {
+       t.main->on_menu = [&t] { warn(t.main.get()); };
+       driver::choose_menu(*t.main, 3);
+     },
+     "main", {"leave a ''", "menu 3"}, 1},
+    {"CheckAndMenuCommandBoxesGoToTheLastOwner",
+     [](FocusTest& t) {
+       t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
+       t.main->on_menu = [&t] { warn(t.main.get()); };
+       driver::choose_menu(*t.main, 3);
+     },
+     "main", {"leave a ''", "menu 3"}, 2},
+    {"CloseRequestBoxGoesToItsOwner",
+     [](FocusTest& t) {
+       t.screen->on_close = [&t] {
+         warn(t.main.get());
+         return false;
+       };
+       driver::close(*t.screen);
+     },
+     "main", {"leave a ''"}, 1},
+    {"ButtonCommandBoxStaysOnTheButton",
+     [](FocusTest& t) {
+       t.on_click = [&t] { warn(t.main.get()); };
+       driver::click(*t.next);
+     },
+     "next", {"leave a ''", "click"}, 1},
+    {"KeyCommandBoxStaysOnTheBoxWithoutItsCheck",
+     [](FocusTest& t) {
+       FunctionCommand on_key([&t](Window*) { warn(t.main.get()); });
+       t.a->put_command(WM_KEYDOWN, on_key);
+       driver::type("5");
+       t.a->remove_command(WM_KEYDOWN);
+     },
+     "a", {}, 1},
+    {"CheckThatMovesTheFocusAfterItsBoxWins",
+     [](FocusTest& t) {
+       t.on_leave = [&t](NavigatingEdit&) {
+         warn(t.screen.get());
+         t.c->set_focus();
+       };
+       driver::tab();
+     },
+     "c", {"leave a ''"}, 1},
+    {"CheckThatMovesTheFocusBeforeItsBoxWins",
+     [](FocusTest& t) {
+       t.on_leave = [&t](NavigatingEdit&) {
+         t.c->set_focus();
+         warn(t.screen.get());
+       };
+       driver::click(*t.next);
+     },
+     "c", {"leave a ''"}, 1},
+    {"NoFocusGoesToTheOwner",
+     [](FocusTest& t) {
+       window_system().set_focus(nullptr);
+       t.log.entries.clear();
+       warn(t.main.get());
+     },
+     "main", {}, 1},
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusAfterBoxTest : public FocusTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(FocusAfterBoxTest, FocusGoesToTheReceivingControlElseToTheOwner) {
+  a->set_focus();
+  GetParam().act(*this);
+  EXPECT_EQ(focus(), GetParam().focus_after);
+  EXPECT_EQ(log.entries, GetParam().log);
+  EXPECT_EQ(backend().message_boxes().size(), GetParam().boxes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, FocusAfterBoxTest, ::testing::ValuesIn(box_cases),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 
 TEST_F(FocusTest, HidingOrDisablingTheFocusedControlEndsItsEdit) {
   driver::type_into(*a, "3");
