@@ -2,6 +2,7 @@
 
 #include "foundation/measures/density.h"
 #include "foundation/errors/korvande_error.h"
+#include "foundation/data/sizing_modified_flag.h"
 #include "foundation/measures/length_squared.h"
 #include "foundation/measures/quantity_constants.h"
 #include "foundation/measures/quantity_uom_list.h"
@@ -259,6 +260,8 @@ double FlowRate::conversion_density() const
 
 std::unique_ptr<TripleDensity> FlowRate::density_in_grams_per_cubic_centimeter() const
 {
+    // Converting the fluid's copy is part of a query, not a change of the sizing.
+    const SizingModifiedFlag::Preserve unmodified;
     auto density = bound_fluid("conversion_density").density();
     density->enable_conversion();
     density->set_unit_of_measure(Density::grams_per_cubic_centimeter);

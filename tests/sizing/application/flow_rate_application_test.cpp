@@ -7,6 +7,7 @@
 #include "foundation/measures/density.h"
 #include "foundation/errors/korvande_error.h"
 #include "foundation/data/public_measure_unit_dispatcher.h"
+#include "foundation/data/sizing_modified_flag.h"
 #include "foundation/measures/triple_density.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,19 @@ TEST(FlowRateInAnApplication, ActualVolumeToMassThroughTheNominalDensity)
     EXPECT_EQ(flow->converted_value(1.0, F::pounds), 62.42795146503367);
     flow->set_unit_of_measure(F::pounds);
     EXPECT_EQ(flow->converted_value(62.42795146503367, F::actual_cubic_feet), 1.0);
+}
+
+TEST(FlowRateInAnApplication, ConversionsAcrossKindsLeaveTheSizingUnmodified)
+{
+    CustomerApplication application;
+    give_fluid(application, 2.0, 1.0, 3.0, Density::grams_per_cubic_centimeter);
+    auto flow = new_measure<FlowRate>();
+    flow->set_customer_application(application);
+    flow->set_value(1.0);
+    SizingModifiedFlag::clear();
+    EXPECT_EQ(flow->converted_value(1.0, F::pounds), 62.42795146503367);
+    EXPECT_EQ(flow->conversion_density(), 1.0);
+    EXPECT_FALSE(SizingModifiedFlag::is_raised());
 }
 
 TEST(FlowRateInAnApplication, StandardAndNormalVolumesThroughTheReferenceDensities)
