@@ -95,8 +95,8 @@ public:
     bool has_order_code() const;
     std::string order_code() const;
     std::string order_list_text() const;
-    // The meter type reads the order list; without one it is a program error (callers ask
-    // meter_type_is_selected first).
+    // The meter type reads the order list and applies it to its categories at once; without a
+    // meter type it is a program error (callers ask meter_type_is_selected first).
     void set_order_list(std::string_view text);
     bool has_calibration_info() const;
     // The meter type's rotor calibration; null without one.
