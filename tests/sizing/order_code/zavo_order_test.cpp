@@ -368,6 +368,82 @@ TEST_F(ZavoOrderTest, AnOrderListNamesTheRotorOfTheCalibrationAtOnce)
     }
 }
 
+// ---- The order of the run across restarts ----
+
+// A restart makes a new sizing specification, while the work order is made once for the run. The
+// specification before may go first or only later: the order always answers through the newest
+// one alive, and through none while there is none.
+class SharedWorkOrder : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        SizingSpecification::reset_parts_for_testing();
+        MeterTypeList::reset_shared_for_testing();
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+    }
+
+    Log log;
+    FakeMainWindow main_window {log};
+};
+
+TEST_F(SharedWorkOrder, EveryQueryGoesThroughTheCurrentSpecification)
+{
+    auto first = std::make_unique<SizingSpecification>();
+    ZavoOrder& order = first->order();
+    EXPECT_EQ(order.sizing_specification(), first.get());
+    // In degrees Celsius: metric results.
+    enter_six_inch_air("C", 20.0);
+    order.select_meter_type("Insertion Turbine");
+    first->calculate();
+    ASSERT_TRUE(first->results_are_metric());
+
+    // The specification before goes first: the order is linked to none in between.
+    first.reset();
+    EXPECT_EQ(order.sizing_specification(), nullptr);
+    EXPECT_EQ(order.meter_type_interface(), nullptr);
+    EXPECT_THROW((void)order.meter_type()->results_are_metric(), KorvandeError);
+
+    auto second = std::make_unique<SizingSpecification>();
+    EXPECT_EQ(&second->order(), &order);
+    EXPECT_EQ(order.sizing_specification(), second.get());
+    EXPECT_FALSE(order.meter_type()->results_are_metric());
+    auto view = std::make_shared<FakeMeterTypeView>(log);
+    second->add_interface(view);
+    EXPECT_EQ(order.meter_type_interface(), view.get());
+    second->calculate();
+    // "Meter Type" built on the second specification: calculated, checked and loaded there.
+    order.manufacture_meter_type();
+    MeterType& meter_type = *order.meter_type();
+    EXPECT_TRUE(meter_type.results_are_metric());
+    EXPECT_EQ(&meter_type.sizing_specification(), second.get());
+    EXPECT_EQ(order.grid_row_count(), 8);
+    EXPECT_EQ(order.grid_text(2, 5), "bar");
+    EXPECT_TRUE(order.model_display_permitted());
+    EXPECT_EQ(log.back(), "add Insertion Turbine 8x5");
+    EXPECT_TRUE(second->meter_type_has_order_code());
+    EXPECT_TRUE(second->meter_type_has_calibration_info());
+    order.set_order_list("{3 1 6 0 0 0 0 1 1 0 0}");
+    EXPECT_EQ(order.order_list_text(), "{3 1 6 0 0 0 0 1 1 0 0}");
+    ASSERT_NE(order.rotor_calibration(), nullptr);
+    EXPECT_EQ(&order.rotor_calibration()->sizing_specification(), second.get());
+    order.rotor_calibration()->calculate();
+    EXPECT_GT(order.rotor_calibration()->figures().obscuration_factor, 0.0);
+
+    // A third made while the second lives: the order follows it and stays with it when the
+    // second goes.
+    auto third = std::make_unique<SizingSpecification>();
+    EXPECT_EQ(order.sizing_specification(), third.get());
+    second.reset();
+    EXPECT_EQ(order.sizing_specification(), third.get());
+    EXPECT_EQ(order.meter_type_interface(), nullptr);
+    EXPECT_EQ(order.grid_text(2, 5), "bar");
+    third->calculate();
+    order.meter_type()->calculate();
+    EXPECT_EQ(order.meter_type()->column_unit_text(5), "bar");
+    EXPECT_EQ(order.order_code(), "RQS-700-" + order.meter_type()->category_array()[1]->selected_code() + "-G6-XX-XXX");
+    EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty());
+}
+
 // ---- Editions ----
 
 class MeterGroupThree final : public StandardPackage {
