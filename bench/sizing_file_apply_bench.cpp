@@ -27,14 +27,24 @@ constexpr const char* typical_sizing =
     "FMIN    ,12.346\r\nFNOM    ,234.56\r\nFMAX    ,3456.7\r\nFUNITS  ,US gal\r\nFTIME   ,min\r\n"
     "METER   ,Service Conditions Only\r\nMETERCOM,spare\r\nORDLIST ,{}\r\n";
 
+// Plant air metered by an insertion turbine: opening it applies the order list to the categories
+// it builds.
+constexpr const char* insertion_turbine_sizing =
+    "FLUID   ,Air\r\nPIPESTD ,6 in. Sched 40\r\nPIPEID  ,6.0650\r\nPIPEUNIT,inches\r\nPMIN    ,80.00\r\n"
+    "PMAX    ,120.0\r\nPUNITS  ,psi\r\nPUNITSGA,gage\r\nTMIN    ,40.0\r\nTMAX    ,100.0\r\nTUNITS  ,F\r\n"
+    "FMIN    ,300.00\r\nFMAX    ,1500.0\r\nFUNITS  ,std cu-ft\r\nFTIME   ,min\r\nMETER   ,Insertion Turbine\r\n"
+    "ORDCODE ,RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T\r\nORDLIST ,{3 3 3 0 5 1 1 6 2 2 1}\r\n"
+    "ROTORPOS,1/4 ID\r\nCALIBFRQ,{0.0 0.0 0.0 45.5 92.0 185.3 279.1 372.6}\r\n"
+    "CALIBVEL,{0.00 0.00 0.00 3.00 6.00 12.00 18.00 24.00}\r\n";
+
 struct Bench {
-    explicit Bench(SizingFileReader reader)
+    explicit Bench(SizingFileReader reader, const char* contents = typical_sizing)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "korvande-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
         directory = pattern + "/";
-        std::ofstream(directory + "typical.siz", std::ios::binary) << typical_sizing;
+        std::ofstream(directory + "typical.siz", std::ios::binary) << contents;
         ResultUser::results().set_sizing_specification(sizing);
         ResultUser::results().set_application(application);
         file = std::make_unique<KorvandeFile>(application, reader);
@@ -60,6 +70,14 @@ void open_typical_sizing(benchmark::State& state)
         benchmark::DoNotOptimize(bench.file->load_file(bench.directory, "typical.siz"));
 }
 BENCHMARK(open_typical_sizing)->Arg(static_cast<int>(SizingFileReader::keyword_lines))->Arg(static_cast<int>(SizingFileReader::grammar));
+
+void open_insertion_turbine_sizing(benchmark::State& state)
+{
+    Bench bench(SizingFileReader::keyword_lines, insertion_turbine_sizing);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.file->load_file(bench.directory, "typical.siz"));
+}
+BENCHMARK(open_insertion_turbine_sizing);
 
 void save_typical_sizing(benchmark::State& state)
 {

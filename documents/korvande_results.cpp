@@ -60,11 +60,16 @@ PublicTripleMeasure& KorvandeResults::calculated_reynolds_number() const
 Customer& KorvandeResults::customer() const { return SizingSpecification::customer(); }
 SalesRep& KorvandeResults::sales_rep() const { return SizingSpecification::sales_rep(); }
 
+void KorvandeResults::set_sizing_specification(SizingSpecification& sizing) { sizing_specification_ = sizing.link(); }
+
+SizingSpecification* KorvandeResults::sizing_specification() const { return sizing_specification_.lock().get(); }
+
 ZavoOrder& KorvandeResults::order() const
 {
-    if (sizing_specification_ == nullptr)
+    SizingSpecification* sizing = sizing_specification();
+    if (sizing == nullptr)
         throw KorvandeError("KorvandeResults::order: no sizing bound");
-    return sizing_specification_->order();
+    return sizing->order();
 }
 
 RotorCalibration* KorvandeResults::rotor_calibration() const { return order().rotor_calibration(); }

@@ -37,10 +37,11 @@ class ZavoOrder;
 class KorvandeResults {
 public:
     void set_application(SizingFileApplication& application) { application_ = &application; }
-    void set_sizing_specification(SizingSpecification& sizing) { sizing_specification_ = &sizing; }
+    // A restart binds the new specification; until then, a destroyed one leaves the facade unbound.
+    void set_sizing_specification(SizingSpecification& sizing);
     SizingFileApplication* application() const { return application_; }
-    // Null until bound.
-    SizingSpecification* sizing_specification() const { return sizing_specification_; }
+    // Null until bound, and once the bound specification is destroyed.
+    SizingSpecification* sizing_specification() const;
 
     // ---- The entered application, the one the screens edit and the sizing file stores ----
     CustomerApplication& customer_application() const;
@@ -88,7 +89,7 @@ private:
     Fluid& current_fluid() const;
 
     SizingFileApplication* application_ = nullptr;
-    SizingSpecification* sizing_specification_ = nullptr;
+    std::weak_ptr<SizingSpecification> sizing_specification_;
 };
 
 // Gives any class the one results facade of the run.

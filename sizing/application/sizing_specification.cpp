@@ -22,6 +22,7 @@
 #include "sizing/order_code/zavo_order.h"
 
 #include <memory>
+#include <vector>
 
 namespace korvande {
 
@@ -53,6 +54,21 @@ SizingParts& parts()
     return *holder;
 }
 
+// The specifications alive, oldest first.
+std::vector<SizingSpecification*>& live_specifications()
+{
+    static std::vector<SizingSpecification*> live;
+    return live;
+}
+
+// The work order of the run, when it has been made, follows the current specification.
+void link_order_to_current()
+{
+    const auto& holder = parts_holder();
+    if (holder != nullptr && holder->order != nullptr)
+        holder->order->set_sizing_specification(SizingSpecification::current());
+}
+
 Fluid& fluid_of(CustomerApplication& application)
 {
     if (application.fluid() == nullptr)
@@ -71,6 +87,26 @@ void convert_per_second(TripleFlowRate& rate, int numerator)
 
 }  // namespace
 
+SizingSpecification::SizingSpecification()
+    : self_(this, [](SizingSpecification*) { })
+{
+    live_specifications().push_back(this);
+    link_order_to_current();
+}
+
+SizingSpecification::~SizingSpecification()
+{
+    self_.reset();
+    std::erase(live_specifications(), this);
+    link_order_to_current();
+}
+
+SizingSpecification* SizingSpecification::current()
+{
+    const auto& live = live_specifications();
+    return live.empty() ? nullptr : live.back();
+}
+
 Customer& SizingSpecification::customer() { return parts().customer; }
 SalesRep& SizingSpecification::sales_rep() { return parts().sales_rep; }
 CustomerApplication& SizingSpecification::customer_application() { return parts().customer_application; }
@@ -82,7 +118,7 @@ ZavoOrder& SizingSpecification::order()
 {
     auto& order = parts().order;
     if (order == nullptr)
-        order = std::make_unique<ZavoOrder>(this);
+        order = std::make_unique<ZavoOrder>(current());
     return *order;
 }
 

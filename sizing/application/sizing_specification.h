@@ -2,6 +2,7 @@
 
 #include "foundation/data/senior_business_terminal.h"
 
+#include <memory>
 #include <string>
 
 namespace korvande {
@@ -18,9 +19,22 @@ class ZavoOrder;
 // Data" list. The parts are made once for the run and shared by every specification object, so an
 // application restarted after a failure finds them as they were. Nothing is computed while the
 // user types: the calculation runs on demand, and only when an input changed since the last one.
+//
+// A restart makes a new specification and may destroy the one before: the work order, made once
+// for the run, is linked to the newest specification still alive (none when all are gone), never
+// to the one that happened to make it.
 class SizingSpecification : public SeniorBusinessTerminal {
 public:
-    SizingSpecification() = default;
+    SizingSpecification();
+    SizingSpecification(const SizingSpecification&) = delete;
+    SizingSpecification& operator=(const SizingSpecification&) = delete;
+    ~SizingSpecification() override;
+
+    // The newest specification still alive; null when there is none.
+    static SizingSpecification* current();
+    // A link to this specification that turns null when it is destroyed, for the objects of the
+    // run that outlive a restart.
+    std::weak_ptr<SizingSpecification> link() const { return self_; }
 
     // The shared parts, made on first use.
     static Customer& customer();
@@ -28,7 +42,7 @@ public:
     static CustomerApplication& customer_application();
     static CustomerApplication& calculated_application();
     static NotificationsList& insufficient_data_list();
-    // The work order, made on first use with the specification that first asks for it.
+    // The work order of the run, made on first use; linked to the current specification.
     ZavoOrder& order();
     // Test hook: the next use makes new parts.
     static void reset_parts_for_testing();
@@ -61,6 +75,8 @@ public:
     void add_insufficient_data_message(std::string text);
 
 private:
+    // Owns nothing: it only tells the links of link() when this specification is gone.
+    std::shared_ptr<SizingSpecification> self_;
     bool results_are_metric_ = false;
 };
 

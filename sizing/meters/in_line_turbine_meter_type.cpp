@@ -121,7 +121,7 @@ void InLineTurbineMeterType::add_type_notes()
 
 void InLineTurbineMeterType::create_categories()
 {
-    categories_are_for_gas_ = fluid_is_gas();
+    categories_are_for_gas_ = ordered_fluid_is_gas();
     const auto sequence
         = categories_are_for_gas_ ? CategorySequenceId::in_line_turbine_gas : CategorySequenceId::in_line_turbine_liquid;
     for (auto& category : make_categories(sequence, *this))
@@ -131,7 +131,7 @@ void InLineTurbineMeterType::create_categories()
 
 bool InLineTurbineMeterType::categories_ready() const
 {
-    return MeterType::categories_ready() && categories_are_for_gas_ == fluid_is_gas();
+    return MeterType::categories_ready() && categories_are_for_gas_ == ordered_fluid_is_gas();
 }
 
 std::span<const OrderCodeRule> InLineTurbineMeterType::order_code_rules() const

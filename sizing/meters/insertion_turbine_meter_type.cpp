@@ -49,6 +49,20 @@ constexpr RotorRow liquid_rotors[] = {
     {"L1", "150-040", 30.0, 1.4, 0.5, 1.5, 0.6, 1.6, 0.7, "L1: Liquid, 30 ft/s maximum (9 m/s) (40 degree pitch)"},
 };
 
+std::span<const RotorRow> rotor_rows(bool gas)
+{
+    return gas ? std::span<const RotorRow>(gas_rotors) : std::span<const RotorRow>(liquid_rotors);
+}
+
+// The rotors' descriptions and designations, in grid order: the "Rotor" category's entries.
+std::vector<OrderCodeEntry> rotor_entries(bool gas)
+{
+    std::vector<OrderCodeEntry> entries;
+    for (const RotorRow& r : rotor_rows(gas))
+        entries.push_back({r.description, r.designation});
+    return entries;
+}
+
 // Length unit codes of the pipe's inside diameter.
 constexpr int millimeters = 1;
 constexpr int inches = 3;
@@ -104,29 +118,20 @@ void InsertionTurbineMeterType::build_models()
     set_column_heading(3, "MIN LIN FLOW");
     set_column_heading(4, "MAX FLOW");
     set_column_heading(5, "MAX DELTA P");
-    const std::span<const RotorRow> rows = fluid_is_gas() ? std::span<const RotorRow>(gas_rotors)
-                                                          : std::span<const RotorRow>(liquid_rotors);
-    for (const RotorRow& r : rows) {
+    const bool gas = fluid_is_gas();
+    for (const RotorRow& r : rotor_rows(gas)) {
         add_rotor(r.designation, r.maximum, r.small_linear, r.small_minimum, r.middle_linear, r.middle_minimum,
             r.large_linear, r.large_minimum, r.model_number_prefix, r.description);
     }
     if (InsertionTurbineRotorCategory* category = rotor_category())
-        category->refresh_options(rotor_entries());
-}
-
-std::vector<OrderCodeEntry> InsertionTurbineMeterType::rotor_entries() const
-{
-    std::vector<OrderCodeEntry> entries;
-    for (const auto& model : model_array()) {
-        const auto& rotor = static_cast<const InsertionTurbineMeterRotor&>(*model);
-        entries.push_back({rotor.description(), rotor.rotor_designation()});
-    }
-    return entries;
+        category->refresh_options(rotor_entries(gas));
 }
 
 void InsertionTurbineMeterType::create_categories()
 {
-    const std::vector<OrderCodeEntry> rotors = rotor_entries();
+    // The rotors of the fluid entered: an order list read with a sizing file is applied before
+    // the grid is calculated, and the grid renews the list when it comes (keeping the rotor).
+    const std::vector<OrderCodeEntry> rotors = rotor_entries(ordered_fluid_is_gas());
     for (auto& category : make_categories(CategorySequenceId::insertion_turbine, *this, rotors))
         append_category(std::move(category));
     register_categories();
@@ -168,21 +173,32 @@ int InsertionTurbineMeterType::rotor_selection() const
     return category_array().empty() ? 0 : order_selection(rotor_position);
 }
 
+std::string InsertionTurbineMeterType::selected_rotor_designation() const
+{
+    const InsertionTurbineRotorCategory* category = rotor_category();
+    return category != nullptr ? category->selected_code() : std::string();
+}
+
 const InsertionTurbineMeterRotor* InsertionTurbineMeterType::selected_rotor() const
 {
     const int n = rotor_selection();
     if (n < 1 || n > static_cast<int>(model_array().size()))
         return nullptr;
-    return static_cast<const InsertionTurbineMeterRotor*>(model_array()[static_cast<std::size_t>(n - 1)].get());
+    const auto* rotor = static_cast<const InsertionTurbineMeterRotor*>(model_array()[static_cast<std::size_t>(n - 1)].get());
+    // A grid of the other fluid class, not yet calculated again, holds another rotor there.
+    return rotor->rotor_designation() == selected_rotor_designation() ? rotor : nullptr;
 }
 
 int InsertionTurbineMeterType::rotor_code() const
 {
-    const InsertionTurbineMeterRotor* rotor = selected_rotor();
-    if (rotor == nullptr)
-        return 150;
-    // The first three characters of the part-number stem.
-    return rotor->model_number_prefix().starts_with("100") ? 100 : 150;
+    // From the catalogue, so that the code follows the category before the grid is calculated.
+    const std::string designation = selected_rotor_designation();
+    for (const bool gas : {true, false})
+        for (const RotorRow& r : rotor_rows(gas))
+            if (designation == r.designation)
+                // The first three characters of the part-number stem.
+                return std::string_view(r.model_number_prefix).starts_with("100") ? 100 : 150;
+    return 150;
 }
 
 std::string InsertionTurbineMeterType::electronics_code() const

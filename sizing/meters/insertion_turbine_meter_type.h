@@ -65,9 +65,13 @@ public:
     // The "Rotor" category's selection number in the order-selection record; 0 before the
     // categories exist.
     int rotor_selection() const;
-    // The rotor at that selection; null when the selection names no rotor of the current grid.
+    // The designation the "Rotor" category selects ("G3"); empty without categories.
+    std::string selected_rotor_designation() const;
+    // The grid's rotor at that selection; null when the selection names no rotor of the current
+    // grid (none calculated yet, or one of the other fluid class).
     const InsertionTurbineMeterRotor* selected_rotor() const;
-    // 100 for "G6", 150 for every other rotor and when none is selected.
+    // 100 for "G6", 150 for every other rotor and when none is selected; from the selected
+    // designation, with or without a grid.
     int rotor_code() const override;
     // The "Electronics" category's code; empty when none is selected or the categories do not exist.
     std::string electronics_code() const;
@@ -83,9 +87,6 @@ protected:
     void create_categories() override;
 
 private:
-    // The rotors' descriptions and designations, in grid order: the "Rotor" category's entries.
-    std::vector<OrderCodeEntry> rotor_entries() const;
-
     Quantity density_factor_;
     Quantity minimum_velocity_constant_;
     Quantity maximum_velocity_constant_;

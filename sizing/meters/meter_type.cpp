@@ -151,18 +151,35 @@ void MeterType::unload(MeterTypeScreen* screen)
 
 void MeterType::build_categories()
 {
-    // Opening the order-code screen is no change of the sizing: the categories select their
-    // defaults, or the list a file gave, through their setters. Only a record that comes out
-    // different (defaults recorded for the first time, numbers no entry has) changes what a
-    // sizing file stores.
+    settle_categories(true);
+}
+
+void MeterType::apply_pending_order_list()
+{
+    if (!categories_are_updated_from_order_list_)
+        return;
+    if (categories_ready())
+        settle_categories(false);
+    else if (std::ranges::any_of(order_selection_array_, [](int n) { return n != 0; }))
+        settle_categories(true);
+}
+
+void MeterType::settle_categories(bool build)
+{
+    // Opening the order-code screen, or applying the list a file gave, is no change of the
+    // sizing: the categories select their defaults, or the list, through their setters. Only a
+    // record that comes out different (defaults recorded for the first time, numbers no entry
+    // has) changes what a sizing file stores.
     const std::string stored = order_list_text();
     {
         const SizingModifiedFlag::Preserve unmodified;
-        category_array_.clear();
-        category_array_.reserve(static_cast<std::size_t>(category_count()));
-        category_array_is_full_ = false;
-        categories_built_ = true;
-        create_categories();
+        if (build) {
+            category_array_.clear();
+            category_array_.reserve(static_cast<std::size_t>(category_count()));
+            category_array_is_full_ = false;
+            categories_built_ = true;
+            create_categories();
+        }
         if (categories_are_updated_from_order_list_)
             apply_order_selection();
         update_order_code();

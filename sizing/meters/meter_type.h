@@ -56,8 +56,8 @@ class ZavoOrder;
 //   clears has_been_checked (notifying has_been_checked_dispatcher).
 // - The order-selection record (one selection number per category, 0 = none) is what the sizing
 //   file stores as the order list: order_list_text() writes it, set_order_code() reads it back.
-//   A list read before the categories exist waits (selections not live) and is applied at the
-//   next build; numbers outside a category's options are ignored, and the record then holds what
+//   A list read waits (selections not live) until apply_pending_order_list() or the next build
+//   applies it; numbers outside a category's options are ignored, and the record then holds what
 //   the categories really select.
 class MeterType : public BusinessTerminal, public CategoryOwner {
 public:
@@ -177,6 +177,10 @@ public:
     // Reads an order list ("{2 1 4}") that waits for the next build of the categories. A text that
     // is not a braced list of category_count integers is reported to the error log and ignored.
     void set_order_code(std::string_view text);
+    // Applies a waiting order list at once: to the categories when they are ready, else by
+    // building them. A list that selects nothing is the record of categories never built; it
+    // waits for the build, which selects the defaults.
+    void apply_pending_order_list();
     // The selection number stored for position i (1..category_count).
     int order_selection(int i) const;
 
@@ -209,6 +213,10 @@ public:
     bool flow_unit_is_volume() const;
     bool flow_unit_is_velocity() const;
     bool flow_unit_is_metric() const;
+    // The fluid the order code is for: the one the user entered, which the next calculation
+    // copies (the calculated application lags behind it, after a sizing file is opened say).
+    // False without a fluid.
+    bool ordered_fluid_is_gas() const;
     bool has_pipe_size_limit() const { return minimum_pipe_inside_diameter() > 0.0; }
     bool has_viscosity_limit() const { return maximum_viscosity_limit() > 0.0; }
 
@@ -254,6 +262,9 @@ protected:
 private:
     // One add_compatibility_exception per broken rule.
     void check_category_combinations();
+    // Builds the categories anew (or keeps them), applies a waiting order list and rebuilds the
+    // order code, as no change of the sizing unless the record comes out different.
+    void settle_categories(bool build);
     void apply_order_selection();
     void report_order_list_error(std::string_view text, int count) const;
     ModelSpecificationCategory& category_at(int i) const;

@@ -157,6 +157,12 @@ bool MeterType::flow_unit_is_metric() const
     return flow_rate().numerator_measure_type() == FlowRate::metric_units;
 }
 
+bool MeterType::ordered_fluid_is_gas() const
+{
+    const Fluid* fluid = SizingSpecification::customer_application().fluid();
+    return fluid != nullptr && fluid->is_gas();
+}
+
 bool MeterModel::results_are_metric() const
 {
     return meter_type_->results_are_metric();

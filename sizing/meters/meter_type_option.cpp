@@ -22,6 +22,8 @@ const MeterTypeList& MeterTypeList::shared(MeterTypeFactory* factory)
         if (factory == nullptr)
             throw KorvandeError("MeterTypeList::shared: no factory to make the list");
         list = create<MeterTypeList>(*factory);
+        // Filled: the factory, whose order may go before the list, is not needed again.
+        list->factory_ = nullptr;
     }
     return *list;
 }

@@ -27,7 +27,7 @@ protected:
     void fill_options() override;
 
 private:
-    // Only used while the list is made: the list outlives the factory that made it.
+    // Only while the list is made, then null: the list outlives the factory that made it.
     MeterTypeFactory* factory_;
     int option_count_;
 };

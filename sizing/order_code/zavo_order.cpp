@@ -188,7 +188,10 @@ void ZavoOrder::set_order_list(std::string_view text)
 {
     if (secret_meter_type_ == nullptr)
         throw KorvandeError("ZavoOrder::set_order_list: no meter type");
+    // The list takes effect at once: the order code, the rotor and its calibration, the report
+    // and the next save all read it, whether or not the order-code screen was ever opened.
     secret_meter_type_->set_order_code(text);
+    secret_meter_type_->apply_pending_order_list();
 }
 
 bool ZavoOrder::has_calibration_info() const

@@ -45,13 +45,16 @@ class ZavoOrder : public BusinessTerminal {
 public:
     // Empty texts, today's date, the factory standing on "Service Conditions Only"; no meter type
     // yet. `sizing` (may be null) is the sizing whose views the order searches for the
-    // "Meter Type" screen and whose results it reports as metric or not.
+    // "Meter Type" screen and whose results it reports as metric or not; it must outlive the
+    // order, or be replaced with set_sizing_specification before it goes.
     explicit ZavoOrder(SizingSpecification* sizing);
     ZavoOrder(const ZavoOrder&) = delete;
     ZavoOrder& operator=(const ZavoOrder&) = delete;
     ~ZavoOrder() override;
 
     SizingSpecification* sizing_specification() const { return sizing_specification_; }
+    // The sizing specification of the run is made anew by a restart: the order of the run follows.
+    void set_sizing_specification(SizingSpecification* sizing) { sizing_specification_ = sizing; }
 
     BusinessString& purchase_order_number() { return purchase_order_number_; }
     ZavoOrderNumberString& zavo_order_number() { return zavo_order_number_; }
@@ -95,8 +98,8 @@ public:
     bool has_order_code() const;
     std::string order_code() const;
     std::string order_list_text() const;
-    // The meter type reads the order list; without one it is a program error (callers ask
-    // meter_type_is_selected first).
+    // The meter type reads the order list and applies it to its categories at once; without a
+    // meter type it is a program error (callers ask meter_type_is_selected first).
     void set_order_list(std::string_view text);
     bool has_calibration_info() const;
     // The meter type's rotor calibration; null without one.

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace korvande {
 namespace {
 
@@ -109,6 +111,25 @@ TEST(ResultsFacadeBinding, OrderAndSizingFileNeedTheirBinding)
     EXPECT_EQ(unbound.sizing_specification(), nullptr);
     EXPECT_THROW(unbound.order(), KorvandeError);
     EXPECT_THROW(unbound.sizing_file(), KorvandeError);
+}
+
+// A restart binds the specification it makes; one destroyed before leaves the facade unbound,
+// never pointing at it.
+TEST(ResultsFacadeBinding, ADestroyedSpecificationLeavesTheFacadeUnbound)
+{
+    KorvandeResults facade;
+    auto first = std::make_unique<SizingSpecification>();
+    facade.set_sizing_specification(*first);
+    ZavoOrder& order = facade.order();
+    first.reset();
+    EXPECT_EQ(facade.sizing_specification(), nullptr);
+    EXPECT_THROW(facade.order(), KorvandeError);
+
+    SizingSpecification second;
+    facade.set_sizing_specification(second);
+    EXPECT_EQ(&facade.order(), &order);
+    EXPECT_EQ(order.sizing_specification(), &second);
+    SizingSpecification::reset_parts_for_testing();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "foundation/measures/triple_temperature.h"
 #include "sizing/fluids/fluid.h"
 #include "sizing/fluids/fluid_factory.h"
+#include "sizing/meters/insertion_turbine_meter_rotor.h"
+#include "sizing/meters/insertion_turbine_meter_type.h"
 #include "sizing/application/pipe.h"
 #include "sizing/application/pipe_nominal_size.h"
 #include "sizing/calibration/rotor_calibration.h"
@@ -90,6 +92,8 @@ TEST_P(SizingFileData, AirInsertionTurbineExample)
 
     EXPECT_EQ(results.order().meter_type_name(), "Insertion Turbine");
     EXPECT_EQ(results.order().order_list_text(), "{3 3 3 0 5 1 1 6 2 2 1}");
+    // The order list is in force before any screen is built.
+    EXPECT_EQ(results.order().order_code(), "RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T");
     MeterType& meter_type = build_order_code(results);
     EXPECT_EQ(meter_type.order_code(), "RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T");
     meter_type.check_order_code();
@@ -124,6 +128,84 @@ TEST_P(SizingFileData, AirInsertionTurbineExample)
     // The file is in the writer's own form, and calculating changed nothing it stores.
     EXPECT_FALSE(file->is_modified());
     EXPECT_EQ(saved("again.siz"), bytes);
+}
+
+// Every shipped sizing file, opened and saved at once with no screen built, gives its own bytes
+// back. A file without a DATE line gains today's, the entry date of every new sizing.
+TEST_P(SizingFileData, EveryShippedFileOpenedAndSavedAtOnceKeepsItsBytes)
+{
+    int count = 0;
+    for (const auto& shipped_file : std::filesystem::directory_iterator(std::string(KORVANDE_SOURCE_DIR) + "/data")) {
+        if (shipped_file.path().extension() != ".siz")
+            continue;
+        ++count;
+        const std::string name = shipped_file.path().filename().string();
+        SCOPED_TRACE(name);
+        const std::string bytes = shipped(name);
+        directory.write(name, bytes);
+        ASSERT_TRUE(file->load_file(directory.text(), name));
+        std::string again = saved(name);
+        const std::string date_line = "DATE    ," + EntryDate::today().text() + "\r\n";
+        if (bytes.find("\nDATE    ,") == std::string::npos && again.find(date_line) != std::string::npos)
+            again.erase(again.find(date_line), date_line.size());
+        EXPECT_EQ(again, bytes);
+        EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty()) << ::testing::PrintToString(error_descriptions());
+    }
+    EXPECT_GE(count, 2);
+}
+
+// An opened file's rotor is the one its order list names, whichever screen comes first: the
+// calibration reads the same rotor code, and gives the same figures, before the order-code
+// screen was ever built and after.
+TEST_P(SizingFileData, TheCalibrationOfAnOpenedFileDoesNotDependOnTheScreenOrder)
+{
+    std::string bytes = shipped("air_insertion_turbine.siz");
+    const auto replace_line = [&bytes](const std::string& keyword, const std::string& value) {
+        const auto at = bytes.find(keyword);
+        ASSERT_NE(at, std::string::npos) << keyword;
+        bytes.replace(at, bytes.find('\r', at) - at, keyword + value);
+    };
+    // A G6 rotor, the one rotor of the other code.
+    replace_line("ORDLIST ,", "{3 1 6 0 0 0 0 1 1 0 0}");
+    replace_line("ORDCODE ,", "RQS-700-2NPT-G6-XX-XXX");
+    directory.write("g6.siz", bytes);
+
+    struct Figures {
+        int rotor_code;
+        double obscuration_factor;
+        std::string maximum_rotor_velocity;
+        std::string system_calibration_factor;
+    };
+    const auto calibrated = [this] {
+        RotorCalibration& c = *results.rotor_calibration();
+        c.calculate();
+        const auto& turbine = dynamic_cast<const InsertionTurbineMeterType&>(*results.order().meter_type());
+        return Figures {turbine.rotor_code(), c.figures().obscuration_factor, c.maximum_rotor_velocity_text(),
+            c.system_calibration_factor_text()};
+    };
+
+    // The sizing calculated, then straight to "Calibration Info".
+    ASSERT_TRUE(file->load_file(directory.text(), "g6.siz"));
+    results.sizing_specification()->calculate();
+    const Figures direct = calibrated();
+    EXPECT_EQ(results.order().order_code(), "RQS-700-2NPT-G6-XX-XXX");
+
+    // Through "Meter Type" and "Order Code Buildup" first.
+    ASSERT_TRUE(file->load_file(directory.text(), "g6.siz"));
+    build_order_code(results);
+    const Figures through_screens = calibrated();
+    const auto& turbine = dynamic_cast<const InsertionTurbineMeterType&>(*results.order().meter_type());
+    ASSERT_NE(turbine.selected_rotor(), nullptr);
+    EXPECT_EQ(turbine.selected_rotor()->rotor_designation(), "G6");
+
+    for (const Figures& f : {direct, through_screens}) {
+        EXPECT_EQ(f.rotor_code, 100);
+        EXPECT_EQ(f.obscuration_factor, through_screens.obscuration_factor);
+        EXPECT_EQ(f.maximum_rotor_velocity, through_screens.maximum_rotor_velocity);
+        EXPECT_EQ(f.system_calibration_factor, through_screens.system_calibration_factor);
+    }
+    EXPECT_FALSE(file->is_modified());
+    EXPECT_EQ(saved("g6_again.siz"), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReaders, SizingFileData,

@@ -79,15 +79,15 @@ inline std::vector<std::string> error_descriptions()
     return found;
 }
 
-// What the "Order Code Buildup" screen does when it opens: the sizing and its meter type
-// calculated (an insertion turbine's rotors come from its grid), then the categories built, which
-// applies an order list read from a file.
+// What moving on to the "Order Code Buildup" screen does: the sizing and its meter type
+// calculated on the way through "Meter Type", then the categories built unless they are ready.
 inline MeterType& build_order_code(KorvandeResults& r)
 {
     r.sizing_specification()->calculate();
     MeterType& meter_type = *r.order().meter_type();
     meter_type.calculate();
-    meter_type.build_categories();
+    if (!meter_type.categories_ready())
+        meter_type.build_categories();
     return meter_type;
 }
 

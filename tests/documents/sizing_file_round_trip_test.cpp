@@ -281,7 +281,8 @@ const Sizing sizings[] = {
      }},
 };
 
-// Write, read back, apply to a new sizing, write again: the same bytes and the same values.
+// Write, read back, apply to a new sizing, write again: the same bytes and the same values, at
+// once and after the order-code screen, for which the file's order list does not wait.
 TEST_P(SizingFileRoundTrip, WriteReadApplyWriteGivesTheSameFile)
 {
     directory.write("default.siz", "");
@@ -291,21 +292,17 @@ TEST_P(SizingFileRoundTrip, WriteReadApplyWriteGivesTheSameFile)
         sizing_case.enter(results);
         const std::string values = facade_values(results);
         const std::string first = saved("one.siz");
-
-        MeterType* meter_type = results.order().meter_type();
+        const MeterType* meter_type = results.order().meter_type();
         const bool categories_built = meter_type != nullptr && meter_type->categories_ready();
 
         file->load_from_default();
         ASSERT_NE(facade_values(results), values);
         ASSERT_TRUE(file->load_file(directory.text(), "one.siz"));
+        EXPECT_EQ(saved("direct.siz"), first);
         if (categories_built) {
-            // The order list waits for the categories; the order code is written for information
-            // only, so a save before they are built again drops that one line and nothing else.
-            std::string without_code = first;
-            const auto line = without_code.find("ORDCODE ,");
-            ASSERT_NE(line, std::string::npos);
-            without_code.erase(line, without_code.find('\n', line) + 1 - line);
-            EXPECT_EQ(saved("direct.siz"), without_code);
+            // The list was applied on opening: the screen finds the categories ready. The values
+            // include the calculated viscosities of the sizings that went through the screens.
+            ASSERT_TRUE(results.order().meter_type()->categories_ready());
             build_order_code(results);
         }
         EXPECT_EQ(facade_values(results), values);

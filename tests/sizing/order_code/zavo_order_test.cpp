@@ -13,6 +13,10 @@
 #include "sizing/meters/service_conditions_only_meter_type.h"
 #include "sizing/application/sizing_specification.h"
 #include "sizing/application/triple_flow_rate.h"
+#include "sizing/order_code/model_specification_category.h"
+#include "foundation/errors/korvande_error.h"
+#include "sizing/calibration/rotor_calibration.h"
+#include "sizing/meters/insertion_turbine_meter_type.h"
 
 #include "sizing/counting_listener.h"
 #include "sizing/test_meter_type.h"
@@ -53,6 +57,21 @@ TEST(EntryDate, OnlyRealDatesInMonthDayYearFormAreAccepted)
             EXPECT_EQ(EntryDate::from_text(c.text).text(), c.written);
         }
     }
+}
+
+// Air at 100 psig in a 6-inch pipe, 200 / 500 / 800 actual cubic feet a minute, at the
+// temperature given.
+void enter_six_inch_air(const char* temperature_unit, double temperature)
+{
+    CustomerApplication& user = SizingSpecification::customer_application();
+    user.fluid_factory().manufacture();
+    user.pipe().set_inside_diameter(6.065, "inches");
+    user.pressure().set_minimum(100.0);
+    user.temperature().set_unit_from_abbreviation(temperature_unit);
+    user.temperature().set_minimum(temperature);
+    user.flow_rate().set_minimum(200.0);
+    user.flow_rate().set_value(500.0);
+    user.flow_rate().set_maximum(800.0);
 }
 
 class ZavoOrderTest : public ::testing::Test {
@@ -175,8 +194,9 @@ TEST_F(ZavoOrderTest, OrderCodeQueriesReachTheMeterType)
 {
     MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", &make_test_type);
     order.select_meter_type("In-Line Vortex");
+    // The list is in force at once, without the order-code screen.
     order.set_order_list("{2 1 2}");
-    order.meter_type()->build_categories();
+    EXPECT_TRUE(order.meter_type()->categories_ready());
     EXPECT_TRUE(order.has_order_code());
     EXPECT_TRUE(sizing.meter_type_has_order_code());
     EXPECT_EQ(order.order_code(), "B2-S1-O2");
@@ -209,6 +229,31 @@ TEST_F(ZavoOrderTest, ResetEmptiesTheTextsAndReturnsToServiceConditionsOnly)
     EXPECT_NE(dynamic_cast<ServiceConditionsOnlyMeterType*>(order.meter_type()), nullptr);
     EXPECT_EQ(date_listener.count, 1);
     EXPECT_EQ(meter_listener.count, 1);
+}
+
+TEST_F(ZavoOrderTest, AnOrderListTakesEffectAtOnceAndOnTheCategoriesThere)
+{
+    MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", &make_test_type);
+    order.select_meter_type("In-Line Vortex");
+    // The record of categories never built selects nothing: it waits for them.
+    order.set_order_list("{0 0 0}");
+    EXPECT_FALSE(order.meter_type()->categories_ready());
+    EXPECT_EQ(order.order_list_text(), "{0 0 0}");
+    EXPECT_EQ(order.order_code(), "");
+
+    // Numbers no entry has select nothing, and the record holds what is selected.
+    order.set_order_list("{3 9 0}");
+    EXPECT_TRUE(order.meter_type()->categories_ready());
+    EXPECT_EQ(order.order_code(), "B3-O1");
+    EXPECT_EQ(order.order_list_text(), "{3 0 1}");
+
+    // On categories that are there, the list is applied to them.
+    order.set_order_list("{1 2 2}");
+    EXPECT_EQ(order.order_code(), "B1-S2-O2");
+    EXPECT_EQ(order.order_list_text(), "{1 2 2}");
+    order.set_order_list("{0 0 0}");
+    EXPECT_EQ(order.order_code(), "B1-S2-O2");
+    EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty());
 }
 
 // ---- The factory ----
@@ -284,6 +329,119 @@ TEST_F(ZavoOrderTest, TheChoiceIsAReadOnlyCopy)
     EXPECT_TRUE(option->is_read_only());
     EXPECT_EQ(option->selected_option_number(), 1);
     EXPECT_TRUE(order.meter_type_factory().same_meter_type_selection(order.meter_type_factory()));
+}
+
+// An insertion turbine's order list names its rotor for the calibration at once: the rotor code
+// and the figures are the same before the grid is calculated and the categories are built by the
+// screens, and after.
+TEST_F(ZavoOrderTest, AnOrderListNamesTheRotorOfTheCalibrationAtOnce)
+{
+    enter_six_inch_air("F", 70.0);
+    order.select_meter_type("Insertion Turbine");
+    sizing.calculate();
+    auto& turbine = dynamic_cast<InsertionTurbineMeterType&>(*order.meter_type());
+    RotorCalibration& calibration = *order.rotor_calibration();
+
+    struct Case {
+        const char* list;
+        int rotor_code;
+        double obscuration_factor;
+    };
+    // G6, the rotor of code 100, then G1 on the categories the first list built.
+    for (const Case& c : {Case {"{3 1 6 0 0 0 0 1 1 0 0}", 100, 0.91547588}, Case {"{3 1 1 0 0 0 0 1 1 0 0}", 150, 0.93044328}}) {
+        SCOPED_TRACE(c.list);
+        order.set_order_list(c.list);
+        EXPECT_EQ(turbine.rotor_code(), c.rotor_code);
+        calibration.calculate();
+        const double before = calibration.figures().obscuration_factor;
+        EXPECT_NEAR(before, c.obscuration_factor, 1e-8);
+        const std::string velocity_before = calibration.maximum_rotor_velocity_text();
+
+        // Through "Meter Type" and "Order Code Buildup".
+        turbine.calculate();
+        if (!turbine.categories_ready())
+            turbine.build_categories();
+        EXPECT_EQ(turbine.rotor_code(), c.rotor_code);
+        calibration.calculate();
+        EXPECT_EQ(calibration.figures().obscuration_factor, before);
+        EXPECT_EQ(calibration.maximum_rotor_velocity_text(), velocity_before);
+    }
+}
+
+// ---- The order of the run across restarts ----
+
+// A restart makes a new sizing specification, while the work order is made once for the run. The
+// specification before may go first or only later: the order always answers through the newest
+// one alive, and through none while there is none.
+class SharedWorkOrder : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        SizingSpecification::reset_parts_for_testing();
+        MeterTypeList::reset_shared_for_testing();
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+    }
+
+    Log log;
+    FakeMainWindow main_window {log};
+};
+
+TEST_F(SharedWorkOrder, EveryQueryGoesThroughTheCurrentSpecification)
+{
+    auto first = std::make_unique<SizingSpecification>();
+    ZavoOrder& order = first->order();
+    EXPECT_EQ(order.sizing_specification(), first.get());
+    // In degrees Celsius: metric results.
+    enter_six_inch_air("C", 20.0);
+    order.select_meter_type("Insertion Turbine");
+    first->calculate();
+    ASSERT_TRUE(first->results_are_metric());
+
+    // The specification before goes first: the order is linked to none in between.
+    first.reset();
+    EXPECT_EQ(order.sizing_specification(), nullptr);
+    EXPECT_EQ(order.meter_type_interface(), nullptr);
+    EXPECT_THROW((void)order.meter_type()->results_are_metric(), KorvandeError);
+
+    auto second = std::make_unique<SizingSpecification>();
+    EXPECT_EQ(&second->order(), &order);
+    EXPECT_EQ(order.sizing_specification(), second.get());
+    EXPECT_FALSE(order.meter_type()->results_are_metric());
+    auto view = std::make_shared<FakeMeterTypeView>(log);
+    second->add_interface(view);
+    EXPECT_EQ(order.meter_type_interface(), view.get());
+    second->calculate();
+    // "Meter Type" built on the second specification: calculated, checked and loaded there.
+    order.manufacture_meter_type();
+    MeterType& meter_type = *order.meter_type();
+    EXPECT_TRUE(meter_type.results_are_metric());
+    EXPECT_EQ(&meter_type.sizing_specification(), second.get());
+    EXPECT_EQ(order.grid_row_count(), 8);
+    EXPECT_EQ(order.grid_text(2, 5), "bar");
+    EXPECT_TRUE(order.model_display_permitted());
+    EXPECT_EQ(log.back(), "add Insertion Turbine 8x5");
+    EXPECT_TRUE(second->meter_type_has_order_code());
+    EXPECT_TRUE(second->meter_type_has_calibration_info());
+    order.set_order_list("{3 1 6 0 0 0 0 1 1 0 0}");
+    EXPECT_EQ(order.order_list_text(), "{3 1 6 0 0 0 0 1 1 0 0}");
+    ASSERT_NE(order.rotor_calibration(), nullptr);
+    EXPECT_EQ(&order.rotor_calibration()->sizing_specification(), second.get());
+    order.rotor_calibration()->calculate();
+    EXPECT_GT(order.rotor_calibration()->figures().obscuration_factor, 0.0);
+
+    // A third made while the second lives: the order follows it and stays with it when the
+    // second goes.
+    auto third = std::make_unique<SizingSpecification>();
+    EXPECT_EQ(order.sizing_specification(), third.get());
+    second.reset();
+    EXPECT_EQ(order.sizing_specification(), third.get());
+    EXPECT_EQ(order.meter_type_interface(), nullptr);
+    EXPECT_EQ(order.grid_text(2, 5), "bar");
+    third->calculate();
+    order.meter_type()->calculate();
+    EXPECT_EQ(order.meter_type()->column_unit_text(5), "bar");
+    EXPECT_EQ(order.order_code(), "RQS-700-" + order.meter_type()->category_array()[1]->selected_code() + "-G6-XX-XXX");
+    EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty());
 }
 
 // ---- Editions ----
