@@ -11,6 +11,8 @@ class CustomerApplication;
 class MeterTypeScreen;
 class NotificationsList;
 class SalesRep;
+class ScreenNavigator;
+class ScreenNavigatorHolder;
 class ZavoOrder;
 
 // The root of the one sizing the program holds: the customer and sales representative, the
@@ -21,6 +23,11 @@ class ZavoOrder;
 class SizingSpecification : public SeniorBusinessTerminal {
 public:
     SizingSpecification() = default;
+    // Made by the application object, which holds the state manager the screens' close events move.
+    explicit SizingSpecification(ScreenNavigatorHolder* application)
+        : korvande_(application)
+    {
+    }
 
     // The shared parts, made on first use.
     static Customer& customer();
@@ -28,6 +35,9 @@ public:
     static CustomerApplication& customer_application();
     static CustomerApplication& calculated_application();
     static NotificationsList& insufficient_data_list();
+    // The application's state manager, taken at the first call that finds one and kept for the
+    // run: an application restarted later does not replace it. Null while none is found.
+    ScreenNavigator* state_manager();
     // The work order, made on first use with the specification that first asks for it.
     ZavoOrder& order();
     // Test hook: the next use makes new parts.
@@ -60,7 +70,14 @@ public:
     MeterTypeScreen* meter_type_interface() const;
     void add_insufficient_data_message(std::string text);
 
+protected:
+    // A screen's Back, Next and Close (or OK) move the state manager.
+    void on_back() override;
+    void on_next() override;
+    void on_ok() override;
+
 private:
+    ScreenNavigatorHolder* korvande_ = nullptr;
     bool results_are_metric_ = false;
 };
 
