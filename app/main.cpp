@@ -5,8 +5,9 @@
 #include "ui/shell/zavo_starter.h"
 
 int main() {
-  // Only the test backend exists so far: the program starts, opens its first screen and, having no
-  // user input to wait for, ends.
+  // Only the test backend exists so far: the program starts, runs to its first idle moment and,
+  // having no user input to wait for, ends. The screens and the report are handed over here once
+  // they exist (StartupOptions::screens, StartupOptions::make_report).
   platform::headless::install_headless_backend();
   korvande::StartupOptions options;
   std::error_code error;

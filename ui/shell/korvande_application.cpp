@@ -114,8 +114,12 @@ ReportCommands* KorvandeApplication::report() {
   return run_.report.get();
 }
 
-std::string KorvandeApplication::logo_bitmap_path() const {
-  return find_file_ignoring_case(data_path_, logo_file_name).value_or(join_path(data_path_, "zavologo.bmp"));
+const std::string& KorvandeApplication::logo_bitmap_path() {
+  if (run_.logo_bitmap_path.empty()) {
+    run_.logo_bitmap_path =
+        find_file_ignoring_case(data_path_, logo_file_name).value_or(join_path(data_path_, "zavologo.bmp"));
+  }
+  return run_.logo_bitmap_path;
 }
 
 // ---- Idle action and test mode ----

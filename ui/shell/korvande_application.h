@@ -56,6 +56,7 @@ struct OncePerRun {
   std::unique_ptr<MainWindowReport> main_window_report;
   std::unique_ptr<ReportCommands> report;
   bool report_made = false;
+  std::string logo_bitmap_path;
   // The sizing the screens show, taken by the state manager at the first screen.
   SizingSpecification* screens_sizing_specification = nullptr;
 };
@@ -89,8 +90,8 @@ class KorvandeApplication : public PluvApplication,
   MainWindowReport& main_window_report();
   // Null when the program was started without a report.
   ReportCommands* report();
-  // The logo bitmap of the report's first page.
-  std::string logo_bitmap_path() const;
+  // The logo bitmap of the report's first page, in the data directory of the first asking.
+  const std::string& logo_bitmap_path();
   ScreenViewFactory* screen_views() const { return options_.screens; }
 
   // ---- This application's own ----

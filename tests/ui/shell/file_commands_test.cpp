@@ -175,5 +175,48 @@ TEST_F(FileCommandsTest, TheCloseBoxWithUnsavedChangesAsksTheSameQuestion) {
   EXPECT_NE(read_bytes(std::filesystem::path(saved)).find("CUSTNAME,Closing Corp"), std::string::npos);
 }
 
+TEST_F(FileCommandsTest, AValueBeingTypedIsStoredBeforeAMenuCommandAndBeforeAFrameClose) {
+  const std::string saved = fallback.text() + "typed.siz";
+  then([this, saved] {
+    auto& screen = dynamic_cast<TestScreenWindow&>(state_manager().saved_window(1)->platform_window());
+    EXPECT_TRUE(platform::headless::driver::type_into(screen.name_box(), "Typed Corp"));
+    // Not left yet: the save takes the value all the same.
+    backend().answer_file_dialog(saved);
+    EXPECT_TRUE(menu(file_save));
+    EXPECT_TRUE(platform::headless::driver::type_into(screen.name_box(), "Closed Corp"));
+    EXPECT_TRUE(platform::headless::driver::close(screen));
+    EXPECT_EQ(customer().customer_name().text(), "Closed Corp");
+  });
+  then_exit_discarding();
+  EXPECT_EQ(run(), 0);
+  EXPECT_NE(read_bytes(std::filesystem::path(saved)).find("CUSTNAME,Typed Corp\r\n"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, WithoutATemplateNewGivesAnEmptySizingAndAnOpenedFileMixesWithNothing) {
+  then([this] {
+    // The template goes away while the program runs.
+    remove_data_file("default.siz");
+    customer().customer_name().set_text("Old Corp");
+    SizingSpecification::sales_rep().name().set_text("Old Rep");
+    backend().answer_message_box(platform::IDNO);
+    EXPECT_TRUE(menu(file_new));
+    EXPECT_EQ(customer().customer_name().text(), "");
+    EXPECT_TRUE(sizing_file().entries().empty());
+    EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ"));
+    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"No DEFAULT.SIZ file found."});
+
+    // A file without the customer's name: nothing typed before stays.
+    customer().customer_name().set_text("Typed Corp");
+    write_data_file("rep.siz", "REP     ,New Rep\r\n");
+    backend().answer_message_box(platform::IDNO);
+    backend().answer_file_dialog(working.text() + "rep.siz");
+    EXPECT_TRUE(menu(file_open));
+    EXPECT_EQ(customer().customer_name().text(), "");
+    EXPECT_EQ(SizingSpecification::sales_rep().name().text(), "New Rep");
+  });
+  then([this] { EXPECT_TRUE(menu(file_exit)); });
+  EXPECT_EQ(run(), 0);
+}
+
 }  // namespace
 }  // namespace korvande::test_support

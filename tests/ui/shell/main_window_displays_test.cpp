@@ -364,5 +364,49 @@ TEST_F(DisplaysTest, PrintScreenPrintsTheCurrentDisplayOnOnePageAtThePrintersRes
   EXPECT_EQ(run(), 0);
 }
 
+// A printer that fails at the first text it is given; it tells whether its document was closed.
+class FailingPrinter : public platform::headless::RecordingSurface {
+ public:
+  explicit FailingPrinter(bool& document_open) : document_open_(document_open) {}
+  void start_document(std::string_view) override { document_open_ = true; }
+  void end_document() override { document_open_ = false; }
+  void draw_text(platform::Point, std::string_view, const platform::LogFont&) override {
+    throw std::runtime_error("printer failed");
+  }
+
+ private:
+  bool& document_open_;
+};
+
+class FailingPrinterBackend : public platform::headless::HeadlessBackend {
+ public:
+  std::unique_ptr<platform::Surface> print_dialog(const platform::PrintDialogRequest&) override {
+    return std::make_unique<FailingPrinter>(document_open);
+  }
+  bool document_open = false;
+};
+
+TEST_F(DisplaysTest, AFailedScreenPrintLeavesTheDisplayOnTheMainWindowAndClosesTheDocument) {
+  auto owned = std::make_unique<FailingPrinterBackend>();
+  FailingPrinterBackend& failing = *owned;
+  platform::window_system().install(std::move(owned));
+  then([this] {
+    EXPECT_TRUE(menu(display_about));
+    platform::headless::driver::run_until_idle();
+    EXPECT_TRUE(menu(file_print_screen));
+  });
+  then([this, &failing] {
+    EXPECT_EQ(starter().restart_count(), 1);
+    EXPECT_FALSE(failing.document_open);
+    MainWindowReport& report = application().main_window_report();
+    EXPECT_EQ(&report.display_surface(), static_cast<PluvTextLineWindow*>(&main_window()));
+    EXPECT_TRUE(menu(display_about));
+    platform::headless::driver::run_until_idle();
+    EXPECT_EQ(placed(failing.drawing(main_window())).at(0), (Placed{2, 5, "About the KORVANDE program:"}));
+  });
+  then([this] { EXPECT_TRUE(menu(file_exit)); });
+  EXPECT_EQ(run(), 0);
+}
+
 }  // namespace
 }  // namespace korvande::test_support

@@ -70,8 +70,10 @@ class ShellTest : public platform::testing::HeadlessTest {
   void write_data_file(const std::string& name, const std::string& bytes) { working.write(name, bytes); }
   void remove_data_file(const std::string& name) { std::filesystem::remove(working.path() / name); }
 
-  // Something the user does, in the message loop.
-  void then(std::function<void()> step) { backend().queue_input(std::move(step)); }
+  // Something the user does, in the message loop (of the backend installed now).
+  void then(std::function<void()> step) {
+    dynamic_cast<platform::headless::HeadlessBackend&>(platform::window_system().backend()).queue_input(std::move(step));
+  }
   // Starts the program; it runs until the main window is destroyed or the queued input is used up.
   int run() {
     starter_ = std::make_unique<ZavoStarter>(options, [this] { return now; });

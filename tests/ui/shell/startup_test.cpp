@@ -139,6 +139,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTest,
                                            ModeCase{"PACKAGE: In-House\r\nMODE: test\r\n", false},
                                            ModeCase{"PACKAGE: In-House\r\nMODE: Tests\r\n", false}));
 
+TEST_F(StartupTest, TestModeFindsTheTestFileInAnyLetterCase) {
+  write_data_file("CONFIG.TXT", "PACKAGE: In-House\r\nMODE: Test\r\n");
+  remove_data_file(KorvandeApplication::test_file_name);
+  write_data_file("AIR_Insertion_Turbine.SIZ", source_data_file(KorvandeApplication::test_file_name));
+  then([this] {
+    EXPECT_EQ(main_window().text(), "ZAVO Sizing Program: " + working.text() + "AIR_Insertion_Turbine.SIZ");
+    EXPECT_EQ(shown_screens(), std::vector<std::string>{"Calibration Info"});
+  });
+  then_exit();
+  EXPECT_EQ(run(), 0);
+}
+
 TEST_F(StartupTest, TestModeWithoutTheTestFileStopsTheScriptWithTheReadError) {
   write_data_file("CONFIG.TXT", "PACKAGE: In-House\r\nMODE: Test\r\n");
   remove_data_file(KorvandeApplication::test_file_name);

@@ -4,6 +4,7 @@
 #include "platform/menu.h"
 #include "foundation/data/notifications_list.h"
 #include "ui/shell/data_window.h"
+#include "ui/shell/notifications_window.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace korvande::test_support {
@@ -118,6 +119,12 @@ TEST_F(StateManagerTest, MeterTypeWithoutAFluidOpensApplicationInputWithInsuffic
     EXPECT_NE(SizingSpecification::insufficient_data_list().full_text().find("Some fluid type must be selected."),
               std::string::npos);
     EXPECT_EQ(window_menu(), (std::vector<bool>{true, true, true, false}));
+    // OK closes the list's window and moves no screen.
+    auto* window = dynamic_cast<NotificationsWindow*>(notes);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(click(window->ok_button()));
+    EXPECT_EQ(shown_window_titled("Insufficient Data"), nullptr);
+    EXPECT_EQ(state_manager().state(), State::application_input_state);
   });
   then([this] {
     // With a fluid the next try opens "Meter Type".

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/records/customer.h"
+#include "platform/command.h"
 #include "sizing/application/sizing_specification.h"
+#include "ui/controls/text_box.h"
 #include "ui/bridges/state_manager_interface.h"
 #include "ui/shell/screen_view_factory.h"
 #include "ui/shell/zavo_data_window.h"
@@ -15,15 +18,27 @@ namespace korvande::test_support {
 inline constexpr std::array<const char*, 5> test_screen_titles = {
     "Customer Information", "Application Input", "Meter Type", "Order Code Buildup", "Calibration Info"};
 
-// A screen window with nothing but its buttons, labelled as the real screens label them.
+// A screen window with its buttons, labelled as the real screens label them, and one text box
+// that stores the customer's name when it loses the focus, as a bridge would.
 class TestScreenWindow : public ZavoDataWindow {
  public:
   TestScreenWindow(platform::Window& parent, StateManagerInterface& owner, int index)
       : ZavoDataWindow(parent, &owner, test_screen_titles.at(static_cast<std::size_t>(index - 1)), index == 1,
-                       index == 5) {
+                       index == 5),
+        name_box_(*this, 200, row_y(1), 300),
+        store_name_([this](platform::Window*) {
+          SizingSpecification::customer().customer_name().set_text(name_box_.text());
+        }) {
     if (back_button() != nullptr) back_button()->set_text(owner.prior_caption());
     if (next_button() != nullptr) next_button()->set_text(owner.next_caption());
+    name_box_.put_command(platform::WM_KILLFOCUS, store_name_);
   }
+
+  TextBox& name_box() { return name_box_; }
+
+ private:
+  TextBox name_box_;
+  platform::FunctionCommand store_name_;
 };
 
 // A screen's view: its window only, no bridges.
