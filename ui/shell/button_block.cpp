@@ -1,6 +1,7 @@
 #include "ui/shell/button_block.h"
 
 #include <cmath>
+#include <limits>
 
 #include "ui/shell/command_button.h"
 
@@ -17,10 +18,20 @@ int ButtonBlock::total_width() const {
 
 int ButtonBlock::top_y() const { return window_->client_height() - (bottom_margin + button_height()); }
 
+namespace {
+
+// Rounded to the nearest pixel, halves away from zero; a value that is not a pixel position
+// (not finite, or beyond an int) gives 0.
+int pixel(double value) {
+  const double rounded = value >= 0 ? std::floor(value + 0.5) : -std::floor(-value + 0.5);
+  if (!std::isfinite(rounded) || std::fabs(rounded) > std::numeric_limits<int>::max()) return 0;
+  return static_cast<int>(rounded);
+}
+
+}  // namespace
+
 void ButtonBlock::arrange() {
-  // Half of a difference of two ints: finite and within range, so the rounded value fits an int.
-  const double centre = (window_->width() - total_width()) * 0.5;
-  int x = static_cast<int>(centre >= 0 ? std::floor(centre + 0.5) : -std::floor(-centre + 0.5));
+  int x = pixel((window_->width() - total_width()) * 0.5);
   const int y = top_y();
   for (CommandButton* button : button_list_) {
     button->move(x, y);

@@ -227,6 +227,19 @@ TEST_F(UiTest, SelectItemCountsTheBlankFirstEntryAsOptionZero) {
   }
   blank.select_item(0);
   EXPECT_EQ(blank.selection(), 0);  // the blank entry itself is selected
+
+  // The user's choice runs the box's command with the box, while the dispatch is on.
+  screen.show();
+  std::vector<platform::Window*> chosen;
+  platform::FunctionCommand command([&](platform::Window* argument) { chosen.push_back(argument); });
+  blank.put_command(platform::WM_COMMAND, command);
+  platform::Window::enable_commands();
+  driver::choose(blank, "B");
+  EXPECT_EQ(chosen, std::vector<platform::Window*>{&blank});
+  EXPECT_EQ(blank.selected_item(), 2);
+  platform::Window::disable_commands();
+  driver::choose(blank, "C");
+  EXPECT_EQ(chosen.size(), 1u);
   DropDownBox empty(screen, 10, 70, 225);
   EXPECT_FALSE(empty.has_blank_first_item());
 }
