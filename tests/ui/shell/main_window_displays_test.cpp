@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "documents/korvande_entry.h"
 #include "documents/korvande_file.h"
 #include "platform/headless/recording_surface.h"
@@ -48,6 +46,19 @@ std::vector<Placed> on_line(const std::vector<Placed>& texts, int line) {
     if (p.line == line) found.push_back(p);
   }
   return found;
+}
+
+// A whole number without leading zeros, with "," between groups of three digits ("12,345").
+bool is_grouped_number(const std::string& text) {
+  if (text.empty() || (text[0] == '0' && text.size() > 1)) return false;
+  // The first group has 1 to 3 digits; every later one a comma and 3 digits.
+  const std::size_t first_group = (text.size() - 1) % 4 + 1;
+  if (first_group == 4) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool comma_place = i >= first_group && (i - first_group) % 4 == 0;
+    if (comma_place ? text[i] != ',' : (text[i] < '0' || text[i] > '9')) return false;
+  }
+  return true;
 }
 
 class DisplaysTest : public ShellTest {
@@ -233,11 +244,10 @@ TEST_F(DisplaysTest, TheMemoryDisplayShowsTheProcessStatisticsOnTheirLines) {
     EXPECT_TRUE(menu(display_memory));
     const auto texts = shown();
     ASSERT_EQ(texts.size(), 6u);
-    const std::regex number("[1-9][0-9]{0,2}(,[0-9]{3})*|0");
     const auto figure = [&](const Placed& p, const std::string& tail) {
       EXPECT_TRUE(p.text.size() > tail.size() && p.text.ends_with(tail)) << p.text;
       const std::string digits = p.text.substr(0, p.text.size() - tail.size());
-      EXPECT_TRUE(std::regex_match(digits, number)) << p.text;
+      EXPECT_TRUE(is_grouped_number(digits)) << p.text;
       std::string plain;
       for (char c : digits) {
         if (c != ',') plain += c;

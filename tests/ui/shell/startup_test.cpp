@@ -107,6 +107,7 @@ TEST_F(StartupTest, AConfigurationThatCannotBeReadEndsTheProgramWithOneBox) {
 }
 
 struct ModeCase {
+  const char* name;
   const char* configuration;
   bool runs_test_script;
 };
@@ -133,11 +134,12 @@ TEST_P(ModeTest, OnlyTheExactValueTestRunsTheTestScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeTest,
-                         ::testing::Values(ModeCase{"PACKAGE: In-House\r\nMODE: Test\r\n", true},
-                                           ModeCase{"PACKAGE: In-House\r\n", false},
-                                           ModeCase{"PACKAGE: In-House\r\nMODE:\r\n", false},
-                                           ModeCase{"PACKAGE: In-House\r\nMODE: test\r\n", false},
-                                           ModeCase{"PACKAGE: In-House\r\nMODE: Tests\r\n", false}));
+                         ::testing::Values(ModeCase{"Test", "PACKAGE: In-House\r\nMODE: Test\r\n", true},
+                                           ModeCase{"Absent", "PACKAGE: In-House\r\n", false},
+                                           ModeCase{"Empty", "PACKAGE: In-House\r\nMODE:\r\n", false},
+                                           ModeCase{"LowerCase", "PACKAGE: In-House\r\nMODE: test\r\n", false},
+                                           ModeCase{"Longer", "PACKAGE: In-House\r\nMODE: Tests\r\n", false}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, TestModeFindsTheTestFileInAnyLetterCase) {
   write_data_file("CONFIG.TXT", "PACKAGE: In-House\r\nMODE: Test\r\n");
