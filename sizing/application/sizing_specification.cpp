@@ -18,6 +18,7 @@
 #include "sizing/fluids/fluid.h"
 #include "sizing/meters/meter_type_screen.h"
 #include "sizing/application/pipe.h"
+#include "sizing/application/screen_navigator.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 
@@ -34,6 +35,7 @@ struct SizingParts {
     CustomerApplication customer_application;
     CustomerApplication calculated_application;
     NotificationsList insufficient_data_list{"Insufficient Data"};
+    ScreenNavigator* state_manager = nullptr;
     // Last, so its meter types go before the applications they read.
     std::unique_ptr<ZavoOrder> order;
 
@@ -94,6 +96,12 @@ SizingSpecification::SizingSpecification()
     link_order_to_current();
 }
 
+SizingSpecification::SizingSpecification(ScreenNavigatorHolder* application)
+    : SizingSpecification()
+{
+    korvande_ = application;
+}
+
 SizingSpecification::~SizingSpecification()
 {
     self_.reset();
@@ -113,6 +121,32 @@ CustomerApplication& SizingSpecification::customer_application() { return parts(
 CustomerApplication& SizingSpecification::calculated_application() { return parts().calculated_application; }
 NotificationsList& SizingSpecification::insufficient_data_list() { return parts().insufficient_data_list; }
 void SizingSpecification::reset_parts_for_testing() { parts_holder().reset(); }
+
+ScreenNavigator* SizingSpecification::state_manager()
+{
+    ScreenNavigator*& kept = parts().state_manager;
+    if (kept == nullptr && korvande_ != nullptr)
+        kept = korvande_->state_manager();
+    return kept;
+}
+
+void SizingSpecification::on_back()
+{
+    if (ScreenNavigator* manager = state_manager())
+        manager->show_prior_window();
+}
+
+void SizingSpecification::on_next()
+{
+    if (ScreenNavigator* manager = state_manager())
+        manager->show_next_window();
+}
+
+void SizingSpecification::on_ok()
+{
+    if (ScreenNavigator* manager = state_manager())
+        manager->close_current_window();
+}
 
 ZavoOrder& SizingSpecification::order()
 {

@@ -12,6 +12,8 @@ class CustomerApplication;
 class MeterTypeScreen;
 class NotificationsList;
 class SalesRep;
+class ScreenNavigator;
+class ScreenNavigatorHolder;
 class ZavoOrder;
 
 // The root of the one sizing the program holds: the customer and sales representative, the
@@ -26,6 +28,8 @@ class ZavoOrder;
 class SizingSpecification : public SeniorBusinessTerminal {
 public:
     SizingSpecification();
+    // Made by the application object, which holds the state manager the screens' close events move.
+    explicit SizingSpecification(ScreenNavigatorHolder* application);
     SizingSpecification(const SizingSpecification&) = delete;
     SizingSpecification& operator=(const SizingSpecification&) = delete;
     ~SizingSpecification() override;
@@ -42,6 +46,9 @@ public:
     static CustomerApplication& customer_application();
     static CustomerApplication& calculated_application();
     static NotificationsList& insufficient_data_list();
+    // The application's state manager, taken at the first call that finds one and kept for the
+    // run: an application restarted later does not replace it. Null while none is found.
+    ScreenNavigator* state_manager();
     // The work order of the run, made on first use; linked to the current specification.
     ZavoOrder& order();
     // Test hook: the next use makes new parts.
@@ -74,9 +81,16 @@ public:
     MeterTypeScreen* meter_type_interface() const;
     void add_insufficient_data_message(std::string text);
 
+protected:
+    // A screen's Back, Next and Close (or OK) move the state manager.
+    void on_back() override;
+    void on_next() override;
+    void on_ok() override;
+
 private:
     // Owns nothing: it only tells the links of link() when this specification is gone.
     std::shared_ptr<SizingSpecification> self_;
+    ScreenNavigatorHolder* korvande_ = nullptr;
     bool results_are_metric_ = false;
 };
 

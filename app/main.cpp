@@ -1,0 +1,17 @@
+#include <filesystem>
+#include <system_error>
+
+#include "platform/headless/headless_backend.h"
+#include "ui/shell/zavo_starter.h"
+
+int main() {
+  // Only the test backend exists so far: the program starts, runs to its first idle moment and,
+  // having no user input to wait for, ends. The screens and the report are handed over here once
+  // they exist (StartupOptions::screens, StartupOptions::make_report).
+  platform::headless::install_headless_backend();
+  korvande::StartupOptions options;
+  std::error_code error;
+  options.working_directory = std::filesystem::current_path(error).string();
+  korvande::ZavoStarter starter(std::move(options));
+  return starter.make();
+}

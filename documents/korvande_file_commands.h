@@ -1,0 +1,48 @@
+#pragma once
+
+#include "documents/sizing_file_dialogs.h"
+
+#include <memory>
+
+namespace korvande {
+
+class KorvandeFile;
+
+// The File menu's New, Open, Save and Save As on the program's one sizing file. The dialogs are
+// made at their first use, starting in the file's directory of that moment, and kept for the run.
+//
+// A modified sizing is offered for saving before it is replaced. When the user answers Yes and the
+// sizing is then not saved (Save As cancelled, or the write failed), the command that asked stops,
+// so the work the user wanted to keep is never discarded.
+class KorvandeFileCommands {
+public:
+    static constexpr char const* save_question = "Save changes?";
+
+    KorvandeFileCommands(KorvandeFile& file, SizingFileDialogs& dialogs);
+    ~KorvandeFileCommands();
+    KorvandeFileCommands(const KorvandeFileCommands&) = delete;
+    KorvandeFileCommands& operator=(const KorvandeFileCommands&) = delete;
+
+    KorvandeFile& file() const { return file_; }
+
+    // Each returns whether it was carried out.
+    bool new_file();
+    bool open_file();
+    bool save_file();
+    bool save_file_as();
+
+    // "Save changes?": No goes on; Yes saves, and goes on only when the sizing was saved.
+    bool ask_save_changes();
+    // ask_save_changes while the sizing is modified; otherwise goes on.
+    bool offer_to_save();
+
+private:
+    SizingFileDialog& dialog(std::unique_ptr<SizingFileDialog>& kept, SizingFileDialogs::Kind kind);
+
+    KorvandeFile& file_;
+    SizingFileDialogs& dialogs_;
+    std::unique_ptr<SizingFileDialog> open_dialog_;
+    std::unique_ptr<SizingFileDialog> save_dialog_;
+};
+
+}  // namespace korvande

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvande {
+
+// One open or save dialog of the File commands, made once and shown again and again.
+class SizingFileDialog {
+public:
+    virtual ~SizingFileDialog() = default;
+
+    // Modal, over the main window; true when the user chose a file.
+    virtual bool show() = 0;
+    // The chosen file's directory (ending with "/", empty when the path has none) and its name.
+    virtual std::string selected_directory() const = 0;
+    virtual std::string selected_file_name() const = 0;
+};
+
+// What the File commands need of the user interface: the dialogs and the question box, each over
+// the main window. The application shell implements it.
+class SizingFileDialogs {
+public:
+    enum class Kind { open, save };
+    struct Filter {
+        std::string description;
+        std::string pattern;
+    };
+
+    virtual ~SizingFileDialogs() = default;
+
+    virtual std::unique_ptr<SizingFileDialog> make_dialog(Kind kind, std::vector<Filter> filters,
+        std::string default_extension, std::string start_directory) = 0;
+    // A question box with Yes and No; true for Yes.
+    virtual bool ask_question(const std::string& text, const std::string& caption) = 0;
+};
+
+}  // namespace korvande

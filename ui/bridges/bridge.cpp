@@ -1,0 +1,60 @@
+#include "ui/bridges/bridge.h"
+
+#include "foundation/errors/korvande_error.h"
+
+namespace korvande {
+
+Bridge::Bridge(ui::Interface& interface, PluvControl& window_control, DataDispatcher& dispatcher)
+    : interface_(&interface), window_control_(&window_control) {
+  register_with(dispatcher);
+}
+
+bool Bridge::control_differs_from_data() const {
+  const std::optional<std::string> data = data_string();
+  const std::string control = control_text();
+  return data ? control != *data : !control.empty();
+}
+
+BusinessTerminal* Bridge::data_object() const { return interface_ ? interface_->business_terminal() : nullptr; }
+
+bool Bridge::is_connected() const {
+  return interface_ != nullptr && window_control_ != nullptr && data_object() != nullptr && dispatcher() != nullptr;
+}
+
+void Bridge::detach() {
+  unregister();
+  interface_ = nullptr;
+  window_control_ = nullptr;
+}
+
+platform::Window* Bridge::control_parent() const {
+  return window_control_ ? window_control_->control_parent() : nullptr;
+}
+
+void TwoWayBridge::connect() {
+  PluvControl* control = window_control();
+  if (control == nullptr) return;
+  const platform::Command* present = control->command(command_message());
+  if (present != nullptr && present != this && dynamic_cast<const TwoWayBridge*>(present) != nullptr) {
+    throw KorvandeError("TwoWayBridge::connect: the control carries another two-way bridge");
+  }
+  control->put_command(command_message(), *this);
+  platform::Window::enable_commands();
+}
+
+void TwoWayBridge::disconnect() {
+  if (PluvControl* control = window_control()) control->forget_commands();
+}
+
+void TwoWayBridge::on_control_message(platform::Window*) { transfer_to_data(); }
+
+void TwoWayBridge::transfer_to_data() {
+  if (!is_connected() || !control_differs_from_data()) return;
+  if (is_valid()) {
+    control_to_data();
+  } else {
+    on_invalid();
+  }
+}
+
+}  // namespace korvande
