@@ -376,6 +376,136 @@ TEST_P(KorvandeReportTest, EveryTechnologyShowsItsTypeGridFootnoteAndOrderCodeIn
     EXPECT_GE(footnotes_shown, 2);
 }
 
+// The application notes of the calibration page follow the calibrated pipe's diameter, the rotor
+// position and the profile-factor flag.
+TEST_P(KorvandeReportTest, CalibrationNotesFollowDiameterPositionAndProfileFlag)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    const char* const centerline = "Standard insertion is to Centerline.";
+    const char* const quarter = "Standard insertion is to ID/4.";
+    const char* const no_auto = "FP = 1 - NO AUTO CALCULATION.";
+    const char* const critical_1 = "No CEESI or ALDEN corrections.";
+    const char* const critical_2 = "Insertion depth calculated via Schlichting.";
+    const struct {
+        const char* diameter;
+        const char* position;
+        const char* profile_flag;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"10.484", "1/4 ID", "True", {centerline}},
+        {"10.485", "Centerline", "True", {quarter}},
+        {"10.485", "1/4 ID", "True", {}},
+        {"6.065", "Centerline", "False", {no_auto}},
+        {"8.0", "Critical (SCHLICHTING)", "True", {centerline, critical_1, critical_2}},
+        {"12.0", "Critical (SCHLICHTING)", "False", {quarter, no_auto, critical_1, critical_2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.diameter) + " " + c.position + " " + c.profile_flag);
+        std::vector<std::string> file = with_line(air_turbine_file(), "PIPESTD ,Actual");
+        file = with_line(file, std::string("PIPEID  ,") + c.diameter);
+        file = with_line(file, std::string("ROTORPOS,") + c.position);
+        file = with_line(file, std::string("PFCALC  ,") + c.profile_flag);
+        ASSERT_TRUE(open("air.siz", file));
+        calculate_all(results);
+        const std::vector<std::string> lines = built();
+        const auto first = std::find(lines.begin(), lines.end(), "DAS or LWS Calibration");
+        ASSERT_NE(first, lines.end());
+        const auto end = std::find(first, lines.end(), "");
+        EXPECT_EQ(std::vector<std::string>(first + 1, end), c.notes);
+    }
+}
+
+// Metric flow units: the conditions in the entered units, and the maximum rotor velocity, which
+// is converted to metres per second, labelled so (not in feet per second).
+TEST_P(KorvandeReportTest, MetricCalibrationLabelsTheRotorVelocityInMetresPerSecond)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    std::vector<std::string> file = with_line(air_turbine_file(), "FUNITS  ,kg");
+    file = with_line(file, "FTIME   ,hr");
+    file = with_line(file, "FMIN    ,500");
+    file = with_line(file, "FNOM    ,1500");
+    file = with_line(file, "FMAX    ,2500");
+    ASSERT_TRUE(open("air.siz", file));
+    calculate_all(results);
+    const std::vector<std::string> lines = built();
+    const auto row = [&](const std::string& label) {
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+        return it == lines.end() ? std::string() : *it;
+    };
+    EXPECT_EQ(row("Flow Rate"), "Flow Rate@3 500.00@5       1,500.0@8 2,500.0@10       kg / hr");
+    const RotorCalibration& rc = *results.rotor_calibration();
+    EXPECT_EQ(row("Max Rotor Velocity:"), "Max Rotor Velocity:@3       " + rc.maximum_rotor_velocity_text() + " meters / sec");
+}
+
+// Without a fluid the report still comes out whole: the density and viscosity rows keep their
+// labels and columns, every value that is not set is empty, and nothing in the sizing changes.
+TEST_P(KorvandeReportTest, AnInsufficientSizingStillGivesTheWholeReport)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
+    ASSERT_TRUE(open("empty.siz", {"CUSTNAME,Nobody Yet"}));
+    SizingModifiedFlag::clear();
+    const std::vector<std::string> lines = built();
+    EXPECT_FALSE(SizingModifiedFlag::is_raised());
+    const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(at("Customer:@2 Nobody Yet@7 Contact:@9 "));
+    EXPECT_TRUE(at("Address:@2 @7 Phone:@9 ") || at("Address:@7 Phone:@9 "));
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Page 2"), 0);
+    // The same report again: building changes nothing it reads.
+    EXPECT_EQ(built(), lines);
+}
+
+// The layout operations on an empty control, with the 48-pixel tab stops of 96 dpi.
+TEST_P(KorvandeReportTest, TabToAndNewPageFollowTheMeasuredStops)
+{
+    edit->set_text("");
+    report.append_text("before");
+    report.measure_tab_stops();
+    EXPECT_EQ(edit->text(), "before");
+    EXPECT_EQ(report.caret_position(), 6);
+
+    const auto appended_by_tab_to = [&](int stop) {
+        const int before = edit->length();
+        report.tab_to(stop);
+        return edit->document().text_range(before, edit->length());
+    };
+    const auto write = [&](const std::string& text, int points, const std::string& more) {
+        edit->set_text(text);
+        edit->select(edit->length(), edit->length());
+        platform::CharFormatChange change;
+        change.height = points * 20;
+        edit->set_selection_char_format(change);
+        edit->replace_selection(more);
+        return edit->position_from_char(edit->length()).x;
+    };
+    // Blanks of two sizes ending 3 pixels before stop 5: too close to it for a tab to show.
+    bool found = false;
+    for (int points = 8; points <= 26 && !found; ++points) {
+        for (int a = 0; a < 40 && !found; ++a) {
+            for (int b = 1; b < 8 && !found; ++b)
+                found = write(std::string(static_cast<std::size_t>(a), ' '), points,
+                              std::string(static_cast<std::size_t>(b), ' ')) == report.tab_array()[5] - 3;
+        }
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(appended_by_tab_to(7), " \t\t");
+    write("", 10, "x");
+    EXPECT_EQ(appended_by_tab_to(6), "\t\t\t\t\t\t");
+    write("", 10, std::string(200, 'W'));
+    EXPECT_EQ(appended_by_tab_to(3), " ");
+
+    edit->set_text(std::string(59, '\n'));
+    edit->select(edit->length(), edit->length());
+    report.new_page();
+    EXPECT_EQ(edit->line_count(), 60);
+    edit->set_text("one line");
+    edit->select(edit->length(), edit->length());
+    report.new_page();
+    EXPECT_EQ(edit->line_count(), 56);
+    EXPECT_EQ(edit->line_from_char(report.caret_position()), 55);
+}
+
 INSTANTIATE_TEST_SUITE_P(Report, KorvandeReportTest, ::testing::Values(SizingFileReader::grammar));
 
 }  // namespace
