@@ -506,6 +506,25 @@ TEST_P(KorvandeReportTest, TabToAndNewPageFollowTheMeasuredStops)
     EXPECT_EQ(edit->line_from_char(report.caret_position()), 55);
 }
 
+// An order code that has not been checked prints as it is, trailing blanks included; a checked one
+// without them and with "   (Checked)".
+TEST_P(KorvandeReportTest, ACheckedOrderCodeIsMarkedAndTrimmed)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
+    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    calculate_all(results);
+    MeterType& meter_type = *results.order().meter_type();
+    const std::string code = results.order().order_code();
+    const auto order_line = [&] {
+        const std::vector<std::string> lines = built();
+        return *std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Order code:", 0) == 0; });
+    };
+    EXPECT_EQ(order_line(), "Order code:@2 " + code);
+    meter_type.check_order_code();
+    ASSERT_TRUE(results.order().has_been_checked());
+    EXPECT_EQ(order_line(), "Order code:@2 " + code.substr(0, code.find_last_not_of(' ') + 1) + "   (Checked)");
+}
+
 INSTANTIATE_TEST_SUITE_P(Report, KorvandeReportTest, ::testing::Values(SizingFileReader::grammar));
 
 }  // namespace
