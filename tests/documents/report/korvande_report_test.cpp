@@ -525,6 +525,16 @@ TEST_P(KorvandeReportTest, ACheckedOrderCodeIsMarkedAndTrimmed)
     EXPECT_EQ(order_line(), "Order code:@2 " + code.substr(0, code.find_last_not_of(' ') + 1) + "   (Checked)");
 }
 
+// Before the order code's categories exist no rotor is selected: the model number is empty.
+TEST_P(KorvandeReportTest, NoSelectedRotorGivesAnEmptyModelNumber)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    results.sizing_specification()->calculate();
+    const std::vector<std::string> lines = built();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Rotor Model:@7 Serial #:@9 RQS7-10452"), lines.end());
+}
+
 INSTANTIATE_TEST_SUITE_P(Report, KorvandeReportTest, ::testing::Values(SizingFileReader::grammar));
 
 }  // namespace
