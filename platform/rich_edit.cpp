@@ -149,8 +149,7 @@ const RichTextLayout& RichEdit::screen_layout() const {
     Surface& device = window_system().backend().measuring_surface();
     if (layout_ && layout_width_ == width) {
       // Only the paragraphs from the first one changed since are laid out again.
-      layout_ = std::make_unique<RichTextLayout>(document_, device, width, *layout_,
-                                                 document_.changed_from(layout_version_));
+      layout_->update(document_, document_.changed_from(layout_version_));
     } else {
       layout_ = std::make_unique<RichTextLayout>(document_, device, width);
     }
@@ -181,7 +180,8 @@ int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start,
   const Rect px{twips_to_pixels(rect_twips.left, dpi_x), twips_to_pixels(rect_twips.top, dpi_y),
                 twips_to_pixels(rect_twips.right, dpi_x), twips_to_pixels(rect_twips.bottom, dpi_y)};
   if (px.is_empty()) return start;
-  const RichTextLayout layout(document_, device, px.width(), start);
+  // Only as much as fills the page is laid out, so a page loop stays linear in the text.
+  const RichTextLayout layout(document_, device, px.width(), start, px.height());
   const auto& lines = layout.lines();
   std::size_t first = 0;
   while (first < lines.size() && lines[first].end <= start) ++first;

@@ -79,19 +79,19 @@ void RichText::clear() {
   char_formats_.clear();
   formats_.clear();
   paragraph_formats_.assign(1, ParagraphFormat{});
+  breaks_.clear();
   record_change(0);
 }
 
 int RichText::paragraph_of(int position) const {
   check_range(position, position);
-  return static_cast<int>(std::count(chars_.begin(), chars_.begin() + position, break_char));
+  return static_cast<int>(std::lower_bound(breaks_.begin(), breaks_.end(), position) - breaks_.begin());
 }
 
 RichText::Paragraph RichText::paragraph(int index) const {
   if (index < 0 || index >= paragraph_count()) throw PlatformError("paragraph " + std::to_string(index) + " out of range");
-  int start = 0;
-  for (int p = 0; p < index; ++p) start = static_cast<int>(chars_.find(break_char, static_cast<std::size_t>(start))) + 1;
-  return paragraph_from(index, start);
+  const auto i = static_cast<std::size_t>(index);
+  return {index == 0 ? 0 : breaks_[i - 1] + 1, i < breaks_.size() ? breaks_[i] : length(), paragraph_formats_[i]};
 }
 
 RichText::Paragraph RichText::paragraph_from(int index, int start) const {
@@ -105,8 +105,10 @@ RichText::Paragraph RichText::paragraph_from(int index, int start) const {
 void RichText::replace(int start, int end, std::string_view text, const CharFormat& format) {
   check_range(start, end);
   // Paragraphs whose breaks go: the first of them keeps its format, the others' go.
-  const int first = paragraph_of(start);
-  const int removed_breaks = static_cast<int>(std::count(chars_.begin() + start, chars_.begin() + end, break_char));
+  const auto removed_from = std::lower_bound(breaks_.begin(), breaks_.end(), start);
+  const auto removed_to = std::lower_bound(removed_from, breaks_.end(), end);
+  const int first = static_cast<int>(removed_from - breaks_.begin());
+  const int removed_breaks = static_cast<int>(removed_to - removed_from);
   paragraph_formats_.erase(paragraph_formats_.begin() + first + 1, paragraph_formats_.begin() + first + 1 + removed_breaks);
 
   std::string inserted;
@@ -124,7 +126,14 @@ void RichText::replace(int start, int end, std::string_view text, const CharForm
   chars_.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), inserted);
   char_formats_.erase(char_formats_.begin() + start, char_formats_.begin() + end);
   char_formats_.insert(char_formats_.begin() + start, inserted.size(), id);
-  const auto new_breaks = std::count(inserted.begin(), inserted.end(), break_char);
+  const int shift = static_cast<int>(inserted.size()) - (end - start);
+  for (auto it = removed_to; it != breaks_.end(); ++it) *it += shift;
+  std::vector<int> added;
+  for (std::size_t i = 0; i < inserted.size(); ++i) {
+    if (inserted[i] == break_char) added.push_back(start + static_cast<int>(i));
+  }
+  breaks_.insert(breaks_.erase(removed_from, removed_to), added.begin(), added.end());
+  const auto new_breaks = static_cast<std::ptrdiff_t>(added.size());
   const ParagraphFormat split = paragraph_formats_[static_cast<std::size_t>(first)];
   paragraph_formats_.insert(paragraph_formats_.begin() + first + 1, static_cast<std::size_t>(new_breaks), split);
   record_change(first);

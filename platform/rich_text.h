@@ -115,6 +115,7 @@ class RichText {
   std::vector<int> char_formats_;  // index into formats_, one per character
   std::vector<CharFormat> formats_;
   std::vector<ParagraphFormat> paragraph_formats_{ParagraphFormat{}};
+  std::vector<int> breaks_;  // positions of the paragraph breaks, ascending
   unsigned version_ = 0;
   struct Change {
     unsigned version;

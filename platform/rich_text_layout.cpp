@@ -27,20 +27,25 @@ LogFont log_font_for(const CharFormat& format, int pixels_per_inch) {
   return lf;
 }
 
-RichTextLayout::RichTextLayout(const RichText& text, const Surface& device, int width, int from_position)
+RichTextLayout::RichTextLayout(const RichText& text, const Surface& device, int width, int from_position,
+                               int fill_height)
     : device_(device), width_(std::max(1, width)) {
   pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
   pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
-  int top = 0;
-  lay_out_from(text, text.paragraph_of(from_position), top);
+  lay_out_from(text, text.paragraph_of(from_position), 0, from_position, fill_height);
 }
 
-void RichTextLayout::lay_out_from(const RichText& text, int first, int& top) {
+void RichTextLayout::lay_out_from(const RichText& text, int first, int top, int from_position, int fill_height) {
   if (first >= text.paragraph_count()) return;
+  std::size_t first_line = lines_.size();
   RichText::Paragraph paragraph = text.paragraph(first);
   for (int p = first;; ++p) {
     lay_out_paragraph(text, p, paragraph, top);
     if (p + 1 >= text.paragraph_count()) break;
+    if (fill_height >= 0) {
+      while (first_line < lines_.size() && lines_[first_line].end <= from_position) ++first_line;
+      if (first_line < lines_.size() && top - lines_[first_line].top > fill_height) break;
+    }
     paragraph = text.paragraph_from(p + 1, paragraph.end + 1);
   }
 }
@@ -50,13 +55,17 @@ RichTextLayout::RichTextLayout(const RichText& text, const Surface& device, int 
     : device_(device), width_(std::max(1, width)) {
   pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
   pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
+  lines_ = earlier.lines_;
+  update(text, first_changed);
+}
+
+void RichTextLayout::update(const RichText& text, int first_changed) {
   first_changed = std::clamp(first_changed, 0, text.paragraph_count());
-  int top = 0;
-  for (const Line& line : earlier.lines_) {
-    if (line.paragraph >= first_changed) break;
-    lines_.push_back(line);
-    top = line.top + line.height;
-  }
+  // Lines are in paragraph order, so the kept ones are a prefix.
+  const auto kept = std::partition_point(lines_.begin(), lines_.end(),
+                                         [&](const Line& line) { return line.paragraph < first_changed; });
+  lines_.erase(kept, lines_.end());
+  const int top = lines_.empty() ? 0 : lines_.back().top + lines_.back().height;
   lay_out_from(text, first_changed, top);
 }
 
@@ -177,8 +186,13 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
 
 int RichTextLayout::line_of(int position) const {
   if (lines_.empty()) throw PlatformError("rich text layout without lines");
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (position >= lines_[i].start && position < lines_[i].end) return static_cast<int>(i);
+  // Lines follow one another without gaps, so the only candidate is the last one starting at or
+  // before the position.
+  const auto after = std::upper_bound(lines_.begin(), lines_.end(), position,
+                                      [](int p, const Line& line) { return p < line.start; });
+  if (after != lines_.begin()) {
+    const Line& line = *(after - 1);
+    if (position >= line.start && position < line.end) return static_cast<int>(after - 1 - lines_.begin());
   }
   return static_cast<int>(lines_.size()) - 1;
 }

@@ -35,12 +35,17 @@ class RichTextLayout {
     std::vector<Fragment> fragments;
   };
 
-  // Lays out the paragraphs from the one holding from_position to the end of the document.
-  RichTextLayout(const RichText& text, const Surface& device, int width, int from_position = 0);
+  // Lays out the paragraphs from the one holding from_position to the end of the document, or,
+  // with a fill height, only until the lines from the one holding from_position are taller than it.
+  RichTextLayout(const RichText& text, const Surface& device, int width, int from_position = 0, int fill_height = -1);
   // The same for the whole text, taking the lines of the paragraphs before first_changed from an
   // earlier layout of it (same device and width).
   RichTextLayout(const RichText& text, const Surface& device, int width, const RichTextLayout& earlier,
                  int first_changed);
+
+  // Lays out again the paragraphs from first_changed on, after the text changed; those before
+  // keep their lines.
+  void update(const RichText& text, int first_changed);
 
   const std::vector<Line>& lines() const { return lines_; }
   // The line holding a position (the last line for the document's length).
@@ -48,7 +53,7 @@ class RichTextLayout {
   Point position_of(int position) const;
 
  private:
-  void lay_out_from(const RichText& text, int first, int& top);
+  void lay_out_from(const RichText& text, int first, int top, int from_position = 0, int fill_height = -1);
   void lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top);
 
   const Surface& device_;

@@ -1,0 +1,414 @@
+#include "documents/report/korvande_report.h"
+
+#include "documents/korvande_file.h"
+#include "foundation/measures/public_triple_measure.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/viscosity.h"
+#include "foundation/records/customer.h"
+#include "foundation/records/package.h"
+#include "foundation/records/sales_rep.h"
+#include "sizing/application/measured_circle.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/calibration/rotor_calibration.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/meters/insertion_turbine_meter_rotor.h"
+#include "sizing/meters/insertion_turbine_meter_type.h"
+#include "sizing/order_code/zavo_order.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "platform/rich_edit.h"
+
+namespace korvande {
+
+namespace {
+
+// The pipe diameter, inches, above which the standard insertion is to a quarter of the diameter.
+constexpr double centerline_insertion_limit = 10.484;
+
+// Rotor position option numbers.
+constexpr int centerline_position = 1;
+constexpr int critical_position = 2;
+constexpr int quarter_diameter_position = 3;
+
+// The catalogue code of the current-output electronics, whose switch setting is printed.
+constexpr std::string_view current_output_code = "PAQ";
+
+std::string without_trailing_blanks(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+}  // namespace
+
+bool KorvandeReport::in_house_calibration() const
+{
+    return package_is(Package::in_house_identifier) && results().rotor_calibration() != nullptr;
+}
+
+void KorvandeReport::build_report()
+{
+    write_header();
+    write_customer();
+    write_sales_rep();
+    write_application();
+    write_meter();
+    if (in_house_calibration())
+        write_calibration_page();
+}
+
+void KorvandeReport::write_header()
+{
+    const std::string date_text = "Date Printed:\t" + EntryDate::today().text() + "   ";
+    edit().set_text("");
+    new_line();
+    set_right_paragraph();
+    append_text(date_text);
+    new_line();
+    set_left_paragraph();
+    set_title_font();
+    append_text("ZAVO");
+    zavo_word_end_ = caret_position();
+    new_line();
+    set_heading_font();
+    append_text("RAZIZOVORE");
+    flowmeters_word_end_ = caret_position();
+    measure_tab_stops();
+    customer_name_tab_ = 2;
+    center_tab_ = 7;
+    contact_name_tab_ = 9;
+
+    const Package* package = results().package();
+    const auto producer_line = [package](std::string (Package::*line)() const) {
+        return package != nullptr ? (package->*line)() : std::string();
+    };
+    const bool calibration = in_house_calibration();
+    ZavoOrder& order = results().order();
+
+    new_line();
+    set_left_paragraph();
+    set_normal_font();
+    tab_to(center_tab_);
+    append_text(version_text());
+    new_line();
+    append_text(producer_line(&Package::company_name));
+    tab_to(center_tab_);
+    append_text("File:\t\t" + results().sizing_file().file_name());
+
+    const std::pair<std::string (Package::*)() const, std::pair<const char*, std::string>> order_lines[] = {
+        {&Package::street_line, {"Work Order #:", order.zavo_order_number().text()}},
+        {&Package::city_line, {"Purch. Ord.:", order.purchase_order_number().text()}},
+        {&Package::phone_fax_line, {"Entry By:", order.entry_by_initials().text()}},
+    };
+    for (const auto& [line, label_value] : order_lines) {
+        new_line();
+        append_text(producer_line(line));
+        if (calibration) {
+            tab_to(center_tab_);
+            append_text(label_value.first);
+            tab_to(contact_name_tab_);
+            append_text(label_value.second);
+        }
+    }
+    new_line();
+    append_text(producer_line(&Package::web_line));
+    new_line();
+    new_line();
+}
+
+void KorvandeReport::write_section_heading(std::string_view title)
+{
+    set_center_paragraph();
+    set_heading_font();
+    append_text(title);
+    new_line();
+    set_normal_font();
+    new_line();
+    set_left_paragraph();
+}
+
+void KorvandeReport::write_two_columns(std::string_view left_label, std::string_view left_value,
+                                       std::string_view right_label, std::string_view right_value)
+{
+    append_text(left_label);
+    tab_to(customer_name_tab_);
+    append_text(left_value);
+    tab_to(center_tab_);
+    append_text(right_label);
+    tab_to(contact_name_tab_);
+    append_text(right_value);
+    new_line();
+}
+
+void KorvandeReport::write_customer()
+{
+    const Customer& customer = results().customer();
+    const Address& address = customer.address();
+    write_section_heading("Customer Information");
+    write_two_columns("Customer:", customer.customer_name().text(), "Contact:", customer.contact_name().text());
+    write_two_columns("Address:", address.packed_line_one(), "Phone:", customer.phone_number().text());
+    write_two_columns("", address.packed_line_two(), "Fax:", customer.fax_number().text());
+    write_two_columns("", address.packed_line_three(), "Email:", customer.email_address().text());
+    new_line();
+}
+
+void KorvandeReport::write_sales_rep()
+{
+    const SalesRep& rep = results().sales_rep();
+    write_section_heading("Sales Rep Information");
+    write_two_columns("Sales Rep:", rep.name().text(), "Phone:", rep.phone_number().text());
+    write_two_columns("Address:", rep.address().packed_line_one(), "Fax:", rep.fax_number().text());
+    write_two_columns("", rep.address().packed_line_two(), "Email:", rep.email_address().text());
+    new_line();
+}
+
+void KorvandeReport::write_application()
+{
+    KorvandeResults& r = results();
+    const Fluid* fluid = r.fluid();
+    const Pipe& pipe = r.pipe();
+    write_section_heading("Application Information");
+    write_two_columns("Fluid type:", fluid != nullptr ? fluid->fluid_type_name() : std::string(), "Pipe size:",
+                      pipe.nominal_size()->selected_option_text());
+    write_two_columns("Fluid name:", fluid != nullptr ? fluid->fluid_name() : std::string(), "Pipe ID:  ",
+                      pipe.inside_diameter()->full_display_text());
+    if (fluid != nullptr && fluid->specific_gravity_is_shown()) {
+        append_text("Spec. gravity:");
+        tab_to(customer_name_tab_);
+        append_text(fluid->specific_gravity_text());
+    }
+    tab_to(center_tab_);
+    append_text("Area:");
+    tab_to(contact_name_tab_);
+    append_text(pipe.cross_section().area()->full_display_text());
+    new_line();
+    new_line();
+
+    minimum_tab_ = 3;
+    nominal_tab_ = 5;
+    maximum_tab_ = 8;
+    units_tab_ = 10;
+    tab_to(minimum_tab_);
+    append_text("Minimum");
+    tab_to(nominal_tab_);
+    append_text("      Nominal");
+    tab_to(maximum_tab_);
+    append_text("Maximum");
+    tab_to(units_tab_);
+    append_text("      Units");
+    new_line();
+
+    write_condition_row("Pressure", r.pressure(), r.pressure().unit_text());
+    write_condition_row("Temperature", r.temperature(), r.temperature().unit_text());
+    if (fluid != nullptr) {
+        const std::unique_ptr<TripleDensity> density = r.fluid_density();
+        write_condition_row("Density", *density, density->unit_text());
+        write_condition_row("Viscosity", r.fluid_viscosity(), r.fluid_viscosity().unit_text());
+    } else {
+        // Without a fluid there is no density or viscosity: the rows keep their labels only.
+        for (const char* label : {"Density", "Viscosity"}) {
+            append_text(label);
+            for (int stop : {minimum_tab_, nominal_tab_, maximum_tab_, units_tab_})
+                tab_to(stop);
+            new_line();
+        }
+    }
+    write_condition_row("Reynolds Number", r.reynolds_number(), r.reynolds_number().unit_text());
+    write_condition_row("Avg. Velocity", r.velocity(), r.velocity().unit_text());
+    write_condition_row("Flow Rate", r.flow_rate(), r.flow_rate().unit_text());
+    new_line();
+}
+
+void KorvandeReport::write_condition_row(std::string_view label, const TripleMeasure& triple,
+                                         const std::string& unit_text)
+{
+    append_text(label);
+    tab_to(minimum_tab_);
+    append_text(triple.displayed_minimum_text());
+    tab_to(nominal_tab_);
+    append_column_gap();
+    append_text(triple.displayed_value_text());
+    tab_to(maximum_tab_);
+    append_text(triple.displayed_maximum_text());
+    tab_to(units_tab_);
+    append_column_gap();
+    append_text(unit_text);
+    new_line();
+}
+
+void KorvandeReport::write_meter()
+{
+    ZavoOrder& order = results().order();
+    write_section_heading("Meter Information");
+    write_two_columns("Meter type:", order.meter_type_name(), "Tag:", order.tag().text());
+    if (order.model_display_permitted()) {
+        write_model_grid();
+        if (order.has_footnote()) {
+            append_text(order.footnote_text());
+            new_line();
+        }
+    }
+    new_line();
+    append_text("Order code:");
+    tab_to(customer_name_tab_);
+    const std::string code = order.order_code();
+    append_text(order.has_been_checked() ? without_trailing_blanks(code) + "   (Checked)" : code);
+    new_line();
+}
+
+void KorvandeReport::write_model_grid()
+{
+    ZavoOrder& order = results().order();
+    for (int row = 1; row <= order.grid_row_count(); ++row) {
+        for (int column = 1; column <= order.grid_column_count(); ++column) {
+            switch (column) {
+            case 1: new_line(); break;
+            case 2: tab_to(minimum_tab_); break;
+            case 3:
+                tab_to(nominal_tab_);
+                append_column_gap();
+                break;
+            case 4: tab_to(maximum_tab_); break;
+            case 5:
+                tab_to(units_tab_);
+                append_column_gap();
+                break;
+            default: continue;  // no position for a sixth column
+            }
+            append_text(order.grid_text(row, column));
+        }
+    }
+    new_line();
+}
+
+void KorvandeReport::write_value_line(std::string_view label, std::string_view value)
+{
+    append_text(label);
+    tab_to(minimum_tab_);
+    append_column_gap();
+    append_text(value);
+    new_line();
+}
+
+void KorvandeReport::write_calibration_page()
+{
+    ZavoOrder& order = results().order();
+    const Customer& customer = results().customer();
+    RotorCalibration& rc = *results().rotor_calibration();
+
+    new_page();
+    new_line();
+    set_left_paragraph();
+    set_normal_font();
+    append_text("Page 2");
+    new_line();
+    set_heading_font();
+    append_text("Calibration Page");
+    new_line();
+    new_line();
+
+    write_section_heading("Order Data");
+    write_two_columns("Customer:", customer.customer_name().text(), "Work Order #:", order.zavo_order_number().text());
+    write_two_columns("Contact:", customer.contact_name().text(), "Purch. Ord.:", order.purchase_order_number().text());
+    write_two_columns("Tag:", order.tag().text(), "Entry By:", order.entry_by_initials().text());
+    new_line();
+
+    write_section_heading("Application Notes");
+    append_text("DAS or LWS Calibration");
+    new_line();
+    const double diameter = rc.figures().pipe_inside_diameter;
+    std::vector<const char*> notes;
+    if (diameter <= centerline_insertion_limit && !rc.rotor_position_is(centerline_position))
+        notes.push_back("Standard insertion is to Centerline.");
+    if (diameter > centerline_insertion_limit && !rc.rotor_position_is(quarter_diameter_position))
+        notes.push_back("Standard insertion is to ID/4.");
+    if (!rc.calculate_profile_factor_flag().value())
+        notes.push_back("FP = 1 - NO AUTO CALCULATION.");
+    if (rc.rotor_position_is(critical_position)) {
+        notes.push_back("No CEESI or ALDEN corrections.");
+        notes.push_back("Insertion depth calculated via Schlichting.");
+    }
+    for (const char* note : notes) {
+        append_text(note);
+        new_line();
+    }
+
+    new_line();
+    write_section_heading("Rotor Data");
+    append_text("Comments: ");
+    tab_to(customer_name_tab_);
+    append_text(rc.comment().text());
+    new_line();
+    set_left_paragraph();
+    const auto* meter_type = dynamic_cast<const InsertionTurbineMeterType*>(order.meter_type());
+    const InsertionTurbineMeterRotor* rotor = meter_type != nullptr ? meter_type->selected_rotor() : nullptr;
+    write_two_columns("Rotor Model:", rotor != nullptr ? rotor->model_number() : std::string(), "Serial #:",
+                      rc.serial_number().text());
+    append_text("Cal. Number:");
+    tab_to(customer_name_tab_);
+    append_text(rc.calibration_number().text());
+    new_line();
+    new_line();
+
+    frequency_tab_ = 1;
+    tab_to(frequency_tab_);
+    append_text("Freq (Hz)");
+    tab_to(minimum_tab_);
+    append_text("Vel (ft/sec)");
+    tab_to(maximum_tab_);
+    append_text("Freq (Hz)");
+    tab_to(units_tab_);
+    append_text("Vel (ft/sec)");
+    new_line();
+    const CalibrationPointList& points = rc.calibration_point_array();
+    for (int k = 1; k <= 4; ++k) {
+        append_text(std::to_string(k));
+        tab_to(frequency_tab_);
+        append_column_gap();
+        append_text(points.frequency_text(k));
+        tab_to(minimum_tab_);
+        append_column_gap();
+        append_text(points.velocity_text(k));
+        tab_to(center_tab_);
+        append_text(std::to_string(k + 4));
+        tab_to(maximum_tab_);
+        append_column_gap();
+        append_text(points.frequency_text(k + 4));
+        tab_to(units_tab_);
+        append_column_gap();
+        append_text(points.velocity_text(k + 4));
+        new_line();
+    }
+    new_line();
+
+    write_value_line("Cal. const. Kf (Mean lin-lnp):", rc.calibration_constant().formatted_text() + " pulses per foot");
+    write_value_line("System K Factor (Ks):",
+                     rc.system_calibration_factor_text() + " pulses per " + rc.flow_rate_numerator_text());
+    write_value_line("Obscuration Factor (Fo):", rc.obscuration_factor_text());
+    write_value_line("Profile Factor (Fp):", rc.late_profile_factor_text());
+    write_value_line("Probe Insertion Depth:", rc.probe_insertion_depth_text() + " " + rc.probe_insertion_unit_text() +
+                                                   "      " + rc.rotor_position_text());
+    write_value_line("Max Rotor Velocity:", rc.maximum_rotor_velocity_text() + " " + rc.velocity_unit_text());
+
+    new_line();
+    write_section_heading("Electronics Scaling");
+    write_value_line("Electronics Model:", rc.electronics_model_text());
+    write_value_line("Max Scaling Freq (hz):", rc.maximum_scaling_frequency_text());
+    write_value_line(std::string(current_output_code) + " Switch Setting:", rc.switch_setting_text());
+    if (rc.has_switch_electronics()) {
+        append_text("Output at 20.00 mA equal to");
+        new_line();
+    }
+    write_value_line("Full Scale Setting:", rc.maximum_flow_rate_text() + " " + rc.flow_rate_unit_text());
+    std::string basis = rc.nominal_pressure_text() + " " + rc.pressure_unit_text() + " and " +
+                        rc.nominal_temperature_text() + " " + rc.temperature_unit_text();
+    if (!rc.fluid_is_natural_gas() && !rc.fluid_is_air())
+        basis += " and " + rc.nominal_density_text() + " " + rc.density_unit_text();
+    append_text("Scaling based on:");
+    tab_to(minimum_tab_);
+    append_column_gap();
+    append_text(basis);
+}
+
+}  // namespace korvande

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "documents/korvande_results.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class RichEdit;
+}
+
+namespace korvande {
+
+class TripleMeasure;
+
+// The sizing report: written from scratch into a rich-edit control, in three fonts and three
+// alignments, its columns lined up on the control's own default tab stops, which are measured in
+// pixels at every report by asking the control where the caret is. It only reads the sizing.
+class KorvandeReport : public ResultUser {
+public:
+    static constexpr int page_line_count = 55;
+
+    // The control the report writes into; it must outlive its use here.
+    void set_edit_box(platform::RichEdit& edit_box) { edit_box_ = &edit_box; }
+    platform::RichEdit* edit_box() const { return edit_box_; }
+
+    void build_report();
+    void write_model_grid();
+
+    // ---- Writing at the end of the control ----
+    void append_text(std::string_view text);
+    void new_line() { append_text("\r\n"); }
+    void append_tab() { append_text("\t"); }
+    void append_column_gap() { append_text("      "); }
+    int caret_position() const;
+    int caret_x() const;
+    void select_end();
+    void set_normal_font() { set_font(10); }
+    void set_heading_font() { set_font(16); }
+    void set_title_font() { set_font(26); }
+    void set_left_paragraph();
+    void set_center_paragraph();
+    void set_right_paragraph();
+    void measure_tab_stops();
+    void tab_to(int stop);
+    void new_page();
+
+    // Indexed 1 to 17: the caret's x after 1 to 15 tabs on a fresh line, then 99999, then 0.
+    const std::array<int, 18>& tab_array() const { return tab_array_; }
+
+    int customer_name_tab() const { return customer_name_tab_; }
+    int center_tab() const { return center_tab_; }
+    int contact_name_tab() const { return contact_name_tab_; }
+    int minimum_tab() const { return minimum_tab_; }
+    int nominal_tab() const { return nominal_tab_; }
+    int maximum_tab() const { return maximum_tab_; }
+    int units_tab() const { return units_tab_; }
+    int frequency_tab() const { return frequency_tab_; }
+    int zavo_word_end() const { return zavo_word_end_; }
+    int flowmeters_word_end() const { return flowmeters_word_end_; }
+
+private:
+    platform::RichEdit& edit() const;
+    void set_font(int points);
+    void set_alignment(int alignment);
+
+    bool in_house_calibration() const;
+    void write_header();
+    void write_section_heading(std::string_view title);
+    // Label at the margin, value at customer_name_tab, right label at center_tab, right value at
+    // contact_name_tab; a line end after them.
+    void write_two_columns(std::string_view left_label, std::string_view left_value, std::string_view right_label,
+                           std::string_view right_value);
+    void write_customer();
+    void write_sales_rep();
+    void write_application();
+    void write_condition_row(std::string_view label, const TripleMeasure& triple, const std::string& unit_text);
+    void write_meter();
+    void write_calibration_page();
+    void write_value_line(std::string_view label, std::string_view value);
+
+    platform::RichEdit* edit_box_ = nullptr;
+    std::array<int, 18> tab_array_{};
+    int customer_name_tab_ = 0;
+    int center_tab_ = 0;
+    int contact_name_tab_ = 0;
+    int minimum_tab_ = 0;
+    int nominal_tab_ = 0;
+    int maximum_tab_ = 0;
+    int units_tab_ = 0;
+    int frequency_tab_ = 0;
+    int zavo_word_end_ = 0;
+    int flowmeters_word_end_ = 0;
+};
+
+}  // namespace korvande

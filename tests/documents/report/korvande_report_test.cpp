@@ -1,0 +1,541 @@
+#include "documents/report/korvande_report.h"
+
+#include "documents/sizing_file_fixture.h"
+#include "foundation/records/package.h"
+#include "platform/frame_window.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/rich_edit.h"
+#include "sizing/calibration/rotor_calibration.h"
+#include "sizing/meters/meter_type_screen.h"
+#include "sizing/test_meter_type.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korvande {
+namespace {
+
+using test_support::SizingFileTest;
+
+// The report as lines, each column after a tab written "@n " where n is the measured stop the
+// column's first character stands at (or "@?x " at a pixel x that is no stop); the blanks before a
+// tab are left out.
+std::vector<std::string> report_lines(const platform::RichEdit& edit, const KorvandeReport& report)
+{
+    const platform::RichText& doc = edit.document();
+    std::vector<std::string> lines;
+    for (int p = 0; p < doc.paragraph_count(); ++p) {
+        const platform::RichText::Paragraph paragraph = doc.paragraph(p);
+        const std::string text = doc.text_range(paragraph.start, paragraph.end);
+        std::string line;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const std::size_t tab = text.find('\t', i);
+            std::string field = text.substr(i, tab == std::string::npos ? std::string::npos : tab - i);
+            if (tab != std::string::npos)
+                field.erase(field.find_last_not_of(' ') + 1);
+            line += field;
+            if (tab == std::string::npos)
+                break;
+            i = std::min(text.find_first_not_of('\t', tab), text.size());
+            const int x = edit.position_from_char(paragraph.start + static_cast<int>(i)).x;
+            int stop = 1;
+            while (stop <= 15 && report.tab_array()[static_cast<std::size_t>(stop)] != x)
+                ++stop;
+            line += stop <= 15 ? "@" + std::to_string(stop) + " " : "@?" + std::to_string(x) + " ";
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class KorvandeReportTest : public SizingFileTest {
+protected:
+    void SetUp() override
+    {
+        SizingFileTest::SetUp();
+        platform::headless::install_headless_backend();
+        window = std::make_unique<platform::FrameWindow>("Print Preview", 0, 0, 1000, 700);
+        edit = std::make_unique<platform::RichEdit>(*window, 5, 5, 960, 600);
+        report.set_edit_box(*edit);
+    }
+    void TearDown() override
+    {
+        edit.reset();
+        window.reset();
+        SharedPackage::shared().reset_for_testing();
+        SizingFileTest::TearDown();
+    }
+    void use_edition(std::unique_ptr<Package> edition, int identifier)
+    {
+        edition->set_identifier(identifier);
+        SharedPackage::shared().set_package(std::move(edition));
+    }
+    std::vector<std::string> built()
+    {
+        report.build_report();
+        return report_lines(*edit, report);
+    }
+
+    testing::Log views;
+    testing::FakeMainWindow main_window{views};
+    std::unique_ptr<platform::FrameWindow> window;
+    std::unique_ptr<platform::RichEdit> edit;
+    KorvandeReport report;
+};
+
+std::vector<std::string> air_turbine_file()
+{
+    std::ifstream in(std::string(KORVANDE_SOURCE_DIR) + "/data/air_insertion_turbine.siz", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A file's lines with one keyword's line replaced (or added at the end).
+std::vector<std::string> with_line(std::vector<std::string> lines, const std::string& line)
+{
+    const std::string keyword = line.substr(0, 9);
+    for (std::string& l : lines) {
+        if (l.compare(0, 9, keyword) == 0) {
+            l = line;
+            return lines;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+// The "Meter Type" screen, which only has the grid loaded.
+class GridScreen final : public MeterTypeScreen {
+public:
+    void add_meter_type_selection(MeterType&, int, int) override { }
+    void remove_meter_type_selection() override { }
+};
+
+// What the screens do before a report: the sizing calculated, the service conditions checked and
+// the model grid loaded, the order code's categories built and, for an insertion turbine, the
+// rotor calibration calculated.
+void calculate_all(KorvandeResults& results)
+{
+    MeterType& meter_type = test_support::build_order_code(results);
+    meter_type.check_service_conditions();
+    GridScreen screen;
+    meter_type.load_model_grid(screen);
+    if (results.rotor_calibration() != nullptr)
+        results.rotor_calibration()->calculate();
+}
+
+TEST_P(KorvandeReportTest, InHouseCalibratedInsertionTurbineReportsLineByLine)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    calculate_all(results);
+    std::vector<std::string> expected = {
+        "",
+        "Date Printed:@?882 12/15/2026   ",
+        "ZAVO",
+        "RAZIZOVORE",
+        "@7 KORVANDE Version 3.23",
+        "ZAVO Flow Instruments, Inc.@7 File:@9 air.siz",
+        "1200 Industrial Parkway@7 Work Order #:@9 260315",
+        "Riverton, OH 45999@7 Purch. Ord.:@9 NCW-4471",
+        "Phone: (555) 010-2400   Fax: (555) 010-2401@7 Entry By:@9 LO",
+        "www.zavo.example",
+        "",
+        "Customer Information",
+        "",
+        "Customer:@2 Northfield Compressor Works@7 Contact:@9 Dana Whitcomb",
+        "Address:@2 2200 Industrial Parkway@7 Phone:@9 614-555-0142 X31",
+        "@2 Building 4@7 Fax:@9 614-555-0143",
+        "@2 Columbus, OH 43215 USA@7 Email:@9 dwhitcomb@northfield.example",
+        "",
+        "Sales Rep Information",
+        "",
+        "Sales Rep:@2 Lee Okafor@7 Phone:@9 513-555-0177",
+        "Address:@2 40 River Road@7 Fax:@9 ",
+        "@2 Cincinnati, OH 45202@7 Email:@9 lokafor@reps.example",
+        "",
+        "Application Information",
+        "",
+        "Fluid type:@2 Air@7 Pipe size:@9 6 in. Sched 40",
+        "Fluid name:@2 Air@7 Pipe ID:@9 6.0650 inches",
+        "@7 Area:@9 28.890 square inches",
+        "",
+        "@3 Minimum@5       Nominal@8 Maximum@10       Units",
+        "Pressure@3 80.00@5       100.0@8 120.0@10       psi gage",
+        "Temperature@3 40.0@5       70.0@8 100.0@10       degrees F",
+        "Density@3 0.4575@5       0.5863@8 0.7314@10       pounds / cu-ft",
+        "Viscosity@3 0.0174@5       0.0182@8 0.0190@10       centipoise",
+        "Reynolds Number@3 75,481.@5       236,222.@8 411,990.@10       ",
+        "Avg. Velocity@3 2.6032@5       9.7425@8 20.809@10       feet / sec",
+        "Flow Rate@3 300.00@5       900.00@8 1,500.0@10       std cu-ft / min",
+        "",
+        "Meter Information",
+        "",
+        "Meter type:@2 Insertion Turbine@7 Tag:@9 FT-2204",
+        "",
+        "ROTOR@3 MIN MEAS FLOW@5       MIN LIN FLOW@8 MAX FLOW@10       MAX DELTA P",
+        "ZAVO #@3 std cu-ft / min@5       std cu-ft / min@8 std cu-ft / min@10       psi",
+        "G1@3 165.74@5       269.50@8 3,964.7@10       negligible",
+        "G2@3 219.64@5       305.88@8 5,046.0@10       negligible",
+        "G3@3 262.76@5       339.57@8 6,127.3@10       negligible",
+        "G4@3 382.69@5       509.35@8 8,289.9@10       negligible",
+        "G5@3 467.58@5       644.10@8 10,452.@10       negligible",
+        "G6@3 745.16@5       745.16@8 12,615.@10       negligible",
+        "",
+        "Order code:@2 RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T",
+        "",
+        "",
+        "",
+        "Page 2",
+        "Calibration Page",
+        "",
+        "Order Data",
+        "",
+        "Customer:@2 Northfield Compressor Works@7 Work Order #:@9 260315",
+        "Contact:@2 Dana Whitcomb@7 Purch. Ord.:@9 NCW-4471",
+        "Tag:@2 FT-2204@7 Entry By:@9 LO",
+        "",
+        "Application Notes",
+        "",
+        "DAS or LWS Calibration",
+        "Standard insertion is to Centerline.",
+        "",
+        "Rotor Data",
+        "",
+        "Comments:@2 Wind tunnel run 5 points",
+        "Rotor Model:@2 150-020-U-DEV@7 Serial #:@9 RQS7-10452",
+        "Cal. Number:@2 WT-26-0118",
+        "",
+        "@1 Freq (Hz)@3 Vel (ft/sec)@8 Freq (Hz)@10 Vel (ft/sec)",
+        "1@1       0.0@3       0.00@7 5@8       92.0@10       6.00",
+        "2@1       0.0@3       0.00@7 6@8       185.3@10       12.00",
+        "3@1       0.0@3       0.00@7 7@8       279.1@10       18.00",
+        "4@1       45.5@3       3.00@7 8@8       372.6@10       24.00",
+        "",
+        "Cal. const. Kf (Mean lin-lnp):       15.520 pulses per foot",
+        "System K Factor (Ks):@3       13.998 pulses per std cu-ft",
+        "Obscuration Factor (Fo):       0.96981",
+        "Profile Factor (Fp):@3       0.73900",
+        "Probe Insertion Depth:@3       1.5163 in      1/4 ID - position",
+        "Max Rotor Velocity:@3       29.034 feet / sec",
+        "",
+        "Electronics Scaling",
+        "",
+        "Electronics Model:@3       PAQ",
+        "Max Scaling Freq (hz):@3       448.46",
+        "PAQ Switch Setting:@3       00 448",
+        "Full Scale Setting:@3       1,500.0 std cu-ft / min",
+        "Scaling based on:@3       114.70 psiA and 70.000 degrees F",
+    };
+    expected[1] = "Date Printed:@?882 " + EntryDate::today().text() + "   ";
+    EXPECT_EQ(built(), expected);
+
+    // The date is right-aligned on the full line; the first line is the empty one before it.
+    EXPECT_EQ(report.tab_array()[16], 99999);
+    EXPECT_EQ(report.tab_array()[17], 0);
+    for (int i = 1; i <= 15; ++i)
+        EXPECT_EQ(report.tab_array()[static_cast<std::size_t>(i)], 48 * i) << i;  // half an inch at 96 dpi
+    // The calibration page starts after the first page's 55 lines and one line end.
+    const platform::RichText& doc = edit->document();
+    EXPECT_EQ(doc.text_range(doc.paragraph(56).start, doc.paragraph(56).end), "Page 2");
+    EXPECT_EQ(doc.text_range(doc.paragraph(55).start, doc.paragraph(55).end), "");
+}
+
+TEST_P(KorvandeReportTest, FontsAlignmentAndHeaderWordEnds)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    calculate_all(results);
+    report.build_report();
+    const platform::RichText& doc = edit->document();
+    const std::string text = edit->text();
+    const auto position = [&](const std::string& what) {
+        // Document positions count a line end as one character.
+        const std::size_t at = text.find(what);
+        EXPECT_NE(at, std::string::npos) << what;
+        int breaks = 0;
+        for (std::size_t i = 0; i < at; ++i)
+            breaks += text[i] == '\n' ? 1 : 0;
+        return static_cast<int>(at) - breaks;
+    };
+    const int zavo = position("ZAVO\r\n");
+    const int razizovore = position("RAZIZOVORE");
+    EXPECT_EQ(report.zavo_word_end(), zavo + 4);
+    EXPECT_EQ(report.flowmeters_word_end(), razizovore + 10);
+
+    const struct {
+        std::string text;
+        int twips;
+        int alignment;
+    } cases[] = {
+        {"Date Printed:", 200, platform::PFA_RIGHT},
+        {"ZAVO\r\n", 520, platform::PFA_LEFT},
+        {"RAZIZOVORE", 320, platform::PFA_LEFT},
+        {"KORVANDE Version", 200, platform::PFA_LEFT},
+        {"Customer Information", 320, platform::PFA_CENTER},
+        {"Customer:", 200, platform::PFA_LEFT},
+        {"Order code:", 200, platform::PFA_LEFT},
+        {"Page 2", 200, platform::PFA_LEFT},
+        {"Calibration Page", 320, platform::PFA_LEFT},
+        {"Order Data", 320, platform::PFA_CENTER},
+        {"Scaling based on:", 200, platform::PFA_LEFT},
+    };
+    for (const auto& c : cases) {
+        const int at = position(c.text);
+        const platform::CharFormat format = doc.char_format_at(at);
+        EXPECT_EQ(format.face, "Arial") << c.text;
+        EXPECT_EQ(format.height, c.twips) << c.text;
+        EXPECT_EQ(format.charset, 0) << c.text;
+        EXPECT_FALSE(format.bold) << c.text;
+        EXPECT_EQ(doc.paragraph(doc.paragraph_of(at)).format.alignment, c.alignment) << c.text;
+    }
+    // The blank line after a section title is centred and in the normal font.
+    const int after_title = position("Customer Information") + 21;
+    EXPECT_EQ(doc.paragraph(doc.paragraph_of(after_title)).format.alignment, platform::PFA_CENTER);
+    EXPECT_EQ(doc.paragraph(doc.paragraph_of(after_title)).start, doc.paragraph(doc.paragraph_of(after_title)).end);
+}
+
+TEST_P(KorvandeReportTest, OnlyTheInHouseEditionWithARotorCalibrationShowsOrderLinesAndTheCalibrationPage)
+{
+    const struct {
+        int identifier;
+        const char* meter;
+        bool shown;
+    } cases[] = {
+        {Package::standard_identifier, "Insertion Turbine", false},
+        {Package::international_identifier, "Insertion Turbine", false},
+        {Package::unknown_identifier, "Insertion Turbine", false},
+        {Package::in_house_identifier, "Insertion Vortex", false},
+        {Package::in_house_identifier, "Insertion Turbine", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.identifier) + " " + c.meter);
+        use_edition(std::make_unique<InHousePackage>(), c.identifier);
+        ASSERT_TRUE(open("air.siz", with_line(air_turbine_file(), std::string("METER   ,") + c.meter)));
+        calculate_all(results);
+        const std::vector<std::string> lines = built();
+        ASSERT_GE(lines.size(), 10u);
+        EXPECT_EQ(lines[6], c.shown ? "1200 Industrial Parkway@7 Work Order #:@9 260315" : "1200 Industrial Parkway");
+        EXPECT_EQ(lines[8].find("Entry By:") != std::string::npos, c.shown);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Page 2"), c.shown ? 1 : 0);
+        EXPECT_EQ(lines.back().rfind("Scaling based on:", 0) == 0, c.shown) << lines.back();
+    }
+}
+
+TEST_P(KorvandeReportTest, EveryTechnologyShowsItsTypeGridFootnoteAndOrderCodeInColumns)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
+    const std::vector<std::string> water = {
+        "CUSTNAME,Harbor Water", "FLUID   ,Water", "PIPESTD ,Actual", "PIPEID  ,102.3", "PIPEUNIT,millimeters",
+        "PMIN    ,2", "PNOM    ,3", "PMAX    ,4", "PUNITS  ,bar", "PUNITSGA,gage", "TMIN    ,10", "TNOM    ,20",
+        "TMAX    ,30", "TUNITS  ,C", "FMIN    ,5000", "FNOM    ,20000", "FMAX    ,40000", "FUNITS  ,kg",
+        "FTIME   ,hr", "TAG     ,FT-1",
+    };
+    int grids_shown = 0;
+    int footnotes_shown = 0;
+    for (const char* meter : {"In-Line Vortex", "Insertion Vortex", "In-Line Turbine", "Insertion Turbine",
+                              "Positive Displacement Piston", "Positive Displacement Helix", "In-Line Magnetic",
+                              "Single Tube Mass Meter", "Service Conditions Only"}) {
+        SCOPED_TRACE(meter);
+        ASSERT_TRUE(open("water.siz", with_line(water, std::string("METER   ,") + meter)));
+        calculate_all(results);
+        const std::vector<std::string> lines = built();
+        ZavoOrder& order = results.order();
+        const auto meter_line = std::find(lines.begin(), lines.end(), std::string("Meter type:@2 ") + meter + "@7 Tag:@9 FT-1");
+        ASSERT_NE(meter_line, lines.end());
+        auto line = meter_line + 1;
+        if (order.model_display_permitted()) {
+            EXPECT_EQ(*line++, "");
+            grids_shown += order.grid_row_count() > 0 ? 1 : 0;
+            static const char* const column_stops[] = {"", "@3 ", "@5       ", "@8 ", "@10       "};
+            for (int row = 1; row <= order.grid_row_count(); ++row, ++line) {
+                std::string expected;
+                for (int column = 1; column <= order.grid_column_count(); ++column)
+                    expected += column_stops[column - 1] + order.grid_text(row, column);
+                ASSERT_NE(line, lines.end());
+                EXPECT_EQ(*line, expected);
+            }
+            if (order.has_footnote()) {
+                EXPECT_EQ(*line++, order.footnote_text());
+                ++footnotes_shown;
+            }
+        }
+        EXPECT_EQ(*line++, "");
+        EXPECT_EQ(*line, "Order code:@2 " + order.order_code());
+        EXPECT_EQ(lines.back(), "");
+    }
+    EXPECT_GE(grids_shown, 5);
+    EXPECT_GE(footnotes_shown, 2);
+}
+
+// The application notes of the calibration page follow the calibrated pipe's diameter, the rotor
+// position and the profile-factor flag.
+TEST_P(KorvandeReportTest, CalibrationNotesFollowDiameterPositionAndProfileFlag)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    const char* const centerline = "Standard insertion is to Centerline.";
+    const char* const quarter = "Standard insertion is to ID/4.";
+    const char* const no_auto = "FP = 1 - NO AUTO CALCULATION.";
+    const char* const critical_1 = "No CEESI or ALDEN corrections.";
+    const char* const critical_2 = "Insertion depth calculated via Schlichting.";
+    const struct {
+        const char* diameter;
+        const char* position;
+        const char* profile_flag;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"10.484", "1/4 ID", "True", {centerline}},
+        {"10.485", "Centerline", "True", {quarter}},
+        {"10.485", "1/4 ID", "True", {}},
+        {"6.065", "Centerline", "False", {no_auto}},
+        {"8.0", "Critical (SCHLICHTING)", "True", {centerline, critical_1, critical_2}},
+        {"12.0", "Critical (SCHLICHTING)", "False", {quarter, no_auto, critical_1, critical_2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.diameter) + " " + c.position + " " + c.profile_flag);
+        std::vector<std::string> file = with_line(air_turbine_file(), "PIPESTD ,Actual");
+        file = with_line(file, std::string("PIPEID  ,") + c.diameter);
+        file = with_line(file, std::string("ROTORPOS,") + c.position);
+        file = with_line(file, std::string("PFCALC  ,") + c.profile_flag);
+        ASSERT_TRUE(open("air.siz", file));
+        calculate_all(results);
+        const std::vector<std::string> lines = built();
+        const auto first = std::find(lines.begin(), lines.end(), "DAS or LWS Calibration");
+        ASSERT_NE(first, lines.end());
+        const auto end = std::find(first, lines.end(), "");
+        EXPECT_EQ(std::vector<std::string>(first + 1, end), c.notes);
+    }
+}
+
+// Metric flow units: the conditions in the entered units, and the maximum rotor velocity, which
+// is converted to metres per second, labelled so (not in feet per second).
+TEST_P(KorvandeReportTest, MetricCalibrationLabelsTheRotorVelocityInMetresPerSecond)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    std::vector<std::string> file = with_line(air_turbine_file(), "FUNITS  ,kg");
+    file = with_line(file, "FTIME   ,hr");
+    file = with_line(file, "FMIN    ,500");
+    file = with_line(file, "FNOM    ,1500");
+    file = with_line(file, "FMAX    ,2500");
+    ASSERT_TRUE(open("air.siz", file));
+    calculate_all(results);
+    const std::vector<std::string> lines = built();
+    const auto row = [&](const std::string& label) {
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+        return it == lines.end() ? std::string() : *it;
+    };
+    EXPECT_EQ(row("Flow Rate"), "Flow Rate@3 500.00@5       1,500.0@8 2,500.0@10       kg / hr");
+    const RotorCalibration& rc = *results.rotor_calibration();
+    EXPECT_EQ(row("Max Rotor Velocity:"), "Max Rotor Velocity:@3       " + rc.maximum_rotor_velocity_text() + " meters / sec");
+}
+
+// Without a fluid the report still comes out whole: the density and viscosity rows keep their
+// labels and columns, every value that is not set is empty, and nothing in the sizing changes.
+TEST_P(KorvandeReportTest, AnInsufficientSizingStillGivesTheWholeReport)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
+    ASSERT_TRUE(open("empty.siz", {"CUSTNAME,Nobody Yet"}));
+    SizingModifiedFlag::clear();
+    const std::vector<std::string> lines = built();
+    EXPECT_FALSE(SizingModifiedFlag::is_raised());
+    const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(at("Customer:@2 Nobody Yet@7 Contact:@9 "));
+    EXPECT_TRUE(at("Address:@2 @7 Phone:@9 ") || at("Address:@7 Phone:@9 "));
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Page 2"), 0);
+    // The same report again: building changes nothing it reads.
+    EXPECT_EQ(built(), lines);
+}
+
+// The layout operations on an empty control, with the 48-pixel tab stops of 96 dpi.
+TEST_P(KorvandeReportTest, TabToAndNewPageFollowTheMeasuredStops)
+{
+    edit->set_text("");
+    report.append_text("before");
+    report.measure_tab_stops();
+    EXPECT_EQ(edit->text(), "before");
+    EXPECT_EQ(report.caret_position(), 6);
+
+    const auto appended_by_tab_to = [&](int stop) {
+        const int before = edit->length();
+        report.tab_to(stop);
+        return edit->document().text_range(before, edit->length());
+    };
+    const auto write = [&](const std::string& text, int points, const std::string& more) {
+        edit->set_text(text);
+        edit->select(edit->length(), edit->length());
+        platform::CharFormatChange change;
+        change.height = points * 20;
+        edit->set_selection_char_format(change);
+        edit->replace_selection(more);
+        return edit->position_from_char(edit->length()).x;
+    };
+    // Blanks of two sizes ending 3 pixels before stop 5: too close to it for a tab to show.
+    bool found = false;
+    for (int points = 8; points <= 26 && !found; ++points) {
+        for (int a = 0; a < 40 && !found; ++a) {
+            for (int b = 1; b < 8 && !found; ++b)
+                found = write(std::string(static_cast<std::size_t>(a), ' '), points,
+                              std::string(static_cast<std::size_t>(b), ' ')) == report.tab_array()[5] - 3;
+        }
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(appended_by_tab_to(7), " \t\t");
+    write("", 10, "x");
+    EXPECT_EQ(appended_by_tab_to(6), "\t\t\t\t\t\t");
+    write("", 10, std::string(200, 'W'));
+    EXPECT_EQ(appended_by_tab_to(3), " ");
+
+    edit->set_text(std::string(59, '\n'));
+    edit->select(edit->length(), edit->length());
+    report.new_page();
+    EXPECT_EQ(edit->line_count(), 60);
+    edit->set_text("one line");
+    edit->select(edit->length(), edit->length());
+    report.new_page();
+    EXPECT_EQ(edit->line_count(), 56);
+    EXPECT_EQ(edit->line_from_char(report.caret_position()), 55);
+}
+
+// An order code that has not been checked prints as it is, trailing blanks included; a checked one
+// without them and with "   (Checked)".
+TEST_P(KorvandeReportTest, ACheckedOrderCodeIsMarkedAndTrimmed)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
+    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    calculate_all(results);
+    MeterType& meter_type = *results.order().meter_type();
+    const std::string code = results.order().order_code();
+    const auto order_line = [&] {
+        const std::vector<std::string> lines = built();
+        return *std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Order code:", 0) == 0; });
+    };
+    EXPECT_EQ(order_line(), "Order code:@2 " + code);
+    meter_type.check_order_code();
+    ASSERT_TRUE(results.order().has_been_checked());
+    EXPECT_EQ(order_line(), "Order code:@2 " + code.substr(0, code.find_last_not_of(' ') + 1) + "   (Checked)");
+}
+
+// Before the order code's categories exist no rotor is selected: the model number is empty.
+TEST_P(KorvandeReportTest, NoSelectedRotorGivesAnEmptyModelNumber)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    results.sizing_specification()->calculate();
+    const std::vector<std::string> lines = built();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Rotor Model:@7 Serial #:@9 RQS7-10452"), lines.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, KorvandeReportTest, ::testing::Values(SizingFileReader::grammar));
+
+}  // namespace
+}  // namespace korvande
