@@ -43,6 +43,9 @@ struct Bench {
     ~Bench()
     {
         file.reset();
+        // The sizing's parts live beyond it: drop them with it, or the next run finds parts of a
+        // sizing that is gone.
+        SizingSpecification::reset_parts_for_testing();
         std::error_code ignored;
         std::filesystem::remove_all(directory, ignored);
     }
