@@ -4,6 +4,7 @@
 #include "documents/korvande_results.h"
 #include "tests/documents/silent_sizing_file_application.h"
 #include "sizing/application/sizing_specification.h"
+#include "foundation/errors/error_log.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +64,21 @@ void open_typical_sizing(benchmark::State& state)
         benchmark::DoNotOptimize(bench.file->load_file(bench.directory, "typical.siz"));
 }
 BENCHMARK(open_typical_sizing)->Arg(static_cast<int>(SizingFileReader::keyword_lines))->Arg(static_cast<int>(SizingFileReader::grammar));
+
+// A file of 10,000 lines the program does not know: each is reported, and the log keeps one report
+// of each kind.
+void open_sizing_with_unknown_lines(benchmark::State& state)
+{
+    Bench bench(SizingFileReader::keyword_lines);
+    std::string bytes = typical_sizing;
+    for (int line = 0; line < 10000; ++line)
+        bytes += "UNKNOWN" + std::to_string(line % 10) + ",some value\r\n";
+    std::ofstream(bench.directory + "unknown.siz", std::ios::binary) << bytes;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.file->load_file(bench.directory, "unknown.siz"));
+    ErrorLogEntry::shared_error_log().reset_for_testing();
+}
+BENCHMARK(open_sizing_with_unknown_lines)->Unit(benchmark::kMillisecond);
 
 void save_typical_sizing(benchmark::State& state)
 {
