@@ -80,6 +80,16 @@ void open_sizing_with_unknown_lines(benchmark::State& state)
 }
 BENCHMARK(open_sizing_with_unknown_lines)->Unit(benchmark::kMillisecond);
 
+// Bringing the entries up to date before a save, without the writing.
+void update_entries_of_typical_sizing(benchmark::State& state)
+{
+    Bench bench(SizingFileReader::keyword_lines);
+    bench.file->load_file(bench.directory, "typical.siz");
+    for (auto _ : state)
+        bench.file->update_entries_from_business();
+}
+BENCHMARK(update_entries_of_typical_sizing);
+
 void save_typical_sizing(benchmark::State& state)
 {
     Bench bench(static_cast<SizingFileReader>(state.range(0)));
