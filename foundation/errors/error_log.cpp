@@ -4,6 +4,7 @@
 #include "foundation/text/white_space.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace korvande {
 
@@ -114,9 +115,14 @@ ErrorLog& ErrorLogEntry::shared_error_log()
 
 std::string ErrorLogEntry::content_key() const
 {
-    std::string key = without_trailing_white_space(class_name_);
-    key = without_trailing_white_space(key + " " + routine_name_);
-    return without_trailing_white_space(key + " " + description_);
+    // Built in place: a duplicate report is found by this key alone.
+    std::string key(view_without_trailing_white_space(class_name_));
+    for (const std::string* part : {&routine_name_, &description_}) {
+        key += ' ';
+        key += *part;
+        key.resize(view_without_trailing_white_space(key).size());
+    }
+    return key;
 }
 
 std::string ErrorLogEntry::sort_key() const { return shared_error_log().sort_key(*this); }
