@@ -4,6 +4,7 @@
 #include "documents/korvande_results.h"
 #include "tests/documents/silent_sizing_file_application.h"
 #include "sizing/application/sizing_specification.h"
+#include "foundation/errors/error_log.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,9 @@ struct Bench {
     ~Bench()
     {
         file.reset();
+        // The sizing's parts live beyond it: drop them with it, or the next run finds parts of a
+        // sizing that is gone.
+        SizingSpecification::reset_parts_for_testing();
         std::error_code ignored;
         std::filesystem::remove_all(directory, ignored);
     }
@@ -78,6 +82,31 @@ void open_insertion_turbine_sizing(benchmark::State& state)
         benchmark::DoNotOptimize(bench.file->load_file(bench.directory, "typical.siz"));
 }
 BENCHMARK(open_insertion_turbine_sizing);
+
+// A file of 10,000 lines the program does not know: each is reported, and the log keeps one report
+// of each kind.
+void open_sizing_with_unknown_lines(benchmark::State& state)
+{
+    Bench bench(SizingFileReader::keyword_lines);
+    std::string bytes = typical_sizing;
+    for (int line = 0; line < 10000; ++line)
+        bytes += "UNKNOWN" + std::to_string(line % 10) + ",some value\r\n";
+    std::ofstream(bench.directory + "unknown.siz", std::ios::binary) << bytes;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.file->load_file(bench.directory, "unknown.siz"));
+    ErrorLogEntry::shared_error_log().reset_for_testing();
+}
+BENCHMARK(open_sizing_with_unknown_lines)->Unit(benchmark::kMillisecond);
+
+// Bringing the entries up to date before a save, without the writing.
+void update_entries_of_typical_sizing(benchmark::State& state)
+{
+    Bench bench(SizingFileReader::keyword_lines);
+    bench.file->load_file(bench.directory, "typical.siz");
+    for (auto _ : state)
+        bench.file->update_entries_from_business();
+}
+BENCHMARK(update_entries_of_typical_sizing);
 
 void save_typical_sizing(benchmark::State& state)
 {

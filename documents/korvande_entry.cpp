@@ -17,7 +17,7 @@ std::string KorvandeEntry::keyword() const
 
 bool KorvandeEntry::matches(std::string_view keyword) const
 {
-    return without_trailing_white_space(name_) == keyword;
+    return view_without_trailing_white_space(name_) == keyword;
 }
 
 std::string KorvandeEntry::line_text() const

@@ -370,32 +370,32 @@ void KorvandeFile::set_entry_value(SizingKeyword keyword, const std::optional<st
 {
     const std::string_view k = keyword_text(keyword);
     const bool has_value = value && !value->empty();
+    // Every occurrence alike, so that the line a later load applies holds the edit. New entries go
+    // after the last occurrence, the one a load applies last: before an earlier one they could land
+    // ahead of the FLUID line that makes the fluid they belong to. One pass finds and sets them all.
+    if (has_value) {
+        std::optional<std::size_t> last;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].matches(k)) {
+                entries_[i].set_value(*value);
+                last = i;
+            }
+        if (last) {
+            cursor_ = *last + 1;
+        } else {
+            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(cursor_), KorvandeEntry(std::string(k), value));
+            ++cursor_;
+        }
+        return;
+    }
     std::size_t at = cursor_;
     if (!(at < entries_.size() && entries_[at].matches(k))) {
         at = 0;
         while (at < entries_.size() && !entries_[at].matches(k))
             ++at;
     }
-    if (at == entries_.size()) {
-        if (has_value) {
-            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(cursor_), KorvandeEntry(std::string(k), value));
-            ++cursor_;
-        }
+    if (at == entries_.size())
         return;
-    }
-    // Every occurrence alike, so that the line a later load applies holds the edit. New entries go
-    // after the last occurrence, the one a load applies last: before an earlier one they could land
-    // ahead of the FLUID line that makes the fluid they belong to.
-    if (has_value) {
-        std::size_t last = at;
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].matches(k)) {
-                entries_[i].set_value(*value);
-                last = i;
-            }
-        cursor_ = last + 1;
-        return;
-    }
     std::size_t removed_before = 0;
     for (std::size_t i = 0; i < at; ++i)
         removed_before += entries_[i].matches(k) ? 1 : 0;

@@ -4,6 +4,7 @@
 #include "foundation/text/white_space.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace korvande {
 
@@ -61,8 +62,13 @@ void ErrorLogEntry::add_integer_context(std::string description, std::int32_t va
 
 void ErrorLogEntry::record()
 {
+    ErrorLog& log = shared_error_log();
+    // A report the log would drop needs no display lines: a file of many unknown lines makes
+    // thousands of such duplicates.
+    if (log.drops_as_duplicate(*this))
+        return;
     build_display_lines();
-    shared_error_log().add_entry(*this);
+    log.add_entry(*this);
 }
 
 void ErrorLogEntry::build_display_lines()
@@ -109,9 +115,14 @@ ErrorLog& ErrorLogEntry::shared_error_log()
 
 std::string ErrorLogEntry::content_key() const
 {
-    std::string key = without_trailing_white_space(class_name_);
-    key = without_trailing_white_space(key + " " + routine_name_);
-    return without_trailing_white_space(key + " " + description_);
+    // Built in place: a duplicate report is found by this key alone.
+    std::string key(view_without_trailing_white_space(class_name_));
+    for (const std::string* part : {&routine_name_, &description_}) {
+        key += ' ';
+        key += *part;
+        key.resize(view_without_trailing_white_space(key).size());
+    }
+    return key;
 }
 
 std::string ErrorLogEntry::sort_key() const { return shared_error_log().sort_key(*this); }
@@ -147,15 +158,20 @@ void ErrorLog::sort()
         [](const Slot& a, const Slot& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
 }
 
+bool ErrorLog::drops_as_duplicate(const ErrorLogEntry& entry) const
+{
+    if (duplicates_permitted_)
+        return false;
+    std::string const key = sort_key(entry);
+    auto const found = std::lower_bound(
+        slots_.begin(), slots_.end(), key, [](const Slot& slot, const std::string& k) { return slot.key < k; });
+    return found != slots_.end() && found->key == key;
+}
+
 void ErrorLog::add_entry(const ErrorLogEntry& entry)
 {
-    if (!duplicates_permitted_) {
-        std::string const key = sort_key(entry);
-        auto const found = std::lower_bound(
-            slots_.begin(), slots_.end(), key, [](const Slot& slot, const std::string& k) { return slot.key < k; });
-        if (found != slots_.end() && found->key == key)
-            return;
-    }
+    if (drops_as_duplicate(entry))
+        return;
     if (callback_reference_)
         callback_reference_->show_error_log();
     // The callback may have recorded reports of its own or changed the order, so the key and the

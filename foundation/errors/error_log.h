@@ -146,6 +146,8 @@ public:
     // Otherwise the callback runs first, then the report goes in after every report with a key
     // less than or equal to its own.
     void add_entry(const ErrorLogEntry& entry);
+    // Whether add_entry would drop the report as a duplicate.
+    bool drops_as_duplicate(const ErrorLogEntry& entry) const;
 
     // Orders the log by the comparison in force.
     void sort();

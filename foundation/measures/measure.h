@@ -8,8 +8,10 @@
 #include "foundation/data/drop_down_list.h"
 
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace korvande {
@@ -159,9 +161,10 @@ protected:
     // routine, is set from this object. A class that does not redefine duplicate() fails here.
     std::unique_ptr<Measure> duplicate_from(std::unique_ptr<Measure> fresh) const;
 
-    // other as a T, for set_from and the ordering; a measure of another class is a program error.
+    // other as a T, for set_from and the ordering of self, a T; a measure of another class is a
+    // program error.
     template <class T>
-    static const T& same_kind(const Measure& other, const char* routine);
+    static const T& same_kind(const T& self, const Measure& other, const char* routine);
 
     // Entry code - first of a table of unit texts; the empty text outside it.
     template <std::size_t N>
@@ -203,8 +206,18 @@ std::unique_ptr<T> new_measure_with_value(double v, int unit)
 }
 
 template <class T>
-const T& Measure::same_kind(const Measure& other, const char* routine)
+const T& Measure::same_kind(const T& self, const Measure& other, const char* routine)
 {
+    // The common case, other of self's very class, needs no search of the class tree: two objects
+    // of one class lay out their parts alike, so other's T part lies as far from the start of
+    // other as self's T part lies from the start of self. (One class has one type_info object
+    // here; were there two, the search below would still answer.)
+    if (&typeid(other) == &typeid(self)) {
+        const auto* self_start = static_cast<const char*>(dynamic_cast<const void*>(&self));
+        const auto* other_start = static_cast<const char*>(dynamic_cast<const void*>(&other));
+        const auto offset = reinterpret_cast<const char*>(&self) - self_start;
+        return *std::launder(reinterpret_cast<const T*>(other_start + offset));
+    }
     const auto* kind = dynamic_cast<const T*>(&other);
     if (kind == nullptr)
         throw KorvandeError(std::string("Measure of another class in ") + routine + ": " + class_name_of(other));

@@ -100,7 +100,7 @@ bool MeasurePerMeasure::same_measure(const Measure& other) const
 
 void MeasurePerMeasure::set_from(const Measure& other)
 {
-    const auto& ratio = same_kind<MeasurePerMeasure>(other, "MeasurePerMeasure::set_from");
+    const auto& ratio = same_kind<MeasurePerMeasure>(*this, other, "MeasurePerMeasure::set_from");
     RestrictedMeasure::set_from(other);
     denominator_unit_of_measure_ = ratio.denominator_unit_of_measure_;
     on_denominator_change();
@@ -108,7 +108,7 @@ void MeasurePerMeasure::set_from(const Measure& other)
 
 bool MeasurePerMeasure::is_less(const Measure& other) const
 {
-    const auto& ratio = same_kind<MeasurePerMeasure>(other, "MeasurePerMeasure::is_less");
+    const auto& ratio = same_kind<MeasurePerMeasure>(*this, other, "MeasurePerMeasure::is_less");
     if (unit_of_measure_ == ratio.unit_of_measure_
         && denominator_unit_of_measure_ == ratio.denominator_unit_of_measure_)
         return value_ < ratio.value_;

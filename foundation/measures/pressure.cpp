@@ -166,7 +166,7 @@ bool Pressure::same_measure(const Measure& other) const
 
 void Pressure::set_from(const Measure& other)
 {
-    const auto& pressure = same_kind<Pressure>(other, "Pressure::set_from");
+    const auto& pressure = same_kind<Pressure>(*this, other, "Pressure::set_from");
     Measure::set_from(other);
     copy_gage_selection(pressure);
     on_gage_change();

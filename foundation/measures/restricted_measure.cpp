@@ -44,7 +44,7 @@ bool RestrictedMeasure::same_measure(const Measure& other) const
 
 void RestrictedMeasure::set_from(const Measure& other)
 {
-    const auto& restricted = same_kind<RestrictedMeasure>(other, "RestrictedMeasure::set_from");
+    const auto& restricted = same_kind<RestrictedMeasure>(*this, other, "RestrictedMeasure::set_from");
     Measure::set_from(other);
     smallest_permitted_unit_of_measure_ = restricted.smallest_permitted_unit_of_measure_;
     largest_permitted_unit_of_measure_ = restricted.largest_permitted_unit_of_measure_;

@@ -115,7 +115,7 @@ void TripleMeasure::widen_to_include(double v)
 
 void TripleMeasure::set_from(const Measure& other)
 {
-    const auto& triple = same_kind<TripleMeasure>(other, "TripleMeasure::set_from");
+    const auto& triple = same_kind<TripleMeasure>(*this, other, "TripleMeasure::set_from");
     all_set_to_minimum_ = false;
     Measure::set_from(other);
     minimum_value_ = triple.minimum_value_;

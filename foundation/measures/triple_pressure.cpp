@@ -42,7 +42,7 @@ bool TriplePressure::same_measure(const Measure& other) const
 
 void TriplePressure::set_from(const Measure& other)
 {
-    const auto& pressure = same_kind<TriplePressure>(other, "TriplePressure::set_from");
+    const auto& pressure = same_kind<TriplePressure>(*this, other, "TriplePressure::set_from");
     TripleMeasure::set_from(other);
     copy_gage_selection(pressure);
     on_gage_change();

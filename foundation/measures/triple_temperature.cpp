@@ -29,7 +29,7 @@ bool TripleTemperature::same_measure(const Measure& other) const
 
 void TripleTemperature::set_from(const Measure& other)
 {
-    same_kind<TripleTemperature>(other, "TripleTemperature::set_from");
+    same_kind<TripleTemperature>(*this, other, "TripleTemperature::set_from");
     RestrictedMeasure::set_from(other);
     TripleMeasure::set_from(other);
 }

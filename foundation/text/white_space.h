@@ -13,12 +13,18 @@ constexpr bool is_white_space(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-inline std::string without_trailing_white_space(std::string_view text)
+// The same text as a view into text, for comparisons that need no copy.
+inline std::string_view view_without_trailing_white_space(std::string_view text)
 {
     std::size_t end = text.size();
     while (end > 0 && is_white_space(text[end - 1]))
         --end;
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
+}
+
+inline std::string without_trailing_white_space(std::string_view text)
+{
+    return std::string(view_without_trailing_white_space(text));
 }
 
 inline std::string trimmed(std::string_view text)

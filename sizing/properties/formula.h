@@ -38,6 +38,29 @@ constexpr double power(double x, int n) {
     return result;
 }
 
+// power(x, N) for an exponent known when compiling: the same multiplications
+// in the same order, with no loop or branch left, so that a formula taking
+// many powers of one variable shares the squarings once the calls are inlined.
+template <unsigned K>
+constexpr double power_steps(double result, double x) {
+    if constexpr (K == 0) {
+        return result;
+    } else {
+        if constexpr ((K & 1u) != 0) result *= x;
+        if constexpr (K > 1) x *= x;
+        return power_steps<(K >> 1)>(result, x);
+    }
+}
+
+template <int N>
+constexpr double power(double x) {
+    if constexpr (N < 0) {
+        return 1.0 / power<-N>(x);
+    } else {
+        return power_steps<static_cast<unsigned>(N)>(1.0, x);
+    }
+}
+
 // Sum of c·x^n over the terms.
 constexpr double sum_of_powers(std::span<const Term> terms, double x) {
     double sum = 0.0;

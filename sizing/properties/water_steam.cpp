@@ -4,6 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 #include "sizing/properties/formula.h"
 #include "sizing/properties/properties.h"
@@ -128,29 +132,61 @@ constexpr bool terms_are_well_formed() {
 }
 static_assert(terms_are_well_formed(), "mu indexes the per-mu sums below");
 
+// The sums below run over the tables with every exponent a constant, so that
+// the powers of X and of beta share their squarings; each term is still
+// formed and added in table order, as a loop over the tables would.
+using Sums = std::array<double, last_mu + 1>;  // indexed by mu; slot 0 is unused
+
+template <std::size_t... I>
+void add_numerator_terms(Sums& numerator, double X, std::index_sequence<I...>) {
+    ((numerator[numerator_terms[I].mu] += numerator_terms[I].B * formula::power<numerator_terms[I].z>(X)), ...);
+}
+
+template <std::size_t... I>
+void add_denominator_terms(Sums& denominator, double X, std::index_sequence<I...>) {
+    ((denominator[denominator_terms[I].mu] += denominator_terms[I].b * formula::power<denominator_terms[I].l>(X)),
+     ...);
+}
+
+template <std::size_t... I>
+double saturation_line_sum(double X, std::index_sequence<I...>) {
+    double sum = 0.0;
+    ((sum += saturation_line_terms[I].coefficient * formula::power<saturation_line_terms[I].exponent>(X)), ...);
+    return sum;
+}
+
+// mu = 1 to 5.
+template <int... Mu>
+void subtract_low_terms(double& chi, double beta, const Sums& numerator, std::integer_sequence<int, Mu...>) {
+    ((chi -= Mu * formula::power<Mu - 1>(beta) * numerator[Mu]), ...);
+}
+
+// mu = 6 to 8.
+template <int... Mu>
+void subtract_high_terms(double& chi, double beta, const Sums& numerator, const Sums& denominator,
+                         std::integer_sequence<int, Mu...>) {
+    auto term = [&](auto mu_constant) {
+        constexpr int mu = decltype(mu_constant)::value;
+        const double bracket = formula::power<2 - mu>(beta) + denominator[mu];
+        chi -= (mu - 2) * formula::power<1 - mu>(beta) * numerator[mu] / (bracket * bracket);
+    };
+    (term(std::integral_constant<int, Mu>{}), ...);
+}
+
 double reduced_volume(double theta, double beta) {
     const double X = std::exp(b * (1.0 - theta));
 
-    // Index mu; slot 0 is unused.
-    std::array<double, last_mu + 1> numerator{};
-    std::array<double, last_mu + 1> denominator{};
-    for (const auto& term : numerator_terms) {
-        numerator[term.mu] += term.B * formula::power(X, term.z);
-    }
-    for (const auto& term : denominator_terms) {
-        denominator[term.mu] += term.b * formula::power(X, term.l);
-    }
+    Sums numerator{};
+    Sums denominator{};
+    add_numerator_terms(numerator, X, std::make_index_sequence<std::size(numerator_terms)>{});
+    add_denominator_terms(denominator, X, std::make_index_sequence<std::size(denominator_terms)>{});
 
     double chi = I1 * theta / beta;
-    for (int mu = 1; mu <= 5; ++mu) {
-        chi -= mu * formula::power(beta, mu - 1) * numerator[mu];
-    }
-    for (int mu = 6; mu <= last_mu; ++mu) {
-        const double bracket = formula::power(beta, 2 - mu) + denominator[mu];
-        chi -= (mu - 2) * formula::power(beta, 1 - mu) * numerator[mu] / (bracket * bracket);
-    }
+    subtract_low_terms(chi, beta, numerator, std::integer_sequence<int, 1, 2, 3, 4, 5>{});
+    subtract_high_terms(chi, beta, numerator, denominator, std::integer_sequence<int, 6, 7, last_mu>{});
     const double beta_L = L0 + L1 * theta + L2 * theta * theta;
-    chi += 11.0 * formula::power(beta / beta_L, 10) * formula::sum_of_powers(saturation_line_terms, X);
+    chi += 11.0 * formula::power<10>(beta / beta_L)
+           * saturation_line_sum(X, std::make_index_sequence<std::size(saturation_line_terms)>{});
     return chi;
 }
 
@@ -188,14 +224,14 @@ constexpr double a12 = 2.040000000e-1;
 
 double reduced_volume(double theta, double beta) {
     using formula::power;
-    const double Y = 1.0 - a1 * theta * theta - a2 * power(theta, -6);
+    const double Y = 1.0 - a1 * theta * theta - a2 * power<-6>(theta);
     const double Z = Y + std::sqrt(a3 * Y * Y - 2.0 * a4 * theta + 2.0 * a5 * beta);
     // -5.0 / 17.0 in floating point: as integers the quotient would be 0.
     return A11 * a5 * std::pow(Z, -5.0 / 17.0) + A12 + A13 * theta + A14 * theta * theta
-           + A15 * power(a6 - theta, 10) + A16 / (a7 + power(theta, 19))
-           - (A17 + 2.0 * A18 * beta + 3.0 * A19 * beta * beta) / (a8 + power(theta, 11))
-           - A20 * power(theta, 18) * (a9 + theta * theta) * (a11 - 3.0 * power(a10 + beta, -4))
-           + 3.0 * A21 * (a12 - theta) * beta * beta + 4.0 * A22 * power(theta, -20) * power(beta, 3);
+           + A15 * power<10>(a6 - theta) + A16 / (a7 + power<19>(theta))
+           - (A17 + 2.0 * A18 * beta + 3.0 * A19 * beta * beta) / (a8 + power<11>(theta))
+           - A20 * power<18>(theta) * (a9 + theta * theta) * (a11 - 3.0 * power<-4>(a10 + beta))
+           + 3.0 * A21 * (a12 - theta) * beta * beta + 4.0 * A22 * power<-20>(theta) * power<3>(beta);
 }
 
 }  // namespace sub_region_1

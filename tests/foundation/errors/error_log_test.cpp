@@ -148,6 +148,7 @@ TEST_F(ErrorLogTest, ContentKeyDropsTrailingWhiteSpaceOfEachPart)
     EXPECT_EQ(ErrorLogEntry("A  ", "b\t", "c \r\n", afternoon).content_key(), "A b c");
     // An empty routine leaves a single blank between class and description.
     EXPECT_EQ(ErrorLogEntry("A", "", "c", afternoon).content_key(), "A c");
+    EXPECT_EQ(ErrorLogEntry("A", " ", "", afternoon).content_key(), "A");
     EXPECT_EQ(ErrorLogEntry("A", "b", "c", afternoon).sort_key(), "A b c");
     log().set_comparison_by_date();
     EXPECT_EQ(ErrorLogEntry("A", "b", "c", afternoon).sort_key(), "2024.03.07.13.05.09.0420");

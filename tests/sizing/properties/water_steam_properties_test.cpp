@@ -96,5 +96,43 @@ TEST(WaterSteamViscosity, MatchesWorkedAndCheckValues) {
     }
 }
 
+// The exact doubles the formulas give at representative points, written as
+// hexadecimal literals: any change to the order of the floating-point
+// operations that alters a single bit fails here.
+struct ExactCase {
+    double degF;
+    double psia;
+    double expected;
+};
+
+TEST(WaterSteamProperties, GiveTheSameBitsAsEver) {
+    const ExactCase saturation[] = {
+        {0, 0.0886, 0x1.00066a8f75e9ap+5}, {0, 1.0, 0x1.96f286bc58777p+6},     {0, 5.0, 0x1.447850ed1ffe8p+7},
+        {0, 11.526, 0x1.8ffef8b8cb74dp+7}, {0, 14.696, 0x1.a80179bb16b2bp+7},  {0, 100.0, 0x1.47d242840151ep+8},
+        {0, 1000.0, 0x1.1049c77aedd27p+9}, {0, 3000.0, 0x1.5ba9b01d68ebep+9},
+    };
+    const ExactCase steam[] = {
+        {213, 14.696, 0x1.313219d8d802cp-5}, {250, 14.696, 0x1.203f68d12ac12p-5}, {400, 100, 0x1.9f032509fd064p-3},
+        {600, 500, 0x1.b9fb7d3ba22bbp-1},    {800, 1500, 0x1.26463a9743fap+1},    {1000, 3000, 0x1.01a33909a925p+2},
+        {500, 200, 0x1.77d304ffbee0ep-2},    {1200, 100, 0x1.9f6f2c50b48c6p-4},   {700, 2500, 0x1.7c9f243046c9ep+2},
+        {1500, 4000, 0x1.cbe9ced013668p+1},  {300, 50, 0x1.d316532957663p-4},
+    };
+    const ExactCase water[] = {
+        {32, 14.696, 0x1.f3563f7714e34p+5}, {60, 14.696, 0x1.f2fd1a8c12e8dp+5}, {100, 1000, 0x1.f1790d45125b1p+5},
+        {212, 14.696, 0x1.de8249d01024cp+5}, {300, 500, 0x1.cb3cb30670b41p+5}, {600, 3000, 0x1.5f8867092a9acp+5},
+        {200, 5000, 0x1.e892995b50864p+5},  {500, 2000, 0x1.8d24550fcc2b2p+5}, {40, 100, 0x1.f393903920b3bp+5},
+        {650, 4000, 0x1.468c8dbe7e3ffp+5},
+    };
+    for (const auto& c : saturation) {
+        EXPECT_EQ(saturation_temperature(c.psia), c.expected) << c.psia << " psia";
+    }
+    for (const auto& c : steam) {
+        EXPECT_EQ(steam_density(c.degF, c.psia), c.expected) << "steam " << c.degF << " degF, " << c.psia << " psia";
+    }
+    for (const auto& c : water) {
+        EXPECT_EQ(water_density(c.degF, c.psia), c.expected) << "water " << c.degF << " degF, " << c.psia << " psia";
+    }
+}
+
 }  // namespace
 }  // namespace korvande::properties
