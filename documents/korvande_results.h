@@ -37,10 +37,10 @@ class ZavoOrder;
 class KorvandeResults {
 public:
     void set_application(SizingFileApplication& application) { application_ = &application; }
-    // A restart binds the new specification; until then, a destroyed one leaves the facade unbound.
+    // A restart binds the new SizingSpecification; until then, a destroyed one leaves the facade unbound.
     void set_sizing_specification(SizingSpecification& sizing);
     SizingFileApplication* application() const { return application_; }
-    // Null until bound, and once the bound specification is destroyed.
+    // Null until bound, and once the bound SizingSpecification is destroyed.
     SizingSpecification* sizing_specification() const;
 
     // ---- The entered application, the one the screens edit and the sizing file stores ----

@@ -2,7 +2,7 @@
 
 namespace korvande {
 
-// The state manager as the sizing specification sees it: where the screens' Back, Next and Close
+// The state manager as the SizingSpecification sees it: where the screens' Back, Next and Close
 // lead. The user interface implements it.
 class ScreenNavigator {
 public:
@@ -13,7 +13,7 @@ public:
     virtual void close_current_window() = 0;
 };
 
-// The application object as the sizing specification sees it: the holder of the state manager.
+// The application object as the SizingSpecification sees it: the holder of the state manager.
 class ScreenNavigatorHolder {
 public:
     virtual ~ScreenNavigatorHolder() = default;

@@ -63,7 +63,7 @@ std::vector<SizingSpecification*>& live_specifications()
     return live;
 }
 
-// The work order of the run, when it has been made, follows the current specification.
+// The work order of the run, when it has been made, follows the current SizingSpecification.
 void link_order_to_current()
 {
     const auto& holder = parts_holder();

@@ -18,12 +18,12 @@ class ZavoOrder;
 
 // The root of the one sizing the program holds: the customer and sales representative, the
 // application the user edits and its calculation copy in engine units, and the "Insufficient
-// Data" list. The parts are made once for the run and shared by every specification object, so an
+// Data" list. The parts are made once for the run and shared by every SizingSpecification object, so an
 // application restarted after a failure finds them as they were. Nothing is computed while the
 // user types: the calculation runs on demand, and only when an input changed since the last one.
 //
-// A restart makes a new specification and may destroy the one before: the work order, made once
-// for the run, is linked to the newest specification still alive (none when all are gone), never
+// A restart makes a new SizingSpecification and may destroy the one before: the work order, made once
+// for the run, is linked to the newest SizingSpecification still alive (none when all are gone), never
 // to the one that happened to make it.
 class SizingSpecification : public SeniorBusinessTerminal {
 public:
@@ -34,9 +34,9 @@ public:
     SizingSpecification& operator=(const SizingSpecification&) = delete;
     ~SizingSpecification() override;
 
-    // The newest specification still alive; null when there is none.
+    // The newest SizingSpecification still alive; null when there is none.
     static SizingSpecification* current();
-    // A link to this specification that turns null when it is destroyed, for the objects of the
+    // A link to this SizingSpecification that turns null when it is destroyed, for the objects of the
     // run that outlive a restart.
     std::weak_ptr<SizingSpecification> link() const { return self_; }
 
@@ -49,7 +49,7 @@ public:
     // The application's state manager, taken at the first call that finds one and kept for the
     // run: an application restarted later does not replace it. Null while none is found.
     ScreenNavigator* state_manager();
-    // The work order of the run, made on first use; linked to the current specification.
+    // The work order of the run, made on first use; linked to the current SizingSpecification.
     ZavoOrder& order();
     // Test hook: the next use makes new parts.
     static void reset_parts_for_testing();
@@ -88,7 +88,7 @@ protected:
     void on_ok() override;
 
 private:
-    // Owns nothing: it only tells the links of link() when this specification is gone.
+    // Owns nothing: it only tells the links of link() when this SizingSpecification is gone.
     std::shared_ptr<SizingSpecification> self_;
     ScreenNavigatorHolder* korvande_ = nullptr;
     bool results_are_metric_ = false;

@@ -53,7 +53,7 @@ public:
     ~ZavoOrder() override;
 
     SizingSpecification* sizing_specification() const { return sizing_specification_; }
-    // The sizing specification of the run is made anew by a restart: the order of the run follows.
+    // The SizingSpecification of the run is made anew by a restart: the order of the run follows.
     void set_sizing_specification(SizingSpecification* sizing) { sizing_specification_ = sizing; }
 
     BusinessString& purchase_order_number() { return purchase_order_number_; }

@@ -113,7 +113,7 @@ TEST(ResultsFacadeBinding, OrderAndSizingFileNeedTheirBinding)
     EXPECT_THROW(unbound.sizing_file(), KorvandeError);
 }
 
-// A restart binds the specification it makes; one destroyed before leaves the facade unbound,
+// A restart binds the SizingSpecification it makes; one destroyed before leaves the facade unbound,
 // never pointing at it.
 TEST(ResultsFacadeBinding, ADestroyedSpecificationLeavesTheFacadeUnbound)
 {

@@ -63,7 +63,7 @@ struct OncePerRun {
 
 // The application object: it builds the program in a fixed order, runs the message loop, answers
 // the first idle moment by opening the first screen (or by running the test script) and dispatches
-// the menu commands. It owns its sizing specification and its state manager; the objects of the
+// the menu commands. It owns its SizingSpecification and its state manager; the objects of the
 // run (main window, menu, sizing file, displays, report) it shares with every application object
 // of the run, and the main window keeps the application that made it.
 class KorvandeApplication : public PluvApplication,

@@ -370,8 +370,8 @@ TEST_F(ZavoOrderTest, AnOrderListNamesTheRotorOfTheCalibrationAtOnce)
 
 // ---- The order of the run across restarts ----
 
-// A restart makes a new sizing specification, while the work order is made once for the run. The
-// specification before may go first or only later: the order always answers through the newest
+// A restart makes a new SizingSpecification, while the work order is made once for the run. The
+// SizingSpecification before may go first or only later: the order always answers through the newest
 // one alive, and through none while there is none.
 class SharedWorkOrder : public ::testing::Test {
 protected:
@@ -397,7 +397,7 @@ TEST_F(SharedWorkOrder, EveryQueryGoesThroughTheCurrentSpecification)
     first->calculate();
     ASSERT_TRUE(first->results_are_metric());
 
-    // The specification before goes first: the order is linked to none in between.
+    // The SizingSpecification before goes first: the order is linked to none in between.
     first.reset();
     EXPECT_EQ(order.sizing_specification(), nullptr);
     EXPECT_EQ(order.meter_type_interface(), nullptr);
@@ -411,7 +411,7 @@ TEST_F(SharedWorkOrder, EveryQueryGoesThroughTheCurrentSpecification)
     second->add_interface(view);
     EXPECT_EQ(order.meter_type_interface(), view.get());
     second->calculate();
-    // "Meter Type" built on the second specification: calculated, checked and loaded there.
+    // "Meter Type" built on the second SizingSpecification: calculated, checked and loaded there.
     order.manufacture_meter_type();
     MeterType& meter_type = *order.meter_type();
     EXPECT_TRUE(meter_type.results_are_metric());
