@@ -1,0 +1,22 @@
+#include "ui/screens/korvande_screen_views.h"
+
+#include <string>
+
+#include "foundation/errors/korvande_error.h"
+#include "ui/bridges/state_manager_interface.h"
+
+namespace korvande {
+
+std::shared_ptr<StateManagerInterface> KorvandeScreenViews::make_screen_view(int screen_index,
+                                                                             platform::Window& main_window,
+                                                                             SizingSpecification& sizing) {
+  switch (screen_index) {
+    default:
+      break;
+  }
+  (void)main_window;
+  (void)sizing;
+  throw KorvandeError("There is no screen number " + std::to_string(screen_index) + ".");
+}
+
+}  // namespace korvande
