@@ -11,10 +11,32 @@ class OtherGasFluid;
 class OtherLiquidFluid;
 
 // The groups of the Application Input window that only some fluids have. Each is bound to the
-// fluid object current when it was made; a change of fluid type replaces them.
+// fluid object current when it was made; a change of fluid type replaces them. The application
+// destroys the old fluid as soon as the new type is chosen, before its groups are closed: a group
+// whose fluid is gone closes without touching it.
+class FluidGroupInterface : public ChildInterface {
+ public:
+  bool fluid_exists() const { return fluid_watch_.dispatcher() != nullptr; }
+  void close() override;
+
+  CustomerApplicationWindow& window_terminal() const { return *window_; }
+
+ protected:
+  FluidGroupInterface(CustomerApplicationWindow& window, Fluid& fluid);
+
+ private:
+  // Listens to a data item of the fluid, which unlinks it when the fluid is destroyed.
+  class Watch : public Notifiable {
+   public:
+    void on_notification() override {}
+  };
+
+  CustomerApplicationWindow* window_;
+  Watch fluid_watch_;
+};
 
 // Another gas: the real-gas drop-down, and while "Ideal Gas" is chosen the gas's own name.
-class OtherGasFluidInterface : public ChildInterface, public IdealGasNameOwner {
+class OtherGasFluidInterface : public FluidGroupInterface, public IdealGasNameOwner {
  public:
   OtherGasFluidInterface(CustomerApplicationWindow& window, OtherGasFluid& gas);
 
@@ -28,20 +50,17 @@ class OtherGasFluidInterface : public ChildInterface, public IdealGasNameOwner {
   void remove_ideal_gas_name_bridge() override;
   void focus_ideal_gas_name() override { window_terminal().name_of_gas_text().set_focus(); }
 
-  CustomerApplicationWindow& window_terminal() const { return *window_; }
-
  protected:
   // The real-gas drop-down; the name box too when the gas is already an ideal gas.
   void make_bridges() override;
 
  private:
-  CustomerApplicationWindow* window_;
   OtherGasFluid* gas_;
   Bridge* ideal_gas_name_bridge_ = nullptr;
 };
 
 // Another liquid: its name.
-class OtherLiquidInterface : public ChildInterface {
+class OtherLiquidInterface : public FluidGroupInterface {
  public:
   OtherLiquidInterface(CustomerApplicationWindow& window, OtherLiquidFluid& liquid);
 
@@ -49,12 +68,11 @@ class OtherLiquidInterface : public ChildInterface {
   void make_bridges() override;
 
  private:
-  CustomerApplicationWindow* window_;
   OtherLiquidFluid* liquid_;
 };
 
 // The specific gravity of the fluids that take the user's.
-class SpecificGravityInterface : public ChildInterface {
+class SpecificGravityInterface : public FluidGroupInterface {
  public:
   SpecificGravityInterface(CustomerApplicationWindow& window, Fluid& fluid);
 
@@ -64,7 +82,6 @@ class SpecificGravityInterface : public ChildInterface {
   void make_bridges() override;
 
  private:
-  CustomerApplicationWindow* window_;
   Fluid* fluid_;
 };
 

@@ -57,9 +57,10 @@ class ApplicationInputShellTest : public ShellTest {
     return *screen;
   }
 
-  // Typed into a box, which is then left with Tab.
+  // Typed into a box (the empty text deletes what it held), which is then left with Tab.
   static void enter(platform::Window& box, const std::string& text) {
     EXPECT_TRUE(driver::type_into(box, text));
+    if (text.empty()) driver::press(platform::VK_DELETE);
     driver::tab();
   }
   static void choose(DropDownBox& box, const std::string& entry) { EXPECT_TRUE(driver::choose(box, entry)) << entry; }
