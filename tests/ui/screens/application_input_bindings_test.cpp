@@ -373,3 +373,33 @@ TEST_F(ApplicationInputBindingsTest, AnOpenedFileShowsAtOnceAndAWindowClosedFrom
 
 }  // namespace
 }  // namespace korvande::test_support
+
+namespace korvande::test_support {
+namespace {
+
+// Every number box refuses a number followed by letters with the numeric-value box over the
+// screen, keeps the text and stores nothing.
+TEST_F(ApplicationInputBindingsTest, EveryNumberBoxRefusesLettersWithTheNumericValueBox) {
+  then([&] {
+    CustomerApplicationWindow& w = open_screen();
+    choose(w.data_type_box(), "Other Liquid (not water)");
+    const std::string before = engine_results();
+    TextBox* boxes[] = {&w.specific_gravity_text(),     &w.minimum_pressure_text(),    &w.nominal_pressure_text(),
+                        &w.maximum_pressure_text(),     &w.minimum_temperature_text(), &w.nominal_temperature_text(),
+                        &w.maximum_temperature_text(),  &w.minimum_viscosity_text(),   &w.nominal_viscosity_text(),
+                        &w.maximum_viscosity_text(),    &w.minimum_flow_rate_text(),   &w.nominal_flow_rate_text(),
+                        &w.maximum_flow_rate_text()};
+    for (TextBox* box : boxes) {
+      count_boxes();
+      enter(*box, "12abc");
+      EXPECT_EQ(new_boxes(), std::vector<std::string>{numeric_message});
+      EXPECT_EQ(backend().message_boxes().back().owner_text, "Application Input");
+      EXPECT_EQ(box->text(), "12abc");
+    }
+    EXPECT_EQ(engine_results(), before);
+  });
+  EXPECT_EQ(run(), 0);
+}
+
+}  // namespace
+}  // namespace korvande::test_support
