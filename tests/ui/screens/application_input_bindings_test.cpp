@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -397,6 +398,41 @@ TEST_F(ApplicationInputBindingsTest, EveryNumberBoxRefusesLettersWithTheNumericV
       EXPECT_EQ(box->text(), "12abc");
     }
     EXPECT_EQ(engine_results(), before);
+  });
+  EXPECT_EQ(run(), 0);
+}
+
+}  // namespace
+}  // namespace korvande::test_support
+
+namespace korvande::test_support {
+namespace {
+
+std::vector<std::string> entries(const DropDownBox& box) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < box.count(); ++i) texts.push_back(box.item_text(i));
+  return texts;
+}
+
+// The flow units offered follow the fluid: the drop-down is filled again with the new units and
+// shows the flow rate's unit.
+TEST_F(ApplicationInputBindingsTest, TheFlowUnitsOfferedFollowTheFluid) {
+  then([&] {
+    CustomerApplicationWindow& w = open_screen();
+    choose(w.data_type_box(), "Water");
+    const std::vector<std::string> liquid_units = entries(w.units_flow_rate_1_text());
+    const auto& flow = application().flow_rate();
+    choose(w.data_type_box(), "Natural Gas");
+    const std::vector<std::string> gas_units = entries(w.units_flow_rate_1_text());
+    EXPECT_NE(gas_units, liquid_units);
+    EXPECT_NE(std::find(gas_units.begin(), gas_units.end(), "std cu-ft"), gas_units.end());
+    EXPECT_EQ(w.units_flow_rate_1_text().text(), flow.unit_abbreviation_text());
+    EXPECT_EQ(static_cast<int>(gas_units.size()), flow.unit_list_count());
+    choose(w.units_flow_rate_1_text(), "std cu-ft");
+    EXPECT_EQ(flow.unit_abbreviation_text(), "std cu-ft");
+    choose(w.data_type_box(), "Water");
+    EXPECT_EQ(entries(w.units_flow_rate_1_text()), liquid_units);
+    EXPECT_EQ(w.units_flow_rate_1_text().text(), flow.unit_abbreviation_text());
   });
   EXPECT_EQ(run(), 0);
 }
