@@ -8,12 +8,14 @@
 #include "foundation/data/business_string.h"
 #include "ui/bridges/active_grid_cell_bridge.h"
 #include "ui/bridges/active_text_bridge.h"
+#include "ui/bridges/command_button_bridge.h"
 #include "ui/bridges/display_only_text_bridge.h"
 #include "ui/bridges/label_hide_show_bridge.h"
 #include "ui/bridges/public_static_text_bridge.h"
 #include "ui/controls/label.h"
 #include "ui/controls/multi_column_list.h"
 #include "ui/controls/text_box.h"
+#include "ui/shell/command_button.h"
 #include "bridge_fixture.h"
 
 namespace korvande::testing {
@@ -127,6 +129,22 @@ TEST_F(BridgeTest, AGridCellBridgeWritesItsCellAndAnOutsideCellIsNotConnected) {
   EXPECT_EQ(cell.grid_row(), 0);
   EXPECT_EQ(cell.grid_column(), 0);
   EXPECT_FALSE(cell.is_connected());
+}
+
+TEST_F(BridgeTest, AButtonRunsItsCommandAtEveryClickWhileItIsConnected) {
+  BusinessTerminal terminal;
+  DataDispatcher item;
+  int runs = 0;
+  PlainView view(terminal);
+  CommandButton print(*screen, "Print", 30, 15);
+  auto& bridge = bind<ActiveSimpleCommandButtonBridge>(view, print, item, [&runs] { ++runs; });
+  driver::click(print);
+  driver::click(print);
+  EXPECT_EQ(runs, 2);
+  bridge.detach();  // still the button's command, but no longer connected
+  EXPECT_TRUE(print.has_command(platform::WM_COMMAND));
+  driver::click(print);
+  EXPECT_EQ(runs, 2);
 }
 
 }  // namespace
