@@ -383,23 +383,27 @@ TEST_F(MeterTypeScreenTest, ChosenAgainAfterAChangeTheOpenScreenShowsTheNewCalcu
     const Rows before = models();
     const std::string velocity_before = conditions()[5][0];
     const std::string footnote_before = window().footnote_label().text();
-    StateMeterTypeInterface* first = view();
+    // A mark in the grid's spare row, which no binding writes.
+    MultiColumnList& grid = *window().models_list();
+    const int spare_row = grid.rows_per_column();
+    grid.set_cell_text("mark", spare_row, 1);
 
     // Window > Meter Type again with nothing changed: the open screen only takes the focus.
     open();
-    EXPECT_EQ(view(), first);
+    ASSERT_EQ(window().models_list(), &grid);
+    EXPECT_EQ(grid.cell_text(spare_row, 1), "mark");
     EXPECT_EQ(models(), before);
 
     // "Application Input" over it, the minimum flow doubled there, then Window > Meter Type.
     state_manager().show_application_input();
     user().flow_rate().set_minimum(80.0);
     open();
-    EXPECT_NE(view(), first);
     EXPECT_EQ(window().meter_type_box().text(), "In-Line Magnetic");
     EXPECT_EQ(conditions()[6][0], "80.000");
     EXPECT_NE(conditions()[5][0], velocity_before);
     EXPECT_EQ(conditions()[5][0], user().velocity().displayed_minimum_text());
     ASSERT_NE(window().models_list(), nullptr);
+    EXPECT_EQ(window().models_list()->cell_text(spare_row, 1), "");
     // The accuracies at the new minimum flow.
     EXPECT_NE(models(), before);
     EXPECT_EQ(models()[3][1], order().grid_text(4, 2));
