@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,14 +143,19 @@ TEST_F(MeterTypeScreenTest, ConditionsFluidAndPipeShowTheCalculatedSizing) {
   EXPECT_EQ(run(), 0);
 }
 
-TEST_F(MeterTypeScreenTest, EmptyValuesShowAsEmptyCellsAndFluidsWithoutSpecificGravityHideIt) {
+TEST_F(MeterTypeScreenTest, EmptyAndNonFiniteValuesShowAsEmptyCellsAndFluidsWithoutSpecificGravityHideIt) {
   then([this] {
     enter({"Water", 2.067, FlowRate::us_gallons, FlowRate::minute, 10.0, 100.0});
     user().temperature().clear_maximum();
     user().pressure().clear_value();
+    user().flow_rate().set_maximum(std::numeric_limits<double>::infinity());
     open();
     EXPECT_EQ(conditions()[0], (std::vector<std::string>{"", "", "", "psi abs"}));
     EXPECT_EQ(conditions()[1][2], "");
+    // A value that is no number shows as nothing, in the flow and in what follows from it.
+    EXPECT_EQ(conditions()[6][0], "10.000");
+    EXPECT_EQ(conditions()[6][2], "");
+    EXPECT_EQ(conditions()[5][2], "");
     MeterTypeWindow& w = window();
     EXPECT_EQ(w.data_type_box().text(), "Water");
     EXPECT_FALSE(w.specific_gravity_label().is_visible());
@@ -330,6 +336,24 @@ TEST_F(MeterTypeScreenTest, ChoicesMoveTheGridFootnoteAndNextButton) {
     EXPECT_FALSE(w.next_button()->is_enabled());
     EXPECT_EQ(controls_with_id(MeterTypeWindow::models_list_id), 1);
     EXPECT_EQ(w.meter_type_box().text(), "In-Line Magnetic");
+  });
+  then_exit();
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(MeterTypeScreenTest, TheWindowDrawsBothGridsCellByCell) {
+  then([this] {
+    enter({"Water", 4.026, FlowRate::us_gallons, FlowRate::minute, 40.0, 400.0});
+    open();
+    choose("In-Line Magnetic");
+    driver::run_until_idle();
+    MeterTypeWindow& w = window();
+    const std::string conditions_drawn = backend().drawn_text(w.flow_info_list());
+    EXPECT_NE(conditions_drawn.find("US gal / min"), std::string::npos) << conditions_drawn;
+    EXPECT_NE(conditions_drawn.find("psi abs"), std::string::npos) << conditions_drawn;
+    const std::string models_drawn = backend().drawn_text(*w.models_list());
+    EXPECT_NE(models_drawn.find("4 (DN100)"), std::string::npos) << models_drawn;
+    EXPECT_NE(models_drawn.find("MIN LIN FLOW"), std::string::npos) << models_drawn;
   });
   then_exit();
   EXPECT_EQ(run(), 0);

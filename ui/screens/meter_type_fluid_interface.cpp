@@ -1,20 +1,20 @@
-#include "ui/screens/fluid_interface.h"
+#include "ui/screens/meter_type_fluid_interface.h"
 
 #include "sizing/application/customer_application.h"
 #include "sizing/fluids/fluid_factory.h"
 
 namespace korvande {
 
-FluidInterface::FluidInterface(ControlGroup& data_window, CustomerApplication& customer_application)
+MeterTypeFluidInterface::MeterTypeFluidInterface(ControlGroup& data_window, CustomerApplication& customer_application)
     : ChildInterface(data_window, customer_application), customer_application_(&customer_application) {
   register_with(customer_application.fluid_factory().fluid_type());
 }
 
-FluidInterface::~FluidInterface() = default;
+MeterTypeFluidInterface::~MeterTypeFluidInterface() = default;
 
-Fluid* FluidInterface::fluid() const { return customer_application_->fluid(); }
+Fluid* MeterTypeFluidInterface::fluid() const { return customer_application_->fluid(); }
 
-void FluidInterface::on_notification() {
+void MeterTypeFluidInterface::on_notification() {
   if (!has_business_terminal()) return;
   disconnect_all_bridges();
   detach_all_bridges();
@@ -23,7 +23,7 @@ void FluidInterface::on_notification() {
   connect_all_bridges();
 }
 
-void FluidInterface::close() {
+void MeterTypeFluidInterface::close() {
   ChildInterface::close();
   unregister();
 }
