@@ -62,6 +62,14 @@ class Listener : public Notifiable {
   std::function<void()> action_;
 };
 
+// Counts the notices of one data item.
+class NoticeCounter : public Notifiable {
+ public:
+  explicit NoticeCounter(DataDispatcher& item) { register_with(item); }
+  void on_notification() override { ++count; }
+  int count = 0;
+};
+
 // A shown screen window for the controls of a test.
 class BridgeTest : public UiTest {
  protected:

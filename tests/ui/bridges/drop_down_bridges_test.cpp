@@ -135,9 +135,7 @@ TEST_F(BridgeTest, APublicOptionStoresTheChosenTextAndNotifiesAtEveryChoice) {
     BusinessTerminal terminal;
     PublicLetters option(default_number);
     option.select(0);
-    int notices = 0;
-    Listener counter([&notices] { ++notices; });
-    counter.register_with(option);
+    NoticeCounter notices(option);
     PlainView view(terminal);
     DropDownBox box(*screen, 225, 15, 100);
     DropDownBox other(*screen, 225, 43, 100);
@@ -147,9 +145,9 @@ TEST_F(BridgeTest, APublicOptionStoresTheChosenTextAndNotifiesAtEveryChoice) {
 
     driver::choose(box, "B");
     EXPECT_EQ(option.selected_option_number(), 2);
-    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(notices.count, 1);
     bridge.execute(&box);  // the entry already selected: its text equals the data's
-    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(notices.count, 1);
 
     box.select_item(3);  // a message that is not from the bridge's box changes nothing
     bridge.execute(&other);
@@ -157,7 +155,7 @@ TEST_F(BridgeTest, APublicOptionStoresTheChosenTextAndNotifiesAtEveryChoice) {
     EXPECT_EQ(option.selected_option_number(), 2);
     bridge.execute(&box);
     EXPECT_EQ(option.selected_option_number(), 3);
-    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(notices.count, 2);
 
     option.select_and_notify(0);
     EXPECT_EQ(box.text(), "");

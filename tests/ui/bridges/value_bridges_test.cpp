@@ -122,9 +122,7 @@ TEST_F(PressureRowTest, AnEmptiedBoxStoresZeroInDisplayForm) {
 TEST_F(PressureRowTest, AnInvalidNumberIsRefusedWithTheNumericBoxAndStaysAsTyped) {
   pressure().set_maximum(80.0);
   const std::string shown = maximum->text();
-  int notices = 0;
-  Listener counter([&notices] { ++notices; });
-  counter.register_with(pressure().maximum_value_dispatcher());
+  NoticeCounter notices(pressure().maximum_value_dispatcher());
 
   type_over(*maximum, "80psi");
   driver::tab();
@@ -134,7 +132,7 @@ TEST_F(PressureRowTest, AnInvalidNumberIsRefusedWithTheNumericBoxAndStaysAsTyped
   EXPECT_EQ(boxes()[0].owner, screen->handle());
   EXPECT_EQ(maximum->text(), "80psi");
   EXPECT_EQ(pressure().maximum_value(), 80.0);
-  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(notices.count, 0);
   EXPECT_NE(shown, "80psi");
   // After the box the focus goes where it was going; it does not start the check again.
   EXPECT_EQ(focus(), unit.get());
@@ -149,16 +147,13 @@ TEST_F(PressureRowTest, AnInvalidNumberIsRefusedWithTheNumericBoxAndStaysAsTyped
 
 TEST_F(PressureRowTest, LeavingAnUnchangedBoxStoresNothingAndShowsNothing) {
   pressure().set_value(3.0);
-  int notices = 0;
-  Listener on_minimum([&notices] { ++notices; });
-  Listener on_nominal([&notices] { ++notices; });
-  on_minimum.register_with(pressure().minimum_value_dispatcher());
-  on_nominal.register_with(pressure().nominal_value_dispatcher());
+  NoticeCounter minimum_notices(pressure().minimum_value_dispatcher());
+  NoticeCounter nominal_notices(pressure().nominal_value_dispatcher());
   minimum->set_focus();
   driver::tab();
   driver::tab();
   EXPECT_EQ(focus(), maximum.get());
-  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(minimum_notices.count + nominal_notices.count, 0);
   EXPECT_TRUE(boxes().empty());
 }
 
@@ -418,9 +413,7 @@ TEST_F(BridgeTest, TheCheckBoxIsStoredWhenItLosesTheFocus) {
   PlainView view(terminal);
   PluvCheckBox check(*screen, "Calculate Profile Factor automatically", 30, 15, 330);
   TextBox next(*screen, 225, 43, 100);
-  int notices = 0;
-  Listener counter([&notices] { ++notices; });
-  counter.register_with(flag);
+  NoticeCounter notices(flag);
   bind<BusinessBooleanBridge>(view, check, flag);
   EXPECT_FALSE(check.is_checked());
 
@@ -429,11 +422,11 @@ TEST_F(BridgeTest, TheCheckBoxIsStoredWhenItLosesTheFocus) {
   EXPECT_FALSE(flag.value());  // not at the click
   driver::tab();
   EXPECT_TRUE(flag.value());
-  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(notices.count, 1);
 
   check.set_focus();
   driver::tab();  // unchanged: nothing stored
-  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(notices.count, 1);
 
   check.set_checked(false);
   flag.set_value(true);  // a notice ticks the box whatever it showed
