@@ -146,6 +146,7 @@ TEST_F(CalibrationInfoTest, NumbersOfTheConstantAndThePoints) {
     ASSERT_EQ(backend().message_boxes().size(), 1u);
     EXPECT_EQ(backend().message_boxes()[0].text, "A valid calibration constant needs to \nbe a number  such as 1.279035.");
     EXPECT_EQ(backend().message_boxes()[0].title, "Invalid input...");
+    EXPECT_EQ(backend().message_boxes()[0].owner_text, "Calibration Info");
     EXPECT_EQ(calibration().calibration_constant().value(), 1234.6);
     EXPECT_EQ(w.rotor_calibration_constant_text_box().text(), "12x");
     // A point's text that is no number is stored as 0, without a word.
@@ -165,6 +166,16 @@ TEST_F(CalibrationInfoTest, NumbersOfTheConstantAndThePoints) {
     EXPECT_FALSE(calibration().calculate_profile_factor_flag().value());
     EXPECT_TRUE(platform::headless::driver::choose(w.rotor_position_drop_down_box(), "Centerline"));
     EXPECT_EQ(calibration().rotor_position().selected_option_number(), 1);
+    // Closed from its frame and shown again: a new window with the same data.
+    EXPECT_TRUE(platform::headless::driver::close(w));
+    state_manager().show_calibration_info();
+    CalibrationInfoWindow& again = window();
+    EXPECT_EQ(again.control_group(4).frequency_text_box().text(), "0.0");
+    EXPECT_EQ(again.control_group(4).velocity_text_box().text(), "2.50");
+    EXPECT_EQ(again.rotor_position_drop_down_box().text(), "Centerline");
+    EXPECT_FALSE(again.automatic_profile_factor_check_box().is_checked());
+    enter(again.control_group(4).frequency_text_box(), "50");
+    EXPECT_EQ(calibration().calibration_point_array().point(4).frequency().value(), 50.0);
   });
   then_exit_discarding();
   EXPECT_EQ(run(), 0);

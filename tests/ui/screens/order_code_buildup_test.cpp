@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "foundation/data/notifications_list.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/meter_type.h"
 #include "sizing/order_code/model_specification_category.h"
 #include "sizing/order_code/zavo_order.h"
@@ -144,11 +146,11 @@ TEST_F(OrderCodeBuildupTest, ChoosingOptionsRebuildsTheCodeAndCheckShowsConflict
 TEST_F(OrderCodeBuildupTest, AnotherTechnologyShowsOnlyItsRowsAndNextOnlyForTheInsertionTurbine) {
   then([this] {
     open_air_screen();
-    CodeBuildupWindow& w = window();
-    EXPECT_TRUE(click(w.close_button()));
+    // Closed from its frame, the window goes; the next display makes a new one.
+    EXPECT_TRUE(platform::headless::driver::close(window()));
     order().select_meter_type("In-Line Vortex");
     state_manager().show_order_code_buildup();
-    EXPECT_EQ(&window(), &w);
+    CodeBuildupWindow& w = window();
     EXPECT_EQ(w.meter_type_box().text(), "In-Line Vortex");
     const int count = static_cast<int>(meter_type().category_array().size());
     ASSERT_GT(count, 0);
@@ -165,6 +167,23 @@ TEST_F(OrderCodeBuildupTest, AnotherTechnologyShowsOnlyItsRowsAndNextOnlyForTheI
     }
     ASSERT_NE(w.next_button(), nullptr);
     EXPECT_FALSE(w.next_button()->is_enabled());
+  });
+  then_exit_discarding();
+  EXPECT_EQ(run(), 0);
+}
+
+TEST_F(OrderCodeBuildupTest, ReturningAfterAChangeFromGasToLiquidShowsTheLiquidCategories) {
+  then([this] {
+    open_air_screen();
+    EXPECT_TRUE(click(window().close_button()));
+    order().select_meter_type("In-Line Turbine");
+    state_manager().show_order_code_buildup();
+    EXPECT_EQ(window().order_code_box().text().substr(0, 3), "TLG");
+    EXPECT_TRUE(click(window().close_button()));
+    SizingSpecification::customer_application().fluid_factory().fluid_type().select_by_text_and_notify("Water");
+    state_manager().show_order_code_buildup();
+    EXPECT_EQ(window().order_code_box().text().substr(0, 3), "TLS");
+    EXPECT_EQ(window().control_group(1).text_box().text(), "TLS");
   });
   then_exit_discarding();
   EXPECT_EQ(run(), 0);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data/notifications_list.h"
 #include "platform/headless/driver.h"
+#include "sizing/meters/meter_type.h"
 #include "ui/controls/drop_down_box.h"
 #include "ui/controls/label.h"
 #include "ui/controls/pluv_check_box.h"
@@ -80,6 +82,12 @@ class ScreensTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     options.screens = &views;
+  }
+  void TearDown() override {
+    // The meter types' lists outlive the run: their windows go with it.
+    MeterType::compatibility_exceptions().close_window();
+    MeterType::meter_type_notes().close_window();
+    ShellTest::TearDown();
   }
 
   // The window kept for screen 1 to 5.
