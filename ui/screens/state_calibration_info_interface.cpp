@@ -42,6 +42,8 @@ bool StateCalibrationInfoInterface::bring_rotors_up_to_date() {
   const bool changed = !sizing_->nothing_changed_since_calculation();
   sizing_->calculate_if_changed();
   if (!changed && !turbine->model_array().empty()) return false;
+  // An open "Meter Type" screen shows the rotors: that screen recalculates them itself.
+  if (sizing_->meter_type_interface() != nullptr) return false;
   turbine->calculate();
   return true;
 }
