@@ -151,7 +151,9 @@ void StateCalibrationInfoInterface::close() {
 
 CalibrationPointInterface::CalibrationPointInterface(CalibrationPointControlGroup& control_group,
                                                      CalibrationPoint& calibration_point)
-    : ChildInterface(control_group, calibration_point), row_(&control_group), point_(&calibration_point) {}
+    : MeterTypeChildInterface(control_group, calibration_point, calibration_point.frequency()),
+      row_(&control_group),
+      point_(&calibration_point) {}
 
 void CalibrationPointInterface::make_bridges() {
   for (auto [box, value] : {std::pair{&row_->frequency_text_box(), &point_->frequency()},

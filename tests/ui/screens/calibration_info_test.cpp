@@ -181,5 +181,21 @@ TEST_F(CalibrationInfoTest, NumbersOfTheConstantAndThePoints) {
   EXPECT_EQ(run(), 0);
 }
 
+TEST_F(CalibrationInfoTest, AnotherTechnologyChosenWhileTheScreenIsOpenLeavesNothingBoundToTheOldCalibration) {
+  then([this] {
+    open_air_screen();
+    CalibrationInfoWindow& w = window();
+    order().select_meter_type("In-Line Vortex");
+    // Nothing reaches the calibration that went with the insertion turbine.
+    EXPECT_TRUE(click(w.calculate_button()));
+    enter(w.control_group(4).frequency_text_box(), "50");
+    enter(w.comments_text_box(), "gone");
+    EXPECT_TRUE(click(w.close_button()));
+    EXPECT_EQ(order().rotor_calibration(), nullptr);
+  });
+  then_exit_discarding();
+  EXPECT_EQ(run(), 0);
+}
+
 }  // namespace
 }  // namespace korvande::test_support

@@ -189,6 +189,24 @@ TEST_F(OrderCodeBuildupTest, ReturningAfterAChangeFromGasToLiquidShowsTheLiquidC
   EXPECT_EQ(run(), 0);
 }
 
+TEST_F(OrderCodeBuildupTest, AMeterTypeReplacedWhileTheScreenIsOpenLeavesNothingBoundToIt) {
+  then([this] {
+    open_air_screen();
+    CodeBuildupWindow& w = window();
+    order().select_meter_type("In-Line Vortex");
+    // The buttons and boxes reach the order's meter type of now, never the one that is gone.
+    EXPECT_TRUE(click(w.check_button()));
+    EXPECT_TRUE(platform::headless::driver::choose(w.control_group(1).drop_down(), 1));
+    EXPECT_TRUE(click(w.close_button()));
+    state_manager().show_order_code_buildup();
+    EXPECT_EQ(w.meter_type_box().text(), "In-Line Vortex");
+    EXPECT_EQ(w.control_group(1).label().text(), category(1).category_name());
+    EXPECT_EQ(w.order_code_box().text(), meter_type().order_code());
+  });
+  then_exit_discarding();
+  EXPECT_EQ(run(), 0);
+}
+
 TEST_F(OrderCodeBuildupTest, OutsideTheInHouseEditionThereIsNoNextButton) {
   write_data_file("CONFIG.TXT", "PACKAGE: Standard\r\n");
   then([this] {
