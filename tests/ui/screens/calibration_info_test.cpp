@@ -71,6 +71,9 @@ TEST_F(CalibrationInfoTest, ControlsStandWhereTheScreenPlacesThemAndShowTheOpene
       EXPECT_TRUE(read_only->is_read_only());
     }
     EXPECT_FALSE(w.comments_text_box().is_read_only());
+    // The keyboard reaches the check box and the button too.
+    EXPECT_TRUE(w.automatic_profile_factor_check_box().has_style(platform::WS_TABSTOP));
+    EXPECT_TRUE(w.calculate_button().has_style(platform::WS_TABSTOP));
 
     // Straight from the file, without "Meter Type": the file's values and the chosen rotor.
     EXPECT_EQ(w.comments_text_box().text(), "Wind tunnel run 5 points");
