@@ -68,22 +68,6 @@ std::vector<std::string> split_lines(std::string text) {
   return lines;
 }
 
-// Writer reads a run of blanks in an RTF file of another program as blanks each with a
-// six-per-em space (U+2006) before it, the way Word spaces them; the blanks themselves are kept.
-std::string without_word_spacing(const std::string& text) {
-  static const std::string six_per_em = "\xE2\x80\x86";
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text.compare(i, six_per_em.size(), six_per_em) == 0 && i + six_per_em.size() < text.size() &&
-        text[i + six_per_em.size()] == ' ') {
-      i += six_per_em.size();
-    } else {
-      out += text[i++];
-    }
-  }
-  return out;
-}
-
 std::string xml_unescape(const std::string& s) {
   static const std::pair<const char*, const char*> entities[] = {
       {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
@@ -359,7 +343,6 @@ std::vector<PdfWord> read_pdf_words(const std::string& html) {
     words.push_back({page, std::atof(attribute(tag, "xMin").c_str()), std::atof(attribute(tag, "yMin").c_str()),
                      std::atof(attribute(tag, "xMax").c_str()), std::atof(attribute(tag, "yMax").c_str()),
                      xml_unescape(html.substr(tag_end + 1, text_end - tag_end - 1))});
-    if (words.back().text == "\xE2\x80\x86") words.pop_back();
   }
   // In reading order: page, then line (words whose middle lies within the height of the line's
   // first word), then from left to right.
@@ -494,7 +477,7 @@ class ReportWordProcessorTest : public ShellTest {
   void expect_text_as_typed(const fs::path& folder) {
     for (const SavedReport& saved : saved_) {
       SCOPED_TRACE(saved.file.filename().string());
-      const std::vector<std::string> lines = split_lines(without_word_spacing(read_bytes(converted(folder, saved, ".txt"))));
+      const std::vector<std::string> lines = split_lines(read_bytes(converted(folder, saved, ".txt")));
       EXPECT_EQ(lines, saved.lines);
     }
   }
@@ -503,7 +486,7 @@ class ReportWordProcessorTest : public ShellTest {
   void expect_formats_kept(const fs::path& folder) {
     for (const SavedReport& saved : saved_) {
       SCOPED_TRACE(saved.file.filename().string());
-      const FlatDocument read(without_word_spacing(read_bytes(converted(folder, saved, ".fodt"))));
+      const FlatDocument read(read_bytes(converted(folder, saved, ".fodt")));
       ASSERT_EQ(read.error(), "");
       ASSERT_EQ(read.paragraphs().size(), saved.paragraphs.size());
       for (std::size_t p = 0; p < saved.paragraphs.size(); ++p) {
