@@ -600,13 +600,13 @@ TEST_F(ReportWordProcessorTest, SavedReportsOpenInWriterWithTheirLinesColumnsFon
     backend().answer_message_box(platform::IDNO);
     backend().answer_file_dialog(working.text() + KorvandeApplication::test_file_name);
     EXPECT_TRUE(menu(file_open));
+    EXPECT_EQ(backend().pending_answers(), 0);
     ASSERT_EQ(customer().customer_name().text(), "Northfield Compressor Works");
     save("turbine", false, report_columns());
 
     // The preview edited: bold, italic, underline and another face, saved from its own button.
     EXPECT_TRUE(menu(report_preview));
     ZavoPrintPreviewControl& edit = preview().preview_window()->edit_box();
-    const std::string text = edit.text();
     auto format = [&](const std::string& what, const platform::CharFormatChange& change) {
       const std::size_t at = edit.document().text().find(what);
       ASSERT_NE(at, std::string::npos) << what;
