@@ -278,11 +278,10 @@ double saturation_temperature(double pressure) {
     // ln(0) would give -inf, and the Horner sum would turn that into 0 degF.
     if (pressure <= 0.0) return formula::quiet_nan;
     const double L = std::log(pressure);
-    // The fit is chosen once, not at every row.
-    const auto fit = pressure >= saturation_split_pressure ? &SaturationRow::high_fit : &SaturationRow::low_fit;
+    const bool high = pressure >= saturation_split_pressure;
     double sum = 0.0;
     for (const auto& row : saturation_fits) {
-        sum = sum * L + row.*fit;
+        sum = sum * L + (high ? row.high_fit : row.low_fit);
     }
     return std::exp(sum);
 }
