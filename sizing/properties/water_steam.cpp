@@ -224,27 +224,14 @@ constexpr double a12 = 2.040000000e-1;
 
 double reduced_volume(double theta, double beta) {
     using formula::power;
-    // Every power of theta and beta is taken once, by the same multiplications in the same order
-    // as power<N> would take it, and every term that does not need Z is formed before Z's power
-    // is, so that only the sum waits for it. The sum is added in the order of the formula.
-    const double theta2 = theta * theta;
-    const double theta4 = theta2 * theta2;
-    const double theta8 = theta4 * theta4;
-    const double theta16 = theta8 * theta8;
-    const double theta3 = theta * theta2;
-    const double Y = 1.0 - a1 * theta * theta - a2 * (1.0 / (theta2 * theta4));
+    const double Y = 1.0 - a1 * theta * theta - a2 * power<-6>(theta);
     const double Z = Y + std::sqrt(a3 * Y * Y - 2.0 * a4 * theta + 2.0 * a5 * beta);
-
-    const double t13 = A13 * theta;
-    const double t14 = A14 * theta * theta;
-    const double t15 = A15 * power<10>(a6 - theta);
-    const double t16 = A16 / (a7 + theta3 * theta16);
-    const double t17 = (A17 + 2.0 * A18 * beta + 3.0 * A19 * beta * beta) / (a8 + theta3 * theta8);
-    const double t20 = A20 * (theta2 * theta16) * (a9 + theta * theta) * (a11 - 3.0 * power<-4>(a10 + beta));
-    const double t21 = 3.0 * A21 * (a12 - theta) * beta * beta;
-    const double t22 = 4.0 * A22 * (1.0 / (theta4 * theta16)) * power<3>(beta);
     // -5.0 / 17.0 in floating point: as integers the quotient would be 0.
-    return A11 * a5 * std::pow(Z, -5.0 / 17.0) + A12 + t13 + t14 + t15 + t16 - t17 - t20 + t21 + t22;
+    return A11 * a5 * std::pow(Z, -5.0 / 17.0) + A12 + A13 * theta + A14 * theta * theta
+           + A15 * power<10>(a6 - theta) + A16 / (a7 + power<19>(theta))
+           - (A17 + 2.0 * A18 * beta + 3.0 * A19 * beta * beta) / (a8 + power<11>(theta))
+           - A20 * power<18>(theta) * (a9 + theta * theta) * (a11 - 3.0 * power<-4>(a10 + beta))
+           + 3.0 * A21 * (a12 - theta) * beta * beta + 4.0 * A22 * power<-20>(theta) * power<3>(beta);
 }
 
 }  // namespace sub_region_1
