@@ -24,6 +24,23 @@ using namespace korvande::properties;
 PROPERTY_BENCHMARK(saturation_temperature, saturation_temperature(100.0));
 PROPERTY_BENCHMARK(steam_density, steam_density(600.0, 500.0));
 PROPERTY_BENCHMARK(water_density, water_density(100.0, 1000.0));
+
+// Liquid water over a grid of 64 points, 40 to 280 degF and 50 to 3000 psia: the calls are
+// independent, so they overlap as in a loop over a table. The counter is the time per point.
+void BM_water_density_64_points(benchmark::State& state) {
+    constexpr double temperatures[] = {40.0, 75.0, 110.0, 145.0, 180.0, 215.0, 250.0, 280.0};
+    constexpr double pressures[] = {50.0, 100.0, 250.0, 500.0, 1000.0, 1500.0, 2000.0, 3000.0};
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (const double t : temperatures) {
+            for (const double p : pressures) sum += water_density(t, p);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["per_point"] = benchmark::Counter(
+        64.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_water_density_64_points);
 PROPERTY_BENCHMARK(water_steam_viscosity, water_steam_viscosity(300.0, 57.4046));
 PROPERTY_BENCHMARK(air_compressibility, air_compressibility(100.0, 1014.696));
 PROPERTY_BENCHMARK(air_viscosity, air_viscosity(60.0));

@@ -7,7 +7,14 @@ namespace korvande {
 KorvandeEntry::KorvandeEntry(std::string name, std::optional<std::string> value)
     : name_(std::move(name))
     , value_(std::move(value))
+    , keyword_number_(korvande::keyword_number(view_without_trailing_white_space(name_)))
 {
+}
+
+void KorvandeEntry::set_name(std::string name)
+{
+    name_ = std::move(name);
+    keyword_number_ = korvande::keyword_number(view_without_trailing_white_space(name_));
 }
 
 std::string KorvandeEntry::keyword() const

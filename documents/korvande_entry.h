@@ -1,5 +1,8 @@
 #pragma once
 
+#include "documents/sizing_keywords.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,14 +26,20 @@ public:
     // Nothing (Void) until set.
     const std::optional<std::string>& value() const { return value_; }
 
-    void set_name(std::string name) { name_ = std::move(name); }
-    void set_value(std::string value) { value_ = std::move(value); }
+    void set_name(std::string name);
+    void set_value(std::string&& value) { value_ = std::move(value); }
+    // Into the text already there, whose room it reuses.
+    void set_value(const std::string& value) { value_ = value; }
 
     // The name with its trailing white space removed: what is compared with a keyword.
     std::string keyword() const;
     // Whether the entry stands for the keyword: exact and case-sensitive, trailing blanks of the
     // name aside.
     bool matches(std::string_view keyword) const;
+    bool matches(SizingKeyword keyword) const { return keyword_number_ == static_cast<std::size_t>(keyword); }
+    // The number of the keyword the entry stands for, 0 for a name outside the keyword table; found
+    // once, when the name is set.
+    std::size_t keyword_number() const { return keyword_number_; }
 
     // The line as written, without its line end.
     std::string line_text() const;
@@ -42,6 +51,7 @@ public:
 private:
     std::string name_;
     std::optional<std::string> value_;
+    std::size_t keyword_number_ = 0;
 };
 
 // The entries of one sizing file, in file order; keywords outside the table and repeated keywords

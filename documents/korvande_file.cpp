@@ -35,12 +35,6 @@ namespace {
 
 using K = SizingKeyword;
 
-// The keyword number of a name, 0 when the table does not hold it (exact, case-sensitive).
-int keyword_number(std::string_view name)
-{
-    return static_cast<int>(sizing_keyword_table().index_of_string(name));
-}
-
 // The sizing files whose title follows the modified state. The flag has one listener for the run,
 // which tells each of them; a file leaves the list when it ends, and the others stay in it.
 std::vector<KorvandeFile*>& title_followers()
@@ -110,6 +104,7 @@ bool KorvandeFile::load_file(const std::string& path, const std::string& name)
         return false;
     }
     entries_ = std::move(read);
+    entries_rearranged();
     cursor_ = 0;
     file_path_ = path;
     file_name_ = name;
@@ -133,6 +128,7 @@ void KorvandeFile::load_from_default()
     if (!loaded) {
         // A new sizing all the same: no entries and the sizing's reset values.
         entries_.clear();
+        entries_rearranged();
         cursor_ = 0;
         // At start-up too: a sizing that was only constructed has no fluid until a reset makes one.
         startup_read_ = false;
@@ -158,19 +154,21 @@ void KorvandeFile::process_all_entries()
     application_.redraw_main_window();
 }
 
-void KorvandeFile::record_entry_name(const char* routine, const char* description, const std::string& name)
+void KorvandeFile::record_entry_name(const char* routine, const char* description, std::string_view name)
 {
-    ErrorLogEntry entry("KORVANDE_FILE", routine, description);
-    entry.add_string_context("Entry Name", name);
+    constexpr const char* class_name = "KORVANDE_FILE";
+    if (ErrorLogEntry::shared_error_log().drops_report_of(class_name, routine, description))
+        return;
+    ErrorLogEntry entry(class_name, routine, description);
+    entry.add_string_context("Entry Name", std::string(name));
     entry.record();
 }
 
 void KorvandeFile::set_business_from_current_entry(KorvandeEntry& entry)
 {
-    const std::string name = entry.keyword();
-    const int number = keyword_number(name);
+    const std::size_t number = entry.keyword_number();
     if (number == 0) {
-        record_entry_name("set_business_from_current_entry", "Unknown entry name", name);
+        record_entry_name("set_business_from_current_entry", "Unknown entry name", view_without_trailing_white_space(entry.name()));
         return;
     }
     const auto keyword = static_cast<SizingKeyword>(number);
@@ -366,40 +364,56 @@ bool KorvandeFile::entry_found() const
     return cursor_ < entries_.size() && entries_[cursor_].matches(last_keyword_from_find_);
 }
 
-void KorvandeFile::set_entry_value(SizingKeyword keyword, const std::optional<std::string>& value)
+void KorvandeFile::index_entries()
 {
-    const std::string_view k = keyword_text(keyword);
+    keyword_starts_.fill(0);
+    for (const KorvandeEntry& entry : entries_)
+        ++keyword_starts_[entry.keyword_number() + 1];
+    for (std::size_t n = 1; n < keyword_starts_.size(); ++n)
+        keyword_starts_[n] += keyword_starts_[n - 1];
+    indexed_positions_.resize(entries_.size());
+    // Each keyword's next free place; positions go in ascending, so each keyword's stay in file order.
+    std::array<std::size_t, keyword_count + 2> next = keyword_starts_;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        indexed_positions_[next[entries_[i].keyword_number()]++] = i;
+    entries_indexed_ = true;
+}
+
+std::span<const std::size_t> KorvandeFile::positions_of(SizingKeyword keyword)
+{
+    if (!entries_indexed_)
+        index_entries();
+    const auto n = static_cast<std::size_t>(keyword);
+    return std::span<const std::size_t>(indexed_positions_).subspan(keyword_starts_[n], keyword_starts_[n + 1] - keyword_starts_[n]);
+}
+
+void KorvandeFile::entries_rearranged() { entries_indexed_ = false; }
+
+void KorvandeFile::set_entry_value(SizingKeyword k, const std::optional<std::string>& value)
+{
     const bool has_value = value && !value->empty();
+    const std::span<const std::size_t> positions = positions_of(k);
     // Every occurrence alike, so that the line a later load applies holds the edit. New entries go
     // after the last occurrence, the one a load applies last: before an earlier one they could land
-    // ahead of the FLUID line that makes the fluid they belong to. One pass finds and sets them all.
+    // ahead of the FLUID line that makes the fluid they belong to.
     if (has_value) {
-        std::optional<std::size_t> last;
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].matches(k)) {
-                entries_[i].set_value(*value);
-                last = i;
-            }
-        if (last) {
-            cursor_ = *last + 1;
+        for (const std::size_t i : positions)
+            entries_[i].set_value(*value);
+        if (!positions.empty()) {
+            cursor_ = positions.back() + 1;
         } else {
-            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(cursor_), KorvandeEntry(std::string(k), value));
+            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(cursor_), KorvandeEntry(std::string(keyword_text(k)), value));
+            entries_rearranged();
             ++cursor_;
         }
         return;
     }
-    std::size_t at = cursor_;
-    if (!(at < entries_.size() && entries_[at].matches(k))) {
-        at = 0;
-        while (at < entries_.size() && !entries_[at].matches(k))
-            ++at;
-    }
-    if (at == entries_.size())
+    if (positions.empty())
         return;
-    std::size_t removed_before = 0;
-    for (std::size_t i = 0; i < at; ++i)
-        removed_before += entries_[i].matches(k) ? 1 : 0;
+    const std::size_t at = cursor_ < entries_.size() && entries_[cursor_].matches(k) ? cursor_ : positions.front();
+    const auto removed_before = static_cast<std::size_t>(std::ranges::lower_bound(positions, at) - positions.begin());
     std::erase_if(entries_, [k](const KorvandeEntry& entry) { return entry.matches(k); });
+    entries_rearranged();
     cursor_ = at - removed_before;
 }
 
@@ -411,11 +425,8 @@ void KorvandeFile::set_optional_entry(SizingKeyword keyword, const std::optional
 
 void KorvandeFile::update_existing_entries(SizingKeyword keyword, const std::string& value)
 {
-    const std::size_t cursor = cursor_;
-    for (KorvandeEntry& entry : entries_)
-        if (entry.matches(keyword_text(keyword)))
-            entry.set_value(value);
-    cursor_ = cursor;
+    for (const std::size_t i : positions_of(keyword))
+        entries_[i].set_value(value);
 }
 
 void KorvandeFile::update_customer_entries()

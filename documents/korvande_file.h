@@ -5,10 +5,13 @@
 #include "documents/sizing_file_reader.h"
 #include "documents/sizing_keywords.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvande {
 
@@ -90,7 +93,7 @@ private:
     void process_one_entry(SizingKeyword keyword, const KorvandeEntry& entry);
     void apply_pipe_unit(const std::string& unit_name);
     void apply_calibration_entry(RotorCalibration& calibration, SizingKeyword keyword, const std::string& text);
-    void record_entry_name(const char* routine, const char* description, const std::string& name);
+    void record_entry_name(const char* routine, const char* description, std::string_view name);
     void update_customer_entries();
     void update_sales_rep_entries();
     void update_order_entries();
@@ -99,10 +102,20 @@ private:
     // Updates the existing entries of a keyword that the writer never adds.
     void update_existing_entries(SizingKeyword keyword, const std::string& value);
     bool write_entries_to(const std::string& path);
+    // Each keyword's entries, by their positions in file order.
+    std::span<const std::size_t> positions_of(SizingKeyword keyword);
+    void index_entries();
+    // Every change to which entries there are, or to their order, ends the index.
+    void entries_rearranged();
 
     SizingFileApplication& application_;
     SizingFileReader reader_;
     SizingFileEntries entries_;
+    // The positions of the entries grouped by keyword number, keyword n's from keyword_starts_[n]
+    // to keyword_starts_[n + 1]; made when first needed after the entries were rearranged.
+    std::vector<std::size_t> indexed_positions_;
+    std::array<std::size_t, keyword_count + 2> keyword_starts_ {};
+    bool entries_indexed_ = false;
     std::size_t cursor_ = 0;
     std::string last_keyword_from_find_;
     std::string file_name_;

@@ -2,6 +2,8 @@
 
 #include "foundation/errors/korvande_error.h"
 
+#include <algorithm>
+
 namespace korvande {
 
 static_assert(keyword_text(SizingKeyword::address1) == "ADDRESS1");
@@ -13,7 +15,17 @@ static_assert(static_cast<std::size_t>(SizingKeyword::zip) == keyword_count);
 
 StringList::StringList(std::size_t count)
     : strings_(count)
+    , index_(count)
 {
+    // Every text is empty: the positions in order.
+    for (std::size_t k = 0; k < count; ++k)
+        index_[k] = k;
+}
+
+bool StringList::indexed_before(std::size_t a, std::size_t b) const
+{
+    const int order = strings_[a].compare(strings_[b]);
+    return order != 0 ? order < 0 : a < b;
 }
 
 std::size_t StringList::checked(std::size_t position) const
@@ -26,7 +38,12 @@ std::size_t StringList::checked(std::size_t position) const
 
 void StringList::put_string(std::size_t position, std::string text)
 {
-    strings_[checked(position)] = std::move(text);
+    const std::size_t k = checked(position);
+    std::erase(index_, k);
+    strings_[k] = std::move(text);
+    const auto at = std::lower_bound(
+        index_.begin(), index_.end(), k, [this](std::size_t a, std::size_t b) { return indexed_before(a, b); });
+    index_.insert(at, k);
 }
 
 const std::string& StringList::string_at(std::size_t position) const
@@ -36,10 +53,9 @@ const std::string& StringList::string_at(std::size_t position) const
 
 std::size_t StringList::index_of_string(std::string_view text) const
 {
-    for (std::size_t k = 0; k < strings_.size(); ++k)
-        if (strings_[k] == text)
-            return k + 1;
-    return 0;
+    const auto at = std::lower_bound(index_.begin(), index_.end(), text,
+        [this](std::size_t k, std::string_view t) { return std::string_view(strings_[k]) < t; });
+    return at != index_.end() && strings_[*at] == text ? *at + 1 : 0;
 }
 
 void load_keyword_table(StringList& table)
@@ -47,6 +63,8 @@ void load_keyword_table(StringList& table)
     for (std::size_t k = 0; k < sizing_keywords.size(); ++k)
         table.put_string(k + 1, std::string(sizing_keywords[k]));
 }
+
+std::size_t keyword_number(std::string_view text) { return sizing_keyword_table().index_of_string(text); }
 
 const StringList& sizing_keyword_table()
 {

@@ -20,13 +20,16 @@ public:
     void put_string(std::size_t position, std::string text);
     const std::string& string_at(std::size_t position) const;
 
-    // The position of the first equal text, 0 when there is none.
+    // The position of the first equal text, 0 when there is none. A binary search of the index.
     std::size_t index_of_string(std::string_view text) const;
 
 private:
     std::size_t checked(std::size_t position) const;
+    bool indexed_before(std::size_t a, std::size_t b) const;
 
     std::vector<std::string> strings_;
+    // The positions less one, ordered by their texts and, among equal texts, by position.
+    std::vector<std::size_t> index_;
 };
 
 // The keywords of a sizing file by their numbers.
@@ -117,6 +120,9 @@ constexpr std::string_view keyword_text(SizingKeyword keyword)
 {
     return sizing_keywords[static_cast<std::size_t>(keyword) - 1];
 }
+
+// The number of a keyword, 0 for a text that is none (exact, case-sensitive).
+std::size_t keyword_number(std::string_view text);
 
 // Fills a list of keyword_count positions with the keywords at their numbers.
 void load_keyword_table(StringList& table);

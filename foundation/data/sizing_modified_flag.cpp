@@ -2,17 +2,9 @@
 
 namespace korvande {
 
-SizingModifiedFlag::State& SizingModifiedFlag::state()
-{
-    static State shared;
-    return shared;
-}
-
-void SizingModifiedFlag::set(bool raised)
+void SizingModifiedFlag::change(bool raised)
 {
     State& s = state();
-    if (s.raised == raised)
-        return;
     s.raised = raised;
     if (s.preserving == 0 && s.listener) {
         // A copy: the listener may replace itself.

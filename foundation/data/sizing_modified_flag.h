@@ -14,6 +14,7 @@ namespace korvande {
 class SizingModifiedFlag {
 public:
     static bool is_raised() { return state().raised; }
+    // Inline, since every setter of the sizing calls them: only a change of the flag costs a call.
     static void raise() { set(true); }
     static void clear() { set(false); }
 
@@ -47,8 +48,17 @@ private:
         int preserving = 0;
         std::function<void()> listener;
     };
-    static State& state();
-    static void set(bool raised);
+    static State& state()
+    {
+        static State shared;
+        return shared;
+    }
+    static void set(bool raised)
+    {
+        if (state().raised != raised)
+            change(raised);
+    }
+    static void change(bool raised);
 };
 
 }  // namespace korvande

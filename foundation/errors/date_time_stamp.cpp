@@ -13,8 +13,14 @@ DateTimeStamp DateTimeStamp::now()
     auto const whole_seconds = duration_cast<seconds>(since_epoch);
     auto const milliseconds_part = duration_cast<milliseconds>(since_epoch - whole_seconds);
     std::time_t const t = static_cast<std::time_t>(whole_seconds.count());
-    std::tm local {};
-    localtime_r(&t, &local);
+    // The local date and time of the last second asked for: reports come in bursts, and the time
+    // zone changes only on whole seconds.
+    thread_local std::time_t last_second = -1;
+    thread_local std::tm local {};
+    if (t != last_second) {
+        localtime_r(&t, &local);
+        last_second = t;
+    }
     return DateTimeStamp(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
         // A leap second shows as second 60; the stamp keeps to 0-59.
         local.tm_sec > 59 ? 59 : local.tm_sec, static_cast<int>(milliseconds_part.count()));

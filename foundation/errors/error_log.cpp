@@ -115,14 +115,21 @@ ErrorLog& ErrorLogEntry::shared_error_log()
 
 std::string ErrorLogEntry::content_key() const
 {
+    std::string key;
+    build_content_key(class_name_, routine_name_, description_, key);
+    return key;
+}
+
+void ErrorLogEntry::build_content_key(
+    std::string_view class_name, std::string_view routine_name, std::string_view description, std::string& key)
+{
     // Built in place: a duplicate report is found by this key alone.
-    std::string key(view_without_trailing_white_space(class_name_));
-    for (const std::string* part : {&routine_name_, &description_}) {
+    key.assign(view_without_trailing_white_space(class_name));
+    for (std::string_view part : {routine_name, description}) {
         key += ' ';
-        key += *part;
+        key += part;
         key.resize(view_without_trailing_white_space(key).size());
     }
-    return key;
 }
 
 std::string ErrorLogEntry::sort_key() const { return shared_error_log().sort_key(*this); }
@@ -158,14 +165,30 @@ void ErrorLog::sort()
         [](const Slot& a, const Slot& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
 }
 
+bool ErrorLog::holds_key(const std::string& key) const
+{
+    auto const found = std::lower_bound(
+        slots_.begin(), slots_.end(), key, [](const Slot& slot, const std::string& k) { return slot.key < k; });
+    return found != slots_.end() && found->key == key;
+}
+
 bool ErrorLog::drops_as_duplicate(const ErrorLogEntry& entry) const
 {
     if (duplicates_permitted_)
         return false;
-    std::string const key = sort_key(entry);
-    auto const found = std::lower_bound(
-        slots_.begin(), slots_.end(), key, [](const Slot& slot, const std::string& k) { return slot.key < k; });
-    return found != slots_.end() && found->key == key;
+    if (comparison_is_by_date_)
+        return holds_key(entry.date_key());
+    return drops_report_of(entry.class_name(), entry.routine_name(), entry.description());
+}
+
+bool ErrorLog::drops_report_of(std::string_view class_name, std::string_view routine_name, std::string_view description) const
+{
+    if (duplicates_permitted_ || comparison_is_by_date_)
+        return false;
+    // One buffer for every question: a file of many unknown lines asks thousands of them.
+    thread_local std::string key;
+    ErrorLogEntry::build_content_key(class_name, routine_name, description, key);
+    return holds_key(key);
 }
 
 void ErrorLog::add_entry(const ErrorLogEntry& entry)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <ranges>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvande {
@@ -100,6 +101,9 @@ public:
 
     // Class, routine and description, each with its trailing white space removed.
     std::string content_key() const;
+    // The same key of the three texts, written over `key`.
+    static void build_content_key(
+        std::string_view class_name, std::string_view routine_name, std::string_view description, std::string& key);
     // The stamp's sortable text.
     std::string date_key() const { return date_time_stamp_.stamp_text(); }
 
@@ -148,6 +152,10 @@ public:
     void add_entry(const ErrorLogEntry& entry);
     // Whether add_entry would drop the report as a duplicate.
     bool drops_as_duplicate(const ErrorLogEntry& entry) const;
+    // Whether add_entry would drop any report of this class, routine and description, whatever its
+    // stamp and context: only while reports are compared by content. A caller that asks first need
+    // not make a report that goes nowhere.
+    bool drops_report_of(std::string_view class_name, std::string_view routine_name, std::string_view description) const;
 
     // Orders the log by the comparison in force.
     void sort();
@@ -169,6 +177,8 @@ public:
     void reset_for_testing();
 
 private:
+    bool holds_key(const std::string& key) const;
+
     struct Slot {
         std::unique_ptr<const ErrorLogEntry> entry;
         std::string key;

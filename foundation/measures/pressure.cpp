@@ -3,6 +3,8 @@
 #include "foundation/data/sizing_modified_flag.h"
 #include "foundation/measures/quantity_uom_list.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace korvande {
@@ -95,9 +97,27 @@ std::unique_ptr<Pressure> Pressure::one_atmosphere() const
     return atmosphere;
 }
 
+double Pressure::one_atmosphere_value() const
+{
+    constexpr int first = pressure_measure_constants::smallest_unit_of_measure;
+    constexpr int last = pressure_measure_constants::largest_unit_of_measure;
+    // The atmosphere depends on the unit alone: each unit's is taken once, from a pressure of
+    // that unit, the way the calculation would take it every time.
+    static const auto atmospheres_by_unit = [] {
+        const SizingModifiedFlag::Preserve unmodified;
+        std::array<double, last - first + 1> values {};
+        for (int code = first; code <= last; ++code)
+            values[static_cast<std::size_t>(code - first)] = new_measure_with_value<Pressure>(1.0, code)->one_atmosphere()->value();
+        return values;
+    }();
+    if (unit_of_measure_ < first || unit_of_measure_ > last)
+        return one_atmosphere()->value();
+    return atmospheres_by_unit[static_cast<std::size_t>(unit_of_measure_ - first)];
+}
+
 double Pressure::value_for_reference(double v, std::string_view reference) const
 {
-    const double atmosphere = one_atmosphere()->value();
+    const double atmosphere = one_atmosphere_value();
     return reference == gage_reference_text ? v - atmosphere : v + atmosphere;
 }
 

@@ -47,6 +47,8 @@ public:
     std::unique_ptr<Pressure> one_atmosphere() const;
     // v less one atmosphere for "gage", v plus one atmosphere for any other reference.
     double value_for_reference(double v, std::string_view reference) const;
+    // one_atmosphere()->value(), from a table made once by one_atmosphere itself.
+    double one_atmosphere_value() const;
     // Selects the reference; while conversion is on and it differs from a selected one, the value
     // moves by one atmosphere first. A text other than "gage" and "abs" leaves the pressure as it
     // was (nothing converted, selected or told): such a text comes only from outside (a file), and

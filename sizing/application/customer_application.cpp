@@ -85,7 +85,7 @@ void CustomerApplication::calculate_reynolds_number()
         throw KorvandeError("CustomerApplication::calculate_reynolds_number: no fluid");
     reynolds_number_->set_minimum(empty_range_bound);
     reynolds_number_->set_maximum(-empty_range_bound);
-    const double diameter = pipe_->inside_diameter()->value();
+    const double diameter = pipe_->inside_diameter_value();
     reynolds_number_->set_value(CalculationWrapper::reynolds_number(velocity_->nominal_value(), diameter,
                                                 fluid_->density_triple().nominal_value(),
                                                 fluid_->viscosity().nominal_value()));
@@ -116,7 +116,7 @@ int CustomerApplication::widen_reynolds_range(double temperature, double pressur
         maximum_velocity = densities.minimum_value() * maximum_velocity / density;
         minimum_velocity = densities.maximum_value() * minimum_velocity / density;
     }
-    const double diameter = pipe_->inside_diameter()->value();
+    const double diameter = pipe_->inside_diameter_value();
     int finite_values = 0;
     for (const double velocity : {minimum_velocity, maximum_velocity}) {
         const double reynolds = CalculationWrapper::reynolds_number(velocity, diameter, density, viscosity);

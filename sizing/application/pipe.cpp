@@ -32,6 +32,8 @@ std::unique_ptr<Length> Pipe::inside_diameter() const
     return copy;
 }
 
+double Pipe::inside_diameter_value() const { return secret_inside_diameter_->value(); }
+
 bool Pipe::is_actual_size() const
 {
     return secret_nominal_size_.selected_option_text() == actual_pipe_size_text;

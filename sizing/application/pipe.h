@@ -32,6 +32,8 @@ public:
     std::unique_ptr<PipeNominalSize> nominal_size() const { return secret_nominal_size_.duplicate(); }
     // A copy of the diameter in the pipe's unit (1 mm, 3 in).
     std::unique_ptr<Length> inside_diameter() const;
+    // The diameter's number in the pipe's unit, as inside_diameter()->value() without the copy.
+    double inside_diameter_value() const;
     // A copy of the cross-section.
     MeasuredCircle cross_section() const { return secret_cross_section_; }
     bool is_actual_size() const;

@@ -119,7 +119,7 @@ bool MeterType::fluid_is_liquid() const
 
 double MeterType::pipe_inside_diameter() const
 {
-    return pipe().inside_diameter()->value();
+    return pipe().inside_diameter_value();
 }
 
 Quantity MeterType::pipe_inside_diameter_quantity() const

@@ -103,5 +103,25 @@ TEST(KeywordTableTest, PositionsOutsideTheListAreRefused)
     EXPECT_THROW((void)list.string_at(4), KorvandeError);
 }
 
+// Texts put over others, and equal texts: the first equal position is found, a replaced text no longer.
+TEST(KeywordTableTest, FindsTheFirstOfEqualTextsAfterEveryPut)
+{
+    StringList list(4);
+    EXPECT_EQ(list.index_of_string(""), 1u);
+    list.put_string(4, "CITY");
+    list.put_string(2, "CITY");
+    list.put_string(1, "ZIP");
+    EXPECT_EQ(list.index_of_string("CITY"), 2u);
+    EXPECT_EQ(list.index_of_string("ZIP"), 1u);
+    EXPECT_EQ(list.index_of_string(""), 3u);
+    list.put_string(2, "ADDRESS1");
+    EXPECT_EQ(list.index_of_string("CITY"), 4u);
+    EXPECT_EQ(list.index_of_string("ADDRESS1"), 2u);
+    list.put_string(1, "");
+    EXPECT_EQ(list.index_of_string("ZIP"), 0u);
+    EXPECT_EQ(list.index_of_string(""), 1u);
+    EXPECT_EQ(list.index_of_string("CIT"), 0u);
+}
+
 }  // namespace
 }  // namespace korvande

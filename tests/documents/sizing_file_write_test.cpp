@@ -141,6 +141,31 @@ TEST_P(SizingFileWrite, EmptyValueRemovesItsLineAndANewOneGoesAfterTheLineBefore
         (std::vector<std::string>{"CUSTNAME", "CONTACT", "EMAIL", "CITY"}));
 }
 
+// Emptied, a repeated keyword loses every line; given a value again, it gets one line after the
+// line before it, and the lines between keep their order.
+TEST_P(SizingFileWrite, EmptyValueRemovesEveryLineOfARepeatedKeyword)
+{
+    ASSERT_TRUE(open("a.siz", {"CUSTNAME,Acme", "CITY    ,Boston", "CONTACT ,J. Doe", "CITY    ,Denver", "EMAIL   ,j@acme.example"}));
+    const auto customer_lines = [this] {
+        std::vector<std::string> kept;
+        for (const auto& name : names_of(file->entries()))
+            if (name == "CUSTNAME" || name == "CITY" || name == "CONTACT" || name == "EMAIL")
+                kept.push_back(name);
+        return kept;
+    };
+    results.customer().address().set_city("");
+    saved("a.siz");
+    EXPECT_EQ(customer_lines(), (std::vector<std::string>{"CUSTNAME", "CONTACT", "EMAIL"}));
+
+    results.customer().address().set_city("Austin");
+    results.customer().contact_name().set_text("K. Roe");
+    saved("a.siz");
+    EXPECT_EQ(customer_lines(), (std::vector<std::string>{"CUSTNAME", "CONTACT", "EMAIL", "CITY"}));
+    ASSERT_TRUE(file->load_file(directory.text(), "a.siz"));
+    EXPECT_EQ(results.customer().address().city(), "Austin");
+    EXPECT_EQ(results.customer().contact_name().text(), "K. Roe");
+}
+
 // An edit survives the next load even where the file names the keyword twice, or names the
 // initials by their older keyword after the newer one.
 TEST_P(SizingFileWrite, EditSurvivesRepeatedKeywords)

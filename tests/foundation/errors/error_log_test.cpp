@@ -166,6 +166,21 @@ TEST_F(ErrorLogTest, ByContentWithoutDuplicatesDropsAnEqualReportSilently)
     EXPECT_EQ(log().item(1).date_time_stamp().year(), 2024);
 }
 
+// Asked before a report is made: only a comparison by content can tell without the stamp.
+TEST_F(ErrorLogTest, AReportOfTheSameContentIsKnownToBeDroppedBeforeItIsMade)
+{
+    EXPECT_FALSE(log().drops_report_of("B", "r", "same"));
+    ErrorLogEntry("B", "r", "same", afternoon).record();
+    EXPECT_TRUE(log().drops_report_of("B", "r", "same"));
+    EXPECT_TRUE(log().drops_report_of("B ", "r\t", "same "));
+    EXPECT_FALSE(log().drops_report_of("B", "r", "sam"));
+    log().set_comparison_by_date();
+    EXPECT_FALSE(log().drops_report_of("B", "r", "same"));
+    log().set_comparison_by_content();
+    log().permit_duplicates();
+    EXPECT_FALSE(log().drops_report_of("B", "r", "same"));
+}
+
 TEST_F(ErrorLogTest, ByDateWithoutDuplicatesDropsASecondReportOfTheSameMillisecond)
 {
     log().set_callback_reference(&application);

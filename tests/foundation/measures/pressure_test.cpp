@@ -178,6 +178,21 @@ TEST(PressureReference, OneAtmosphereIsTakenInTheCurrentUnit)
     EXPECT_FALSE(in_bar->conversion_enabled());
 }
 
+// The number a change of reference moves by is the atmosphere one_atmosphere makes, to the bit,
+// in every unit; a pressure without unit has none.
+TEST(PressureReference, TheAtmosphereOfEveryUnitIsOneAtmosphereValue)
+{
+    for (int unit = Pressure::psi; unit <= Pressure::feet_of_water; ++unit) {
+        const auto pressure = new_measure_with_value<Pressure>(5.0, unit);
+        EXPECT_EQ(pressure->one_atmosphere_value(), pressure->one_atmosphere()->value()) << unit;
+        EXPECT_EQ(pressure->value_for_reference(5.0, "abs"), 5.0 + pressure->one_atmosphere()->value()) << unit;
+    }
+    auto pressure = std::make_unique<Pressure>();
+    pressure->make();
+    pressure->set_unit_of_measure(0);
+    EXPECT_THROW((void)pressure->one_atmosphere_value(), KorvandeError);
+}
+
 TEST(PressureReference, WithConversionOffOnlyTheLabelChanges)
 {
     auto pressure = recording_pressure(30.0, Pressure::psi);
