@@ -5,12 +5,22 @@
 #include "platform/headless/headless_backend.h"
 #include "ui/shell/preview_report_window.h"
 #include "ui/shell/zavo_starter.h"
+#ifdef KORVANDE_HAVE_FLTK
+#include "platform/fltk/fltk_backend.h"
+#endif
 
 int main() {
-  // Only the test backend exists so far: the program starts, runs to its first idle moment and,
-  // having no user input to wait for, ends. The screens are handed over here once they exist
-  // (StartupOptions::screens).
+  // On a display the program shows its windows; without one it runs on the test backend, to
+  // its first idle moment and, having no user input to wait for, ends.
+#ifdef KORVANDE_HAVE_FLTK
+  if (platform::fltk::display_available()) {
+    platform::fltk::install_fltk_backend();
+  } else {
+    platform::headless::install_headless_backend();
+  }
+#else
   platform::headless::install_headless_backend();
+#endif
   korvande::StartupOptions options;
   std::error_code error;
   options.working_directory = std::filesystem::current_path(error).string();

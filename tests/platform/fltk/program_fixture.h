@@ -1,0 +1,68 @@
+#pragma once
+#include "screen_session.h"
+
+#include <FL/Fl_Window.H>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/fltk/fltk_backend.h"
+#include "platform/geometry.h"
+#include "platform/window.h"
+#include "screen_session.h"
+#include "ui/shell/zavo_starter.h"
+
+namespace screen_test {
+
+// The whole program on the on-screen backend, on a copy of its data files, driven by a Robot.
+class ProgramOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the program until it ends (the robot's last step should end it); its exit status.
+  int run_program();
+
+  platform::fltk::FltkBackend& backend() { return *backend_; }
+  Robot& robot() { return robot_; }
+  Display* display() const { return robot_.display(); }
+  const std::string& data_directory() const { return data_directory_; }
+  std::string print_file() const { return data_directory_ + "/printed.ps"; }
+
+  // The program's windows.
+  static platform::Window* main_window();
+  static platform::Window* shown_popup(const std::string& title);
+  bool on_screen(const platform::Window* top_level) const;
+  WindowGeometry geometry(const platform::Window& top_level) const;
+  std::string title(const platform::Window& top_level) const;
+  // A control's rectangle on the screen, as the core places it.
+  platform::Rect screen_rect(const platform::Window& control) const;
+  // A top-level window's client-area rectangle on the screen.
+  platform::Rect client_screen_rect(const platform::Window& top_level) const;
+
+  // Input: a click into the middle of the window's button with this caption (the test fails
+  // when there is none); a key with Alt held (the menu bar's mnemonics), a screenshot kept as an artifact.
+  void click_button(const platform::Window& window, const std::string& caption);
+  void alt_key(KeySym key);
+  Image screenshot(const std::string& name, const platform::Window& top_level) const;
+
+ private:
+  platform::fltk::FltkBackend* backend_ = nullptr;
+  std::unique_ptr<korvande::ZavoStarter> starter_;
+  Robot robot_;
+  std::string data_directory_;
+};
+
+// Checks on the screen that a boxed control (text box, drop-down box, button, list, rich edit)
+// stands where the core placed it: along each edge of its rectangle the screen shows its frame,
+// and just outside it the window's background. A drop-down box is checked on its closed box's
+// top, left and right edges. Controls without a frame (static texts, check boxes) are skipped;
+// false when the control was one of them.
+bool expect_outline_at(const Image& screen, const platform::Rect& rect, const platform::Window& control,
+                       Pixel background);
+
+// The controls of a window and of its children, in creation order.
+std::vector<const platform::Window*> controls_of(const platform::Window& window);
+
+}  // namespace screen_test
