@@ -19,7 +19,7 @@ namespace platform::fltk {
 namespace {
 
 constexpr int closed_box_height = 24;  // a drop-down list's box, its list closed
-constexpr int text_margin = 2;         // as the core's edit measures its caret
+constexpr int text_margin = 3;         // the box's frame and a pixel of space
 const Fl_Color face_colour = fl_rgb_color(212, 208, 200);
 const Fl_Color grey_text = fl_rgb_color(128, 128, 128);
 

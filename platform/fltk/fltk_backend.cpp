@@ -185,6 +185,7 @@ class MessageDialog {
     struct Choice {
       const char* text;
       int result;
+      int* answer = nullptr;
     };
     std::vector<Choice> choices;
     switch (request_.style & MB_TYPEMASK) {
@@ -223,8 +224,13 @@ class MessageDialog {
       } else {
         b = std::make_unique<Fl_Button>(x, height - 45, button_w, 30, choices[i].text);
       }
-      b->callback([](Fl_Widget* w, void* r) { *static_cast<int*>(r) = static_cast<int>(w->argument()); }, &result);
-      b->argument(choices[i].result);
+      choices[i].answer = &result;
+      b->callback(
+          [](Fl_Widget*, void* c) {
+            const auto* choice = static_cast<const Choice*>(c);
+            *choice->answer = choice->result;
+          },
+          &choices[i]);
       buttons.push_back(std::move(b));
       x += button_w + 10;
     }

@@ -14,7 +14,10 @@
 
 namespace screen_test {
 
+void OnScreen::SetUp() { backend_ = &platform::fltk::install_fltk_backend(); }
+
 void ProgramOnScreen::SetUp() {
+  OnScreen::SetUp();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   data_directory_ = std::string(KORVANDE_SCREENSHOT_DIR) + "/../screen-test-data/" + info->name();
   std::filesystem::remove_all(data_directory_);
@@ -22,8 +25,7 @@ void ProgramOnScreen::SetUp() {
   for (const auto& entry : std::filesystem::directory_iterator(std::string(KORVANDE_SOURCE_DIR) + "/data")) {
     std::filesystem::copy(entry.path(), data_directory_ + "/" + entry.path().filename().string());
   }
-  backend_ = &platform::fltk::install_fltk_backend();
-  backend_->set_print_file(print_file());
+  backend().set_print_file(print_file());
 }
 
 void ProgramOnScreen::TearDown() {
@@ -39,22 +41,22 @@ int ProgramOnScreen::run_program() {
     return std::make_unique<korvande::ReportPreview>(application);
   };
   starter_ = std::make_unique<korvande::ZavoStarter>(std::move(options));
-  robot_.start();
+  robot().start();
   const int status = starter_->make();
-  EXPECT_TRUE(robot_.finished()) << "the program ended before the robot did";
+  EXPECT_TRUE(robot().finished()) << "the program ended before the robot did";
   return status;
 }
 
-platform::Window* ProgramOnScreen::main_window() { return platform::window_system().main_window(); }
+platform::Window* OnScreen::main_window() { return platform::window_system().main_window(); }
 
-platform::Window* ProgramOnScreen::shown_popup(const std::string& title) {
+platform::Window* OnScreen::shown_popup(const std::string& title) {
   for (platform::Window* w : platform::window_system().windows()) {
     if (w->kind() == platform::WindowKind::popup && w->exists() && w->is_visible() && w->text() == title) return w;
   }
   return nullptr;
 }
 
-bool ProgramOnScreen::on_screen(const platform::Window* top_level) const {
+bool OnScreen::on_screen(const platform::Window* top_level) const {
   if (top_level == nullptr) return false;
   platform::fltk::NativeWindow* native = backend_->native(*top_level);
   if (native == nullptr || !native->shown()) return false;
@@ -62,22 +64,22 @@ bool ProgramOnScreen::on_screen(const platform::Window* top_level) const {
   return XGetWindowAttributes(display(), fl_xid(native), &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
-WindowGeometry ProgramOnScreen::geometry(const platform::Window& top_level) const {
+WindowGeometry OnScreen::geometry(const platform::Window& top_level) const {
   return window_geometry(display(), fl_xid(backend_->native(top_level)));
 }
 
-std::string ProgramOnScreen::title(const platform::Window& top_level) const {
+std::string OnScreen::title(const platform::Window& top_level) const {
   return window_title(display(), fl_xid(backend_->native(top_level)));
 }
 
-platform::Rect ProgramOnScreen::client_screen_rect(const platform::Window& top_level) const {
+platform::Rect OnScreen::client_screen_rect(const platform::Window& top_level) const {
   const WindowGeometry g = geometry(top_level);
   const platform::Point origin = backend_->native(top_level)->client_origin();
   const platform::Size client = top_level.client_size();
   return {g.x + origin.x, g.y + origin.y, g.x + origin.x + client.width, g.y + origin.y + client.height};
 }
 
-platform::Rect ProgramOnScreen::screen_rect(const platform::Window& control) const {
+platform::Rect OnScreen::screen_rect(const platform::Window& control) const {
   platform::Point at{control.x(), control.y()};
   const platform::Window* w = &control;
   while (w->parent() != nullptr && !w->parent()->is_top_level()) {
@@ -90,7 +92,7 @@ platform::Rect ProgramOnScreen::screen_rect(const platform::Window& control) con
           client.top + at.y + control.height()};
 }
 
-void ProgramOnScreen::click_button(const platform::Window& window, const std::string& caption) {
+void OnScreen::click_button(const platform::Window& window, const std::string& caption) {
   for (const platform::Window* c : controls_of(window)) {
     if (c->class_name() == "BUTTON" && c->text() == caption && c->is_visible()) {
       const platform::Rect r = screen_rect(*c);
@@ -101,7 +103,7 @@ void ProgramOnScreen::click_button(const platform::Window& window, const std::st
   ADD_FAILURE() << "no button \"" << caption << "\" on " << window.text();
 }
 
-void ProgramOnScreen::alt_key(KeySym key) {
+void OnScreen::alt_key(KeySym key) {
   Display* d = display();
   const KeyCode alt = XKeysymToKeycode(d, XK_Alt_L);
   XTestFakeKeyEvent(d, alt, True, CurrentTime);
@@ -110,7 +112,7 @@ void ProgramOnScreen::alt_key(KeySym key) {
   XFlush(d);
 }
 
-Image ProgramOnScreen::screenshot(const std::string& name, const platform::Window& top_level) const {
+Image OnScreen::screenshot(const std::string& name, const platform::Window& top_level) const {
   const WindowGeometry g = geometry(top_level);
   const Image image = grab_screen(display()).crop(g.x, g.y, g.width, g.height);
   image.save_png(screenshot_path(name));

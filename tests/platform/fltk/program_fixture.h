@@ -15,20 +15,14 @@
 
 namespace screen_test {
 
-// The whole program on the on-screen backend, on a copy of its data files, driven by a Robot.
-class ProgramOnScreen : public ::testing::Test {
+// The on-screen backend, freshly installed, and a Robot to drive it.
+class OnScreen : public ::testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
-
-  // Runs the program until it ends (the robot's last step should end it); its exit status.
-  int run_program();
 
   platform::fltk::FltkBackend& backend() { return *backend_; }
   Robot& robot() { return robot_; }
   Display* display() const { return robot_.display(); }
-  const std::string& data_directory() const { return data_directory_; }
-  std::string print_file() const { return data_directory_ + "/printed.ps"; }
 
   // The program's windows.
   static platform::Window* main_window();
@@ -49,8 +43,22 @@ class ProgramOnScreen : public ::testing::Test {
 
  private:
   platform::fltk::FltkBackend* backend_ = nullptr;
-  std::unique_ptr<korvande::ZavoStarter> starter_;
   Robot robot_;
+};
+
+// The whole program on the on-screen backend, on a copy of its data files, driven by a Robot.
+class ProgramOnScreen : public OnScreen {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the program until it ends (the robot's last step should end it); its exit status.
+  int run_program();
+  const std::string& data_directory() const { return data_directory_; }
+  std::string print_file() const { return data_directory_ + "/printed.ps"; }
+
+ private:
+  std::unique_ptr<korvande::ZavoStarter> starter_;
   std::string data_directory_;
 };
 
