@@ -1,5 +1,7 @@
 #include "ui/bridges/bridge.h"
 
+#include <string>
+
 #include "foundation/errors/korvande_error.h"
 
 namespace korvande {
@@ -7,6 +9,21 @@ namespace korvande {
 Bridge::Bridge(ui::Interface& interface, PluvControl& window_control, DataDispatcher& dispatcher)
     : interface_(&interface), window_control_(&window_control) {
   register_with(dispatcher);
+}
+
+void Bridge::on_notification() {
+  const std::shared_ptr<Bridge> keep_alive = weak_from_this().lock();
+  refresh();
+}
+
+bool Bridge::write_data_string() {
+  if (window_control_ == nullptr || !control_differs_from_data()) return false;
+  window_control_->set_text(data_string().value_or(std::string()));
+  return true;
+}
+
+void Bridge::throw_missing_owner(const char* bridge_class) {
+  throw KorvandeError(std::string(bridge_class) + ": the interface does not take this bridge's calls");
 }
 
 bool Bridge::control_differs_from_data() const {
@@ -44,6 +61,11 @@ void TwoWayBridge::connect() {
 
 void TwoWayBridge::disconnect() {
   if (PluvControl* control = window_control()) control->forget_commands();
+}
+
+void TwoWayBridge::execute(platform::Window* argument) {
+  const std::shared_ptr<Bridge> keep_alive = weak_from_this().lock();
+  on_control_message(argument);
 }
 
 void TwoWayBridge::on_control_message(platform::Window*) { transfer_to_data(); }

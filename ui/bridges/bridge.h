@@ -15,7 +15,11 @@ namespace korvande {
 // Binds one control to one data item for one interface: it listens to the item and rewrites
 // the control when the item announces a change. Owned by its interface's bridge array; the
 // control and the data item outlive it (detach before either goes).
-class Bridge : public Notifiable {
+//
+// A notice or a control message can lead to this very bridge being removed (a screen closed, a
+// group of controls rebuilt) before its handler returns: the bridge holds itself alive for the
+// handler, and after detach its links are null, so the rest of the handler does nothing.
+class Bridge : public Notifiable, public std::enable_shared_from_this<Bridge> {
  public:
   // Constructs a B from (interface, args...), which registers it with its data item, then
   // appends it to the interface's bridges. Returns the bridge, owned by the interface.
@@ -49,7 +53,7 @@ class Bridge : public Notifiable {
   // Leaves the data item and forgets the interface and the control.
   virtual void detach();
 
-  void on_notification() override { refresh(); }
+  void on_notification() override;
 
   // The window of the control: the owner of the boxes a bridge shows.
   platform::Window* control_parent() const;
@@ -57,7 +61,23 @@ class Bridge : public Notifiable {
  protected:
   Bridge(ui::Interface& interface, PluvControl& window_control, DataDispatcher& dispatcher);
 
+  // Writes the data string (or the empty text) into the control when the control shows
+  // something else; true when it wrote.
+  bool write_data_string();
+  // The interface as the kind T of owner a bridge calls back; a program error at construction
+  // when the interface is not one. Null after detach.
+  template <class T>
+  T* owner_as() const {
+    return dynamic_cast<T*>(interface_);
+  }
+  template <class T>
+  void require_owner(const char* bridge_class) const {
+    if (owner_as<T>() == nullptr) throw_missing_owner(bridge_class);
+  }
+
  private:
+  [[noreturn]] static void throw_missing_owner(const char* bridge_class);
+
   ui::Interface* interface_;
   PluvControl* window_control_;
 };
@@ -75,7 +95,7 @@ class TwoWayBridge : public Bridge, public platform::Command {
   // The control forgets every command registered on it, whoever registered it.
   void disconnect() override;
 
-  void execute(platform::Window* argument) override { on_control_message(argument); }
+  void execute(platform::Window* argument) override;
   virtual void on_control_message(platform::Window* argument);
   // Connected and the control's text differs from the data: control_to_data when valid, else
   // on_invalid (which does nothing by default: a silent refusal).

@@ -4,10 +4,10 @@
 
 namespace korvande {
 
-// Every click, with no comparison and no validity test; a bridge detached from its interface or
-// button runs nothing, even if its button still held it.
+// Every click, with no comparison and no validity test; a bridge that is no longer connected
+// runs nothing, even if its button still held it.
 void CommandButtonBridge::on_control_message(platform::Window*) {
-  if (interface() != nullptr && window_control() != nullptr) control_to_data();
+  if (is_connected()) control_to_data();
 }
 
 std::string CommandButtonBridge::control_text() const {

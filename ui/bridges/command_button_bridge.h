@@ -8,7 +8,7 @@
 namespace korvande {
 
 // The bridge of a push button: every click runs its transfer at once, without comparing texts or
-// checking validity; only while it is attached to its interface and button.
+// checking validity; only while it is connected (interface, button, data object and data item).
 class CommandButtonBridge : public TwoWayBridge {
  public:
   unsigned command_message() const override { return platform::WM_COMMAND; }

@@ -4,11 +4,7 @@
 
 namespace korvande {
 
-void DisplayOnlyTextBridge::refresh() {
-  PluvControl* control = window_control();
-  if (control == nullptr || !control_differs_from_data()) return;
-  control->set_text(data_string().value_or(std::string()));
-}
+void DisplayOnlyTextBridge::refresh() { write_data_string(); }
 
 std::string DisplayOnlyTextBridge::control_text() const {
   return window_control() ? window_control()->text() : std::string();

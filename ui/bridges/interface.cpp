@@ -12,8 +12,13 @@ Interface::Interface(BusinessTerminal* business_terminal) : business_terminal_(b
 }
 
 // The bridges go with the interface; each leaves its data item and its control's command table
-// as it is destroyed.
-Interface::~Interface() = default;
+// as it is destroyed. A bridge that outlives this moment (one still running its handler holds
+// itself) is detached first, so that it no longer reaches this interface.
+Interface::~Interface() {
+  for (const std::shared_ptr<Bridge>& bridge : bridge_array_) {
+    if (bridge->interface() == this) bridge->detach();
+  }
+}
 
 void Interface::add_bridge(std::shared_ptr<Bridge> bridge) {
   if (!bridge) throw KorvandeError("Interface::add_bridge: no bridge");
@@ -24,6 +29,8 @@ void Interface::remove_bridge(Bridge& bridge) {
   for (std::size_t i = bridge_array_.size(); i > 0; --i) {
     if (bridge_array_[i - 1].get() != &bridge) continue;
     const std::shared_ptr<Bridge> removed = bridge_array_[i - 1];
+    // Its control stops running it before it lets go of its data item.
+    removed->disconnect();
     removed->detach();
     // detach can reach code that changes the array: find the entry again.
     for (std::size_t j = bridge_array_.size(); j > 0; --j) {

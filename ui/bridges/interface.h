@@ -31,7 +31,8 @@ class Interface : public virtual korvande::Interface {
 
   // Appends, with no duplicate check (Bridge::make calls it).
   void add_bridge(std::shared_ptr<Bridge> bridge);
-  // Detaches and removes the last entry that is this bridge; nothing when it is absent.
+  // Disconnects, detaches and removes the last entry that is this bridge; nothing when it is
+  // absent.
   void remove_bridge(Bridge& bridge);
   // Each from first to last. The array may change during the walk (a refresh can make an
   // interface rebuild bridges): bridges added are reached, removed ones are not.

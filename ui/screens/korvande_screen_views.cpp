@@ -4,6 +4,8 @@
 
 #include "foundation/errors/korvande_error.h"
 #include "ui/bridges/state_manager_interface.h"
+#include "ui/screens/state_customer_application_interface.h"
+#include "ui/screens/state_meter_type_interface.h"
 
 namespace korvande {
 
@@ -11,6 +13,10 @@ std::shared_ptr<StateManagerInterface> KorvandeScreenViews::make_screen_view(int
                                                                              platform::Window& main_window,
                                                                              SizingSpecification& sizing) {
   switch (screen_index) {
+    case StateCustomerApplicationInterface::screen_id:
+      return std::make_shared<StateCustomerApplicationInterface>(main_window, sizing);
+    case StateMeterTypeInterface::meter_type_interface_id:
+      return std::make_shared<StateMeterTypeInterface>(main_window, sizing);
     default:
       break;
   }

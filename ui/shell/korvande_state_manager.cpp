@@ -115,8 +115,14 @@ void KorvandeStateManager::open_application_input() {
 
 void KorvandeStateManager::open_meter_type() {
   state_ = meter_type_state;
-  // The screen shows a current calculation.
-  sizing_specification().calculate_if_changed();
+  SizingSpecification& sizing = sizing_specification();
+  // The screen shows a current calculation. A "Meter Type" screen already open shows the one
+  // before: it is closed first and built again on the new results (its rows and its meter type's
+  // grid are bound to objects the calculation replaces).
+  if (!sizing.nothing_changed_since_calculation()) {
+    close_open_screen(state_ - 1);
+    sizing.calculate();
+  }
   show_screen(state_ - 1);
 }
 
@@ -148,6 +154,18 @@ void KorvandeStateManager::show_screen(int index) {
   if (view->window_exists()) save_window(index, view->window_terminal());
   update_highest_enabled_window(index);
   application_.update_window_menu(highest_enabled_window_);
+}
+
+void KorvandeStateManager::close_open_screen(int index) {
+  SizingSpecification& sizing = sizing_specification();
+  for (std::size_t i = 0; i < sizing.interface_count(); ++i) {
+    if (sizing.interface_at(i).interface_id() != index) continue;
+    // The view may be released by its own close: nothing of it is used afterwards.
+    if (auto* view = dynamic_cast<TopInterface*>(&sizing.interface_at(i))) {
+      view->close_and_notify(event_constants::window_closed_event);
+    }
+    return;
+  }
 }
 
 void KorvandeStateManager::update_highest_enabled_window(int index) {

@@ -81,6 +81,8 @@ class KorvandeStateManager : public WindowWarehouse, public ScreenCaptions, publ
   void show_permitted(int requested_state);
   // Makes the screen's view and shows it (or brings the screen already shown forward).
   void show_screen(int index);
+  // Closes the screen's open view, if any, without moving the state (the window is kept).
+  void close_open_screen(int index);
   void update_highest_enabled_window(int index);
 
   platform::Window& main_window_;

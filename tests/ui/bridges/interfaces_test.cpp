@@ -10,18 +10,10 @@
 #include "platform/command.h"
 #include "ui/test_views.h"
 #include "ui/ui_fixture.h"
+#include "bridge_fixture.h"
 
 namespace korvande::testing {
 namespace {
-
-class Listener : public Notifiable {
- public:
-  explicit Listener(std::function<void()> action) : action_(std::move(action)) {}
-  void on_notification() override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
 
 // The state manager's way of showing a screen: a new interface on the saved window, registered
 // with the data object, which displays it or redisplays the one already there; the window is
