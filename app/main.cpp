@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/headless/headless_backend.h"
+#include "ui/screens/korvande_screen_views.h"
 #include "ui/shell/preview_report_window.h"
 #include "ui/shell/zavo_starter.h"
 #ifdef KORVANDE_HAVE_FLTK
@@ -21,7 +22,9 @@ int main() {
 #else
   platform::headless::install_headless_backend();
 #endif
+  korvande::KorvandeScreenViews screens;
   korvande::StartupOptions options;
+  options.screens = &screens;
   std::error_code error;
   options.working_directory = std::filesystem::current_path(error).string();
   options.make_report = [](korvande::KorvandeApplication& application) -> std::unique_ptr<korvande::ReportCommands> {

@@ -179,7 +179,7 @@ namespace {
 // first one the default (Enter).
 class MessageDialog {
  public:
-  explicit MessageDialog(const MessageBoxRequest& request) : request_(request) {}
+  MessageDialog(const FltkBackend& backend, const MessageBoxRequest& request) : backend_(backend), request_(request) {}
 
   int run() {
     struct Choice {
@@ -246,6 +246,13 @@ class MessageDialog {
         },
         this);
     result_ = &result;
+    // Centred over its owner, else on the screen.
+    const NativeWindow* owner = request_.owner != nullptr ? backend_.native(request_.owner->top_level()) : nullptr;
+    if (owner != nullptr) {
+      dialog.position(owner->x() + (owner->w() - width) / 2, owner->y() + (owner->h() - height) / 2);
+    } else {
+      dialog.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+    }
     dialog.set_modal();
     dialog.show();
     while (result == 0 && dialog.shown()) Fl::wait();
@@ -270,6 +277,7 @@ class MessageDialog {
     }
   }
 
+  const FltkBackend& backend_;
   const MessageBoxRequest& request_;
   int closing_result_ = IDOK;
   int* result_ = nullptr;
@@ -288,7 +296,7 @@ std::string filter_text(const std::vector<FileFilter>& filters) {
 }  // namespace
 
 int FltkBackend::message_box(const MessageBoxRequest& request) {
-  MessageDialog dialog(request);
+  MessageDialog dialog(*this, request);
   return dialog.run();
 }
 

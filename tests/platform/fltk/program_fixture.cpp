@@ -35,6 +35,7 @@ void ProgramOnScreen::TearDown() {
 
 int ProgramOnScreen::run_program() {
   korvande::StartupOptions options;
+  options.screens = &screens_;
   options.working_directory = data_directory_;
   options.default_data_directory = data_directory_ + "/";
   options.make_report = [](korvande::KorvandeApplication& application) -> std::unique_ptr<korvande::ReportCommands> {
@@ -105,6 +106,11 @@ void OnScreen::click_button(const platform::Window& window, const std::string& c
 
 void OnScreen::alt_key(KeySym key) {
   Display* d = display();
+  // The keys go to the main window: the pointer rests on its menu bar, beyond the titles.
+  if (const platform::Window* main = main_window()) {
+    const WindowGeometry g = geometry(*main);
+    move_pointer(d, g.x + g.width - 20, g.y + 10);
+  }
   const KeyCode alt = XKeysymToKeycode(d, XK_Alt_L);
   XTestFakeKeyEvent(d, alt, True, CurrentTime);
   press_key(d, key);

@@ -11,6 +11,7 @@
 #include "platform/geometry.h"
 #include "platform/window.h"
 #include "screen_session.h"
+#include "ui/screens/korvande_screen_views.h"
 #include "ui/shell/zavo_starter.h"
 
 namespace screen_test {
@@ -36,7 +37,7 @@ class OnScreen : public ::testing::Test {
   platform::Rect client_screen_rect(const platform::Window& top_level) const;
 
   // Input: a click into the middle of the window's button with this caption (the test fails
-  // when there is none); a key with Alt held (the menu bar's mnemonics), a screenshot kept as an artifact.
+  // when there is none); a key with Alt held over the main window (the menu bar's mnemonics), a screenshot kept as an artifact.
   void click_button(const platform::Window& window, const std::string& caption);
   void alt_key(KeySym key);
   Image screenshot(const std::string& name, const platform::Window& top_level) const;
@@ -58,6 +59,7 @@ class ProgramOnScreen : public OnScreen {
   std::string print_file() const { return data_directory_ + "/printed.ps"; }
 
  private:
+  korvande::KorvandeScreenViews screens_;
   std::unique_ptr<korvande::ZavoStarter> starter_;
   std::string data_directory_;
 };

@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/window_system.h"
 
@@ -93,12 +95,23 @@ void Robot::act(std::string name, std::function<void()> action) {
 
 void Robot::wait_until(std::string name, Step condition) { steps_.push_back({std::move(name), std::move(condition)}); }
 
-void Robot::start() { Fl::add_timeout(turn_seconds, &Robot::tick, this); }
+void Robot::start() {
+  started_ = true;
+  tries_ = 0;
+  Fl::add_timeout(turn_seconds, &Robot::tick, this);
+}
 
 void Robot::tick(void* data) {
   auto* self = static_cast<Robot*>(data);
-  if (self->steps_.empty()) return;
   Fl::repeat_timeout(turn_seconds, &Robot::tick, self);
+  if (self->gave_up_) {
+    self->end_program();
+    return;
+  }
+  if (self->steps_.empty()) {
+    if (++self->tries_ >= max_tries) self->give_up("the end of the program after the last step");
+    return;
+  }
   // The screen settles first: input the server holds is handled, damaged windows drawn.
   Fl::flush();
   XSync(fl_display, False);
@@ -109,17 +122,25 @@ void Robot::tick(void* data) {
     self->tries_ = 0;
     return;
   }
-  if (++self->tries_ >= max_tries) self->give_up();
+  if (++self->tries_ >= max_tries) self->give_up(self->steps_.front().name);
 }
 
-void Robot::give_up() {
-  ADD_FAILURE() << "the screen never reached: " << steps_.front().name;
+void Robot::give_up(const std::string& awaited) {
+  ADD_FAILURE() << "the screen never reached: " << awaited << " (see stuck.png)";
+  grab_screen(fl_display).save_png(screenshot_path("stuck"));
   steps_.clear();
-  Fl::remove_timeout(&Robot::tick, this);
-  // Modal boxes close; the program's loop ends.
+  gave_up_ = true;
+}
+
+void Robot::end_program() {
+  // Every turn until the program ends: open menus get Escape, modal boxes close, the loop is
+  // asked to end.
+  if (Fl::grab() != nullptr) press_key(fl_display, XK_Escape);
+  std::vector<Fl_Window*> modal;
   for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
-    if (w->modal()) w->hide();
+    if (w->modal()) modal.push_back(w);
   }
+  for (Fl_Window* w : modal) w->hide();
   platform::window_system().post_quit();
 }
 

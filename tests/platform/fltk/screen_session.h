@@ -18,7 +18,8 @@ class VirtualScreen {
 // A test's user: steps run one after the other from FLTK's event loop, whichever loop runs at
 // the moment (the program's or a modal box's), each once the screen has settled (every input
 // handled, every window drawn). A step answers false to be tried again at the next turn; a
-// step that never succeeds fails the test and ends the program.
+// step that never succeeds fails the test and ends the program, and so does a program that
+// goes on long after the last step.
 class Robot {
  public:
   using Step = std::function<bool()>;
@@ -32,7 +33,7 @@ class Robot {
   void act(std::string name, std::function<void()> action);
   void wait_until(std::string name, Step condition);
   void start();
-  bool finished() const { return steps_.empty(); }
+  bool finished() const { return started_ && steps_.empty(); }
 
   Display* display() const;
 
@@ -42,10 +43,13 @@ class Robot {
     Step step;
   };
   static void tick(void* self);
-  void give_up();
+  void give_up(const std::string& awaited);
+  void end_program();
 
   std::deque<Entry> steps_;
   int tries_ = 0;
+  bool started_ = false;
+  bool gave_up_ = false;
 };
 
 // Where screenshots are kept: the build folder's screenshots/.
