@@ -196,7 +196,7 @@ int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start,
   return next;
 }
 
-std::string RichEdit::rtf() const { return to_rtf(document_); }
+std::string RichEdit::rtf(std::optional<int> page_margin_twips) const { return to_rtf(document_, page_margin_twips); }
 
 void RichEdit::on_paint(DeviceContext& dc, const Rect&) {
   const RichTextLayout& layout = screen_layout();

@@ -58,7 +58,8 @@ class RichEdit : public Control {
   // even one line fits, so a caller's page loop can see that it makes no progress.
   int format_range(DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render) const;
 
-  std::string rtf() const;
+  // The text as RTF; with page margins, asking a word processor for them (see to_rtf).
+  std::string rtf(std::optional<int> page_margin_twips = std::nullopt) const;
 
  protected:
   void on_paint(DeviceContext& dc, const Rect& invalid) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -9,9 +10,15 @@ namespace platform {
 namespace {
 
 void append_text(std::string& out, const std::string& text) {
+  char previous = 0;
   for (char c : text) {
     const auto u = static_cast<unsigned char>(c);
-    if (c == '\\' || c == '{' || c == '}') {
+    if (c == ' ' && previous == ' ') {
+      // An empty group between the blanks of a run: Writer reads a run of blanks in one piece
+      // as blanks widened by a narrow space each, which pushes the columns after it past
+      // their tab stops.
+      out += "{} ";
+    } else if (c == '\\' || c == '{' || c == '}') {
       out += '\\';
       out += c;
     } else if (c == '\t') {
@@ -23,12 +30,13 @@ void append_text(std::string& out, const std::string& text) {
     } else {
       out += c;
     }
+    previous = c;
   }
 }
 
 }  // namespace
 
-std::string to_rtf(const RichText& text) {
+std::string to_rtf(const RichText& text, std::optional<int> page_margin_twips) {
   // Faces in order of use; the first is the default font.
   std::vector<std::pair<std::string, int>> fonts;
   auto font_index = [&](const CharFormat& f) {
@@ -47,7 +55,12 @@ std::string to_rtf(const RichText& text) {
     append_text(out, fonts[i].first);
     out += ";}";
   }
-  out += "}\r\n\\viewkind4\\uc1";
+  out += "}\r\n\\deftab" + std::to_string(default_tab_twips);
+  if (page_margin_twips) {
+    const std::string m = std::to_string(*page_margin_twips);
+    out += "\\margl" + m + "\\margr" + m + "\\margt" + m + "\\margb" + m;
+  }
+  out += "\\viewkind4\\uc1";
 
   CharFormat current;
   bool first_run = true;
@@ -77,7 +90,9 @@ std::string to_rtf(const RichText& text) {
       current = f;
       first_run = false;
     }
-    if (p + 1 < text.paragraph_count()) out += "\\par\r\n";
+    // Every paragraph ends with its mark, the last one too: word processors drop a last
+    // paragraph that has none, and with it an empty line that ends the text.
+    out += "\\par\r\n";
   }
   out += "}\r\n";
   return out;

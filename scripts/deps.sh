@@ -1,6 +1,11 @@
 # Sourced by the scripts: installs the Debian packages the build needs, only
-# those that are missing.
+# those that are missing. A first argument --no-install-recommends is passed on to apt-get.
 korvande_install_missing() {
+  local options=()
+  if [ "${1:-}" = --no-install-recommends ]; then
+    options+=("$1")
+    shift
+  fi
   local missing=()
   local pkg
   for pkg in "$@"; do
@@ -10,13 +15,17 @@ korvande_install_missing() {
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
-    apt-get install -y -qq "${missing[@]}"
+    apt-get install -y -qq "${options[@]}" "${missing[@]}"
   fi
 }
 
 KORVANDE_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev ccache locales
   # The on-screen backend, and the virtual X server its tests (and a run without a display) use.
   libfltk1.3-dev libpng-dev libxtst-dev fonts-dejavu-core xvfb)
+
+# The tests open the saved report in a word processor: LibreOffice Writer without its GUI
+# converts it, poppler's pdftotext reads the PDF back.
+KORVANDE_TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils)
 
 # The number tests also run under a locale with a decimal comma.
 korvande_ensure_test_locale() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,9 +29,14 @@ struct RtfReader {
   std::vector<Char> chars;
   std::vector<std::vector<int>> paragraph_tabs{{}};
 
+  std::map<std::string, int> document_values;  // \deftab, \margl, ...
+
+  // Every \par ends a paragraph; text after the last one makes one more paragraph only when there
+  // is some, as word processors read it.
   std::string text() const {
     std::string t;
     for (const Char& ch : chars) t += ch.c;
+    if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) t.resize(t.size() - 2);
     return t;
   }
 
@@ -43,7 +49,7 @@ struct RtfReader {
     static const std::set<std::string> known = {"rtf", "ansi", "ansicpg", "deff", "fonttbl", "f", "fnil",
                                                 "fcharset", "viewkind", "uc", "pard", "ql", "qc", "qr",
                                                 "li", "ri", "fi", "tx", "fs", "b", "i", "ul", "ulnone",
-                                                "par", "tab"};
+                                                "par", "tab", "deftab", "margl", "margr", "margt", "margb"};
     if (rtf.rfind("{\\rtf1", 0) != 0) {
       error = "no {\\rtf1 header";
       return;
@@ -107,6 +113,7 @@ struct RtfReader {
           } else if (word == "qc") alignment = 'c';
           else if (word == "qr") alignment = 'r';
           else if (word == "tx") paragraph_tabs.back().push_back(value);
+          else if (word == "deftab" || word.rfind("marg", 0) == 0) document_values[word] = value;
           else if (word == "par") {
             chars.push_back({'\r', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
             chars.push_back({'\n', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
@@ -170,7 +177,7 @@ TEST(RtfTest, AReportLikeDocumentReadsBackWithFontsBoldTabsAndParagraphs) {
   ASSERT_EQ(reader.error, "") << rtf;
   EXPECT_EQ(reader.text(), doc.text());
   EXPECT_EQ(reader.fonts, (std::vector<std::string>{"Arial", "Courier New"}));
-  ASSERT_EQ(reader.chars.size(), doc.text().size());
+  ASSERT_EQ(reader.chars.size(), doc.text().size() + 2);  // and the last paragraph's mark
   const auto& z = reader.chars[0];
   EXPECT_EQ(z.half_points, 52);
   EXPECT_TRUE(z.bold);
@@ -190,7 +197,7 @@ TEST(RtfTest, AReportLikeDocumentReadsBackWithFontsBoldTabsAndParagraphs) {
 }
 
 TEST(RtfTest, EmptyAndPlainDocumentsAreValid) {
-  for (const char* text : {"", "plain", "\r\n\r\n", "a}b{c\\d\te"}) {
+  for (const char* text : {"", "plain", "\r\n\r\n", "ends with an empty line\r\n", "a}b{c\\d\te"}) {
     RichText doc;
     doc.replace(0, 0, text, CharFormat{});
     const RtfReader reader(to_rtf(doc));
@@ -198,6 +205,30 @@ TEST(RtfTest, EmptyAndPlainDocumentsAreValid) {
     EXPECT_EQ(reader.text(), doc.text()) << text;
     EXPECT_EQ(reader.fonts, std::vector<std::string>{"Arial"});
   }
+}
+
+TEST(RtfTest, HalfInchDefaultTabsAndThePageMarginsWhenGiven) {
+  RichText doc;
+  doc.replace(0, 0, "a\tb", CharFormat{});
+  const RtfReader plain(to_rtf(doc));
+  ASSERT_EQ(plain.error, "");
+  EXPECT_EQ(plain.document_values, (std::map<std::string, int>{{"deftab", 720}}));
+  const RtfReader printed(to_rtf(doc, 720));
+  ASSERT_EQ(printed.error, "");
+  EXPECT_EQ(printed.document_values,
+            (std::map<std::string, int>{{"deftab", 720}, {"margb", 720}, {"margl", 720}, {"margr", 720}, {"margt", 720}}));
+  EXPECT_EQ(printed.text(), "a\tb");
+}
+
+TEST(RtfTest, RunsOfBlanksAreWrittenBlankByBlank) {
+  RichText doc;
+  doc.replace(0, 0, "Phone:   Fax:\t      Units  ", CharFormat{});
+  const std::string rtf = to_rtf(doc);
+  const RtfReader reader(rtf);
+  ASSERT_EQ(reader.error, "");
+  EXPECT_EQ(reader.text(), doc.text());
+  EXPECT_NE(rtf.find("Phone: {} {} Fax:"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("Units {} \\par"), std::string::npos) << rtf;
 }
 
 TEST(RtfTest, TheReaderRejectsWhatIsNotRtf) {

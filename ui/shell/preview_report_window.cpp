@@ -233,7 +233,8 @@ void ReportPreview::choose_file_and_save_rtf(bool rebuild) {
 
 bool ReportPreview::write_rtf(bool second_try) {
   const std::string path = rtf_path();
-  const std::string text = preview_window_->edit_box().rtf();
+  // With the printed page's margins, a word processor keeps every report line on one line.
+  const std::string text = preview_window_->edit_box().rtf(PluvRichEdit::page_margin_twips);
   std::fstream file;
   if (second_try) {
     file.open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);

@@ -173,6 +173,7 @@ TEST_F(ReportPreviewTest, SaveWritesTheReportAsRtfWhereChosenOrAsKorvandeRtfInTh
     EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
     EXPECT_NE(rtf.find("RAZIZOVORE"), std::string::npos);
     EXPECT_NE(rtf.find("ZAVO"), std::string::npos);
+    EXPECT_NE(rtf.find("\\margl720\\margr720\\margt720\\margb720"), std::string::npos);
     ASSERT_FALSE(box_texts().empty());
     EXPECT_EQ(box_texts().back(), "The KORVANDE Report has been saved to " + chosen.string() + ".");
     EXPECT_EQ(backend().message_boxes().back().title, "Saved to RTF File");
