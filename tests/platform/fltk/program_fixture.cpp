@@ -7,7 +7,13 @@
 
 #include <filesystem>
 
+#include "foundation/data/sizing_modified_flag.h"
+#include "foundation/errors/error_log.h"
+#include "foundation/records/package_info.h"
 #include "platform/fltk/native_window.h"
+#include "sizing/application/sizing_specification.h"
+#include "ui/shell/pluv_message_box.h"
+#include "ui/shell/pluv_popup_window.h"
 #include "platform/win32_constants.h"
 #include "platform/window_system.h"
 #include "ui/shell/preview_report_window.h"
@@ -16,8 +22,23 @@ namespace screen_test {
 
 void OnScreen::SetUp() { backend_ = &platform::fltk::install_fltk_backend(); }
 
+namespace {
+
+// What one run of the program leaves in the process's shared objects.
+void reset_program_state() {
+  korvande::SizingSpecification::reset_parts_for_testing();
+  korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
+  korvande::PackageInfo::shared_package().reset_for_testing();
+  korvande::SizingModifiedFlag::clear();
+  korvande::PluvPopupWindow::reset_geometry_for_testing();
+  korvande::PluvMessageBox::set_application(nullptr);
+}
+
+}  // namespace
+
 void ProgramOnScreen::SetUp() {
   OnScreen::SetUp();
+  reset_program_state();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   data_directory_ = std::string(KORVANDE_SCREENSHOT_DIR) + "/../screen-test-data/" + info->name();
   std::filesystem::remove_all(data_directory_);
@@ -30,6 +51,7 @@ void ProgramOnScreen::SetUp() {
 
 void ProgramOnScreen::TearDown() {
   starter_.reset();
+  reset_program_state();
   Fl::flush();
 }
 
@@ -104,6 +126,18 @@ void OnScreen::click_button(const platform::Window& window, const std::string& c
   ADD_FAILURE() << "no button \"" << caption << "\" on " << window.text();
 }
 
+std::vector<platform::Rect> OnScreen::boxed_rects(const platform::Window& window) const {
+  std::vector<platform::Rect> out;
+  for (const platform::Window* c : controls_of(window)) {
+    if (!c->is_visible() || c->class_name() == "STATIC") continue;
+    platform::Rect r = screen_rect(*c);
+    // A drop-down box covers its list's place only while the list is open.
+    if (c->class_name() == "COMBOBOX") r.bottom = r.top + 24;
+    out.push_back(r);
+  }
+  return out;
+}
+
 void OnScreen::alt_key(KeySym key) {
   Display* d = display();
   // The keys go to the main window: the pointer rests on its menu bar, beyond the titles.
@@ -126,22 +160,33 @@ Image OnScreen::screenshot(const std::string& name, const platform::Window& top_
 }
 
 bool expect_outline_at(const Image& screen, const platform::Rect& rect, const platform::Window& control,
-                       Pixel background) {
+                       Pixel background, const std::vector<platform::Rect>& neighbours) {
   const std::string kind = control.class_name();
   const bool check_box = kind == "BUTTON" && (control.style() & 0xF) == platform::BS_AUTOCHECKBOX;
   if (kind == "STATIC" || check_box || !control.is_visible()) return false;
   const bool combo = kind == "COMBOBOX";
   // The share of a line's pixels that are (or are not) background: most, as a neighbour's text
   // may reach across a line here and there.
+  const auto covered = [&](int x, int y) {
+    for (const platform::Rect& n : neighbours) {
+      if (n.left != rect.left || n.top != rect.top) {
+        if (n.contains({x, y})) return true;
+      }
+    }
+    return false;
+  };
   const auto share = [&](int x0, int y0, int dx, int dy, int count, bool want_background) {
     int hits = 0;
+    int looked = 0;
     for (int i = 0; i < count; ++i) {
       const int x = x0 + i * dx;
       const int y = y0 + i * dy;
+      if (want_background && covered(x, y)) continue;
+      ++looked;
       const bool is_background = screen.at(x, y) == background;
       if (is_background == want_background) ++hits;
     }
-    return count > 0 ? static_cast<double>(hits) / count : 1.0;
+    return looked > 0 ? static_cast<double>(hits) / looked : 1.0;
   };
   const int w = rect.width();
   const int h = combo ? 20 : rect.height();

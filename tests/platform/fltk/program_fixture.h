@@ -39,6 +39,8 @@ class OnScreen : public ::testing::Test {
   // Input: a click into the middle of the window's button with this caption (the test fails
   // when there is none); a key with Alt held over the main window (the menu bar's mnemonics), a screenshot kept as an artifact.
   void click_button(const platform::Window& window, const std::string& caption);
+  // The screen rectangles of the window's visible controls other than static texts.
+  std::vector<platform::Rect> boxed_rects(const platform::Window& window) const;
   void alt_key(KeySym key);
   Image screenshot(const std::string& name, const platform::Window& top_level) const;
 
@@ -67,10 +69,11 @@ class ProgramOnScreen : public OnScreen {
 // Checks on the screen that a boxed control (text box, drop-down box, button, list, rich edit)
 // stands where the core placed it: along each edge of its rectangle the screen shows its frame,
 // and just outside it the window's background. A drop-down box is checked on its closed box's
-// top, left and right edges. Controls without a frame (static texts, check boxes) are skipped;
-// false when the control was one of them.
+// top, left and right edges. Outside an edge, the places that other controls cover (neighbours,
+// in the same screen coordinates) are not looked at. Controls without a frame (static texts,
+// check boxes) are skipped; false when the control was one of them.
 bool expect_outline_at(const Image& screen, const platform::Rect& rect, const platform::Window& control,
-                       Pixel background);
+                       Pixel background, const std::vector<platform::Rect>& neighbours);
 
 // The controls of a window and of its children, in creation order.
 std::vector<const platform::Window*> controls_of(const platform::Window& window);

@@ -42,8 +42,9 @@ TEST_F(ProgramOnScreen, ReportPreviewShowsItsControlsAndPrintsPagesWithTheLogo) 
     screenshot("report_preview", preview);
     const Image screen = grab_screen(display());
     int checked = 0;
+    const std::vector<platform::Rect> boxes = boxed_rects(preview);
     for (const Window* control : controls_of(preview)) {
-      if (expect_outline_at(screen, screen_rect(*control), *control, grey_background)) ++checked;
+      if (expect_outline_at(screen, screen_rect(*control), *control, grey_background, boxes)) ++checked;
     }
     EXPECT_EQ(checked, 4) << "the text and its three buttons";
   });

@@ -95,6 +95,18 @@ void Robot::act(std::string name, std::function<void()> action) {
 
 void Robot::wait_until(std::string name, Step condition) { steps_.push_back({std::move(name), std::move(condition)}); }
 
+void Robot::if_still_running(std::string name, Step step) {
+  steps_.push_back({std::move(name), std::move(step), true});
+}
+
+bool Robot::finished() const {
+  if (!started_) return false;
+  for (const Entry& entry : steps_) {
+    if (!entry.needless_after_end) return false;
+  }
+  return true;
+}
+
 void Robot::start() {
   started_ = true;
   tries_ = 0;

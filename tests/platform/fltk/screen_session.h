@@ -32,8 +32,12 @@ class Robot {
 
   void act(std::string name, std::function<void()> action);
   void wait_until(std::string name, Step condition);
+  // A last step that the program's own end may make needless (it may end before the step's
+  // turn comes).
+  void if_still_running(std::string name, Step step);
   void start();
-  bool finished() const { return started_ && steps_.empty(); }
+  // Every step was taken, but those the program's end made needless.
+  bool finished() const;
 
   Display* display() const;
 
@@ -41,6 +45,7 @@ class Robot {
   struct Entry {
     std::string name;
     Step step;
+    bool needless_after_end = false;
   };
   static void tick(void* self);
   void give_up(const std::string& awaited);

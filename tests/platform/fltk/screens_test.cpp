@@ -4,6 +4,8 @@
 #include <FL/x.H>
 #include <X11/keysym.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "foundation/measures/triple_pressure.h"
@@ -36,8 +38,9 @@ class ScreensOnScreen : public ProgramOnScreen {
       screenshot(shot, screen_window);
       const Image screen = grab_screen(display());
       int boxed = 0;
+      const std::vector<platform::Rect> boxes = boxed_rects(screen_window);
       for (const Window* control : controls_of(screen_window)) {
-        if (expect_outline_at(screen, screen_rect(*control), *control, grey_background)) ++boxed;
+        if (expect_outline_at(screen, screen_rect(*control), *control, grey_background, boxes)) ++boxed;
       }
       EXPECT_GT(boxed, 3) << title;
     });
@@ -55,7 +58,7 @@ TEST_F(ScreensOnScreen, ApplicationInputTakesTypedValuesIntoTheSizingAndRefusesL
   robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
   robot().act("Window > Application Input", [&] { alt_key(XK_w); });
   robot().act("", [&] { press_key(display(), XK_a); });
-  look_at_screen("Application Input", "application_input");
+  look_at_screen("Application Input", "application_input_air");
   robot().act("a click into the minimum pressure, Tab", [&] {
     click_into(application_input().minimum_pressure_text());
     press_key(display(), XK_Tab);
@@ -86,11 +89,43 @@ TEST_F(ScreensOnScreen, ApplicationInputTakesTypedValuesIntoTheSizingAndRefusesL
     EXPECT_EQ(application().pressure().maximum_value(), maximum_before) << "letters change nothing";
     click_button(application_input(), "Meter Type");
   });
-  look_at_screen("Meter Type", "meter_type");
+  look_at_screen("Meter Type", "meter_type_air");
   robot().act("File > Exit", [&] { alt_key(XK_f); });
   robot().act("", [&] { press_key(display(), XK_x); });
   robot().wait_until("the question to save", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
   robot().act("No", [&] { press_key(display(), XK_n); });
+  EXPECT_EQ(run_program(), 0);
+}
+
+// The five screens in turn, each reached with its predecessor's Next button, on the sizing of
+// an in-house calibrated insertion turbine (the only meter with a "Calibration Info" screen).
+TEST_F(ScreensOnScreen, EveryScreenShowsItsControlsWhereTheCorePlacesThem) {
+  std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",
+                             std::filesystem::copy_options::overwrite_existing);
+  struct Screen {
+    const char* title;
+    const char* shot;
+  };
+  const Screen screens[] = {{"Customer Information", "screen_1_customer_information"},
+                            {"Application Input", "screen_2_application_input"},
+                            {"Meter Type", "screen_3_meter_type"},
+                            {"Order Code Buildup", "screen_4_order_code_buildup"},
+                            {"Calibration Info", "screen_5_calibration_info"}};
+  for (std::size_t i = 0; i < std::size(screens); ++i) {
+    look_at_screen(screens[i].title, screens[i].shot);
+    if (i + 1 < std::size(screens)) {
+      const std::string here = screens[i].title;
+      const std::string next = screens[i + 1].title;
+      robot().act("Next: " + next, [this, here, next] { click_button(*shown_popup(here), next); });
+    }
+  }
+  robot().act("File > Exit", [&] { alt_key(XK_f); });
+  robot().act("", [&] { press_key(display(), XK_x); });
+  robot().if_still_running("No to the question to save", [&] {
+    if (Fl::modal() == nullptr || !Fl::modal()->shown()) return false;
+    press_key(display(), XK_n);
+    return true;
+  });
   EXPECT_EQ(run_program(), 0);
 }
 
