@@ -6,11 +6,22 @@
 #include "ui/screens/korvande_screen_views.h"
 #include "ui/shell/preview_report_window.h"
 #include "ui/shell/zavo_starter.h"
+#ifdef KORVANDE_HAVE_FLTK
+#include "platform/fltk/fltk_backend.h"
+#endif
 
 int main() {
-  // Only the test backend exists so far: the program starts, runs to its first idle moment and,
-  // having no user input to wait for, ends.
+  // On a display the program shows its windows; without one it runs on the test backend, to
+  // its first idle moment and, having no user input to wait for, ends.
+#ifdef KORVANDE_HAVE_FLTK
+  if (platform::fltk::display_available()) {
+    platform::fltk::install_fltk_backend();
+  } else {
+    platform::headless::install_headless_backend();
+  }
+#else
   platform::headless::install_headless_backend();
+#endif
   korvande::KorvandeScreenViews screens;
   korvande::StartupOptions options;
   options.screens = &screens;

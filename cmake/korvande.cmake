@@ -1,10 +1,11 @@
 # korvande_library(<folder> [<dependency folder>...])
-# Builds korvande_<folder> from every .cpp below <folder>/; a folder without
-# sources yet produces no library.
+# Builds korvande_<folder> from every .cpp below <folder>/, except the sub-folders that build
+# their own library (they hold a CMakeLists.txt); a folder without sources yet produces no
+# library.
 set(KORVANDE_LIBRARIES "" CACHE INTERNAL "")
 
 function(korvande_library folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  korvande_sources(sources "${PROJECT_SOURCE_DIR}/${folder}")
   if(NOT sources)
     return()
   endif()
@@ -18,4 +19,16 @@ function(korvande_library folder)
     endif()
   endforeach()
   set(KORVANDE_LIBRARIES ${KORVANDE_LIBRARIES} ${folder} CACHE INTERNAL "")
+endfunction()
+
+# korvande_sources(<variable> <directory>): every .cpp below the directory, without the
+# sub-folders that hold a CMakeLists.txt of their own.
+function(korvande_sources variable directory)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${directory}/*.cpp")
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS "${directory}/*/CMakeLists.txt")
+  foreach(list_file IN LISTS own_lists)
+    get_filename_component(own_folder "${list_file}" DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
+  endforeach()
+  set(${variable} ${sources} PARENT_SCOPE)
 endfunction()

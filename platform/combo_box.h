@@ -30,6 +30,8 @@ class ComboBox : public Control {
   int selection() const { return selection_; }
 
   bool dropped() const { return dropped_; }
+  // The entry marked in the open list (-1: none).
+  int highlight() const { return highlight_; }
   void show_dropdown(bool show);
 
   // The user picks an entry from the open list: the list closes, and when the selection
