@@ -1,20 +1,20 @@
-#include "ui/screens/meter_type_fluid_interface.h"
+#include "ui/screens/fluid_interface.h"
 
 #include "sizing/application/customer_application.h"
 #include "sizing/fluids/fluid_factory.h"
 
 namespace korvande {
 
-MeterTypeFluidInterface::MeterTypeFluidInterface(ControlGroup& data_window, CustomerApplication& customer_application)
-    : ChildInterface(data_window, customer_application), customer_application_(&customer_application) {
+FluidInterface::FluidInterface(ControlGroup& control_group, CustomerApplication& customer_application)
+    : ChildInterface(control_group, customer_application), customer_application_(&customer_application) {
   register_with(customer_application.fluid_factory().fluid_type());
 }
 
-MeterTypeFluidInterface::~MeterTypeFluidInterface() = default;
+FluidInterface::~FluidInterface() = default;
 
-Fluid* MeterTypeFluidInterface::fluid() const { return customer_application_->fluid(); }
+Fluid* FluidInterface::fluid() const { return customer_application_->fluid(); }
 
-void MeterTypeFluidInterface::on_notification() {
+void FluidInterface::on_notification() {
   if (!has_business_terminal()) return;
   disconnect_all_bridges();
   detach_all_bridges();
@@ -23,7 +23,7 @@ void MeterTypeFluidInterface::on_notification() {
   connect_all_bridges();
 }
 
-void MeterTypeFluidInterface::close() {
+void FluidInterface::close() {
   ChildInterface::close();
   unregister();
 }
