@@ -47,7 +47,7 @@ PublicTripleMeasure& VelocityDisplayInterface::triple() const { return customer_
 PublicTripleMeasure& FlowRateDisplayInterface::triple() const { return customer_application().flow_rate(); }
 
 DensityDisplayInterface::DensityDisplayInterface(MeterTypeWindow& window, CustomerApplication& application)
-    : MeterTypeFluidInterface(window, application), window_(&window) {}
+    : FluidInterface(window, application), window_(&window) {}
 
 void DensityDisplayInterface::make_bridges() {
   Fluid* current = fluid();
@@ -74,7 +74,7 @@ void DensityDisplayInterface::make_bridges() {
 }
 
 ViscosityDisplayInterface::ViscosityDisplayInterface(MeterTypeWindow& window, CustomerApplication& application)
-    : MeterTypeFluidInterface(window, application), window_(&window) {}
+    : FluidInterface(window, application), window_(&window) {}
 
 void ViscosityDisplayInterface::make_bridges() {
   if (Fluid* current = fluid()) make_triple_row_bridges(*this, window_->flow_info_list(), current->viscosity(), row);

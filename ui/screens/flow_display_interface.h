@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/bridges/child_interface.h"
-#include "ui/screens/meter_type_fluid_interface.h"
+#include "ui/screens/fluid_interface.h"
 
 namespace korvande {
 
@@ -65,7 +65,7 @@ class FlowRateDisplayInterface : public FlowDisplayInterface {
 };
 
 // Row 3, the current fluid's densities; built anew when the fluid type changes.
-class DensityDisplayInterface : public MeterTypeFluidInterface {
+class DensityDisplayInterface : public FluidInterface {
  public:
   static constexpr int row = 3;
   DensityDisplayInterface(MeterTypeWindow& window, CustomerApplication& application);
@@ -78,7 +78,7 @@ class DensityDisplayInterface : public MeterTypeFluidInterface {
 };
 
 // Row 4, the current fluid's viscosities (centipoise); built anew when the fluid type changes.
-class ViscosityDisplayInterface : public MeterTypeFluidInterface {
+class ViscosityDisplayInterface : public FluidInterface {
  public:
   static constexpr int row = 4;
   ViscosityDisplayInterface(MeterTypeWindow& window, CustomerApplication& application);

@@ -10,15 +10,7 @@
 namespace korvande {
 
 FluidGroupInterface::FluidGroupInterface(CustomerApplicationWindow& window, Fluid& fluid)
-    : ChildInterface(window, fluid), window_(&window) {
-  fluid_watch_.register_with(fluid.fluid_type_name_dispatcher());
-}
-
-void FluidGroupInterface::close() {
-  if (!fluid_exists()) set_business_terminal(nullptr);
-  ChildInterface::close();
-  fluid_watch_.unregister();
-}
+    : ChildInterface(window, fluid, fluid.fluid_type_name_dispatcher()), window_(&window) {}
 
 OtherGasFluidInterface::OtherGasFluidInterface(CustomerApplicationWindow& window, OtherGasFluid& gas)
     : FluidGroupInterface(window, gas), gas_(&gas) {}

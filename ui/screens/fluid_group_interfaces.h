@@ -16,23 +16,13 @@ class OtherLiquidFluid;
 // whose fluid is gone closes without touching it.
 class FluidGroupInterface : public ChildInterface {
  public:
-  bool fluid_exists() const { return fluid_watch_.dispatcher() != nullptr; }
-  void close() override;
-
   CustomerApplicationWindow& window_terminal() const { return *window_; }
 
  protected:
   FluidGroupInterface(CustomerApplicationWindow& window, Fluid& fluid);
 
  private:
-  // Listens to a data item of the fluid, which unlinks it when the fluid is destroyed.
-  class Watch : public Notifiable {
-   public:
-    void on_notification() override {}
-  };
-
   CustomerApplicationWindow* window_;
-  Watch fluid_watch_;
 };
 
 // Another gas: the real-gas drop-down, and while "Ideal Gas" is chosen the gas's own name.

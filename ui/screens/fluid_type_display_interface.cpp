@@ -8,7 +8,7 @@
 namespace korvande {
 
 FluidTypeDisplayInterface::FluidTypeDisplayInterface(MeterTypeWindow& window, CustomerApplication& customer_application)
-    : MeterTypeFluidInterface(window, customer_application), window_(&window) {}
+    : FluidInterface(window, customer_application), window_(&window) {}
 
 void FluidTypeDisplayInterface::make_bridges() {
   Fluid* current = fluid();

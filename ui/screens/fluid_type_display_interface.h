@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/screens/meter_type_fluid_interface.h"
+#include "ui/screens/fluid_interface.h"
 
 namespace korvande {
 
@@ -7,7 +7,7 @@ class MeterTypeWindow;
 
 // The fluid's name on the "Meter Type" screen, and its specific gravity for the fluids that show
 // one (the label and the box are hidden for the others).
-class FluidTypeDisplayInterface : public MeterTypeFluidInterface {
+class FluidTypeDisplayInterface : public FluidInterface {
  public:
   FluidTypeDisplayInterface(MeterTypeWindow& window, CustomerApplication& customer_application);
 

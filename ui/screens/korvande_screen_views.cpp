@@ -18,9 +18,9 @@ std::shared_ptr<StateManagerInterface> KorvandeScreenViews::make_screen_view(int
   switch (screen_index) {
     case StateCustomerInfoInterface::screen_index:
       return std::make_shared<StateCustomerInfoInterface>(main_window, sizing);
-    case StateCustomerApplicationInterface::screen_id:
+    case StateCustomerApplicationInterface::screen_index:
       return std::make_shared<StateCustomerApplicationInterface>(main_window, sizing);
-    case StateMeterTypeInterface::meter_type_interface_id:
+    case StateMeterTypeInterface::screen_index:
       return std::make_shared<StateMeterTypeInterface>(main_window, sizing);
     case StateOrderCodeInterface::screen_index:
       return std::make_shared<StateOrderCodeInterface>(main_window, sizing);

@@ -151,7 +151,7 @@ void StateCalibrationInfoInterface::close() {
 
 CalibrationPointInterface::CalibrationPointInterface(CalibrationPointControlGroup& control_group,
                                                      CalibrationPoint& calibration_point)
-    : MeterTypeChildInterface(control_group, calibration_point, calibration_point.frequency()),
+    : ChildInterface(control_group, calibration_point, calibration_point.frequency()),
       row_(&control_group),
       point_(&calibration_point) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "ui/screens/meter_type_child_interface.h"
+#include "ui/bridges/child_interface.h"
 #include "ui/bridges/public_static_text_bridge.h"
 #include "ui/screens/row_screen_interface.h"
 
@@ -56,7 +56,7 @@ class StateCalibrationInfoInterface : public RowScreenInterface {
 };
 
 // One calibration point's frequency and velocity.
-class CalibrationPointInterface : public MeterTypeChildInterface {
+class CalibrationPointInterface : public ChildInterface {
  public:
   CalibrationPointInterface(CalibrationPointControlGroup& control_group, CalibrationPoint& calibration_point);
 

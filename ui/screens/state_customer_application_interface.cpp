@@ -16,7 +16,7 @@ namespace korvande {
 StateCustomerApplicationInterface::StateCustomerApplicationInterface(platform::Window& parent_window,
                                                                      SizingSpecification& sizing_specification)
     : StateManagerInterface(parent_window, sizing_specification) {
-  set_interface_id(screen_id);
+  set_interface_id(screen_index);
 }
 
 CustomerApplication& StateCustomerApplicationInterface::customer_application() {

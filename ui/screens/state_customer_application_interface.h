@@ -14,7 +14,7 @@ class SizingSpecification;
 // the other gas, the other liquid and the specific gravity come and go with the fluid type.
 class StateCustomerApplicationInterface : public StateManagerInterface, public FluidRowNeeds {
  public:
-  static constexpr int screen_id = 2;
+  static constexpr int screen_index = 2;
 
   StateCustomerApplicationInterface(platform::Window& parent_window, SizingSpecification& sizing_specification);
 

@@ -17,7 +17,7 @@ namespace korvande {
 StateMeterTypeInterface::StateMeterTypeInterface(platform::Window& parent_window,
                                                  SizingSpecification& sizing_specification)
     : StateManagerInterface(parent_window, sizing_specification), sizing_specification_(&sizing_specification) {
-  set_interface_id(meter_type_interface_id);
+  set_interface_id(screen_index);
 }
 
 StateMeterTypeInterface::~StateMeterTypeInterface() = default;

@@ -13,7 +13,7 @@ class SizingSpecification;
 // where the work order finds it and has the current meter type place its model grid on it.
 class StateMeterTypeInterface : public StateManagerInterface, public MeterTypeScreen {
  public:
-  static constexpr int meter_type_interface_id = 3;
+  static constexpr int screen_index = 3;
 
   StateMeterTypeInterface(platform::Window& parent_window, SizingSpecification& sizing_specification);
   ~StateMeterTypeInterface() override;

@@ -82,7 +82,7 @@ void StateOrderCodeInterface::make_check_button_bridge() {
 
 ModelCategoryInterface::ModelCategoryInterface(ModelCategoryControlGroup& control_group,
                                                ModelSpecificationCategory& category)
-    : MeterTypeChildInterface(control_group, category, category), row_(&control_group), category_(&category) {}
+    : ChildInterface(control_group, category, category), row_(&control_group), category_(&category) {}
 
 void ModelCategoryInterface::make_bridges() {
   ModelSpecificationCategory* category = category_;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "ui/screens/meter_type_child_interface.h"
+#include "ui/bridges/child_interface.h"
 #include "ui/screens/row_screen_interface.h"
 
 namespace korvande {
@@ -41,7 +41,7 @@ class StateOrderCodeInterface : public RowScreenInterface {
 };
 
 // One category's row: the drop-down chooses its option, the code box shows the option's code.
-class ModelCategoryInterface : public MeterTypeChildInterface {
+class ModelCategoryInterface : public ChildInterface {
  public:
   ModelCategoryInterface(ModelCategoryControlGroup& control_group, ModelSpecificationCategory& category);
 

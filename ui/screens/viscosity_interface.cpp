@@ -3,37 +3,14 @@
 #include "foundation/measures/viscosity.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/fluids/fluid.h"
-#include "sizing/fluids/fluid_factory.h"
 #include "ui/bridges/maximum_viscosity_bridge.h"
 #include "ui/bridges/minimum_viscosity_bridge.h"
 #include "ui/bridges/nominal_viscosity_bridge.h"
 
 namespace korvande {
 
-FluidInterface::FluidInterface(CustomerApplicationWindow& window, CustomerApplication& customer_application)
-    : ChildInterface(window, customer_application),
-      data_window_(&window),
-      customer_application_(&customer_application) {
-  register_with(customer_application.fluid_factory().fluid_type());
-}
-
-FluidInterface::~FluidInterface() = default;
-
-Fluid* FluidInterface::fluid() const { return customer_application_->fluid(); }
-
-void FluidInterface::on_notification() {
-  if (!has_business_terminal()) return;
-  disconnect_all_bridges();
-  detach_all_bridges();
-  make_bridges();
-  refresh_all_bridges();
-  connect_all_bridges();
-}
-
-void FluidInterface::close() {
-  ChildInterface::close();
-  unregister();
-}
+ViscosityInterface::ViscosityInterface(CustomerApplicationWindow& window, CustomerApplication& customer_application)
+    : FluidInterface(window, customer_application), data_window_(&window) {}
 
 bool ViscosityInterface::viscosity_is_entered() const { return customer_application().viscosity_is_entered(); }
 

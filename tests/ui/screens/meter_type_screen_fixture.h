@@ -34,7 +34,7 @@ class MeterTypeAmongTestScreens : public ScreenViewFactory {
   std::shared_ptr<StateManagerInterface> make_screen_view(int index, platform::Window& main_window,
                                                           SizingSpecification& sizing) override {
     made.push_back(index);
-    if (index == StateMeterTypeInterface::meter_type_interface_id) {
+    if (index == StateMeterTypeInterface::screen_index) {
       return program_.make_screen_view(index, main_window, sizing);
     }
     return others_.make_screen_view(index, main_window, sizing);

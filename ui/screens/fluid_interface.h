@@ -10,10 +10,10 @@ class Fluid;
 // A view of controls bound to the customer application's current fluid. Choosing another fluid
 // type replaces the fluid object, so the view listens to the fluid-type option and, at every
 // choice, builds its bridges anew on the fluid that is current then.
-class MeterTypeFluidInterface : public ChildInterface, public Notifiable {
+class FluidInterface : public ChildInterface, public Notifiable {
  public:
-  MeterTypeFluidInterface(ControlGroup& data_window, CustomerApplication& customer_application);
-  ~MeterTypeFluidInterface() override;
+  FluidInterface(ControlGroup& control_group, CustomerApplication& customer_application);
+  ~FluidInterface() override;
 
   CustomerApplication& customer_application() const { return *customer_application_; }
   // The application's current fluid; null while it has none.
