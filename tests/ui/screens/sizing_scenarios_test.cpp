@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -231,14 +232,14 @@ TEST_P(SizingScenariosTest, EnteredOnTheFiveScreensSavedAndReopened) {
   });
   then([&, this] {
     // Straight to each screen after the open, none of the others visited.
-    void (KorvandeStateManager::*show[])() = {&KorvandeStateManager::show_application_input,
-                                              &KorvandeStateManager::show_meter_type,
-                                              &KorvandeStateManager::show_order_code_buildup};
+    const std::function<void()> show[] = {[this] { state_manager().show_application_input(); },
+                                           [this] { state_manager().show_meter_type(); },
+                                           [this] { state_manager().show_order_code_buildup(); }};
     for (int index = 2; index <= 4; ++index) {
       SCOPED_TRACE(index);
       new_sizing();
       open_file(path);
-      (state_manager().*show[index - 2])();
+      show[index - 2]();
       EXPECT_EQ(shown_screens().front(), screen<ZavoDataWindow>(index).text());
       EXPECT_EQ(shown_values(screen<ZavoDataWindow>(index)), reopened(saved, index));
     }
