@@ -61,12 +61,6 @@ class ApplicationInputShellTest : public ShellTest {
   static void enter(platform::Window& box, const std::string& text) { enter_text(box, text); }
   static void choose(DropDownBox& box, const std::string& entry) { choose_entry(box, entry); }
 
-  // A menu command that may ask to save the sizing first: the answer is no.
-  void menu_discarding(int id) {
-    if (SizingModifiedFlag::is_raised()) backend().answer_message_box(platform::IDNO);
-    EXPECT_TRUE(menu(id));
-  }
-
   // The calculation on the sizing as it stands, and everything it gives, to the last digit.
   static std::string engine_results() {
     SizingSpecification::current()->calculate();

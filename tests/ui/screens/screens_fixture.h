@@ -102,15 +102,11 @@ class ScreensTest : public ShellTest {
   std::string air_file() const { return working.text() + KorvandeApplication::test_file_name; }
   // Discards the sizing shown when it was changed.
   void open_file(const std::string& path) {
-    if (SizingModifiedFlag::is_raised()) backend().answer_message_box(platform::IDNO);
     backend().answer_file_dialog(path);
-    EXPECT_TRUE(menu(menu_option_constants::file_open));
+    menu_discarding(menu_option_constants::file_open);
   }
   void then_exit_discarding() {
-    then([this] {
-      if (SizingModifiedFlag::is_raised()) backend().answer_message_box(platform::IDNO);
-      EXPECT_TRUE(menu(menu_option_constants::file_exit));
-    });
+    then([this] { menu_discarding(menu_option_constants::file_exit); });
   }
   static void enter_text(TextBox& box, std::string_view text) { test_support::enter_text(box, text); }
   platform::Window* focus() const { return platform::window_system().focus(); }

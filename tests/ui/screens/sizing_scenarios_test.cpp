@@ -107,11 +107,6 @@ class SizingScenariosTest : public ScreensTest, public ::testing::WithParamInter
   ZavoOrder& order() { return application().current_sizing_specification().order(); }
   MeterType& meter_type() { return *order().meter_type(); }
 
-  void new_sizing() {
-    if (SizingModifiedFlag::is_raised()) backend().answer_message_box(platform::IDNO);
-    EXPECT_TRUE(menu(file_new));
-  }
-
   // What screens 1 to 4 show, each reached from the Window menu.
   std::vector<std::vector<std::string>> all_screens() {
     std::vector<std::vector<std::string>> shown;
@@ -150,7 +145,7 @@ TEST_P(SizingScenariosTest, EnteredOnTheFiveScreensSavedAndReopened) {
   const std::string path = working.text() + "scenario.siz";
   std::vector<std::vector<std::string>> saved;
   then([&, this] {
-    new_sizing();
+    menu_discarding(file_new);
     CustomerMaintenanceWindow& customer = screen<CustomerMaintenanceWindow>(1);
     EXPECT_EQ(shown_screens().front(), "Customer Information");
     enter_text(customer.customer_name_text(), "Harlow Process Systems");
@@ -214,7 +209,7 @@ TEST_P(SizingScenariosTest, EnteredOnTheFiveScreensSavedAndReopened) {
   });
   then([&, this] {
     // A new sizing shows none of it; the file opened shows all of it, screen after screen.
-    new_sizing();
+    menu_discarding(file_new);
     EXPECT_NE(shown_values(screen<CustomerMaintenanceWindow>(1)), saved[0]);
     open_file(path);
     EXPECT_EQ(shown_screens().front(), "Customer Information");
@@ -237,7 +232,7 @@ TEST_P(SizingScenariosTest, EnteredOnTheFiveScreensSavedAndReopened) {
                                            [this] { state_manager().show_order_code_buildup(); }};
     for (int index = 2; index <= 4; ++index) {
       SCOPED_TRACE(index);
-      new_sizing();
+      menu_discarding(file_new);
       open_file(path);
       show[index - 2]();
       EXPECT_EQ(shown_screens().front(), screen<ZavoDataWindow>(index).text());
