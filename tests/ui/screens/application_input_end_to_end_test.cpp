@@ -6,6 +6,7 @@
 #include "sizing/fluids/other_gas_fluid.h"
 #include "sizing/fluids/other_liquid_fluid.h"
 #include "ui/screens/application_input_shell_fixture.h"
+#include "ui/screens/typed_applications.h"
 
 namespace korvande::test_support {
 namespace {
@@ -18,26 +19,11 @@ using namespace menu_option_constants;
 struct Scenario {
   const char* name;
   std::function<void(CustomerApplication&)> by_program;
-  std::function<void(ApplicationInputShellTest&, CustomerApplicationWindow&)> by_user;
+  void (*by_user)(CustomerApplicationWindow&);
 };
 
 class ApplicationInputEndToEndTest : public ApplicationInputShellTest,
-                                     public ::testing::WithParamInterface<Scenario> {
- public:
-  using ApplicationInputShellTest::choose;
-  using ApplicationInputShellTest::enter;
-};
-
-void type_steam_at_150_psig(ApplicationInputShellTest&, CustomerApplicationWindow& w) {
-  ApplicationInputEndToEndTest::choose(w.data_type_box(), "Saturated Steam");
-  ApplicationInputEndToEndTest::choose(w.pipe_size_box_1(), "3 in. Sched 40");
-  ApplicationInputEndToEndTest::choose(w.units_pressure_text(), "psi");
-  ApplicationInputEndToEndTest::choose(w.gage_abs_text(), "gage");
-  ApplicationInputEndToEndTest::enter(w.minimum_pressure_text(), "150");
-  ApplicationInputEndToEndTest::choose(w.units_flow_rate_1_text(), "pounds");
-  ApplicationInputEndToEndTest::choose(w.units_flow_rate_2_text(), "hr");
-  ApplicationInputEndToEndTest::enter(w.minimum_flow_rate_text(), "5000");
-}
+                                     public ::testing::WithParamInterface<Scenario> {};
 
 const Scenario scenarios[] = {
     {"SaturatedSteam",
@@ -51,9 +37,7 @@ const Scenario scenarios[] = {
        a.flow_rate().set_denominator_from_abbreviation("hr");
        a.flow_rate().set_minimum_from_text("5000");
      },
-     type_steam_at_150_psig},
-    // 60 degF and 200 US gal/min in a 3 in. Sched 40 bore, in metric units at the precision the
-    // screen shows (15.6 C, 757.08 L/min, 77.93 mm).
+     type_saturated_steam},
     {"WaterInMetricUnits",
      [](CustomerApplication& a) {
        a.fluid_factory().fluid_type().select_by_text_and_notify("Water");
@@ -69,20 +53,7 @@ const Scenario scenarios[] = {
        a.flow_rate().set_denominator_from_abbreviation("min");
        a.flow_rate().set_minimum_from_text("757.08");
      },
-     [](ApplicationInputShellTest&, CustomerApplicationWindow& w) {
-       using T = ApplicationInputEndToEndTest;
-       T::choose(w.data_type_box(), "Water");
-       T::choose(w.pipe_size_box_1(), "Actual");
-       T::choose(w.pipe_size_box_3().drop_down_box(), "mm");
-       T::enter(w.pipe_size_box_2(), "77.93");
-       T::choose(w.units_pressure_text(), "bar");
-       T::enter(w.minimum_pressure_text(), "3");
-       T::choose(w.units_temperature_text(), "C");
-       T::enter(w.minimum_temperature_text(), "15.6");
-       T::choose(w.units_flow_rate_1_text(), "liters");
-       T::choose(w.units_flow_rate_2_text(), "min");
-       T::enter(w.minimum_flow_rate_text(), "757.08");
-     }},
+     type_water_in_metric_units},
     {"NaturalGas",
      [](CustomerApplication& a) {
        a.fluid_factory().fluid_type().select_by_text_and_notify("Natural Gas");
@@ -100,23 +71,7 @@ const Scenario scenarios[] = {
        a.flow_rate().set_nominal_from_text("50000");
        a.flow_rate().set_maximum_from_text("80000");
      },
-     [](ApplicationInputShellTest&, CustomerApplicationWindow& w) {
-       using T = ApplicationInputEndToEndTest;
-       T::choose(w.data_type_box(), "Natural Gas");
-       T::enter(w.specific_gravity_text(), "0.65");
-       T::choose(w.pipe_size_box_1(), "4 in. Sched 40");
-       T::enter(w.minimum_pressure_text(), "50");
-       T::enter(w.nominal_pressure_text(), "100");
-       T::enter(w.maximum_pressure_text(), "200");
-       T::enter(w.minimum_temperature_text(), "40");
-       T::enter(w.nominal_temperature_text(), "60");
-       T::enter(w.maximum_temperature_text(), "100");
-       T::choose(w.units_flow_rate_1_text(), "std cu-ft");
-       T::choose(w.units_flow_rate_2_text(), "hr");
-       T::enter(w.minimum_flow_rate_text(), "20,000");
-       T::enter(w.nominal_flow_rate_text(), "50000");
-       T::enter(w.maximum_flow_rate_text(), "80000");
-     }},
+     type_natural_gas},
     {"OtherLiquid",
      [](CustomerApplication& a) {
        a.fluid_factory().fluid_type().select_by_text_and_notify("Other Liquid (not water)");
@@ -133,22 +88,7 @@ const Scenario scenarios[] = {
        a.flow_rate().set_nominal_from_text("40");
        a.flow_rate().set_maximum_from_text("60");
      },
-     [](ApplicationInputShellTest&, CustomerApplicationWindow& w) {
-       using T = ApplicationInputEndToEndTest;
-       T::choose(w.data_type_box(), "Other Liquid (not water)");
-       T::enter(w.name_of_liquid_text(), "Glycol 50%");
-       T::enter(w.specific_gravity_text(), "1.07");
-       T::choose(w.pipe_size_box_1(), "2 in. Sched 40");
-       T::enter(w.minimum_pressure_text(), "30");
-       T::enter(w.minimum_temperature_text(), "80");
-       T::enter(w.minimum_viscosity_text(), "3.5");
-       T::enter(w.nominal_viscosity_text(), "4");
-       T::enter(w.maximum_viscosity_text(), "5");
-       T::choose(w.units_flow_rate_1_text(), "US gal");
-       T::enter(w.minimum_flow_rate_text(), "10");
-       T::enter(w.nominal_flow_rate_text(), "40");
-       T::enter(w.maximum_flow_rate_text(), "60");
-     }},
+     type_other_liquid},
     {"TableGas",
      [](CustomerApplication& a) {
        a.fluid_factory().fluid_type().select_by_text_and_notify("Gas");
@@ -159,16 +99,7 @@ const Scenario scenarios[] = {
        a.flow_rate().set_unit_from_abbreviation("std cu-ft");
        a.flow_rate().set_minimum_from_text("1000");
      },
-     [](ApplicationInputShellTest&, CustomerApplicationWindow& w) {
-       using T = ApplicationInputEndToEndTest;
-       T::choose(w.data_type_box(), "Gas");
-       T::choose(w.real_gas_name_box(), "Methane");
-       T::choose(w.pipe_size_box_1(), "2 in. Sched 40");
-       T::enter(w.minimum_pressure_text(), "250");
-       T::enter(w.minimum_temperature_text(), "70");
-       T::choose(w.units_flow_rate_1_text(), "std cu-ft");
-       T::enter(w.minimum_flow_rate_text(), "1000");
-     }},
+     type_table_gas},
 };
 
 TEST_P(ApplicationInputEndToEndTest, TypedOnTheScreenCalculatedSavedAndReopened) {
@@ -182,7 +113,7 @@ TEST_P(ApplicationInputEndToEndTest, TypedOnTheScreenCalculatedSavedAndReopened)
     menu_discarding(file_new);
     CustomerApplicationWindow& w = open_screen();
     const std::size_t boxes = backend().message_boxes().size();
-    scenario.by_user(*this, w);
+    scenario.by_user(w);
     EXPECT_EQ(backend().message_boxes().size(), boxes);
     EXPECT_EQ(engine_results(), expected);
     const std::string shown = screen_texts(w);

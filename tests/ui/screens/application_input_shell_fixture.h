@@ -14,6 +14,7 @@
 #include "foundation/measures/triple_temperature.h"
 #include "ui/screens/customer_application_window.h"
 #include "ui/screens/korvande_screen_views.h"
+#include "ui/screens/screen_reading.h"
 #include "ui/shell/main_menu.h"
 #include "ui/shell/shell_fixture.h"
 
@@ -57,19 +58,8 @@ class ApplicationInputShellTest : public ShellTest {
     return *screen;
   }
 
-  // Typed into a box (the empty text deletes what it held), which is then left with Tab.
-  static void enter(platform::Window& box, const std::string& text) {
-    EXPECT_TRUE(driver::type_into(box, text));
-    if (text.empty()) driver::press(platform::VK_DELETE);
-    driver::tab();
-  }
-  static void choose(DropDownBox& box, const std::string& entry) { EXPECT_TRUE(driver::choose(box, entry)) << entry; }
-
-  // A menu command that may ask to save the sizing first: the answer is no.
-  void menu_discarding(int id) {
-    if (SizingModifiedFlag::is_raised()) backend().answer_message_box(platform::IDNO);
-    EXPECT_TRUE(menu(id));
-  }
+  static void enter(platform::Window& box, const std::string& text) { enter_text(box, text); }
+  static void choose(DropDownBox& box, const std::string& entry) { choose_entry(box, entry); }
 
   // The calculation on the sizing as it stands, and everything it gives, to the last digit.
   static std::string engine_results() {

@@ -21,6 +21,7 @@
 #include "sizing/order_code/zavo_order.h"
 #include "ui/screens/korvande_screen_views.h"
 #include "ui/screens/meter_type_window.h"
+#include "ui/screens/screen_reading.h"
 #include "ui/screens/state_meter_type_interface.h"
 #include "ui/shell/shell_fixture.h"
 
@@ -111,26 +112,13 @@ class MeterTypeScreenTest : public ShellTest {
   }
 
   // The conditions table as shown, row by row.
-  std::vector<std::vector<std::string>> conditions() {
-    std::vector<std::vector<std::string>> rows;
-    MultiColumnList& grid = window().flow_info_list();
-    for (int r = 1; r <= MeterTypeWindow::flow_info_rows; ++r) {
-      rows.emplace_back();
-      for (int c = 1; c <= MeterTypeWindow::flow_info_columns; ++c) rows.back().push_back(grid.cell_text(r, c));
-    }
-    return rows;
-  }
+  Rows conditions() { return grid_rows(window().flow_info_list(), MeterTypeWindow::flow_info_rows); }
 
   // The model grid as shown; empty without one.
-  std::vector<std::vector<std::string>> models() {
-    std::vector<std::vector<std::string>> rows;
+  Rows models() {
     MultiColumnList* grid = window().models_list();
-    if (grid == nullptr) return rows;
-    for (int r = 1; r < grid->rows_per_column(); ++r) {
-      rows.emplace_back();
-      for (int c = 1; c <= grid->column_count(); ++c) rows.back().push_back(grid->cell_text(r, c));
-    }
-    return rows;
+    if (grid == nullptr) return {};
+    return grid_rows(*grid, grid->rows_per_column() - 1);
   }
 
   // The window's controls with that control id.

@@ -22,7 +22,6 @@ namespace korvande::test_support {
 namespace {
 
 namespace driver = platform::headless::driver;
-using Rows = std::vector<std::vector<std::string>>;
 
 // ---- The window ----
 
@@ -168,18 +167,6 @@ TEST_F(MeterTypeScreenTest, EmptyAndNonFiniteValuesShowAsEmptyCellsAndFluidsWith
 
 // ---- The model grid of every technology ----
 
-// The engine's grid for the same sizing, made apart from the screen.
-class EngineGrid : public MeterTypeScreen {
- public:
-  void add_meter_type_selection(MeterType&, int r, int c) override {
-    rows = r;
-    columns = c;
-  }
-  void remove_meter_type_selection() override {}
-  int rows = 0;
-  int columns = 0;
-};
-
 template <class T>
 std::unique_ptr<MeterType> make_technology(ZavoOrder* order) {
   return MeterType::create<T>(order);
@@ -230,16 +217,8 @@ TEST_F(MeterTypeScreenTest, EveryTechnologyShowsTheEnginesGridForTheSameSizing) 
 
       // The same sizing through the engine alone.
       std::unique_ptr<MeterType> engine = c.engine(&order());
-      EngineGrid grid;
-      engine->calculate();
-      engine->check_service_conditions();
+      const Rows expected = engine_model_rows(*engine);
       ASSERT_TRUE(engine->models_can_be_displayed());
-      engine->load_model_grid(grid);
-      Rows expected;
-      for (int r = 1; r <= grid.rows; ++r) {
-        expected.emplace_back();
-        for (int col = 1; col <= grid.columns; ++col) expected.back().push_back(engine->grid_text(r, col));
-      }
       EXPECT_EQ(shown, expected);
       ASSERT_GE(shown.size(), 3u);
       EXPECT_NE(shown[2][0], "") << "no model shown";

@@ -13,6 +13,7 @@
 #include "ui/controls/pluv_check_box.h"
 #include "ui/controls/text_box.h"
 #include "ui/screens/korvande_screen_views.h"
+#include "ui/screens/screen_reading.h"
 #include "ui/shell/command_button.h"
 #include "ui/shell/shell_fixture.h"
 
@@ -101,25 +102,13 @@ class ScreensTest : public ShellTest {
   std::string air_file() const { return working.text() + KorvandeApplication::test_file_name; }
   // Discards the sizing shown when it was changed.
   void open_file(const std::string& path) {
-    if (SizingModifiedFlag::is_raised()) backend().answer_message_box(platform::IDNO);
     backend().answer_file_dialog(path);
-    EXPECT_TRUE(menu(menu_option_constants::file_open));
+    menu_discarding(menu_option_constants::file_open);
   }
   void then_exit_discarding() {
-    then([this] {
-      if (SizingModifiedFlag::is_raised()) backend().answer_message_box(platform::IDNO);
-      EXPECT_TRUE(menu(menu_option_constants::file_exit));
-    });
+    then([this] { menu_discarding(menu_option_constants::file_exit); });
   }
-  // Types over the box's text (the empty text empties it) and leaves the box with Tab.
-  static void enter_text(TextBox& box, std::string_view text) {
-    namespace driver = platform::headless::driver;
-    EXPECT_TRUE(driver::type_into(box, text));
-    if (text.empty()) {
-      EXPECT_TRUE(driver::press(platform::VK_BACK));
-    }
-    EXPECT_TRUE(driver::tab());
-  }
+  static void enter_text(TextBox& box, std::string_view text) { test_support::enter_text(box, text); }
   platform::Window* focus() const { return platform::window_system().focus(); }
 
   KorvandeScreenViews views;

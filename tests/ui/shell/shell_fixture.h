@@ -86,6 +86,11 @@ class ShellTest : public platform::testing::HeadlessTest {
   KorvandeStateManager& state_manager() { return *application().state_manager(); }
   KorvandeFile& sizing_file() { return application().sizing_file(); }
   bool menu(int id) { return platform::headless::driver::choose_menu(main_window(), id); }
+  // A menu command that may ask to save the sizing first: the answer is no.
+  void menu_discarding(int id) {
+    if (SizingModifiedFlag::is_raised()) backend().answer_message_box(platform::IDNO);
+    EXPECT_TRUE(menu(id)) << id;
+  }
 
   // The shown screen windows' titles, front first.
   std::vector<std::string> shown_screens() const {
