@@ -85,6 +85,7 @@ protected:
     void build_models() override;
     void add_type_notes() override { }
     void create_categories() override;
+    void update_fluid_dependent_options() override;
 
 private:
     Quantity density_factor_;

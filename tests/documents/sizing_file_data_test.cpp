@@ -208,6 +208,33 @@ TEST_P(SizingFileData, TheCalibrationOfAnOpenedFileDoesNotDependOnTheScreenOrder
     EXPECT_EQ(saved("g6_again.siz"), bytes);
 }
 
+// A file can change the fluid between two order lists. The later list names a rotor of the fluid it
+// follows, whatever rotors the earlier one was applied to, and the file the program saves opens to
+// the same order code.
+TEST_P(SizingFileData, AnOrderListAfterAChangeOfFluidNamesThatFluidsRotor)
+{
+    const std::string bytes = "METER   ,Insertion Turbine\r\n"
+                              "ORDLIST ,{3 3 1 0 5 1 1 6 2 2 1}\r\n"
+                              "FLUID   ,Water\r\n"
+                              "ORDLIST ,{3 3 1 0 5 1 1 6 2 2 1}\r\n";
+    directory.write("water.siz", bytes);
+    const auto rotor = [this] {
+        const auto& turbine = dynamic_cast<const InsertionTurbineMeterType&>(*results.order().meter_type());
+        return turbine.selected_rotor_designation();
+    };
+
+    ASSERT_TRUE(file->load_file(directory.text(), "water.siz"));
+    EXPECT_EQ(rotor(), "L1");
+    const std::string code = results.order().order_code();
+    EXPECT_NE(code.find("-L1-"), std::string::npos) << code;
+    const std::string first = saved("water_saved.siz");
+
+    ASSERT_TRUE(file->load_file(directory.text(), "water_saved.siz"));
+    EXPECT_EQ(rotor(), "L1");
+    EXPECT_EQ(results.order().order_code(), code);
+    EXPECT_EQ(saved("water_saved_again.siz"), first);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothReaders, SizingFileData,
     ::testing::Values(SizingFileReader::keyword_lines, SizingFileReader::grammar), reader_name);
 
