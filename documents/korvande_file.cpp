@@ -148,8 +148,14 @@ void KorvandeFile::process_all_entries()
         application_.clear_sizing_specification();
     saved_inside_diameter_.reset();
     pipe_unit_applied_ = false;
+    order_lists_read_.clear();
     for (KorvandeEntry& entry : entries_)
         set_business_from_current_entry(entry);
+    ZavoOrder& order = results().order();
+    if (order.meter_type_is_selected() && order.meter_type() != nullptr)
+        for (const std::string& list : order_lists_read_)
+            order.set_order_list(list);
+    order_lists_read_.clear();
     mark_unchanged();
     application_.redraw_main_window();
 }
@@ -250,10 +256,7 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
         if (r.order().meter_type_option()->has_option_text(text))
             r.order().select_meter_type(text);
         break;
-    case K::ordlist:
-        if (r.order().meter_type_is_selected() && r.order().meter_type() != nullptr)
-            r.order().set_order_list(text);
-        break;
+    case K::ordlist: order_lists_read_.push_back(text); break;
 
     case K::fluid:
         r.fluid_factory().fluid_type().select_by_text_and_notify(text);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <vector>
 
 namespace korvande {
 
@@ -55,7 +56,8 @@ public:
     // sizing reset (after start-up).
     void load_from_default();
     // Applies every entry in order to the sizing, after a reset of the sizing (not at the start-up
-    // read); the sizing is then unmodified.
+    // read); the order lists come last, so that they name the options of the categories of the
+    // meter type and the fluid the whole file gives. The sizing is then unmodified.
     void process_all_entries();
 
     // ---- Writing ----
@@ -125,6 +127,8 @@ private:
     std::optional<double> saved_inside_diameter_;
     // Whether a PIPEUNIT of the file being applied has set the "Actual" diameter or its unit.
     bool pipe_unit_applied_ = false;
+    // The order lists of the file being applied, in file order, applied after every other entry.
+    std::vector<std::string> order_lists_read_;
 };
 
 // The old form of a pipe-size text (schedule first, size last, closed by a double quote) in the

@@ -137,14 +137,6 @@ void InsertionTurbineMeterType::create_categories()
     register_categories();
 }
 
-// The rotors were offered for the fluid of the moment the categories were built; a file can
-// change the fluid between two order lists.
-void InsertionTurbineMeterType::update_fluid_dependent_options()
-{
-    if (InsertionTurbineRotorCategory* category = rotor_category())
-        category->refresh_options(rotor_entries(ordered_fluid_is_gas()));
-}
-
 InsertionTurbineRotorCategory* InsertionTurbineMeterType::rotor_category() const
 {
     if (static_cast<int>(category_array().size()) < rotor_position)

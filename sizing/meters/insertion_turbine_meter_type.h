@@ -85,7 +85,6 @@ protected:
     void build_models() override;
     void add_type_notes() override { }
     void create_categories() override;
-    void update_fluid_dependent_options() override;
 
 private:
     Quantity density_factor_;

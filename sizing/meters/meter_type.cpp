@@ -179,8 +179,6 @@ void MeterType::settle_categories(bool build)
             category_array_is_full_ = false;
             categories_built_ = true;
             create_categories();
-        } else {
-            update_fluid_dependent_options();
         }
         if (categories_are_updated_from_order_list_)
             apply_order_selection();

@@ -248,9 +248,6 @@ protected:
     virtual void add_type_notes() = 0;
     // Appends the categories with append_category, in order-code order, then register_categories.
     virtual void create_categories() = 0;
-    // Brings the options of existing categories that depend on the entered fluid up to date, before
-    // an order list is applied to them: the list's numbers then name options of that fluid.
-    virtual void update_fluid_dependent_options() { }
 
     void set_column_heading(int column, std::string text);
     // The unit row of a grid of one model column headed `model_unit`, then `flow_columns` columns in

@@ -208,31 +208,44 @@ TEST_P(SizingFileData, TheCalibrationOfAnOpenedFileDoesNotDependOnTheScreenOrder
     EXPECT_EQ(saved("g6_again.siz"), bytes);
 }
 
-// A file can change the fluid between two order lists. The later list names a rotor of the fluid it
-// follows, whatever rotors the earlier one was applied to, and the file the program saves opens to
-// the same order code.
-TEST_P(SizingFileData, AnOrderListAfterAChangeOfFluidNamesThatFluidsRotor)
+// The order lists of a file are applied after its other lines, so they name the options of the
+// meter type and the fluid the whole file gives, wherever they stand: an insertion turbine's rotor
+// list is that of the file's fluid (a liquid here, after the gas of a reset sizing), and the file
+// the program saves opens to the same order code.
+TEST_P(SizingFileData, OrderListsNameTheRotorsOfTheFilesFluidWhereverTheyStand)
 {
-    const std::string bytes = "METER   ,Insertion Turbine\r\n"
-                              "ORDLIST ,{3 3 1 0 5 1 1 6 2 2 1}\r\n"
-                              "FLUID   ,Water\r\n"
-                              "ORDLIST ,{3 3 1 0 5 1 1 6 2 2 1}\r\n";
-    directory.write("water.siz", bytes);
+    const std::string list = "ORDLIST ,{3 3 1 0 5 1 1 6 2 2 1}\r\n";
+    const std::string meter = "METER   ,Insertion Turbine\r\n";
+    const std::string water = "FLUID   ,Water\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"list before the fluid and after it", meter + list + water + list},
+        {"list before the fluid, a bad one after it", meter + list + water + "ORDLIST ,{3 3\x15 1 0 5 1 1 6 2 2 1}\r\n"},
+        {"list of zeros before the fluid", meter + "ORDLIST ,{0 0 0 0 0 0 0 0 0 0 0}\r\n" + water + list},
+        {"list before the meter type", list + meter + water},
+    };
     const auto rotor = [this] {
         const auto& turbine = dynamic_cast<const InsertionTurbineMeterType&>(*results.order().meter_type());
         return turbine.selected_rotor_designation();
     };
+    directory.write("default.siz", shipped("default.siz"));
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        file->load_from_default();
+        directory.write("water.siz", f.bytes);
+        ASSERT_TRUE(file->load_file(directory.text(), "water.siz"));
+        EXPECT_EQ(rotor(), "L1");
+        const std::string code = results.order().order_code();
+        EXPECT_EQ(code, "RQS-700-2F300-L1-LOC-TOT-RMT-FM-250-RTD-T-E1-T");
+        const std::string first = saved("water_saved.siz");
 
-    ASSERT_TRUE(file->load_file(directory.text(), "water.siz"));
-    EXPECT_EQ(rotor(), "L1");
-    const std::string code = results.order().order_code();
-    EXPECT_NE(code.find("-L1-"), std::string::npos) << code;
-    const std::string first = saved("water_saved.siz");
-
-    ASSERT_TRUE(file->load_file(directory.text(), "water_saved.siz"));
-    EXPECT_EQ(rotor(), "L1");
-    EXPECT_EQ(results.order().order_code(), code);
-    EXPECT_EQ(saved("water_saved_again.siz"), first);
+        ASSERT_TRUE(file->load_file(directory.text(), "water_saved.siz"));
+        EXPECT_EQ(rotor(), "L1");
+        EXPECT_EQ(results.order().order_code(), code);
+        EXPECT_EQ(saved("water_saved_again.siz"), first);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReaders, SizingFileData,
