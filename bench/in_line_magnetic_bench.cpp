@@ -9,7 +9,7 @@
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/fluids/fluid_type.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 
 #include <benchmark/benchmark.h>

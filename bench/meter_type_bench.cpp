@@ -2,13 +2,13 @@
 // Type" screen reloads the model grid, and opening a sizing file applies its order list.
 #include "sizing/application/customer_application.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/meter_model.h"
 #include "sizing/meters/meter_type.h"
 #include "sizing/meters/meter_type_screen.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/order_code/order_code_lists.h"
 
 #include <benchmark/benchmark.h>

@@ -15,7 +15,7 @@
 #include "sizing/application/pipe.h"
 #include "sizing/meters/positive_displacement_meter_type.h"
 #include "sizing/meters/single_tube_mass_meter_type.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 #include "sizing/meters/positive_displacement_catalogue.h"

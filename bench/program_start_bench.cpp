@@ -12,7 +12,7 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/records/package_info.h"
 #include "platform/headless/headless_backend.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "ui/shell/memory_statistics.h"
 #include "ui/shell/test_screens.h"
 #include "ui/shell/zavo_starter.h"

@@ -9,7 +9,7 @@
 #include "sizing/application/pipe_type.h"
 #include "sizing/calibration/rotor_calibration.h"
 #include "sizing/calibration/rotor_calibration_calculation.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 

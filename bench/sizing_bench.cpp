@@ -11,7 +11,7 @@
 #include "sizing/fluids/fluid.h"
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 
 namespace {

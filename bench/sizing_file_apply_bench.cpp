@@ -3,7 +3,7 @@
 #include "documents/korvande_file.h"
 #include "documents/korvande_results.h"
 #include "tests/documents/silent_sizing_file_application.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "foundation/errors/error_log.h"
 
 #include <benchmark/benchmark.h>

@@ -12,7 +12,7 @@
 #include "sizing/meters/insertion_vortex_meter_type.h"
 #include "sizing/meters/meter_type_screen.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/meters/vortex_catalogue.h"
 #include "sizing/meters/vortex_flow_range.h"

@@ -8,7 +8,7 @@
 #include "foundation/measures/viscosity.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/fluids/fluid.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/order_code/zavo_order.h"
 
 namespace korvande {

@@ -11,7 +11,7 @@
 #include "foundation/data/sizing_modified_flag.h"
 #include "fuzz/sizing_file_fuzz.h"
 #include "sizing/fluids/fluid_factory.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/order_code/zavo_order.h"
 #include "tests/documents/silent_sizing_file_application.h"
 

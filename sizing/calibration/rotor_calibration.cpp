@@ -12,7 +12,7 @@
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/insertion_turbine_meter_type.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 

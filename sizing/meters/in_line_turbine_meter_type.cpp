@@ -5,7 +5,7 @@
 #include "sizing/order_code/category_builder.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/fluids/fluid.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 
 #include <memory>

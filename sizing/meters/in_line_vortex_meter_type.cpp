@@ -4,7 +4,7 @@
 #include "foundation/measures/public_triple_measure.h"
 #include "foundation/measures/triple_density.h"
 #include "sizing/order_code/category_builder.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 
 #include <memory>

@@ -6,10 +6,10 @@
 #include "sizing/order_code/category_builder.h"
 #include "sizing/order_code/common_model_category.h"
 #include "sizing/meters/insertion_turbine_meter_rotor.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/application/pipe.h"
 #include "sizing/calibration/rotor_calibration.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "foundation/measures/quantity.h"
 #include "sizing/meters/meter_type.h"
-#include "sizing/order_code/model_specification_category_list.h"
+#include "sizing/order_code/model_category_list.h"
 #include "sizing/application/pipe_type.h"
 
 #include <memory>

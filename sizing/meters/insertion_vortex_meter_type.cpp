@@ -3,7 +3,7 @@
 #include "foundation/errors/korvande_error.h"
 #include "foundation/measures/public_triple_measure.h"
 #include "sizing/order_code/category_builder.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 
 #include <memory>

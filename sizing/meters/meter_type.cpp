@@ -8,7 +8,7 @@
 #include "sizing/fluids/fluid.h"
 #include "sizing/meters/meter_model.h"
 #include "sizing/meters/meter_type_screen.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 
 #include <algorithm>
 #include <utility>

@@ -16,7 +16,7 @@
 #include "sizing/fluids/null_fluid.h"
 #include "sizing/meters/meter_model.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 

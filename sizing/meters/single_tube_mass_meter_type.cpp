@@ -6,7 +6,7 @@
 #include "foundation/measures/triple_density.h"
 #include "foundation/measures/viscosity.h"
 #include "sizing/fluids/fluid.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sizing/order_code/category_sequences.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 
 namespace korvande {
 

@@ -2,7 +2,7 @@
 
 #include "sizing/application/customer_application.h"
 #include "sizing/fluids/fluid.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 
 namespace korvande {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "sizing/order_code/category_sequences.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/order_code/order_code_lists.h"
 
 namespace korvande {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 
 namespace korvande {
 

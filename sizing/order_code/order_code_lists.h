@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "sizing/order_code/model_specification_category_list.h"
+#include "sizing/order_code/model_category_list.h"
 
 namespace korvande {
 

@@ -1,7 +1,7 @@
 #include "sizing/order_code/order_code_rule.h"
 
 #include "foundation/errors/korvande_error.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 
 #include <utility>
 

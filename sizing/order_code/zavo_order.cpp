@@ -6,7 +6,7 @@
 #include "sizing/meters/meter_type_factory.h"
 #include "sizing/meters/meter_type_option.h"
 #include "sizing/meters/meter_type_screen.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 
 #include <chrono>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include "sizing/application/customer_application.h"
 #include "sizing/fluids/fluid.h"
 #include "sizing/fluids/fluid_factory.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/order_code/zavo_order.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "documents/korvande_file.h"
 #include "documents/sizing_file_application.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 
 #include <string>
 #include <utility>

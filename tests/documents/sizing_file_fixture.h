@@ -6,7 +6,7 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/data/sizing_modified_flag.h"
 #include "sizing/meters/meter_type.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/order_code/zavo_order.h"
 
 #include "foundation/temporary_directory.h"

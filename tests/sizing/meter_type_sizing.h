@@ -9,9 +9,9 @@
 #include "sizing/fluids/fluid_type.h"
 #include "sizing/meters/meter_model.h"
 #include "sizing/meters/meter_type.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 
 #include "sizing/test_meter_type.h"

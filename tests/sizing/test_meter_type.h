@@ -6,7 +6,7 @@
 #include "sizing/meters/meter_model.h"
 #include "sizing/meters/meter_type.h"
 #include "sizing/meters/meter_type_screen.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/order_code/order_code_rule.h"
 
 #include "foundation/fake_views.h"

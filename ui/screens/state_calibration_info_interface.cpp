@@ -5,7 +5,7 @@
 
 #include "foundation/data/sizing_modified_flag.h"
 #include "foundation/errors/korvande_error.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/calibration/calibration_point.h"
 #include "sizing/calibration/rotor_calibration.h"
 #include "sizing/meters/insertion_turbine_meter_rotor.h"

@@ -1,7 +1,7 @@
 #include "ui/screens/state_customer_application_interface.h"
 
 #include "sizing/application/customer_application.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/fluids/other_gas_fluid.h"
 #include "sizing/fluids/other_liquid_fluid.h"

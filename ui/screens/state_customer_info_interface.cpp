@@ -2,7 +2,7 @@
 
 #include "foundation/records/customer.h"
 #include "foundation/records/sales_rep.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "ui/bridges/bridge.h"
 #include "ui/bridges/public_static_text_bridge.h"
 #include "ui/screens/customer_maintenance_window.h"

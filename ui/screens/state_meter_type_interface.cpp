@@ -1,7 +1,7 @@
 #include "ui/screens/state_meter_type_interface.h"
 
 #include "sizing/application/customer_application.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/meters/meter_type.h"
 #include "sizing/order_code/zavo_order.h"
 #include "ui/screens/flow_display_interface.h"

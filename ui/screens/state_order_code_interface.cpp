@@ -1,10 +1,10 @@
 #include "ui/screens/state_order_code_interface.h"
 
 #include "foundation/errors/korvande_error.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/meters/insertion_turbine_meter_type.h"
 #include "sizing/meters/meter_type.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/order_code/zavo_order.h"
 #include "ui/bridges/bridge.h"
 #include "ui/bridges/command_button_bridge.h"

@@ -9,7 +9,7 @@
 #include "foundation/records/package_factory.h"
 #include "platform/win32_constants.h"
 #include "sizing/application/screen_navigator.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "ui/shell/korvande_main_window.h"
 #include "ui/shell/korvande_state_manager.h"
 #include "ui/shell/pluv_application.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "ui/shell/korvande_application.h"
 #include "ui/shell/screen_view_factory.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/records/package_info.h"
 #include "platform/fltk/native_window.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "ui/shell/pluv_message_box.h"
 #include "ui/shell/pluv_popup_window.h"
 #include "platform/win32_constants.h"

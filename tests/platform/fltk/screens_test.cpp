@@ -10,7 +10,7 @@
 
 #include "foundation/measures/triple_pressure.h"
 #include "sizing/application/customer_application.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "ui/screens/customer_application_window.h"
 #include "ui/shell/pluv_message_box.h"
 

@@ -1,4 +1,4 @@
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 
 #include "foundation/records/customer.h"
 #include "foundation/measures/density.h"

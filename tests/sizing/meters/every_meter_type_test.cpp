@@ -8,7 +8,7 @@
 #include "sizing/application/customer_application.h"
 #include "sizing/application/flow_rate.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/calibration/rotor_calibration.h"
 #include "sizing/meters/insertion_turbine_meter_rotor.h"
@@ -17,7 +17,7 @@
 #include "sizing/meters/meter_type.h"
 #include "sizing/meters/meter_type_option.h"
 #include "sizing/meters/vortex_catalogue.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/order_code/order_code_rule.h"
 #include "sizing/order_code/zavo_order.h"
 

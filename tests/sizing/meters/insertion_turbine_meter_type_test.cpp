@@ -9,10 +9,10 @@
 #include "sizing/fluids/fluid.h"
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/insertion_turbine_meter_rotor.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/application/pipe.h"
 #include "sizing/calibration/rotor_calibration.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 

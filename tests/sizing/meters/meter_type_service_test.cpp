@@ -10,7 +10,7 @@
 #include "sizing/fluids/fluid_type.h"
 #include "sizing/application/pipe.h"
 #include "sizing/meters/service_conditions_only_meter_type.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/meters/vortex_meter_type.h"
 #include "sizing/order_code/zavo_order.h"

@@ -2,11 +2,11 @@
 #include "foundation/errors/korvande_error.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/meter_type.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 
 #include "sizing/counting_listener.h"
 #include "sizing/test_meter_type.h"

@@ -13,9 +13,9 @@
 #include "sizing/meters/in_line_vortex_meter_type.h"
 #include "sizing/meters/insertion_vortex_meter_type.h"
 #include "sizing/meters/meter_type_factory.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/errors/korvande_error.h"
 #include "foundation/data/option.h"
 #include "sizing/order_code/category_sequences.h"
-#include "sizing/order_code/model_specification_category_list.h"
+#include "sizing/order_code/model_category_list.h"
 #include "sizing/order_code/order_code_lists.h"
 
 namespace korvande {

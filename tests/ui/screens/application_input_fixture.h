@@ -3,7 +3,7 @@
 #include <string>
 
 #include "sizing/application/customer_application.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/fluids/other_gas_fluid.h"
 #include "ui/bridges/state_manager_interface.h"

@@ -13,7 +13,7 @@
 #include "sizing/application/customer_application.h"
 #include "sizing/application/flow_rate.h"
 #include "sizing/application/pipe.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/fluids/fluid.h"
 #include "sizing/fluids/fluid_factory.h"

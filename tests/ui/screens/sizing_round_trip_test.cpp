@@ -8,7 +8,7 @@
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/meter_type.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/order_code/zavo_order.h"
 #include "ui/screens/calibration_info_window.h"
 #include "ui/screens/code_buildup_window.h"

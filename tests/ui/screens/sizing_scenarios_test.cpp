@@ -10,7 +10,7 @@
 #include "sizing/meters/in_line_vortex_meter_type.h"
 #include "sizing/meters/positive_displacement_meter_type.h"
 #include "sizing/meters/single_tube_mass_meter_type.h"
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 #include "sizing/order_code/zavo_order.h"
 #include "ui/screens/code_buildup_window.h"
 #include "ui/screens/customer_application_window.h"

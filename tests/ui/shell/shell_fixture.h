@@ -19,7 +19,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/window_system.h"
 #include "sizing/application/customer_application.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/order_code/zavo_order.h"
 #include "platform/headless_fixture.h"

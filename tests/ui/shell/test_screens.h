@@ -7,7 +7,7 @@
 
 #include "foundation/records/customer.h"
 #include "platform/command.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 #include "ui/controls/text_box.h"
 #include "ui/bridges/state_manager_interface.h"
 #include "ui/shell/screen_view_factory.h"

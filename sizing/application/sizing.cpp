@@ -1,4 +1,4 @@
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 
 #include "foundation/records/customer.h"
 #include "foundation/measures/density.h"
@@ -56,8 +56,8 @@ SizingParts& parts()
     return *holder;
 }
 
-// The specifications alive, oldest first.
-std::vector<SizingSpecification*>& live_specifications()
+// The sizings alive, oldest first.
+std::vector<SizingSpecification*>& live_sizings()
 {
     static std::vector<SizingSpecification*> live;
     return live;
@@ -92,7 +92,7 @@ void convert_per_second(TripleFlowRate& rate, int numerator)
 SizingSpecification::SizingSpecification()
     : self_(this, [](SizingSpecification*) { })
 {
-    live_specifications().push_back(this);
+    live_sizings().push_back(this);
     link_order_to_current();
 }
 
@@ -105,13 +105,13 @@ SizingSpecification::SizingSpecification(ScreenNavigatorHolder* application)
 SizingSpecification::~SizingSpecification()
 {
     self_.reset();
-    std::erase(live_specifications(), this);
+    std::erase(live_sizings(), this);
     link_order_to_current();
 }
 
 SizingSpecification* SizingSpecification::current()
 {
-    const auto& live = live_specifications();
+    const auto& live = live_sizings();
     return live.empty() ? nullptr : live.back();
 }
 

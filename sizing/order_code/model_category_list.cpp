@@ -1,4 +1,4 @@
-#include "sizing/order_code/model_specification_category_list.h"
+#include "sizing/order_code/model_category_list.h"
 
 #include <algorithm>
 

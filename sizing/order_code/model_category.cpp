@@ -1,4 +1,4 @@
-#include "sizing/order_code/model_specification_category.h"
+#include "sizing/order_code/model_category.h"
 
 #include "foundation/errors/korvande_error.h"
 

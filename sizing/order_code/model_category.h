@@ -8,7 +8,7 @@
 #include "foundation/data/business_terminal.h"
 #include "foundation/data/public_option.h"
 #include "sizing/order_code/category_owner.h"
-#include "sizing/order_code/model_specification_category_list.h"
+#include "sizing/order_code/model_category_list.h"
 
 namespace korvande {
 

@@ -17,7 +17,7 @@
 #include "sizing/order_code/named_categories.h"
 #include "sizing/order_code/one_option_category.h"
 #include "sizing/order_code/order_code_lists.h"
-#include "sizing/application/sizing_specification.h"
+#include "sizing/application/sizing.h"
 
 namespace korvande {
 namespace {
