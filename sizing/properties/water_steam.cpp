@@ -52,27 +52,18 @@ static_assert(rows_descend_to_c0(), "Horner's rule needs every power from c8 dow
 // The two fits meet at 200 degF; 11.526 psia itself takes the high fit.
 constexpr double saturation_split_pressure = 11.526;
 
-// Each fit's coefficients on their own, c8 first, so that a call picks its fit
-// once instead of at every step of the sum.
+// Each fit's coefficients on their own, c0 first as formula::horner takes them,
+// so that a call picks its fit once instead of at every step of the sum.
 using SaturationFit = std::array<double, std::size(saturation_fits)>;
 
 constexpr SaturationFit fit_column(double SaturationRow::*column) {
     SaturationFit fit{};
-    for (std::size_t k = 0; k < fit.size(); ++k) fit[k] = saturation_fits[k].*column;
+    for (const auto& row : saturation_fits) fit[static_cast<std::size_t>(row.power)] = row.*column;
     return fit;
 }
 
 constexpr SaturationFit low_saturation_fit = fit_column(&SaturationRow::low_fit);
 constexpr SaturationFit high_saturation_fit = fit_column(&SaturationRow::high_fit);
-
-// Horner's rule over one fit, written out step by step (from a zero sum, as the
-// loop form would start).
-template <std::size_t... K>
-double saturation_fit_sum(const SaturationFit& fit, double L, std::index_sequence<K...>) {
-    double sum = 0.0;
-    ((sum = sum * L + fit[K]), ...);
-    return sum;
-}
 
 // ---- IFC-67: reducing constants in engine units ------------------------------
 
@@ -288,7 +279,7 @@ double saturation_temperature(double pressure) {
     if (pressure <= 0.0) return formula::quiet_nan;
     const SaturationFit& fit = pressure >= saturation_split_pressure ? high_saturation_fit : low_saturation_fit;
     const double L = std::log(pressure);
-    return std::exp(saturation_fit_sum(fit, L, std::make_index_sequence<std::tuple_size_v<SaturationFit>>{}));
+    return std::exp(formula::horner(fit, L));
 }
 
 double steam_density(double temperature, double pressure) {
