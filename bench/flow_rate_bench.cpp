@@ -58,4 +58,4 @@ void flow_per_second_quantity(benchmark::State& state)
 }
 BENCHMARK(flow_per_second_quantity);
 
-}
+}  // namespace

@@ -16,7 +16,14 @@ namespace {
 using namespace korvande;
 
 constexpr std::array<double, 8> sample_values = {
-    0.0, 0.5, 12.345, 1234.5, 123456.0, -2.5, 0.0001, 9.99996,
+    0.0,
+    0.5,
+    12.345,
+    1234.5,
+    123456.0,
+    -2.5,
+    0.0001,
+    9.99996,
 };
 
 void format_samples(benchmark::State& state, const FormatDouble& format)
@@ -28,10 +35,7 @@ void format_samples(benchmark::State& state, const FormatDouble& format)
     }
 }
 
-void significant_digits_display(benchmark::State& state)
-{
-    format_samples(state, PluvFormatDouble());
-}
+void significant_digits_display(benchmark::State& state) { format_samples(state, PluvFormatDouble()); }
 BENCHMARK(significant_digits_display);
 
 void same_magnitude_display(benchmark::State& state)
@@ -123,4 +127,4 @@ void calibration_list_round_trip(benchmark::State& state)
 }
 BENCHMARK(calibration_list_round_trip);
 
-}
+}  // namespace

@@ -130,10 +130,7 @@ void length_miles_to_millimeters(benchmark::State& state)
 BENCHMARK(length_miles_to_millimeters);
 
 // Each area conversion makes a length of 1 to convert.
-void area_square_feet_to_square_inches(benchmark::State& state)
-{
-    there_and_back<LengthSquared>(state, 3.0, 4, 3);
-}
+void area_square_feet_to_square_inches(benchmark::State& state) { there_and_back<LengthSquared>(state, 3.0, 4, 3); }
 BENCHMARK(area_square_feet_to_square_inches);
 
 // One atmosphere is made and converted into the pressure's unit at every change of reference.
@@ -191,4 +188,4 @@ void triple_temperature_fahrenheit_to_celsius(benchmark::State& state)
 }
 BENCHMARK(triple_temperature_fahrenheit_to_celsius);
 
-}
+}  // namespace

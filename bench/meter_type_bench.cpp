@@ -43,7 +43,10 @@ public:
     {
         set_valid(number % 3 != 0);
     }
-    std::string cell_text(int column) const override { return format_manager().value_to_text(number_ * 1234.5678 + column); }
+    std::string cell_text(int column) const override
+    {
+        return format_manager().value_to_text(number_ * 1234.5678 + column);
+    }
     bool is_undersized() const override { return number_ < 12; }
 
 private:
@@ -73,8 +76,8 @@ protected:
     void create_categories() override
     {
         for (int i = 0; i < category_count(); ++i)
-            append_category(ModelSpecificationCategory::create<BenchCategory>(*this, i % 2 ? OrderCodeListId::line_size_list
-                                                                                             : OrderCodeListId::mag_size_list));
+            append_category(ModelSpecificationCategory::create<BenchCategory>(
+                *this, i % 2 ? OrderCodeListId::line_size_list : OrderCodeListId::mag_size_list));
         register_categories();
     }
     std::span<const OrderCodeRule> order_code_rules() const override { return {}; }

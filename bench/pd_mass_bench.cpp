@@ -73,7 +73,8 @@ public:
 };
 
 // A 100 cP oil of SG 0.9 in a 4-inch bore, 10 to 100 in the given flow unit per minute.
-template <class T> void meter_type_grid(benchmark::State& state, int flow_unit)
+template <class T>
+void meter_type_grid(benchmark::State& state, int flow_unit)
 {
     SizingSpecification sizing;
     CustomerApplication& user = SizingSpecification::customer_application();

@@ -37,4 +37,4 @@ void quantity_text(benchmark::State& state)
 }
 BENCHMARK(quantity_text);
 
-}
+}  // namespace

@@ -28,8 +28,8 @@ struct Rotor150 final : RotorCodeSource {
 
 CalibrationPointList laboratory_points()
 {
-    const double values[][2] = {{157.9, 10.0}, {0.0, 0.0}, {31.2, 2.0}, {1289.5, 80.0}, {0.0, 0.0}, {78.4, 5.0},
-        {641.6, 40.0}, {318.3, 20.0}};
+    const double values[][2] = {
+        {157.9, 10.0}, {0.0, 0.0}, {31.2, 2.0}, {1289.5, 80.0}, {0.0, 0.0}, {78.4, 5.0}, {641.6, 40.0}, {318.3, 20.0}};
     CalibrationPointList points;
     for (const auto& v : values) {
         auto point = std::make_unique<CalibrationPoint>();
@@ -52,8 +52,8 @@ RotorCalibrationConditions conditions(double inside_diameter, bool gas)
     c.minimum_velocity = gas ? 12.0 : 3.0;
     c.nominal_velocity = gas ? 45.0 : 8.0;
     c.maximum_velocity = gas ? 95.0 : 15.0;
-    c.nominal_reynolds_number =
-        c.nominal_velocity * inside_diameter * c.nominal_density / (c.nominal_viscosity * 0.008064);
+    c.nominal_reynolds_number
+        = c.nominal_velocity * inside_diameter * c.nominal_density / (c.nominal_viscosity * 0.008064);
     c.pipe_area = std::numbers::pi * inside_diameter * inside_diameter / 4.0 / 144.0;
     return c;
 }

@@ -17,26 +17,26 @@ namespace {
 
 using namespace korvande;
 
-constexpr const char* typical_sizing =
-    "CUSTNAME,Acme Works\r\nPHONE   ,1-617-555-0100 X22\r\nCONTACT ,J. Doe\r\nEMAIL   ,jdoe@acme.example\r\n"
-    "ADDRESS1,1 Main St\r\nCITY    ,Boston\r\nSTATE   ,MA\r\nZIP     ,02101\r\nCOMMENT1,Outdoor mounting\r\n"
-    "REP     ,R. Smith\r\nREPPHONE,303-555-0199\r\nREPCITY ,Denver\r\nREPSTATE,CO\r\nORDNO   ,123456\r\n"
-    "PONUM   ,PO-77\r\nOPERATOR,JD\r\nDATE    ,12/31/2025\r\nTAG     ,FT-101\r\nFLUID   ,Other Liquid (not water)\r\n"
-    "FLUIDNAM,Glycol 30%\r\nSG      ,1.04\r\nPIPESTD ,4 in. Sched 40\r\nPIPEID  ,4.0260\r\nPIPEUNIT,inches\r\n"
-    "PMIN    ,90.00\r\nPNOM    ,100.0\r\nPMAX    ,125.5\r\nPUNITS  ,psi\r\nPUNITSGA,gage\r\nTMIN    ,40.0\r\n"
-    "TNOM    ,68.4\r\nTMAX    ,101.0\r\nTUNITS  ,F\r\nVISCMIN ,1.2345\r\nVISCNOM ,2.5000\r\nVISCMAX ,4.7500\r\n"
-    "FMIN    ,12.346\r\nFNOM    ,234.56\r\nFMAX    ,3456.7\r\nFUNITS  ,US gal\r\nFTIME   ,min\r\n"
-    "METER   ,Service Conditions Only\r\nMETERCOM,spare\r\nORDLIST ,{}\r\n";
+constexpr const char* typical_sizing
+    = "CUSTNAME,Acme Works\r\nPHONE   ,1-617-555-0100 X22\r\nCONTACT ,J. Doe\r\nEMAIL   ,jdoe@acme.example\r\n"
+      "ADDRESS1,1 Main St\r\nCITY    ,Boston\r\nSTATE   ,MA\r\nZIP     ,02101\r\nCOMMENT1,Outdoor mounting\r\n"
+      "REP     ,R. Smith\r\nREPPHONE,303-555-0199\r\nREPCITY ,Denver\r\nREPSTATE,CO\r\nORDNO   ,123456\r\n"
+      "PONUM   ,PO-77\r\nOPERATOR,JD\r\nDATE    ,12/31/2025\r\nTAG     ,FT-101\r\nFLUID   ,Other Liquid (not water)\r\n"
+      "FLUIDNAM,Glycol 30%\r\nSG      ,1.04\r\nPIPESTD ,4 in. Sched 40\r\nPIPEID  ,4.0260\r\nPIPEUNIT,inches\r\n"
+      "PMIN    ,90.00\r\nPNOM    ,100.0\r\nPMAX    ,125.5\r\nPUNITS  ,psi\r\nPUNITSGA,gage\r\nTMIN    ,40.0\r\n"
+      "TNOM    ,68.4\r\nTMAX    ,101.0\r\nTUNITS  ,F\r\nVISCMIN ,1.2345\r\nVISCNOM ,2.5000\r\nVISCMAX ,4.7500\r\n"
+      "FMIN    ,12.346\r\nFNOM    ,234.56\r\nFMAX    ,3456.7\r\nFUNITS  ,US gal\r\nFTIME   ,min\r\n"
+      "METER   ,Service Conditions Only\r\nMETERCOM,spare\r\nORDLIST ,{}\r\n";
 
 // Plant air metered by an insertion turbine: opening it applies the order list to the categories
 // it builds.
-constexpr const char* insertion_turbine_sizing =
-    "FLUID   ,Air\r\nPIPESTD ,6 in. Sched 40\r\nPIPEID  ,6.0650\r\nPIPEUNIT,inches\r\nPMIN    ,80.00\r\n"
-    "PMAX    ,120.0\r\nPUNITS  ,psi\r\nPUNITSGA,gage\r\nTMIN    ,40.0\r\nTMAX    ,100.0\r\nTUNITS  ,F\r\n"
-    "FMIN    ,300.00\r\nFMAX    ,1500.0\r\nFUNITS  ,std cu-ft\r\nFTIME   ,min\r\nMETER   ,Insertion Turbine\r\n"
-    "ORDCODE ,RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T\r\nORDLIST ,{3 3 3 0 5 1 1 6 2 2 1}\r\n"
-    "ROTORPOS,1/4 ID\r\nCALIBFRQ,{0.0 0.0 0.0 45.5 92.0 185.3 279.1 372.6}\r\n"
-    "CALIBVEL,{0.00 0.00 0.00 3.00 6.00 12.00 18.00 24.00}\r\n";
+constexpr const char* insertion_turbine_sizing
+    = "FLUID   ,Air\r\nPIPESTD ,6 in. Sched 40\r\nPIPEID  ,6.0650\r\nPIPEUNIT,inches\r\nPMIN    ,80.00\r\n"
+      "PMAX    ,120.0\r\nPUNITS  ,psi\r\nPUNITSGA,gage\r\nTMIN    ,40.0\r\nTMAX    ,100.0\r\nTUNITS  ,F\r\n"
+      "FMIN    ,300.00\r\nFMAX    ,1500.0\r\nFUNITS  ,std cu-ft\r\nFTIME   ,min\r\nMETER   ,Insertion Turbine\r\n"
+      "ORDCODE ,RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T\r\nORDLIST ,{3 3 3 0 5 1 1 6 2 2 1}\r\n"
+      "ROTORPOS,1/4 ID\r\nCALIBFRQ,{0.0 0.0 0.0 45.5 92.0 185.3 279.1 372.6}\r\n"
+      "CALIBVEL,{0.00 0.00 0.00 3.00 6.00 12.00 18.00 24.00}\r\n";
 
 struct Bench {
     explicit Bench(SizingFileReader reader, const char* contents = typical_sizing)
@@ -73,7 +73,9 @@ void open_typical_sizing(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(bench.file->load_file(bench.directory, "typical.siz"));
 }
-BENCHMARK(open_typical_sizing)->Arg(static_cast<int>(SizingFileReader::keyword_lines))->Arg(static_cast<int>(SizingFileReader::grammar));
+BENCHMARK(open_typical_sizing)
+    ->Arg(static_cast<int>(SizingFileReader::keyword_lines))
+    ->Arg(static_cast<int>(SizingFileReader::grammar));
 
 void open_insertion_turbine_sizing(benchmark::State& state)
 {
@@ -115,6 +117,8 @@ void save_typical_sizing(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(bench.file->write_file());
 }
-BENCHMARK(save_typical_sizing)->Arg(static_cast<int>(SizingFileReader::keyword_lines))->Arg(static_cast<int>(SizingFileReader::grammar));
+BENCHMARK(save_typical_sizing)
+    ->Arg(static_cast<int>(SizingFileReader::keyword_lines))
+    ->Arg(static_cast<int>(SizingFileReader::grammar));
 
 }  // namespace

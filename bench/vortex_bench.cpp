@@ -48,7 +48,7 @@ BENCHMARK(in_line_vortex_size_ranges);
 
 void insertion_vortex_range(benchmark::State& state)
 {
-    InsertionVortexConditions c {500.0, 5000.0, 5.0, 50.0, 1e5};
+    InsertionVortexConditions c{500.0, 5000.0, 5.0, 50.0, 1e5};
     for (auto _ : state) {
         double maximum = insertion_vortex_maximum_velocity(false, 5.0);
         InsertionVortexFlowRange r = insertion_vortex_flow_range(c, 5.0, maximum);
@@ -82,7 +82,8 @@ void calculate_light_oil(SizingSpecification& sizing)
     sizing.calculate();
 }
 
-template <class T> void vortex_grid(benchmark::State& state)
+template <class T>
+void vortex_grid(benchmark::State& state)
 {
     {
         SizingSpecification sizing;

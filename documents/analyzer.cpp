@@ -14,10 +14,7 @@ namespace {
 constexpr std::string_view identifier_stops = ",\r\n";
 static_assert(identifier_stops.substr(1) == line_end_characters);
 
-bool is_type(const KorvandeFileLex& lex, KorvandeTokenType type)
-{
-    return lex.token().type == type;
-}
+bool is_type(const KorvandeFileLex& lex, KorvandeTokenType type) { return lex.token().type == type; }
 
 // line := [Identifier] [entry_value] Line_end
 ParsedLine parse_line(KorvandeFileLex& lex)

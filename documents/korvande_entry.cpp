@@ -17,10 +17,7 @@ void KorvandeEntry::set_name(std::string name)
     keyword_number_ = korvande::keyword_number(view_without_trailing_white_space(name_));
 }
 
-std::string KorvandeEntry::keyword() const
-{
-    return without_trailing_white_space(name_);
-}
+std::string KorvandeEntry::keyword() const { return without_trailing_white_space(name_); }
 
 bool KorvandeEntry::matches(std::string_view keyword) const
 {

@@ -174,7 +174,8 @@ void KorvandeFile::set_business_from_current_entry(KorvandeEntry& entry)
 {
     const std::size_t number = entry.keyword_number();
     if (number == 0) {
-        record_entry_name("set_business_from_current_entry", "Unknown entry name", view_without_trailing_white_space(entry.name()));
+        record_entry_name(
+            "set_business_from_current_entry", "Unknown entry name", view_without_trailing_white_space(entry.name()));
         return;
     }
     const auto keyword = static_cast<SizingKeyword>(number);
@@ -219,44 +220,98 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
     SalesRep& rep = r.sales_rep();
     Fluid* fluid = r.fluid();
     switch (keyword) {
-    case K::address1: customer.address().set_line_one(text); break;
-    case K::address2: customer.address().set_line_two(text); break;
-    case K::city: customer.address().set_city(text); break;
-    case K::comment1: customer.comment().set_text(text); break;
-    case K::contact: customer.contact_name().set_text(text); break;
-    case K::country: customer.address().set_country(text); break;
-    case K::custname: customer.customer_name().set_text(text); break;
-    case K::email: customer.email_address().set_text(text); break;
-    case K::fax: customer.fax_number().set_from_text(text); break;
-    case K::phone: customer.phone_number().set_from_text(text); break;
-    case K::state: customer.address().set_state_code(text); break;
-    case K::zip: customer.address().set_postal_code(text); break;
+    case K::address1:
+        customer.address().set_line_one(text);
+        break;
+    case K::address2:
+        customer.address().set_line_two(text);
+        break;
+    case K::city:
+        customer.address().set_city(text);
+        break;
+    case K::comment1:
+        customer.comment().set_text(text);
+        break;
+    case K::contact:
+        customer.contact_name().set_text(text);
+        break;
+    case K::country:
+        customer.address().set_country(text);
+        break;
+    case K::custname:
+        customer.customer_name().set_text(text);
+        break;
+    case K::email:
+        customer.email_address().set_text(text);
+        break;
+    case K::fax:
+        customer.fax_number().set_from_text(text);
+        break;
+    case K::phone:
+        customer.phone_number().set_from_text(text);
+        break;
+    case K::state:
+        customer.address().set_state_code(text);
+        break;
+    case K::zip:
+        customer.address().set_postal_code(text);
+        break;
 
-    case K::repaddr: rep.address().set_line_one(text); break;
-    case K::repcity: rep.address().set_city(text); break;
-    case K::repcntry: rep.address().set_country(text); break;
-    case K::repemail: rep.email_address().set_text(text); break;
-    case K::repfax: rep.fax_number().set_from_text(text); break;
-    case K::rep: rep.name().set_text(text); break;
-    case K::repphone: rep.phone_number().set_from_text(text); break;
-    case K::repstate: rep.address().set_state_code(text); break;
-    case K::repzip: rep.address().set_postal_code(text); break;
+    case K::repaddr:
+        rep.address().set_line_one(text);
+        break;
+    case K::repcity:
+        rep.address().set_city(text);
+        break;
+    case K::repcntry:
+        rep.address().set_country(text);
+        break;
+    case K::repemail:
+        rep.email_address().set_text(text);
+        break;
+    case K::repfax:
+        rep.fax_number().set_from_text(text);
+        break;
+    case K::rep:
+        rep.name().set_text(text);
+        break;
+    case K::repphone:
+        rep.phone_number().set_from_text(text);
+        break;
+    case K::repstate:
+        rep.address().set_state_code(text);
+        break;
+    case K::repzip:
+        rep.address().set_postal_code(text);
+        break;
 
     case K::date:
         if (ZavoOrder::entry_date_text_is_valid(text))
             r.order().set_entry_date_from_text(text);
         break;
     case K::entry:
-    case K::operator_: r.order().entry_by_initials().set_text(text); break;
-    case K::metercom: r.order().meter_comment().set_text(text); break;
-    case K::ordno: r.order().zavo_order_number().set_text(text); break;
-    case K::ponum: r.order().purchase_order_number().set_text(text); break;
-    case K::tag: r.order().tag().set_text(text); break;
+    case K::operator_:
+        r.order().entry_by_initials().set_text(text);
+        break;
+    case K::metercom:
+        r.order().meter_comment().set_text(text);
+        break;
+    case K::ordno:
+        r.order().zavo_order_number().set_text(text);
+        break;
+    case K::ponum:
+        r.order().purchase_order_number().set_text(text);
+        break;
+    case K::tag:
+        r.order().tag().set_text(text);
+        break;
     case K::meter:
         if (r.order().meter_type_option()->has_option_text(text))
             r.order().select_meter_type(text);
         break;
-    case K::ordlist: order_lists_read_.push_back(text); break;
+    case K::ordlist:
+        order_lists_read_.push_back(text);
+        break;
 
     case K::fluid:
         r.fluid_factory().fluid_type().select_by_text_and_notify(text);
@@ -284,7 +339,9 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
             fluid->viscosity().set_value(number);
         break;
 
-    case K::pipeid: saved_inside_diameter_ = number; break;
+    case K::pipeid:
+        saved_inside_diameter_ = number;
+        break;
     case K::pipestd:
         // "Actual" selected again after a PIPEUNIT of this file would drop the diameter and unit it
         // set, and the next save the PIPEID line: so in a file whose PIPESTD line the writer added
@@ -294,22 +351,52 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
                 && r.pipe().nominal_size()->selected_option_text() == text))
             r.pipe().set_nominal_size_by_text(text);
         break;
-    case K::pipeunit: apply_pipe_unit(text); break;
+    case K::pipeunit:
+        apply_pipe_unit(text);
+        break;
 
-    case K::fmax: r.flow_rate().set_maximum(number); break;
-    case K::fmin: r.flow_rate().set_minimum(number); break;
-    case K::fnom: r.flow_rate().set_value(number); break;
-    case K::ftime: r.flow_rate().set_denominator_from_abbreviation(text); break;
-    case K::funits: r.flow_rate().set_unit_from_abbreviation(text); break;
-    case K::pmax: r.pressure().set_maximum(number); break;
-    case K::pmin: r.pressure().set_minimum(number); break;
-    case K::pnom: r.pressure().set_value(number); break;
-    case K::punits: r.pressure().set_unit_from_abbreviation(text); break;
-    case K::punitsga: r.pressure().set_gage_reference(text); break;
-    case K::tmax: r.temperature().set_maximum(number); break;
-    case K::tmin: r.temperature().set_minimum(number); break;
-    case K::tnom: r.temperature().set_value(number); break;
-    case K::tunits: r.temperature().set_unit_from_abbreviation(text); break;
+    case K::fmax:
+        r.flow_rate().set_maximum(number);
+        break;
+    case K::fmin:
+        r.flow_rate().set_minimum(number);
+        break;
+    case K::fnom:
+        r.flow_rate().set_value(number);
+        break;
+    case K::ftime:
+        r.flow_rate().set_denominator_from_abbreviation(text);
+        break;
+    case K::funits:
+        r.flow_rate().set_unit_from_abbreviation(text);
+        break;
+    case K::pmax:
+        r.pressure().set_maximum(number);
+        break;
+    case K::pmin:
+        r.pressure().set_minimum(number);
+        break;
+    case K::pnom:
+        r.pressure().set_value(number);
+        break;
+    case K::punits:
+        r.pressure().set_unit_from_abbreviation(text);
+        break;
+    case K::punitsga:
+        r.pressure().set_gage_reference(text);
+        break;
+    case K::tmax:
+        r.temperature().set_maximum(number);
+        break;
+    case K::tmin:
+        r.temperature().set_minimum(number);
+        break;
+    case K::tnom:
+        r.temperature().set_value(number);
+        break;
+    case K::tunits:
+        r.temperature().set_unit_from_abbreviation(text);
+        break;
 
     // The rotor calibration's keywords act only on an insertion turbine's calibration.
     case K::calibcom:
@@ -326,29 +413,48 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
 
     case K::comment2:
     case K::file:
-    case K::ordcode: break;
+    case K::ordcode:
+        break;
     case K::gasname:
-    case K::version: record_entry_name("process_one_entry", "Unhandled entry name", entry.keyword()); break;
+    case K::version:
+        record_entry_name("process_one_entry", "Unhandled entry name", entry.keyword());
+        break;
     }
 }
 
-void KorvandeFile::apply_calibration_entry(RotorCalibration& calibration, SizingKeyword keyword, const std::string& text)
+void KorvandeFile::apply_calibration_entry(
+    RotorCalibration& calibration, SizingKeyword keyword, const std::string& text)
 {
     switch (keyword) {
-    case K::calibcom: calibration.comment().set_text(text); break;
-    case K::calibfrq: calibration.calibration_point_array().set_frequencies_from_text(text); break;
-    case K::calibno: calibration.calibration_number().set_text(text); break;
-    case K::calibvel: calibration.calibration_point_array().set_velocities_from_text(text); break;
-    case K::pfcalc: calibration.calculate_profile_factor_flag().set_from_text(text); break;
+    case K::calibcom:
+        calibration.comment().set_text(text);
+        break;
+    case K::calibfrq:
+        calibration.calibration_point_array().set_frequencies_from_text(text);
+        break;
+    case K::calibno:
+        calibration.calibration_number().set_text(text);
+        break;
+    case K::calibvel:
+        calibration.calibration_point_array().set_velocities_from_text(text);
+        break;
+    case K::pfcalc:
+        calibration.calculate_profile_factor_flag().set_from_text(text);
+        break;
     case K::rotorpos:
         // A text that names no position leaves the position as it was: with none selected the
         // calibration has no depth, and the next save would drop the line.
         if (calibration.rotor_position().has_option_text(text))
             calibration.rotor_position().select_by_text_and_notify(text);
         break;
-    case K::rotorcal: calibration.calibration_constant().set_from_text(text); break;
-    case K::serialno: calibration.serial_number().set_text(text); break;
-    default: break;
+    case K::rotorcal:
+        calibration.calibration_constant().set_from_text(text);
+        break;
+    case K::serialno:
+        calibration.serial_number().set_text(text);
+        break;
+    default:
+        break;
     }
 }
 
@@ -387,7 +493,8 @@ std::span<const std::size_t> KorvandeFile::positions_of(SizingKeyword keyword)
     if (!entries_indexed_)
         index_entries();
     const auto n = static_cast<std::size_t>(keyword);
-    return std::span<const std::size_t>(indexed_positions_).subspan(keyword_starts_[n], keyword_starts_[n + 1] - keyword_starts_[n]);
+    return std::span<const std::size_t>(indexed_positions_)
+        .subspan(keyword_starts_[n], keyword_starts_[n + 1] - keyword_starts_[n]);
 }
 
 void KorvandeFile::entries_rearranged() { entries_indexed_ = false; }
@@ -405,7 +512,8 @@ void KorvandeFile::set_entry_value(SizingKeyword k, const std::optional<std::str
         if (!positions.empty()) {
             cursor_ = positions.back() + 1;
         } else {
-            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(cursor_), KorvandeEntry(std::string(keyword_text(k)), value));
+            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(cursor_),
+                KorvandeEntry(std::string(keyword_text(k)), value));
             entries_rearranged();
             ++cursor_;
         }

@@ -116,7 +116,7 @@ private:
     // The positions of the entries grouped by keyword number, keyword n's from keyword_starts_[n]
     // to keyword_starts_[n + 1]; made when first needed after the entries were rearranged.
     std::vector<std::size_t> indexed_positions_;
-    std::array<std::size_t, keyword_count + 2> keyword_starts_ {};
+    std::array<std::size_t, keyword_count + 2> keyword_starts_{};
     bool entries_indexed_ = false;
     std::size_t cursor_ = 0;
     std::string last_keyword_from_find_;

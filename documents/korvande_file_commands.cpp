@@ -15,8 +15,8 @@ KorvandeFileCommands::~KorvandeFileCommands() = default;
 SizingFileDialog& KorvandeFileCommands::dialog(std::unique_ptr<SizingFileDialog>& kept, SizingFileDialogs::Kind kind)
 {
     if (!kept)
-        kept = dialogs_.make_dialog(kind, { { "KORVANDE file (*.SIZ)", "*.siz" }, { "All files", "*.*" } }, "siz",
-            file_.file_path());
+        kept = dialogs_.make_dialog(
+            kind, {{"KORVANDE file (*.SIZ)", "*.siz"}, {"All files", "*.*"}}, "siz", file_.file_path());
     return *kept;
 }
 

@@ -15,7 +15,10 @@ namespace korvande {
 
 // The sizing's parts are shared by every SizingSpecification object and live for the run, so the
 // queries read them where they are: that is the caching the callers rely on.
-CustomerApplication& KorvandeResults::customer_application() const { return SizingSpecification::customer_application(); }
+CustomerApplication& KorvandeResults::customer_application() const
+{
+    return SizingSpecification::customer_application();
+}
 Pipe& KorvandeResults::pipe() const { return customer_application().pipe(); }
 FluidFactory& KorvandeResults::fluid_factory() const { return customer_application().fluid_factory(); }
 Fluid* KorvandeResults::fluid() const { return customer_application().fluid(); }

@@ -99,7 +99,6 @@ public:
 };
 
 // The application's and the sizing's way to the facade; nothing of its own.
-class ResultsCoordinator : public ResultUser {
-};
+class ResultsCoordinator : public ResultUser { };
 
 }  // namespace korvande

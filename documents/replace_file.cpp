@@ -41,7 +41,7 @@ std::string_view name_of(std::string_view path)
 std::optional<std::string> followed_links(std::string path)
 {
     for (int hop = 0; hop <= max_link_hops; ++hop) {
-        struct stat status {};
+        struct stat status { };
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return path;
         std::string target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : PATH_MAX) + 1, '\0');
@@ -72,11 +72,11 @@ void remove_leftover(const std::string& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct stat opened {};
-    struct stat named {};
+    struct stat opened { };
+    struct stat named { };
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
-        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0
-        && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev
+        && named.st_ino == opened.st_ino)
         ::unlink(path.c_str());
     ::close(fd);
 }
@@ -118,10 +118,10 @@ mode_t new_file_mode()
 // The mode, and where the process may give them the owner and group, of the file replaced.
 bool take_mode_of(int fd, const std::string& target)
 {
-    struct stat old {};
+    struct stat old { };
     if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
         return ::fchmod(fd, new_file_mode()) == 0;
-    struct stat made {};
+    struct stat made { };
     if (::fstat(fd, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid)
         && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         // Only a privileged process may give a file away; the new file is then the saver's.

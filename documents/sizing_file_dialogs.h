@@ -30,8 +30,9 @@ public:
 
     virtual ~SizingFileDialogs() = default;
 
-    virtual std::unique_ptr<SizingFileDialog> make_dialog(Kind kind, std::vector<Filter> filters,
-        std::string default_extension, std::string start_directory) = 0;
+    virtual std::unique_ptr<SizingFileDialog> make_dialog(
+        Kind kind, std::vector<Filter> filters, std::string default_extension, std::string start_directory)
+        = 0;
     // A question box with Yes and No; true for Yes.
     virtual bool ask_question(const std::string& text, const std::string& caption) = 0;
 };

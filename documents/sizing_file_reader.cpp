@@ -9,7 +9,7 @@ namespace korvande {
 SizingFileReader configured_sizing_file_reader(const StringTable& configuration)
 {
     return configuration.item(parse_configuration_key) == quonix_parse_value ? SizingFileReader::grammar
-                                                                            : SizingFileReader::keyword_lines;
+                                                                             : SizingFileReader::keyword_lines;
 }
 
 SizingFileEntries read_sizing_file_keyword_lines(const std::string& path)

@@ -31,8 +31,8 @@ bool StringList::indexed_before(std::size_t a, std::size_t b) const
 std::size_t StringList::checked(std::size_t position) const
 {
     if (position < 1 || position > strings_.size())
-        throw KorvandeError("String list position " + std::to_string(position) + " outside 1 to "
-            + std::to_string(strings_.size()));
+        throw KorvandeError(
+            "String list position " + std::to_string(position) + " outside 1 to " + std::to_string(strings_.size()));
     return position - 1;
 }
 
@@ -46,10 +46,7 @@ void StringList::put_string(std::size_t position, std::string text)
     index_.insert(at, k);
 }
 
-const std::string& StringList::string_at(std::size_t position) const
-{
-    return strings_[checked(position)];
-}
+const std::string& StringList::string_at(std::size_t position) const { return strings_[checked(position)]; }
 
 std::size_t StringList::index_of_string(std::string_view text) const
 {

@@ -54,11 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
             FUZZ_CHECK(!bitmap.palette().empty() && bitmap.palette().size() <= (1u << bpp));
         // Every pixel stands in the file, so their count is bounded by the input's bits.
         FUZZ_CHECK(static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height())
-                       * static_cast<std::size_t>(bpp) <= size * 8);
+                * static_cast<std::size_t>(bpp)
+            <= size * 8);
         for (int y = 0; y < bitmap.height(); ++y)
             for (int x = 0; x < bitmap.width(); ++x)
                 FUZZ_CHECK(bitmap.pixel(x, y) == expected_pixel(bytes, bitmap, x, y));
-        for (auto [x, y] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{bitmap.width(), 0}, std::pair{0, bitmap.height()}}) {
+        for (auto [x, y] :
+            {std::pair{-1, 0}, std::pair{0, -1}, std::pair{bitmap.width(), 0}, std::pair{0, bitmap.height()}}) {
             bool refused = false;
             try {
                 (void)bitmap.pixel(x, y);

@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     auto const entries = korvande::read_sizing_file_keyword_lines(sizing_file_fuzz::scratch_file(bytes));
     sizing_file_fuzz::check_entries(bytes, entries);
 
-    auto const again = korvande::read_sizing_file_keyword_lines(
-        sizing_file_fuzz::scratch_file(sizing_file_fuzz::written(entries)));
+    auto const again
+        = korvande::read_sizing_file_keyword_lines(sizing_file_fuzz::scratch_file(sizing_file_fuzz::written(entries)));
     FUZZ_CHECK(again == entries);
     return 0;
 }

@@ -40,8 +40,8 @@ std::string file_bytes(const std::string& path)
 constexpr char const* empty_file_name = "empty.siz";
 
 struct Directories {
-    std::string input;   // the data directory: the input, the program's template, an empty file
-    std::string first;   // the input written back
+    std::string input;  // the data directory: the input, the program's template, an empty file
+    std::string first;  // the input written back
     std::string second;  // that file read and written again
 };
 

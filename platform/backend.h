@@ -11,78 +11,78 @@ namespace platform {
 class Window;
 
 struct MessageBoxRequest {
-  Window* owner = nullptr;  // null: the box has no owner
-  std::string text;
-  std::string title;
-  unsigned style = 0;  // MB_* button set and icon
-  int language = 0;
-  int sublanguage = 0;
+    Window* owner = nullptr;  // null: the box has no owner
+    std::string text;
+    std::string title;
+    unsigned style = 0;  // MB_* button set and icon
+    int language = 0;
+    int sublanguage = 0;
 };
 
 struct FileFilter {
-  std::string description;  // "KORVANDE Report (*.RTF)"
-  std::string pattern;      // "*.rtf"
-  friend bool operator==(const FileFilter&, const FileFilter&) = default;
+    std::string description;  // "KORVANDE Report (*.RTF)"
+    std::string pattern;  // "*.rtf"
+    friend bool operator==(const FileFilter&, const FileFilter&) = default;
 };
 
 struct FileDialogRequest {
-  enum class Kind { open, save };
-  Kind kind = Kind::open;
-  Window* owner = nullptr;
-  std::string title;
-  std::vector<FileFilter> filters;
-  std::string default_extension;
-  std::string initial_directory;
-  std::string initial_file_name;
+    enum class Kind { open, save };
+    Kind kind = Kind::open;
+    Window* owner = nullptr;
+    std::string title;
+    std::vector<FileFilter> filters;
+    std::string default_extension;
+    std::string initial_directory;
+    std::string initial_file_name;
 };
 
 struct PrintDialogRequest {
-  Window* owner = nullptr;
+    Window* owner = nullptr;
 };
 
 // What changed on a window, so that an on-screen backend can mirror it into its native window.
 enum class WindowChange {
-  created,
-  destroyed,
-  text,
-  geometry,
-  style,
-  visibility,
-  enabled,
-  font,
-  focus,
-  z_order,
-  menu,
-  scroll,
-  content,  // items, check state, selection, rich text
+    created,
+    destroyed,
+    text,
+    geometry,
+    style,
+    visibility,
+    enabled,
+    font,
+    focus,
+    z_order,
+    menu,
+    scroll,
+    content,  // items, check state, selection, rich text
 };
 
 // What a backend supplies: native windows that mirror the core's state, input turned into the
 // core's input calls (see WindowSystem), measuring and drawing, and the answers of modal
 // requests. All semantics live in the core.
 class Backend {
- public:
-  virtual ~Backend() = default;
+public:
+    virtual ~Backend() = default;
 
-  virtual int system_metric(int index) const = 0;
-  // The drawing surface of a window's client area (paint and get_dc).
-  virtual Surface& window_surface(Window& window) = 0;
-  // A surface that only measures, for layout outside any paint.
-  virtual Surface& measuring_surface() = 0;
+    virtual int system_metric(int index) const = 0;
+    // The drawing surface of a window's client area (paint and get_dc).
+    virtual Surface& window_surface(Window& window) = 0;
+    // A surface that only measures, for layout outside any paint.
+    virtual Surface& measuring_surface() = 0;
 
-  // Modal requests: each returns only when the user has answered.
-  virtual int message_box(const MessageBoxRequest& request) = 0;
-  // The chosen path, or nothing when the dialog was cancelled.
-  virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
-  // A printer device, or null when the dialog was cancelled.
-  virtual std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) = 0;
+    // Modal requests: each returns only when the user has answered.
+    virtual int message_box(const MessageBoxRequest& request) = 0;
+    // The chosen path, or nothing when the dialog was cancelled.
+    virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
+    // A printer device, or null when the dialog was cancelled.
+    virtual std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) = 0;
 
-  // Waits for input and delivers it through the core's input calls; false when no more input
-  // will ever come (the session has ended).
-  virtual bool wait_for_input() = 0;
+    // Waits for input and delivers it through the core's input calls; false when no more input
+    // will ever come (the session has ended).
+    virtual bool wait_for_input() = 0;
 
-  virtual void window_changed(Window&, WindowChange) {}
-  virtual void cursor_changed(int) {}
+    virtual void window_changed(Window&, WindowChange) { }
+    virtual void cursor_changed(int) { }
 };
 
 }  // namespace platform

@@ -10,8 +10,8 @@
 namespace platform {
 
 class BitmapError : public PlatformError {
- public:
-  using PlatformError::PlatformError;
+public:
+    using PlatformError::PlatformError;
 };
 
 // A device-independent bitmap read from a BMP file: 1, 4 and 8 bits with a palette, or 24 bits.
@@ -19,26 +19,26 @@ class BitmapError : public PlatformError {
 // file before anything is allocated or read, and a file that fails a check is rejected with a
 // BitmapError, never partly trusted.
 class Bitmap {
- public:
-  static constexpr int max_dimension = 16384;
+public:
+    static constexpr int max_dimension = 16384;
 
-  static Bitmap read_file(const std::string& path);
-  static Bitmap parse(std::string_view bytes);
+    static Bitmap read_file(const std::string& path);
+    static Bitmap parse(std::string_view bytes);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  int bits_per_pixel() const { return bits_per_pixel_; }
-  const std::vector<Colour>& palette() const { return palette_; }
-  // Row 0 is the top row, whatever the file's row order.
-  Colour pixel(int x, int y) const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int bits_per_pixel() const { return bits_per_pixel_; }
+    const std::vector<Colour>& palette() const { return palette_; }
+    // Row 0 is the top row, whatever the file's row order.
+    Colour pixel(int x, int y) const;
 
- private:
-  Bitmap() = default;
-  int width_ = 0;
-  int height_ = 0;
-  int bits_per_pixel_ = 0;
-  std::vector<Colour> palette_;
-  std::vector<Colour> pixels_;
+private:
+    Bitmap() = default;
+    int width_ = 0;
+    int height_ = 0;
+    int bits_per_pixel_ = 0;
+    std::vector<Colour> palette_;
+    std::vector<Colour> pixels_;
 };
 
 }  // namespace platform

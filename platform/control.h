@@ -10,19 +10,19 @@ namespace platform {
 // parent's client coordinates. Notifications are delivered to the control object itself, so
 // controls need no distinct ids.
 class Control : public Window {
- public:
-  Window& parent_window() const { return *parent(); }
+public:
+    Window& parent_window() const { return *parent(); }
 
- protected:
-  Control(Window& parent, std::string class_name, std::string_view text, std::uint32_t style,
-          Rect rect, int control_id);
+protected:
+    Control(
+        Window& parent, std::string class_name, std::string_view text, std::uint32_t style, Rect rect, int control_id);
 };
 
 // Static text ("STATIC"): takes neither focus nor clicks.
 class StaticControl : public Control {
- public:
-  StaticControl(Window& parent, std::string_view text, int x, int y, int width, int height,
-                std::uint32_t style = WS_CHILD | WS_VISIBLE | SS_LEFT, int control_id = -1);
+public:
+    StaticControl(Window& parent, std::string_view text, int x, int y, int width, int height,
+        std::uint32_t style = WS_CHILD | WS_VISIBLE | SS_LEFT, int control_id = -1);
 };
 
 // The next (or previous) control of parent after from in tab order: the parent's children in

@@ -6,134 +6,154 @@
 
 namespace platform {
 
-const Font* DeviceContext::select_font(const Font* font) {
-  const Font* previous = font_;
-  font_ = font;
-  return previous;
+const Font* DeviceContext::select_font(const Font* font)
+{
+    const Font* previous = font_;
+    font_ = font;
+    return previous;
 }
 
-const Pen* DeviceContext::select_pen(const Pen* pen) {
-  const Pen* previous = pen_;
-  pen_ = pen;
-  return previous;
+const Pen* DeviceContext::select_pen(const Pen* pen)
+{
+    const Pen* previous = pen_;
+    pen_ = pen;
+    return previous;
 }
 
-unsigned DeviceContext::set_text_align(unsigned align) {
-  const unsigned previous = text_align_;
-  text_align_ = align;
-  return previous;
+unsigned DeviceContext::set_text_align(unsigned align)
+{
+    const unsigned previous = text_align_;
+    text_align_ = align;
+    return previous;
 }
 
-Size DeviceContext::text_extent(std::string_view text) const {
-  const LogFont& lf = font().log_font();
-  return {surface_->text_width(lf, text), surface_->text_metrics(lf).height};
+Size DeviceContext::text_extent(std::string_view text) const
+{
+    const LogFont& lf = font().log_font();
+    return {surface_->text_width(lf, text), surface_->text_metrics(lf).height};
 }
 
-void DeviceContext::text_out(int x, int y, std::string_view text) {
-  const LogFont& lf = font().log_font();
-  const TextMetric tm = surface_->text_metrics(lf);
-  const int width = surface_->text_width(lf, text);
-  if ((text_align_ & TA_CENTER) == TA_CENTER) {
-    x -= width / 2;
-  } else if (text_align_ & TA_RIGHT) {
-    x -= width;
-  }
-  if ((text_align_ & TA_BASELINE) == TA_BASELINE) {
-    y -= tm.ascent;
-  } else if (text_align_ & TA_BOTTOM) {
-    y -= tm.height;
-  }
-  surface_->draw_text(to_device(x, y), text, lf);
-}
-
-void DeviceContext::draw_text(std::string_view text, const Rect& rect, unsigned format) {
-  const LogFont& lf = font().log_font();
-  const int line_height = surface_->text_metrics(lf).height;
-  auto place = [&](std::string_view line, int y) {
-    const int width = surface_->text_width(lf, line);
-    int x = rect.left;
-    if (format & DT_CENTER) {
-      x = rect.left + (rect.width() - width) / 2;
-    } else if (format & DT_RIGHT) {
-      x = rect.right - width;
+void DeviceContext::text_out(int x, int y, std::string_view text)
+{
+    const LogFont& lf = font().log_font();
+    const TextMetric tm = surface_->text_metrics(lf);
+    const int width = surface_->text_width(lf, text);
+    if ((text_align_ & TA_CENTER) == TA_CENTER) {
+        x -= width / 2;
+    } else if (text_align_ & TA_RIGHT) {
+        x -= width;
     }
-    surface_->draw_text(to_device(x, y), line, lf);
-  };
-  if (format & DT_SINGLELINE) {
+    if ((text_align_ & TA_BASELINE) == TA_BASELINE) {
+        y -= tm.ascent;
+    } else if (text_align_ & TA_BOTTOM) {
+        y -= tm.height;
+    }
+    surface_->draw_text(to_device(x, y), text, lf);
+}
+
+void DeviceContext::draw_text(std::string_view text, const Rect& rect, unsigned format)
+{
+    const LogFont& lf = font().log_font();
+    const int line_height = surface_->text_metrics(lf).height;
+    auto place = [&](std::string_view line, int y) {
+        const int width = surface_->text_width(lf, line);
+        int x = rect.left;
+        if (format & DT_CENTER) {
+            x = rect.left + (rect.width() - width) / 2;
+        } else if (format & DT_RIGHT) {
+            x = rect.right - width;
+        }
+        surface_->draw_text(to_device(x, y), line, lf);
+    };
+    if (format & DT_SINGLELINE) {
+        int y = rect.top;
+        if (format & DT_VCENTER) {
+            y = rect.top + (rect.height() - line_height) / 2;
+        } else if (format & DT_BOTTOM) {
+            y = rect.bottom - line_height;
+        }
+        place(text, y);
+        return;
+    }
     int y = rect.top;
-    if (format & DT_VCENTER) {
-      y = rect.top + (rect.height() - line_height) / 2;
-    } else if (format & DT_BOTTOM) {
-      y = rect.bottom - line_height;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        place(line, y);
+        y += line_height;
+        start = end + 1;
     }
-    place(text, y);
-    return;
-  }
-  int y = rect.top;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    place(line, y);
-    y += line_height;
-    start = end + 1;
-  }
 }
 
-void DeviceContext::line_to(int x, int y) {
-  surface_->draw_line(to_device(position_.x, position_.y), to_device(x, y), pen());
-  position_ = {x, y};
+void DeviceContext::line_to(int x, int y)
+{
+    surface_->draw_line(to_device(position_.x, position_.y), to_device(x, y), pen());
+    position_ = {x, y};
 }
 
-void DeviceContext::draw_bitmap(const Bitmap& bitmap, int x, int y) {
-  surface_->draw_bitmap(to_device(x, y), bitmap);
-}
+void DeviceContext::draw_bitmap(const Bitmap& bitmap, int x, int y) { surface_->draw_bitmap(to_device(x, y), bitmap); }
 
-void DeviceContext::erase(const Rect& rect) {
-  surface_->erase({rect.left + origin_.x, rect.top + origin_.y, rect.right + origin_.x,
-                   rect.bottom + origin_.y});
+void DeviceContext::erase(const Rect& rect)
+{
+    surface_->erase({rect.left + origin_.x, rect.top + origin_.y, rect.right + origin_.x, rect.bottom + origin_.y});
 }
 
 PrinterDc::PrinterDc(std::unique_ptr<Surface> printer)
-    : DeviceContext(*printer), printer_(std::move(printer)) {}
+    : DeviceContext(*printer)
+    , printer_(std::move(printer))
+{
+}
 
-PrinterDc::~PrinterDc() {
-  // A job left open (an exception while printing) is closed, so the device never holds a
-  // half-written document.
-  if (in_document_) {
-    try {
-      end_document();
-    } catch (...) {
+PrinterDc::~PrinterDc()
+{
+    // A job left open (an exception while printing) is closed, so the device never holds a
+    // half-written document.
+    if (in_document_) {
+        try {
+            end_document();
+        } catch (...) {
+        }
     }
-  }
 }
 
-void PrinterDc::start_document(std::string_view name) {
-  if (in_document_) throw PlatformError("start_document: a document is already open");
-  printer_->start_document(name);
-  in_document_ = true;
+void PrinterDc::start_document(std::string_view name)
+{
+    if (in_document_)
+        throw PlatformError("start_document: a document is already open");
+    printer_->start_document(name);
+    in_document_ = true;
 }
 
-void PrinterDc::start_page() {
-  if (!in_document_) throw PlatformError("start_page: no document is open");
-  if (in_page_) end_page();
-  printer_->start_page();
-  in_page_ = true;
+void PrinterDc::start_page()
+{
+    if (!in_document_)
+        throw PlatformError("start_page: no document is open");
+    if (in_page_)
+        end_page();
+    printer_->start_page();
+    in_page_ = true;
 }
 
-void PrinterDc::end_page() {
-  if (!in_page_) return;
-  printer_->end_page();
-  in_page_ = false;
+void PrinterDc::end_page()
+{
+    if (!in_page_)
+        return;
+    printer_->end_page();
+    in_page_ = false;
 }
 
-void PrinterDc::end_document() {
-  if (!in_document_) return;
-  end_page();
-  printer_->end_document();
-  in_document_ = false;
+void PrinterDc::end_document()
+{
+    if (!in_document_)
+        return;
+    end_page();
+    printer_->end_document();
+    in_document_ = false;
 }
 
 }  // namespace platform

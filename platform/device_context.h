@@ -14,65 +14,68 @@ class Bitmap;
 // Drawing on one device with the selected font and pen. Coordinates are logical: the viewport
 // origin (moved by scrolling) is added before they reach the device.
 class DeviceContext {
- public:
-  explicit DeviceContext(Surface& surface) : surface_(&surface) {}
-  DeviceContext(const DeviceContext&) = delete;
-  DeviceContext& operator=(const DeviceContext&) = delete;
-  virtual ~DeviceContext() = default;
+public:
+    explicit DeviceContext(Surface& surface)
+        : surface_(&surface)
+    {
+    }
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+    virtual ~DeviceContext() = default;
 
-  // Select returns what was selected before, for restoring it; null means the default.
-  const Font* select_font(const Font* font);
-  const Pen* select_pen(const Pen* pen);
-  const Font& font() const { return font_ ? *font_ : Font::system_font(); }
-  const Pen& pen() const { return pen_ ? *pen_ : Pen::black_pen(); }
-  unsigned set_text_align(unsigned align);
-  unsigned text_align() const { return text_align_; }
-  void set_viewport_origin(Point origin) { origin_ = origin; }
-  Point viewport_origin() const { return origin_; }
+    // Select returns what was selected before, for restoring it; null means the default.
+    const Font* select_font(const Font* font);
+    const Pen* select_pen(const Pen* pen);
+    const Font& font() const { return font_ ? *font_ : Font::system_font(); }
+    const Pen& pen() const { return pen_ ? *pen_ : Pen::black_pen(); }
+    unsigned set_text_align(unsigned align);
+    unsigned text_align() const { return text_align_; }
+    void set_viewport_origin(Point origin) { origin_ = origin; }
+    Point viewport_origin() const { return origin_; }
 
-  TextMetric text_metrics() const { return surface_->text_metrics(font().log_font()); }
-  Size text_extent(std::string_view text) const;
-  int device_caps(int index) const { return surface_->capability(index); }
+    TextMetric text_metrics() const { return surface_->text_metrics(font().log_font()); }
+    Size text_extent(std::string_view text) const;
+    int device_caps(int index) const { return surface_->capability(index); }
 
-  void text_out(int x, int y, std::string_view text);
-  // DT_LEFT/DT_CENTER/DT_RIGHT, DT_TOP/DT_VCENTER/DT_BOTTOM with DT_SINGLELINE; without
-  // DT_SINGLELINE the lines of the text go one below the other from the top.
-  void draw_text(std::string_view text, const Rect& rect, unsigned format);
-  void move_to(int x, int y) { position_ = {x, y}; }
-  void line_to(int x, int y);
-  void draw_bitmap(const Bitmap& bitmap, int x, int y);
-  void erase(const Rect& rect);
+    void text_out(int x, int y, std::string_view text);
+    // DT_LEFT/DT_CENTER/DT_RIGHT, DT_TOP/DT_VCENTER/DT_BOTTOM with DT_SINGLELINE; without
+    // DT_SINGLELINE the lines of the text go one below the other from the top.
+    void draw_text(std::string_view text, const Rect& rect, unsigned format);
+    void move_to(int x, int y) { position_ = {x, y}; }
+    void line_to(int x, int y);
+    void draw_bitmap(const Bitmap& bitmap, int x, int y);
+    void erase(const Rect& rect);
 
-  Surface& surface() { return *surface_; }
+    Surface& surface() { return *surface_; }
 
- private:
-  Point to_device(int x, int y) const { return {x + origin_.x, y + origin_.y}; }
+private:
+    Point to_device(int x, int y) const { return {x + origin_.x, y + origin_.y}; }
 
-  Surface* surface_;
-  const Font* font_ = nullptr;
-  const Pen* pen_ = nullptr;
-  unsigned text_align_ = 0;
-  Point position_;
-  Point origin_;
+    Surface* surface_;
+    const Font* font_ = nullptr;
+    const Pen* pen_ = nullptr;
+    unsigned text_align_ = 0;
+    Point position_;
+    Point origin_;
 };
 
 // A device context on a printer: documents and pages. The context owns its device.
 class PrinterDc : public DeviceContext {
- public:
-  explicit PrinterDc(std::unique_ptr<Surface> printer);
-  ~PrinterDc() override;
+public:
+    explicit PrinterDc(std::unique_ptr<Surface> printer);
+    ~PrinterDc() override;
 
-  void start_document(std::string_view name);
-  void start_page();
-  void end_page();
-  void end_document();
-  bool in_document() const { return in_document_; }
-  bool in_page() const { return in_page_; }
+    void start_document(std::string_view name);
+    void start_page();
+    void end_page();
+    void end_document();
+    bool in_document() const { return in_document_; }
+    bool in_page() const { return in_page_; }
 
- private:
-  std::unique_ptr<Surface> printer_;
-  bool in_document_ = false;
-  bool in_page_ = false;
+private:
+    std::unique_ptr<Surface> printer_;
+    bool in_document_ = false;
+    bool in_page_ = false;
 };
 
 }  // namespace platform

@@ -5,24 +5,29 @@
 
 namespace platform {
 
-bool FileDialog::show(Window* owner) {
-  if (owner != nullptr && !owner->exists()) owner = nullptr;
-  WindowSystem& system = window_system();
-  FileDialogRequest request{kind_, owner, title_, filters_, default_extension_, initial_directory_, file_title()};
-  std::optional<std::string> answer;
-  system.run_modal(owner, [&] { answer = system.backend().file_dialog(request); });
-  selected_ = answer.has_value() && !answer->empty() && answer->back() != '/';
-  if (!selected_) return false;
-  path_ = *answer;
-  const std::string title = file_title();
-  if (!default_extension_.empty() && title.find('.') == std::string::npos) path_ += "." + default_extension_;
-  initial_directory_ = path_.substr(0, static_cast<std::size_t>(file_name_offset()));
-  return true;
+bool FileDialog::show(Window* owner)
+{
+    if (owner != nullptr && !owner->exists())
+        owner = nullptr;
+    WindowSystem& system = window_system();
+    FileDialogRequest request{kind_, owner, title_, filters_, default_extension_, initial_directory_, file_title()};
+    std::optional<std::string> answer;
+    system.run_modal(owner, [&] { answer = system.backend().file_dialog(request); });
+    selected_ = answer.has_value() && !answer->empty() && answer->back() != '/';
+    if (!selected_)
+        return false;
+    path_ = *answer;
+    const std::string title = file_title();
+    if (!default_extension_.empty() && title.find('.') == std::string::npos)
+        path_ += "." + default_extension_;
+    initial_directory_ = path_.substr(0, static_cast<std::size_t>(file_name_offset()));
+    return true;
 }
 
-int FileDialog::file_name_offset() const {
-  const std::size_t slash = path_.rfind('/');
-  return slash == std::string::npos ? 0 : static_cast<int>(slash + 1);
+int FileDialog::file_name_offset() const
+{
+    const std::size_t slash = path_.rfind('/');
+    return slash == std::string::npos ? 0 : static_cast<int>(slash + 1);
 }
 
 std::string FileDialog::file_title() const { return path_.substr(static_cast<std::size_t>(file_name_offset())); }

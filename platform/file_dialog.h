@@ -12,48 +12,58 @@ class Window;
 // showing starts in that file's directory. When the chosen name has no extension and a default
 // extension is set, the dialog adds it, as the native dialogs do.
 class FileDialog {
- public:
-  using Kind = FileDialogRequest::Kind;
-  explicit FileDialog(Kind kind) : kind_(kind) {}
+public:
+    using Kind = FileDialogRequest::Kind;
+    explicit FileDialog(Kind kind)
+        : kind_(kind)
+    {
+    }
 
-  void set_title(std::string title) { title_ = std::move(title); }
-  void set_filters(std::vector<FileFilter> filters) { filters_ = std::move(filters); }
-  void add_filter(std::string description, std::string pattern) {
-    filters_.push_back({std::move(description), std::move(pattern)});
-  }
-  void set_default_extension(std::string extension) { default_extension_ = std::move(extension); }
-  void set_initial_directory(std::string directory) { initial_directory_ = std::move(directory); }
-  const std::string& initial_directory() const { return initial_directory_; }
-  const std::vector<FileFilter>& filters() const { return filters_; }
-  const std::string& default_extension() const { return default_extension_; }
+    void set_title(std::string title) { title_ = std::move(title); }
+    void set_filters(std::vector<FileFilter> filters) { filters_ = std::move(filters); }
+    void add_filter(std::string description, std::string pattern)
+    {
+        filters_.push_back({std::move(description), std::move(pattern)});
+    }
+    void set_default_extension(std::string extension) { default_extension_ = std::move(extension); }
+    void set_initial_directory(std::string directory) { initial_directory_ = std::move(directory); }
+    const std::string& initial_directory() const { return initial_directory_; }
+    const std::vector<FileFilter>& filters() const { return filters_; }
+    const std::string& default_extension() const { return default_extension_; }
 
-  // Modal; true when the user chose a file.
-  bool show(Window* owner);
+    // Modal; true when the user chose a file.
+    bool show(Window* owner);
 
-  bool selected() const { return selected_; }
-  const std::string& file_name() const { return path_; }  // the full path
-  std::string file_title() const;                          // the name without its directory
-  // Where the name starts in the path: 0 when the path has no directory part.
-  int file_name_offset() const;
+    bool selected() const { return selected_; }
+    const std::string& file_name() const { return path_; }  // the full path
+    std::string file_title() const;  // the name without its directory
+    // Where the name starts in the path: 0 when the path has no directory part.
+    int file_name_offset() const;
 
- private:
-  Kind kind_;
-  std::string title_;
-  std::vector<FileFilter> filters_;
-  std::string default_extension_;
-  std::string initial_directory_;
-  std::string path_;
-  bool selected_ = false;
+private:
+    Kind kind_;
+    std::string title_;
+    std::vector<FileFilter> filters_;
+    std::string default_extension_;
+    std::string initial_directory_;
+    std::string path_;
+    bool selected_ = false;
 };
 
 class OpenFileDialog : public FileDialog {
- public:
-  OpenFileDialog() : FileDialog(Kind::open) {}
+public:
+    OpenFileDialog()
+        : FileDialog(Kind::open)
+    {
+    }
 };
 
 class SaveFileDialog : public FileDialog {
- public:
-  SaveFileDialog() : FileDialog(Kind::save) {}
+public:
+    SaveFileDialog()
+        : FileDialog(Kind::save)
+    {
+    }
 };
 
 }  // namespace platform

@@ -6,8 +6,8 @@ namespace platform {
 // Printable characters never share a code with Tab, Enter or the arrow keys, which the
 // controls treat as navigation.
 struct KeyStroke {
-  int virtual_key;
-  bool shift;
+    int virtual_key;
+    bool shift;
 };
 KeyStroke key_for_character(char c);
 

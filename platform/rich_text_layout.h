@@ -17,50 +17,50 @@ LogFont log_font_for(const CharFormat& format, int pixels_per_inch);
 // breaks the line. Every paragraph has at least one line. Coordinates are device pixels from the
 // top-left corner of the formatting rectangle.
 class RichTextLayout {
- public:
-  struct Fragment {
-    int start;  // position of its first character
-    int x;
-    std::string text;
-    CharFormat format;
-  };
-  struct Line {
-    int paragraph;
-    int start;  // first position
-    int end;    // position after the last one, the paragraph break included
-    int top;
-    int height;
-    int ascent;
-    std::vector<int> x;  // left edge of each position from start to end, and the end's
-    std::vector<Fragment> fragments;
-  };
+public:
+    struct Fragment {
+        int start;  // position of its first character
+        int x;
+        std::string text;
+        CharFormat format;
+    };
+    struct Line {
+        int paragraph;
+        int start;  // first position
+        int end;  // position after the last one, the paragraph break included
+        int top;
+        int height;
+        int ascent;
+        std::vector<int> x;  // left edge of each position from start to end, and the end's
+        std::vector<Fragment> fragments;
+    };
 
-  // Lays out the paragraphs from the one holding from_position to the end of the document, or,
-  // with a fill height, only until the lines from the one holding from_position are taller than it.
-  RichTextLayout(const RichText& text, const Surface& device, int width, int from_position = 0, int fill_height = -1);
-  // The same for the whole text, taking the lines of the paragraphs before first_changed from an
-  // earlier layout of it (same device and width).
-  RichTextLayout(const RichText& text, const Surface& device, int width, const RichTextLayout& earlier,
-                 int first_changed);
+    // Lays out the paragraphs from the one holding from_position to the end of the document, or,
+    // with a fill height, only until the lines from the one holding from_position are taller than it.
+    RichTextLayout(const RichText& text, const Surface& device, int width, int from_position = 0, int fill_height = -1);
+    // The same for the whole text, taking the lines of the paragraphs before first_changed from an
+    // earlier layout of it (same device and width).
+    RichTextLayout(
+        const RichText& text, const Surface& device, int width, const RichTextLayout& earlier, int first_changed);
 
-  // Lays out again the paragraphs from first_changed on, after the text changed; those before
-  // keep their lines.
-  void update(const RichText& text, int first_changed);
+    // Lays out again the paragraphs from first_changed on, after the text changed; those before
+    // keep their lines.
+    void update(const RichText& text, int first_changed);
 
-  const std::vector<Line>& lines() const { return lines_; }
-  // The line holding a position (the last line for the document's length).
-  int line_of(int position) const;
-  Point position_of(int position) const;
+    const std::vector<Line>& lines() const { return lines_; }
+    // The line holding a position (the last line for the document's length).
+    int line_of(int position) const;
+    Point position_of(int position) const;
 
- private:
-  void lay_out_from(const RichText& text, int first, int top, int from_position = 0, int fill_height = -1);
-  void lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top);
+private:
+    void lay_out_from(const RichText& text, int first, int top, int from_position = 0, int fill_height = -1);
+    void lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top);
 
-  const Surface& device_;
-  int width_;
-  int pixels_per_inch_x_;
-  int pixels_per_inch_y_;
-  std::vector<Line> lines_;
+    const Surface& device_;
+    int width_;
+    int pixels_per_inch_x_;
+    int pixels_per_inch_y_;
+    std::vector<Line> lines_;
 };
 
 }  // namespace platform

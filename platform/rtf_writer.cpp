@@ -9,93 +9,108 @@ namespace platform {
 
 namespace {
 
-void append_text(std::string& out, const std::string& text) {
-  char previous = 0;
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == ' ' && previous == ' ') {
-      // An empty group between the blanks of a run: Writer reads a run of blanks in one piece
-      // as blanks widened by a narrow space each, which pushes the columns after it past
-      // their tab stops.
-      out += "{} ";
-    } else if (c == '\\' || c == '{' || c == '}') {
-      out += '\\';
-      out += c;
-    } else if (c == '\t') {
-      out += "\\tab ";
-    } else if (u < 0x20 || u >= 0x80) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\'%02x", u);
-      out += hex;
-    } else {
-      out += c;
+void append_text(std::string& out, const std::string& text)
+{
+    char previous = 0;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ' && previous == ' ') {
+            // An empty group between the blanks of a run: Writer reads a run of blanks in one piece
+            // as blanks widened by a narrow space each, which pushes the columns after it past
+            // their tab stops.
+            out += "{} ";
+        } else if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += c;
+        } else if (c == '\t') {
+            out += "\\tab ";
+        } else if (u < 0x20 || u >= 0x80) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", u);
+            out += hex;
+        } else {
+            out += c;
+        }
+        previous = c;
     }
-    previous = c;
-  }
 }
 
 }  // namespace
 
-std::string to_rtf(const RichText& text, std::optional<int> page_margin_twips) {
-  // Faces in order of use; the first is the default font.
-  std::vector<std::pair<std::string, int>> fonts;
-  auto font_index = [&](const CharFormat& f) {
-    const auto it = std::find_if(fonts.begin(), fonts.end(), [&](const auto& e) { return e.first == f.face; });
-    if (it != fonts.end()) return static_cast<int>(it - fonts.begin());
-    fonts.emplace_back(f.face, f.charset);
-    return static_cast<int>(fonts.size()) - 1;
-  };
-  const std::vector<RichText::Run> all_runs = text.runs(0, text.length());
-  for (const RichText::Run& run : all_runs) font_index(run.format);
-  if (fonts.empty()) font_index(text.length() > 0 ? text.char_format_at(0) : CharFormat{});
+std::string to_rtf(const RichText& text, std::optional<int> page_margin_twips)
+{
+    // Faces in order of use; the first is the default font.
+    std::vector<std::pair<std::string, int>> fonts;
+    auto font_index = [&](const CharFormat& f) {
+        const auto it = std::find_if(fonts.begin(), fonts.end(), [&](const auto& e) { return e.first == f.face; });
+        if (it != fonts.end())
+            return static_cast<int>(it - fonts.begin());
+        fonts.emplace_back(f.face, f.charset);
+        return static_cast<int>(fonts.size()) - 1;
+    };
+    const std::vector<RichText::Run> all_runs = text.runs(0, text.length());
+    for (const RichText::Run& run : all_runs)
+        font_index(run.format);
+    if (fonts.empty())
+        font_index(text.length() > 0 ? text.char_format_at(0) : CharFormat{});
 
-  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
-  for (std::size_t i = 0; i < fonts.size(); ++i) {
-    out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset" + std::to_string(fonts[i].second) + " ";
-    append_text(out, fonts[i].first);
-    out += ";}";
-  }
-  out += "}\r\n\\deftab" + std::to_string(default_tab_twips);
-  if (page_margin_twips) {
-    const std::string m = std::to_string(*page_margin_twips);
-    out += "\\margl" + m + "\\margr" + m + "\\margt" + m + "\\margb" + m;
-  }
-  out += "\\viewkind4\\uc1";
-
-  CharFormat current;
-  bool first_run = true;
-  bool after_control_word = false;
-  for (int p = 0; p < text.paragraph_count(); ++p) {
-    const RichText::Paragraph paragraph = text.paragraph(p);
-    const ParagraphFormat& pf = paragraph.format;
-    out += "\\pard";
-    out += pf.alignment == PFA_CENTER ? "\\qc" : pf.alignment == PFA_RIGHT ? "\\qr" : "\\ql";
-    if (pf.start_indent != 0) out += "\\li" + std::to_string(pf.start_indent);
-    if (pf.right_indent != 0) out += "\\ri" + std::to_string(pf.right_indent);
-    if (pf.first_line_offset != 0) out += "\\fi" + std::to_string(pf.first_line_offset);
-    for (int stop : pf.tab_stops) out += "\\tx" + std::to_string(stop);
-    after_control_word = true;
-    for (const RichText::Run& run : text.runs(paragraph.start, paragraph.end)) {
-      const CharFormat& f = run.format;
-      std::string props;
-      if (first_run || f.face != current.face) props += "\\f" + std::to_string(font_index(f));
-      if (first_run || f.height != current.height) props += "\\fs" + std::to_string((f.height + 5) / 10);
-      if (first_run || f.bold != current.bold) props += f.bold ? "\\b" : "\\b0";
-      if (first_run || f.italic != current.italic) props += f.italic ? "\\i" : "\\i0";
-      if (first_run || f.underline != current.underline) props += f.underline ? "\\ul" : "\\ulnone";
-      // A blank ends the control words before the text; text right after text needs none.
-      if (!props.empty() || after_control_word) out += props + ' ';
-      append_text(out, run.text);
-      after_control_word = false;
-      current = f;
-      first_run = false;
+    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset" + std::to_string(fonts[i].second) + " ";
+        append_text(out, fonts[i].first);
+        out += ";}";
     }
-    // Every paragraph ends with its mark, the last one too: word processors drop a last
-    // paragraph that has none, and with it an empty line that ends the text.
-    out += "\\par\r\n";
-  }
-  out += "}\r\n";
-  return out;
+    out += "}\r\n\\deftab" + std::to_string(default_tab_twips);
+    if (page_margin_twips) {
+        const std::string m = std::to_string(*page_margin_twips);
+        out += "\\margl" + m + "\\margr" + m + "\\margt" + m + "\\margb" + m;
+    }
+    out += "\\viewkind4\\uc1";
+
+    CharFormat current;
+    bool first_run = true;
+    bool after_control_word = false;
+    for (int p = 0; p < text.paragraph_count(); ++p) {
+        const RichText::Paragraph paragraph = text.paragraph(p);
+        const ParagraphFormat& pf = paragraph.format;
+        out += "\\pard";
+        out += pf.alignment == PFA_CENTER ? "\\qc" : pf.alignment == PFA_RIGHT ? "\\qr" : "\\ql";
+        if (pf.start_indent != 0)
+            out += "\\li" + std::to_string(pf.start_indent);
+        if (pf.right_indent != 0)
+            out += "\\ri" + std::to_string(pf.right_indent);
+        if (pf.first_line_offset != 0)
+            out += "\\fi" + std::to_string(pf.first_line_offset);
+        for (int stop : pf.tab_stops)
+            out += "\\tx" + std::to_string(stop);
+        after_control_word = true;
+        for (const RichText::Run& run : text.runs(paragraph.start, paragraph.end)) {
+            const CharFormat& f = run.format;
+            std::string props;
+            if (first_run || f.face != current.face)
+                props += "\\f" + std::to_string(font_index(f));
+            if (first_run || f.height != current.height)
+                props += "\\fs" + std::to_string((f.height + 5) / 10);
+            if (first_run || f.bold != current.bold)
+                props += f.bold ? "\\b" : "\\b0";
+            if (first_run || f.italic != current.italic)
+                props += f.italic ? "\\i" : "\\i0";
+            if (first_run || f.underline != current.underline)
+                props += f.underline ? "\\ul" : "\\ulnone";
+            // A blank ends the control words before the text; text right after text needs none.
+            if (!props.empty() || after_control_word)
+                out += props + ' ';
+            append_text(out, run.text);
+            after_control_word = false;
+            current = f;
+            first_run = false;
+        }
+        // Every paragraph ends with its mark, the last one too: word processors drop a last
+        // paragraph that has none, and with it an empty line that ends the text.
+        out += "\\par\r\n";
+    }
+    out += "}\r\n";
+    return out;
 }
 
 }  // namespace platform

@@ -12,25 +12,25 @@ class Bitmap;
 // Everything above them (alignment, centring, fonts selected, scrolling, page layout of rich
 // text) is the core's, so both backends draw alike.
 class Surface {
- public:
-  virtual ~Surface() = default;
+public:
+    virtual ~Surface() = default;
 
-  virtual TextMetric text_metrics(const LogFont& font) const = 0;
-  virtual int text_width(const LogFont& font, std::string_view text) const = 0;
-  // HORZRES, VERTRES, LOGPIXELSX, LOGPIXELSY, HORZSIZE, VERTSIZE.
-  virtual int capability(int index) const = 0;
+    virtual TextMetric text_metrics(const LogFont& font) const = 0;
+    virtual int text_width(const LogFont& font, std::string_view text) const = 0;
+    // HORZRES, VERTRES, LOGPIXELSX, LOGPIXELSY, HORZSIZE, VERTSIZE.
+    virtual int capability(int index) const = 0;
 
-  // at: the top-left corner of the text's cell.
-  virtual void draw_text(Point at, std::string_view text, const LogFont& font) = 0;
-  virtual void draw_line(Point from, Point to, const Pen& pen) = 0;
-  virtual void draw_bitmap(Point at, const Bitmap& bitmap) = 0;
-  virtual void erase(const Rect&) {}
+    // at: the top-left corner of the text's cell.
+    virtual void draw_text(Point at, std::string_view text, const LogFont& font) = 0;
+    virtual void draw_line(Point from, Point to, const Pen& pen) = 0;
+    virtual void draw_bitmap(Point at, const Bitmap& bitmap) = 0;
+    virtual void erase(const Rect&) { }
 
-  // Printers only; a screen ignores them.
-  virtual void start_document(std::string_view) {}
-  virtual void start_page() {}
-  virtual void end_page() {}
-  virtual void end_document() {}
+    // Printers only; a screen ignores them.
+    virtual void start_document(std::string_view) { }
+    virtual void start_page() { }
+    virtual void end_page() { }
+    virtual void end_document() { }
 };
 
 }  // namespace platform

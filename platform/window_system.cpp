@@ -14,338 +14,428 @@ namespace {
 
 // Resets a flag when a handler leaves by an exception, so the next input starts clean.
 class FlagGuard {
- public:
-  FlagGuard(bool& flag, bool value) : flag_(flag), value_(value) {}
-  FlagGuard(const FlagGuard&) = delete;
-  FlagGuard& operator=(const FlagGuard&) = delete;
-  ~FlagGuard() { flag_ = value_; }
+public:
+    FlagGuard(bool& flag, bool value)
+        : flag_(flag)
+        , value_(value)
+    {
+    }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+    ~FlagGuard() { flag_ = value_; }
 
- private:
-  bool& flag_;
-  bool value_;
+private:
+    bool& flag_;
+    bool value_;
 };
 
 }  // namespace
 
-WindowSystem& WindowSystem::instance() {
-  static WindowSystem system;
-  return system;
+WindowSystem& WindowSystem::instance()
+{
+    static WindowSystem system;
+    return system;
 }
 
-void WindowSystem::install(std::unique_ptr<Backend> backend) {
-  if (!windows_.empty()) throw PlatformError("install: windows of the previous backend still exist");
-  backend_ = std::move(backend);
-  z_order_.clear();
-  next_handle_ = 1;
-  focus_ = nullptr;
-  pending_focus_ = nullptr;
-  focus_changing_ = false;
-  shift_down_ = false;
-  modal_depth_ = 0;
-  modal_count_ = 0;
-  commands_enabled_ = false;
-  cursor_ = IDC_ARROW;
-  main_window_ = nullptr;
-  quit_posted_ = false;
+void WindowSystem::install(std::unique_ptr<Backend> backend)
+{
+    if (!windows_.empty())
+        throw PlatformError("install: windows of the previous backend still exist");
+    backend_ = std::move(backend);
+    z_order_.clear();
+    next_handle_ = 1;
+    focus_ = nullptr;
+    pending_focus_ = nullptr;
+    focus_changing_ = false;
+    shift_down_ = false;
+    modal_depth_ = 0;
+    modal_count_ = 0;
+    commands_enabled_ = false;
+    cursor_ = IDC_ARROW;
+    main_window_ = nullptr;
+    quit_posted_ = false;
 }
 
-Backend& WindowSystem::backend() {
-  if (!backend_) throw PlatformError("no window-system backend is installed");
-  return *backend_;
+Backend& WindowSystem::backend()
+{
+    if (!backend_)
+        throw PlatformError("no window-system backend is installed");
+    return *backend_;
 }
 
-int WindowSystem::system_metric(int index) const {
-  if (!backend_) throw PlatformError("no window-system backend is installed");
-  return backend_->system_metric(index);
+int WindowSystem::system_metric(int index) const
+{
+    if (!backend_)
+        throw PlatformError("no window-system backend is installed");
+    return backend_->system_metric(index);
 }
 
-int WindowSystem::set_cursor(int cursor_id) {
-  const int previous = cursor_;
-  cursor_ = cursor_id;
-  if (backend_) backend_->cursor_changed(cursor_id);
-  return previous;
+int WindowSystem::set_cursor(int cursor_id)
+{
+    const int previous = cursor_;
+    cursor_ = cursor_id;
+    if (backend_)
+        backend_->cursor_changed(cursor_id);
+    return previous;
 }
 
-int WindowSystem::register_window(Window& window) {
-  windows_.push_back(&window);
-  if (window.is_top_level()) z_order_.push_back(&window);
-  by_handle_[next_handle_] = &window;
-  return next_handle_++;
+int WindowSystem::register_window(Window& window)
+{
+    windows_.push_back(&window);
+    if (window.is_top_level())
+        z_order_.push_back(&window);
+    by_handle_[next_handle_] = &window;
+    return next_handle_++;
 }
 
-void WindowSystem::unregister_window(Window& window) {
-  std::erase(windows_, &window);
-  by_handle_.erase(window.handle());
-  std::erase(z_order_, &window);
-  if (focus_ == &window) focus_ = nullptr;
-  if (pending_focus_ == &window) pending_focus_ = nullptr;
-  if (main_window_ == &window) main_window_ = nullptr;
+void WindowSystem::unregister_window(Window& window)
+{
+    std::erase(windows_, &window);
+    by_handle_.erase(window.handle());
+    std::erase(z_order_, &window);
+    if (focus_ == &window)
+        focus_ = nullptr;
+    if (pending_focus_ == &window)
+        pending_focus_ = nullptr;
+    if (main_window_ == &window)
+        main_window_ = nullptr;
 }
 
-Window* WindowSystem::find_window(int handle) const {
-  Window* w = window_object(handle);
-  return w != nullptr && w->exists() ? w : nullptr;
+Window* WindowSystem::find_window(int handle) const
+{
+    Window* w = window_object(handle);
+    return w != nullptr && w->exists() ? w : nullptr;
 }
 
-Window* WindowSystem::window_object(int handle) const {
-  const auto it = by_handle_.find(handle);
-  return it == by_handle_.end() ? nullptr : it->second;
+Window* WindowSystem::window_object(int handle) const
+{
+    const auto it = by_handle_.find(handle);
+    return it == by_handle_.end() ? nullptr : it->second;
 }
 
-std::vector<Window*> WindowSystem::z_order() const {
-  std::vector<Window*> result;
-  for (Window* w : z_order_) {
-    if (w->exists()) result.push_back(w);
-  }
-  return result;
+std::vector<Window*> WindowSystem::z_order() const
+{
+    std::vector<Window*> result;
+    for (Window* w : z_order_) {
+        if (w->exists())
+            result.push_back(w);
+    }
+    return result;
 }
 
-void WindowSystem::bring_to_front(Window& top_level) {
-  std::erase(z_order_, &top_level);
-  auto at = z_order_.begin();
-  if (!top_level.is_topmost()) {
-    at = std::find_if(z_order_.begin(), z_order_.end(), [](Window* w) { return !w->is_topmost(); });
-  }
-  z_order_.insert(at, &top_level);
-  if (backend_) backend_->window_changed(top_level, WindowChange::z_order);
+void WindowSystem::bring_to_front(Window& top_level)
+{
+    std::erase(z_order_, &top_level);
+    auto at = z_order_.begin();
+    if (!top_level.is_topmost()) {
+        at = std::find_if(z_order_.begin(), z_order_.end(), [](Window* w) { return !w->is_topmost(); });
+    }
+    z_order_.insert(at, &top_level);
+    if (backend_)
+        backend_->window_changed(top_level, WindowChange::z_order);
 }
 
-bool WindowSystem::can_focus(const Window* window) const {
-  return window != nullptr && window->accepts_input();
-}
+bool WindowSystem::can_focus(const Window* window) const { return window != nullptr && window->accepts_input(); }
 
-void WindowSystem::set_focus(Window* target) {
-  if (target != nullptr && !can_focus(target)) return;
-  if (focus_changing_) {
-    // A request made while a focus loss runs replaces the move in progress.
+void WindowSystem::set_focus(Window* target)
+{
+    if (target != nullptr && !can_focus(target))
+        return;
+    if (focus_changing_) {
+        // A request made while a focus loss runs replaces the move in progress.
+        pending_focus_ = target;
+        return;
+    }
+    if (target == focus_)
+        return;
+    // The focus loss may delete or destroy any window, the one losing the focus included; a
+    // window deleted or destroyed meanwhile leaves the move in progress (see move_focus_out_of).
+    const WindowWatch old(focus_);
+    focus_ = nullptr;
     pending_focus_ = target;
-    return;
-  }
-  if (target == focus_) return;
-  // The focus loss may delete or destroy any window, the one losing the focus included; a
-  // window deleted or destroyed meanwhile leaves the move in progress (see move_focus_out_of).
-  const WindowWatch old(focus_);
-  focus_ = nullptr;
-  pending_focus_ = target;
-  {
-    focus_changing_ = true;
-    FlagGuard guard(focus_changing_, false);
-    if (Window* w = old.window()) w->run_command(WM_KILLFOCUS, nullptr);
-    if (Window* w = old.window()) w->on_kill_focus();
-    if (Window* w = old.window()) w->default_focus_lost();
-  }
-  Window* next = pending_focus_;
-  pending_focus_ = nullptr;
-  if (!can_focus(next)) next = nullptr;
-  focus_ = next;
-  if (Window* w = old.object(); w != nullptr && backend_) backend_->window_changed(*w, WindowChange::focus);
-  if (next == nullptr) return;
-  bring_to_front(next->top_level());
-  if (backend_) backend_->window_changed(*next, WindowChange::focus);
-  const WindowWatch receiving(next);
-  next->run_command(WM_SETFOCUS, nullptr);
-  if (Window* w = receiving.window(); w != nullptr && focus_ == w) w->on_set_focus();
+    {
+        focus_changing_ = true;
+        FlagGuard guard(focus_changing_, false);
+        if (Window* w = old.window())
+            w->run_command(WM_KILLFOCUS, nullptr);
+        if (Window* w = old.window())
+            w->on_kill_focus();
+        if (Window* w = old.window())
+            w->default_focus_lost();
+    }
+    Window* next = pending_focus_;
+    pending_focus_ = nullptr;
+    if (!can_focus(next))
+        next = nullptr;
+    focus_ = next;
+    if (Window* w = old.object(); w != nullptr && backend_)
+        backend_->window_changed(*w, WindowChange::focus);
+    if (next == nullptr)
+        return;
+    bring_to_front(next->top_level());
+    if (backend_)
+        backend_->window_changed(*next, WindowChange::focus);
+    const WindowWatch receiving(next);
+    next->run_command(WM_SETFOCUS, nullptr);
+    if (Window* w = receiving.window(); w != nullptr && focus_ == w)
+        w->on_set_focus();
 }
 
-void WindowSystem::commit_focus(const Window* scope) {
-  if (focus_ == nullptr || focus_->is_top_level()) return;
-  if (scope != nullptr && !scope->contains(*focus_)) return;
-  Window& top = focus_->top_level();
-  if (can_focus(&top)) {
-    set_focus(&top);
-  } else {
-    set_focus(nullptr);
-  }
+void WindowSystem::commit_focus(const Window* scope)
+{
+    if (focus_ == nullptr || focus_->is_top_level())
+        return;
+    if (scope != nullptr && !scope->contains(*focus_))
+        return;
+    Window& top = focus_->top_level();
+    if (can_focus(&top)) {
+        set_focus(&top);
+    } else {
+        set_focus(nullptr);
+    }
 }
 
-Window* WindowSystem::fallback_focus(Window& leaving) const {
-  // A control's window, else a pop-up's owner, then that one's owner and so on.
-  Window* candidate = leaving.is_top_level() ? leaving.parent() : &leaving.top_level();
-  while (candidate != nullptr && !can_focus(candidate)) {
-    candidate = candidate->is_top_level() ? candidate->parent() : nullptr;
-  }
-  return candidate;
+Window* WindowSystem::fallback_focus(Window& leaving) const
+{
+    // A control's window, else a pop-up's owner, then that one's owner and so on.
+    Window* candidate = leaving.is_top_level() ? leaving.parent() : &leaving.top_level();
+    while (candidate != nullptr && !can_focus(candidate)) {
+        candidate = candidate->is_top_level() ? candidate->parent() : nullptr;
+    }
+    return candidate;
 }
 
-void WindowSystem::move_focus_out_of(Window& window, bool with_owned) {
-  const auto inside = [&](const Window* w) {
-    return w != nullptr && (with_owned ? window.holds(*w) : window.contains(*w));
-  };
-  if (focus_changing_) {
-    if (inside(pending_focus_)) pending_focus_ = fallback_focus(window);
-    return;
-  }
-  if (inside(focus_)) set_focus(fallback_focus(window));
+void WindowSystem::move_focus_out_of(Window& window, bool with_owned)
+{
+    const auto inside
+        = [&](const Window* w) { return w != nullptr && (with_owned ? window.holds(*w) : window.contains(*w)); };
+    if (focus_changing_) {
+        if (inside(pending_focus_))
+            pending_focus_ = fallback_focus(window);
+        return;
+    }
+    if (inside(focus_))
+        set_focus(fallback_focus(window));
 }
 
 void WindowSystem::window_hidden_or_disabled(Window& window) { move_focus_out_of(window, false); }
 
-void WindowSystem::window_destroying(Window& window) {
-  if (main_window_ == &window) post_quit();
-  move_focus_out_of(window, true);
+void WindowSystem::window_destroying(Window& window)
+{
+    if (main_window_ == &window)
+        post_quit();
+    move_focus_out_of(window, true);
 }
 
-void WindowSystem::windows_destroyed(Window& root) {
-  // A focus loss run as the windows went may have asked for the focus inside them again.
-  if (focus_changing_) {
-    if (pending_focus_ != nullptr && !pending_focus_->exists()) pending_focus_ = fallback_focus(root);
-    return;
-  }
-  if (focus_ != nullptr && !focus_->exists()) set_focus(fallback_focus(root));
-}
-
-void WindowSystem::windows_deleted(Window& root) {
-  if (main_window_ == &root) post_quit();
-  if (pending_focus_ != nullptr && !pending_focus_->exists()) pending_focus_ = fallback_focus(root);
-  if (focus_ == nullptr || focus_->exists()) return;
-  Window* old = focus_;
-  focus_ = fallback_focus(root);
-  if (backend_) backend_->window_changed(*old, WindowChange::focus);
-  if (focus_ == nullptr) return;
-  bring_to_front(focus_->top_level());
-  if (backend_) backend_->window_changed(*focus_, WindowChange::focus);
-}
-
-void WindowSystem::run_modal(Window* owner, const std::function<void()>& request) {
-  // Where the focus goes when the box closes: the control receiving it now, else the owner.
-  // Both may be deleted while the box shows.
-  Window* receiving = focus_changing_ ? pending_focus_ : focus_;
-  const WindowWatch control(receiving != nullptr && !receiving->is_top_level() ? receiving : nullptr);
-  const WindowWatch box_owner(owner);
-  ++modal_depth_;
-  ++modal_count_;
-  try {
-    request();
-  } catch (...) {
-    --modal_depth_;
-    throw;
-  }
-  --modal_depth_;
-  Window* next = control.window();
-  if (!can_focus(next)) next = box_owner.window();
-  if (!can_focus(next)) return;
-  if (focus_changing_) {
-    // The move in progress goes on to it; the focus loss that opened the box may still ask
-    // for another place.
-    pending_focus_ = next;
-  } else {
-    set_focus(next);
-  }
-}
-
-void WindowSystem::process_pending() {
-  if (!backend_) return;
-  // A paint that invalidates again is painted again, a few times at most.
-  for (int pass = 0; pass < 4; ++pass) {
-    bool painted = false;
-    std::vector<int> handles;
-    for (const Window* w : windows_) handles.push_back(w->handle());
-    for (int handle : handles) {
-      Window* w = find_window(handle);
-      if (w == nullptr || !w->needs_paint_ || !w->is_shown()) continue;
-      w->needs_paint_ = false;
-      const bool erase = w->erase_;
-      w->erase_ = false;
-      DeviceContext dc(backend_->window_surface(*w));
-      const Size client = w->client_size();
-      const Rect whole{0, 0, client.width, client.height};
-      if (erase) dc.erase(whole);
-      dc.set_viewport_origin(w->content_origin());
-      w->run_command(WM_PAINT, nullptr);
-      if (Window* still = find_window(handle)) still->on_paint(dc, whole);
-      painted = true;
+void WindowSystem::windows_destroyed(Window& root)
+{
+    // A focus loss run as the windows went may have asked for the focus inside them again.
+    if (focus_changing_) {
+        if (pending_focus_ != nullptr && !pending_focus_->exists())
+            pending_focus_ = fallback_focus(root);
+        return;
     }
-    if (!painted) break;
-  }
+    if (focus_ != nullptr && !focus_->exists())
+        set_focus(fallback_focus(root));
+}
+
+void WindowSystem::windows_deleted(Window& root)
+{
+    if (main_window_ == &root)
+        post_quit();
+    if (pending_focus_ != nullptr && !pending_focus_->exists())
+        pending_focus_ = fallback_focus(root);
+    if (focus_ == nullptr || focus_->exists())
+        return;
+    Window* old = focus_;
+    focus_ = fallback_focus(root);
+    if (backend_)
+        backend_->window_changed(*old, WindowChange::focus);
+    if (focus_ == nullptr)
+        return;
+    bring_to_front(focus_->top_level());
+    if (backend_)
+        backend_->window_changed(*focus_, WindowChange::focus);
+}
+
+void WindowSystem::run_modal(Window* owner, const std::function<void()>& request)
+{
+    // Where the focus goes when the box closes: the control receiving it now, else the owner.
+    // Both may be deleted while the box shows.
+    Window* receiving = focus_changing_ ? pending_focus_ : focus_;
+    const WindowWatch control(receiving != nullptr && !receiving->is_top_level() ? receiving : nullptr);
+    const WindowWatch box_owner(owner);
+    ++modal_depth_;
+    ++modal_count_;
+    try {
+        request();
+    } catch (...) {
+        --modal_depth_;
+        throw;
+    }
+    --modal_depth_;
+    Window* next = control.window();
+    if (!can_focus(next))
+        next = box_owner.window();
+    if (!can_focus(next))
+        return;
+    if (focus_changing_) {
+        // The move in progress goes on to it; the focus loss that opened the box may still ask
+        // for another place.
+        pending_focus_ = next;
+    } else {
+        set_focus(next);
+    }
+}
+
+void WindowSystem::process_pending()
+{
+    if (!backend_)
+        return;
+    // A paint that invalidates again is painted again, a few times at most.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool painted = false;
+        std::vector<int> handles;
+        for (const Window* w : windows_)
+            handles.push_back(w->handle());
+        for (int handle : handles) {
+            Window* w = find_window(handle);
+            if (w == nullptr || !w->needs_paint_ || !w->is_shown())
+                continue;
+            w->needs_paint_ = false;
+            const bool erase = w->erase_;
+            w->erase_ = false;
+            DeviceContext dc(backend_->window_surface(*w));
+            const Size client = w->client_size();
+            const Rect whole{0, 0, client.width, client.height};
+            if (erase)
+                dc.erase(whole);
+            dc.set_viewport_origin(w->content_origin());
+            w->run_command(WM_PAINT, nullptr);
+            if (Window* still = find_window(handle))
+                still->on_paint(dc, whole);
+            painted = true;
+        }
+        if (!painted)
+            break;
+    }
 }
 
 template <typename Handler, typename DefaultProcessing>
-void WindowSystem::deliver(Window& target, unsigned message, Handler handler, DefaultProcessing default_processing) {
-  const WindowWatch watch(&target);
-  target.run_command(message, nullptr);
-  if (watch.window() == nullptr || handler(target) == Default::suppress) return;
-  if (watch.window() != nullptr) default_processing(target);
+void WindowSystem::deliver(Window& target, unsigned message, Handler handler, DefaultProcessing default_processing)
+{
+    const WindowWatch watch(&target);
+    target.run_command(message, nullptr);
+    if (watch.window() == nullptr || handler(target) == Default::suppress)
+        return;
+    if (watch.window() != nullptr)
+        default_processing(target);
 }
 
-bool WindowSystem::key(int virtual_key, bool shift, char character) {
-  if (is_modal() || focus_ == nullptr || !focus_->exists()) return false;
-  Window& target = *focus_;
-  shift_down_ = shift;
-  FlagGuard guard(shift_down_, false);
-  const WindowWatch watch(&target);
-  deliver(
-      target, WM_KEYDOWN, [&](Window& w) { return w.on_key_down(virtual_key); },
-      [&](Window& w) { w.default_key_down(virtual_key); });
-  // The character goes to the window that had the key, even when the key moved the focus; when
-  // the key destroyed that window, it goes nowhere.
-  if (character == 0 || watch.window() == nullptr) return true;
-  deliver(
-      target, WM_CHAR, [&](Window& w) { return w.on_char(character); }, [&](Window& w) { w.default_char(character); });
-  return true;
+bool WindowSystem::key(int virtual_key, bool shift, char character)
+{
+    if (is_modal() || focus_ == nullptr || !focus_->exists())
+        return false;
+    Window& target = *focus_;
+    shift_down_ = shift;
+    FlagGuard guard(shift_down_, false);
+    const WindowWatch watch(&target);
+    deliver(
+        target, WM_KEYDOWN, [&](Window& w) { return w.on_key_down(virtual_key); },
+        [&](Window& w) { w.default_key_down(virtual_key); });
+    // The character goes to the window that had the key, even when the key moved the focus; when
+    // the key destroyed that window, it goes nowhere.
+    if (character == 0 || watch.window() == nullptr)
+        return true;
+    deliver(
+        target, WM_CHAR, [&](Window& w) { return w.on_char(character); },
+        [&](Window& w) { w.default_char(character); });
+    return true;
 }
 
-bool WindowSystem::click(Window& target, Point where) {
-  if (is_modal() || !target.accepts_input()) return false;
-  deliver(
-      target, WM_LBUTTONDOWN, [&](Window& w) { return w.on_left_button_down(where); },
-      [&](Window& w) { w.default_click(where); });
-  return true;
+bool WindowSystem::click(Window& target, Point where)
+{
+    if (is_modal() || !target.accepts_input())
+        return false;
+    deliver(
+        target, WM_LBUTTONDOWN, [&](Window& w) { return w.on_left_button_down(where); },
+        [&](Window& w) { w.default_click(where); });
+    return true;
 }
 
-bool WindowSystem::choose_menu_item(FrameWindow& frame, int id) {
-  if (is_modal() || !frame.exists() || frame.menu() == nullptr) return false;
-  if (!frame.menu()->is_command_enabled(id)) return false;
-  return menu_command(frame, id);
+bool WindowSystem::choose_menu_item(FrameWindow& frame, int id)
+{
+    if (is_modal() || !frame.exists() || frame.menu() == nullptr)
+        return false;
+    if (!frame.menu()->is_command_enabled(id))
+        return false;
+    return menu_command(frame, id);
 }
 
-bool WindowSystem::menu_command(Window& target, int id) {
-  if (is_modal() || !target.exists()) return false;
-  const WindowWatch watch(&target);
-  commit_focus(nullptr);
-  if (watch.window() == nullptr) return true;
-  target.run_command(WM_COMMAND, nullptr);
-  if (watch.window() != nullptr) target.on_menu_command(id);
-  return true;
+bool WindowSystem::menu_command(Window& target, int id)
+{
+    if (is_modal() || !target.exists())
+        return false;
+    const WindowWatch watch(&target);
+    commit_focus(nullptr);
+    if (watch.window() == nullptr)
+        return true;
+    target.run_command(WM_COMMAND, nullptr);
+    if (watch.window() != nullptr)
+        target.on_menu_command(id);
+    return true;
 }
 
-bool WindowSystem::close_request(Window& top_level) {
-  if (is_modal() || !top_level.exists() || !top_level.is_top_level()) return false;
-  const WindowWatch watch(&top_level);
-  commit_focus(&top_level);
-  if (watch.window() == nullptr) return true;
-  top_level.run_command(WM_CLOSE, nullptr);
-  if (watch.window() == nullptr || !top_level.on_close_request()) return true;
-  if (watch.window() != nullptr) top_level.destroy();
-  return true;
+bool WindowSystem::close_request(Window& top_level)
+{
+    if (is_modal() || !top_level.exists() || !top_level.is_top_level())
+        return false;
+    const WindowWatch watch(&top_level);
+    commit_focus(&top_level);
+    if (watch.window() == nullptr)
+        return true;
+    top_level.run_command(WM_CLOSE, nullptr);
+    if (watch.window() == nullptr || !top_level.on_close_request())
+        return true;
+    if (watch.window() != nullptr)
+        top_level.destroy();
+    return true;
 }
 
-bool WindowSystem::resize_request(Window& top_level, int width, int height) {
-  if (is_modal() || !top_level.exists()) return false;
-  top_level.resize(width, height);
-  return true;
+bool WindowSystem::resize_request(Window& top_level, int width, int height)
+{
+    if (is_modal() || !top_level.exists())
+        return false;
+    top_level.resize(width, height);
+    return true;
 }
 
-bool WindowSystem::scroll_request(Window& target, int bar, int code, int position) {
-  if (is_modal() || !target.accepts_input()) return false;
-  deliver(
-      target, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, [&](Window& w) { return w.on_scroll(bar, code, position); },
-      [&](Window& w) { w.default_scroll(bar, code, position); });
-  return true;
+bool WindowSystem::scroll_request(Window& target, int bar, int code, int position)
+{
+    if (is_modal() || !target.accepts_input())
+        return false;
+    deliver(
+        target, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, [&](Window& w) { return w.on_scroll(bar, code, position); },
+        [&](Window& w) { w.default_scroll(bar, code, position); });
+    return true;
 }
 
-bool WindowSystem::choose_list_item(ComboBox& box, int index) {
-  if (is_modal() || !box.accepts_input() || index < 0 || index >= box.count()) return false;
-  const WindowWatch watch(&box);
-  if (!box.has_focus()) {
-    click(box, {box.width() / 2, 12});
-  } else if (!box.dropped()) {
-    box.show_dropdown(true);
-  }
-  // The click's focus loss may have opened a box, which took the mouse, or taken the list
-  // away: nothing is chosen.
-  if (watch.window() == nullptr || !box.has_focus() || !box.dropped()) return false;
-  box.choose(index);
-  return true;
+bool WindowSystem::choose_list_item(ComboBox& box, int index)
+{
+    if (is_modal() || !box.accepts_input() || index < 0 || index >= box.count())
+        return false;
+    const WindowWatch watch(&box);
+    if (!box.has_focus()) {
+        click(box, {box.width() / 2, 12});
+    } else if (!box.dropped()) {
+        box.show_dropdown(true);
+    }
+    // The click's focus loss may have opened a box, which took the mouse, or taken the list
+    // away: nothing is chosen.
+    if (watch.window() == nullptr || !box.has_focus() || !box.dropped())
+        return false;
+    box.choose(index);
+    return true;
 }
 
 }  // namespace platform

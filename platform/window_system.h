@@ -29,102 +29,102 @@ class ComboBox;
 //  - Any handler may delete or destroy any window, also the one the input went to, its parent
 //    or the focused control; the input then goes no further with it.
 class WindowSystem {
- public:
-  static WindowSystem& instance();
+public:
+    static WindowSystem& instance();
 
-  // Installs a backend and starts from a clean state. Only while no window exists.
-  void install(std::unique_ptr<Backend> backend);
-  bool has_backend() const { return backend_ != nullptr; }
-  Backend& backend();
+    // Installs a backend and starts from a clean state. Only while no window exists.
+    void install(std::unique_ptr<Backend> backend);
+    bool has_backend() const { return backend_ != nullptr; }
+    Backend& backend();
 
-  int system_metric(int index) const;
+    int system_metric(int index) const;
 
-  // The current cursor; setting returns the previous one.
-  int set_cursor(int cursor_id);
-  int cursor() const { return cursor_; }
+    // The current cursor; setting returns the previous one.
+    int set_cursor(int cursor_id);
+    int cursor() const { return cursor_; }
 
-  Window* focus() const { return focus_; }
-  void set_focus(Window* target);
-  bool shift_down() const { return shift_down_; }
+    Window* focus() const { return focus_; }
+    void set_focus(Window* target);
+    bool shift_down() const { return shift_down_; }
 
-  bool commands_enabled() const { return commands_enabled_; }
-  void set_commands_enabled(bool enabled) { commands_enabled_ = enabled; }
+    bool commands_enabled() const { return commands_enabled_; }
+    void set_commands_enabled(bool enabled) { commands_enabled_ = enabled; }
 
-  // Modal requests (message boxes, file and print dialogs) run through here.
-  bool is_modal() const { return modal_depth_ > 0; }
-  int modal_count() const { return modal_count_; }
-  void run_modal(Window* owner, const std::function<void()>& request);
+    // Modal requests (message boxes, file and print dialogs) run through here.
+    bool is_modal() const { return modal_depth_ > 0; }
+    int modal_count() const { return modal_count_; }
+    void run_modal(Window* owner, const std::function<void()>& request);
 
-  void set_main_window(Window* window) { main_window_ = window; }
-  Window* main_window() const { return main_window_; }
-  void post_quit() { quit_posted_ = true; }
-  bool quit_posted() const { return quit_posted_; }
-  void clear_quit() { quit_posted_ = false; }
+    void set_main_window(Window* window) { main_window_ = window; }
+    Window* main_window() const { return main_window_; }
+    void post_quit() { quit_posted_ = true; }
+    bool quit_posted() const { return quit_posted_; }
+    void clear_quit() { quit_posted_ = false; }
 
-  const std::vector<Window*>& windows() const { return windows_; }
-  Window* find_window(int handle) const;  // null unless the window exists
-  bool is_window(int handle) const { return find_window(handle) != nullptr; }
-  // The window object with this handle, destroyed or not; null once it has been deleted.
-  Window* window_object(int handle) const;
-  // Top-level windows that exist, front first; topmost ones stand before the others.
-  std::vector<Window*> z_order() const;
-  void bring_to_front(Window& top_level);
+    const std::vector<Window*>& windows() const { return windows_; }
+    Window* find_window(int handle) const;  // null unless the window exists
+    bool is_window(int handle) const { return find_window(handle) != nullptr; }
+    // The window object with this handle, destroyed or not; null once it has been deleted.
+    Window* window_object(int handle) const;
+    // Top-level windows that exist, front first; topmost ones stand before the others.
+    std::vector<Window*> z_order() const;
+    void bring_to_front(Window& top_level);
 
-  // Paints every window that needs it.
-  void process_pending();
+    // Paints every window that needs it.
+    void process_pending();
 
-  // Input, as the user gives it. Each returns false when the input was refused (a modal box
-  // is open, or the target cannot take input now).
-  bool key(int virtual_key, bool shift, char character);
-  bool click(Window& target, Point where);
-  bool choose_menu_item(FrameWindow& frame, int id);
-  bool menu_command(Window& target, int id);
-  bool close_request(Window& top_level);
-  bool resize_request(Window& top_level, int width, int height);
-  bool scroll_request(Window& target, int bar, int code, int position);
-  bool choose_list_item(ComboBox& box, int index);
+    // Input, as the user gives it. Each returns false when the input was refused (a modal box
+    // is open, or the target cannot take input now).
+    bool key(int virtual_key, bool shift, char character);
+    bool click(Window& target, Point where);
+    bool choose_menu_item(FrameWindow& frame, int id);
+    bool menu_command(Window& target, int id);
+    bool close_request(Window& top_level);
+    bool resize_request(Window& top_level, int width, int height);
+    bool scroll_request(Window& target, int bar, int code, int position);
+    bool choose_list_item(ComboBox& box, int index);
 
-  // Runs the focus loss of the focused control when it lies inside scope (anywhere when scope
-  // is null): the focus moves to the control's top-level window.
-  void commit_focus(const Window* scope);
+    // Runs the focus loss of the focused control when it lies inside scope (anywhere when scope
+    // is null): the focus moves to the control's top-level window.
+    void commit_focus(const Window* scope);
 
-  // Called by Window only.
-  int register_window(Window& window);
-  void unregister_window(Window& window);
-  void window_hidden_or_disabled(Window& window);
-  void window_destroying(Window& window);
-  // After root's tree is gone: the focus (or the move in progress) leaves it. windows_deleted
-  // moves the focus without running any handler.
-  void windows_destroyed(Window& root);
-  void windows_deleted(Window& root);
+    // Called by Window only.
+    int register_window(Window& window);
+    void unregister_window(Window& window);
+    void window_hidden_or_disabled(Window& window);
+    void window_destroying(Window& window);
+    // After root's tree is gone: the focus (or the move in progress) leaves it. windows_deleted
+    // moves the focus without running any handler.
+    void windows_destroyed(Window& root);
+    void windows_deleted(Window& root);
 
- private:
-  WindowSystem() = default;
-  bool can_focus(const Window* window) const;
-  Window* fallback_focus(Window& leaving) const;
-  // Moves the focus (or the move in progress) out of the window, and with owned out of the
-  // pop-ups it owns too.
-  void move_focus_out_of(Window& window, bool with_owned);
-  // The command for the message, then the handler, then unless it suppressed it the default
-  // processing, each only while the window exists.
-  template <typename Handler, typename DefaultProcessing>
-  void deliver(Window& target, unsigned message, Handler handler, DefaultProcessing default_processing);
+private:
+    WindowSystem() = default;
+    bool can_focus(const Window* window) const;
+    Window* fallback_focus(Window& leaving) const;
+    // Moves the focus (or the move in progress) out of the window, and with owned out of the
+    // pop-ups it owns too.
+    void move_focus_out_of(Window& window, bool with_owned);
+    // The command for the message, then the handler, then unless it suppressed it the default
+    // processing, each only while the window exists.
+    template <typename Handler, typename DefaultProcessing>
+    void deliver(Window& target, unsigned message, Handler handler, DefaultProcessing default_processing);
 
-  std::unique_ptr<Backend> backend_;
-  std::vector<Window*> windows_;
-  std::unordered_map<int, Window*> by_handle_;
-  std::vector<Window*> z_order_;
-  int next_handle_ = 1;
-  Window* focus_ = nullptr;
-  Window* pending_focus_ = nullptr;
-  bool focus_changing_ = false;
-  bool shift_down_ = false;
-  int modal_depth_ = 0;
-  int modal_count_ = 0;
-  bool commands_enabled_ = false;
-  int cursor_ = 32512;
-  Window* main_window_ = nullptr;
-  bool quit_posted_ = false;
+    std::unique_ptr<Backend> backend_;
+    std::vector<Window*> windows_;
+    std::unordered_map<int, Window*> by_handle_;
+    std::vector<Window*> z_order_;
+    int next_handle_ = 1;
+    Window* focus_ = nullptr;
+    Window* pending_focus_ = nullptr;
+    bool focus_changing_ = false;
+    bool shift_down_ = false;
+    int modal_depth_ = 0;
+    int modal_count_ = 0;
+    bool commands_enabled_ = false;
+    int cursor_ = 32512;
+    Window* main_window_ = nullptr;
+    bool quit_posted_ = false;
 };
 
 inline WindowSystem& window_system() { return WindowSystem::instance(); }

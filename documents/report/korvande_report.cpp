@@ -129,7 +129,7 @@ void KorvandeReport::write_section_heading(std::string_view title)
 }
 
 void KorvandeReport::write_two_columns(std::string_view left_label, std::string_view left_value,
-                                       std::string_view right_label, std::string_view right_value)
+    std::string_view right_label, std::string_view right_value)
 {
     append_text(left_label);
     tab_to(customer_name_tab_);
@@ -169,10 +169,10 @@ void KorvandeReport::write_application()
     const Fluid* fluid = r.fluid();
     const Pipe& pipe = r.pipe();
     write_section_heading("Application Information");
-    write_two_columns("Fluid type:", fluid != nullptr ? fluid->fluid_type_name() : std::string(), "Pipe size:",
-                      pipe.nominal_size()->selected_option_text());
-    write_two_columns("Fluid name:", fluid != nullptr ? fluid->fluid_name() : std::string(), "Pipe ID:  ",
-                      pipe.inside_diameter()->full_display_text());
+    write_two_columns("Fluid type:", fluid != nullptr ? fluid->fluid_type_name() : std::string(),
+        "Pipe size:", pipe.nominal_size()->selected_option_text());
+    write_two_columns("Fluid name:", fluid != nullptr ? fluid->fluid_name() : std::string(),
+        "Pipe ID:  ", pipe.inside_diameter()->full_display_text());
     if (fluid != nullptr && fluid->specific_gravity_is_shown()) {
         append_text("Spec. gravity:");
         tab_to(customer_name_tab_);
@@ -220,8 +220,8 @@ void KorvandeReport::write_application()
     new_line();
 }
 
-void KorvandeReport::write_condition_row(std::string_view label, const TripleMeasure& triple,
-                                         const std::string& unit_text)
+void KorvandeReport::write_condition_row(
+    std::string_view label, const TripleMeasure& triple, const std::string& unit_text)
 {
     append_text(label);
     tab_to(minimum_tab_);
@@ -263,18 +263,25 @@ void KorvandeReport::write_model_grid()
     for (int row = 1; row <= order.grid_row_count(); ++row) {
         for (int column = 1; column <= order.grid_column_count(); ++column) {
             switch (column) {
-            case 1: new_line(); break;
-            case 2: tab_to(minimum_tab_); break;
+            case 1:
+                new_line();
+                break;
+            case 2:
+                tab_to(minimum_tab_);
+                break;
             case 3:
                 tab_to(nominal_tab_);
                 append_column_gap();
                 break;
-            case 4: tab_to(maximum_tab_); break;
+            case 4:
+                tab_to(maximum_tab_);
+                break;
             case 5:
                 tab_to(units_tab_);
                 append_column_gap();
                 break;
-            default: continue;  // no position for a sixth column
+            default:
+                continue;  // no position for a sixth column
             }
             append_text(order.grid_text(row, column));
         }
@@ -343,8 +350,8 @@ void KorvandeReport::write_calibration_page()
     set_left_paragraph();
     const auto* meter_type = dynamic_cast<const InsertionTurbineMeterType*>(order.meter_type());
     const InsertionTurbineMeterRotor* rotor = meter_type != nullptr ? meter_type->selected_rotor() : nullptr;
-    write_two_columns("Rotor Model:", rotor != nullptr ? rotor->model_number() : std::string(), "Serial #:",
-                      rc.serial_number().text());
+    write_two_columns("Rotor Model:", rotor != nullptr ? rotor->model_number() : std::string(),
+        "Serial #:", rc.serial_number().text());
     append_text("Cal. Number:");
     tab_to(customer_name_tab_);
     append_text(rc.calibration_number().text());
@@ -383,12 +390,12 @@ void KorvandeReport::write_calibration_page()
     new_line();
 
     write_value_line("Cal. const. Kf (Mean lin-lnp):", rc.calibration_constant().formatted_text() + " pulses per foot");
-    write_value_line("System K Factor (Ks):",
-                     rc.system_calibration_factor_text() + " pulses per " + rc.flow_rate_numerator_text());
+    write_value_line(
+        "System K Factor (Ks):", rc.system_calibration_factor_text() + " pulses per " + rc.flow_rate_numerator_text());
     write_value_line("Obscuration Factor (Fo):", rc.obscuration_factor_text());
     write_value_line("Profile Factor (Fp):", rc.late_profile_factor_text());
-    write_value_line("Probe Insertion Depth:", rc.probe_insertion_depth_text() + " " + rc.probe_insertion_unit_text() +
-                                                   "      " + rc.rotor_position_text());
+    write_value_line("Probe Insertion Depth:",
+        rc.probe_insertion_depth_text() + " " + rc.probe_insertion_unit_text() + "      " + rc.rotor_position_text());
     write_value_line("Max Rotor Velocity:", rc.maximum_rotor_velocity_text() + " " + rc.velocity_unit_text());
 
     new_line();
@@ -401,8 +408,8 @@ void KorvandeReport::write_calibration_page()
         new_line();
     }
     write_value_line("Full Scale Setting:", rc.maximum_flow_rate_text() + " " + rc.flow_rate_unit_text());
-    std::string basis = rc.nominal_pressure_text() + " " + rc.pressure_unit_text() + " and " +
-                        rc.nominal_temperature_text() + " " + rc.temperature_unit_text();
+    std::string basis = rc.nominal_pressure_text() + " " + rc.pressure_unit_text() + " and "
+        + rc.nominal_temperature_text() + " " + rc.temperature_unit_text();
     if (!rc.fluid_is_natural_gas() && !rc.fluid_is_air())
         basis += " and " + rc.nominal_density_text() + " " + rc.density_unit_text();
     append_text("Scaling based on:");

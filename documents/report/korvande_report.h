@@ -71,7 +71,7 @@ private:
     // Label at the margin, value at customer_name_tab, right label at center_tab, right value at
     // contact_name_tab; a line end after them.
     void write_two_columns(std::string_view left_label, std::string_view left_value, std::string_view right_label,
-                           std::string_view right_value);
+        std::string_view right_value);
     void write_customer();
     void write_sales_rep();
     void write_application();

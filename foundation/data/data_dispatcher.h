@@ -41,7 +41,8 @@ protected:
     // The notification walk: calls `visit(listener)` for every listener in
     // registration order, under the rules above. `visit` must not use the
     // listener after it returns from the call it makes on it.
-    template <class Visit> void walk(Visit&& visit);
+    template <class Visit>
+    void walk(Visit&& visit);
 
 private:
     // One running walk; frames of nested walks form a chain on the stack.
@@ -113,7 +114,8 @@ private:
     WalkFrame frame_;
 };
 
-template <class Visit> void DataDispatcher::walk(Visit&& visit)
+template <class Visit>
+void DataDispatcher::walk(Visit&& visit)
 {
     if (notifiable_array_.empty())
         return;

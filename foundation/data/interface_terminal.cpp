@@ -75,7 +75,7 @@ void InterfaceTerminal::remove_interface_at(std::size_t index)
 
 void InterfaceTerminal::append(Interface& view, std::shared_ptr<Interface> owner)
 {
-    interface_array_.push_back(Entry {&view, std::move(owner)});
+    interface_array_.push_back(Entry{&view, std::move(owner)});
     auto& terminals = view.terminals_;
     if (std::find(terminals.begin(), terminals.end(), this) == terminals.end())
         terminals.push_back(this);

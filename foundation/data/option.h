@@ -76,7 +76,8 @@ protected:
     // initialised option of the class being copied; it takes this option's
     // selection and is marked read-only. Each class offers it under its own
     // name (read_only_copy, duplicate).
-    template <class T> std::unique_ptr<T> make_read_only_copy(std::unique_ptr<T> fresh) const
+    template <class T>
+    std::unique_ptr<T> make_read_only_copy(std::unique_ptr<T> fresh) const
     {
         fresh->copy_selection(*this);
         fresh->set_read_only();

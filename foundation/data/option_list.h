@@ -16,7 +16,8 @@ namespace korvande {
 // construct, then make(); create<L>(...) does both.
 class OptionList {
 public:
-    template <class List, class... Args> static std::unique_ptr<List> create(Args&&... args)
+    template <class List, class... Args>
+    static std::unique_ptr<List> create(Args&&... args)
     {
         auto list = std::make_unique<List>(std::forward<Args>(args)...);
         list->make();

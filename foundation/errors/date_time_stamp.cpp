@@ -16,7 +16,7 @@ DateTimeStamp DateTimeStamp::now()
     // The local date and time of the last second asked for: reports come in bursts, and the time
     // zone changes only on whole seconds.
     thread_local std::time_t last_second = -1;
-    thread_local std::tm local {};
+    thread_local std::tm local{};
     if (t != last_second) {
         localtime_r(&t, &local);
         last_second = t;

@@ -181,7 +181,8 @@ bool ErrorLog::drops_as_duplicate(const ErrorLogEntry& entry) const
     return drops_report_of(entry.class_name(), entry.routine_name(), entry.description());
 }
 
-bool ErrorLog::drops_report_of(std::string_view class_name, std::string_view routine_name, std::string_view description) const
+bool ErrorLog::drops_report_of(
+    std::string_view class_name, std::string_view routine_name, std::string_view description) const
 {
     if (duplicates_permitted_ || comparison_is_by_date_)
         return false;
@@ -202,13 +203,14 @@ void ErrorLog::add_entry(const ErrorLogEntry& entry)
     std::string key = sort_key(entry);
     auto const after_equals = std::upper_bound(
         slots_.begin(), slots_.end(), key, [](const std::string& k, const Slot& slot) { return k < slot.key; });
-    slots_.insert(after_equals, Slot {std::make_unique<const ErrorLogEntry>(entry), std::move(key), next_sequence_++});
+    slots_.insert(after_equals, Slot{std::make_unique<const ErrorLogEntry>(entry), std::move(key), next_sequence_++});
 }
 
 const ErrorLogEntry& ErrorLog::item(std::size_t index) const
 {
     if (index >= slots_.size())
-        throw KorvandeError("ErrorLog::item: report " + std::to_string(index) + " of a log of " + std::to_string(slots_.size()));
+        throw KorvandeError(
+            "ErrorLog::item: report " + std::to_string(index) + " of a log of " + std::to_string(slots_.size()));
     return *slots_[index].entry;
 }
 

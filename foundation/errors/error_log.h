@@ -155,7 +155,8 @@ public:
     // Whether add_entry would drop any report of this class, routine and description, whatever its
     // stamp and context: only while reports are compared by content. A caller that asks first need
     // not make a report that goes nowhere.
-    bool drops_report_of(std::string_view class_name, std::string_view routine_name, std::string_view description) const;
+    bool drops_report_of(
+        std::string_view class_name, std::string_view routine_name, std::string_view description) const;
 
     // Orders the log by the comparison in force.
     void sort();

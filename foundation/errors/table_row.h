@@ -16,8 +16,8 @@ template <class Row, std::size_t N>
 const Row& table_row(const std::array<Row, N>& table, int number, std::string_view table_name)
 {
     if (number < 1 || static_cast<std::size_t>(number) > N) {
-        throw KorvandeError(std::string(table_name) + ": row " + std::to_string(number) + " outside 1.."
-            + std::to_string(N));
+        throw KorvandeError(
+            std::string(table_name) + ": row " + std::to_string(number) + " outside 1.." + std::to_string(N));
     }
     return table[static_cast<std::size_t>(number) - 1];
 }

@@ -23,4 +23,4 @@ private:
     bool no_change_since_calculation_ = false;
 };
 
-}
+}  // namespace korvande

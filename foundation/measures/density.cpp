@@ -21,7 +21,7 @@ constexpr DensityUnit units[] = {
     {"grams/cubic-centimeter", "g / cu-cm", 1000000.0, uom_tag::gram, uom_tag::cubic_centimeter},
     {"kilograms/cubic-meter", "kg / cu-m", 1000.0, uom_tag::kilogram, uom_tag::cubic_meter},
     {"pounds/cubic-foot", "pounds / cu-ft", Density::grams_per_cubic_meter_per_pcf, uom_tag::pound,
-     uom_tag::cubic_foot},
+        uom_tag::cubic_foot},
 };
 
 const DensityUnit* unit_of(int code)
@@ -32,7 +32,7 @@ const DensityUnit* unit_of(int code)
     return &units[index];
 }
 
-}
+}  // namespace
 
 void Density::initialize_format()
 {
@@ -71,9 +71,6 @@ std::vector<int> Density::unit_denominator_tags() const
     return unit ? std::vector<int>{unit->denominator_tag} : std::vector<int>{};
 }
 
-std::unique_ptr<Measure> Density::duplicate() const
-{
-    return duplicate_from(new_measure<Density>());
-}
+std::unique_ptr<Measure> Density::duplicate() const { return duplicate_from(new_measure<Density>()); }
 
-}
+}  // namespace korvande

@@ -12,7 +12,7 @@ namespace korvande {
 namespace density_measure_constants {
 inline constexpr int smallest_unit_of_measure = 1;
 inline constexpr int largest_unit_of_measure = 4;
-}
+}  // namespace density_measure_constants
 
 // A fluid's density in grams per cubic metre (1, the base unit), grams per cubic centimetre,
 // kilograms per cubic metre or pounds per cubic foot, converted by factors in grams per cubic
@@ -41,4 +41,4 @@ protected:
     void set_up_conversion_factors() override;
 };
 
-}
+}  // namespace korvande

@@ -12,7 +12,7 @@ namespace korvande {
 namespace length_measure_constants {
 inline constexpr int smallest_unit_of_measure = 1;
 inline constexpr int largest_unit_of_measure = 8;
-}
+}  // namespace length_measure_constants
 
 // A length in millimetres, centimetres, inches, feet, metres, yards, kilometres or miles,
 // converted through metres. A new length has no unit until a permitted range gives it one (the
@@ -46,4 +46,4 @@ protected:
     void convert_value_to_unit(int new_code) override;
 };
 
-}
+}  // namespace korvande

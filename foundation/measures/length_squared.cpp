@@ -10,11 +10,10 @@ namespace korvande {
 
 namespace {
 
-constexpr std::string_view unit_names[] = {"square millimeters", "square centimeters", "square inches",
-                                           "square feet",        "square meters",      "square yards",
-                                           "square kilometers",  "square miles"};
-constexpr std::string_view unit_abbreviations[] = {"sq mm", "sq cm", "sq in", "sq ft",
-                                                   "sq m",  "sq yd", "sq km", "sq mi"};
+constexpr std::string_view unit_names[] = {"square millimeters", "square centimeters", "square inches", "square feet",
+    "square meters", "square yards", "square kilometers", "square miles"};
+constexpr std::string_view unit_abbreviations[]
+    = {"sq mm", "sq cm", "sq in", "sq ft", "sq m", "sq yd", "sq km", "sq mi"};
 
 bool pairs_with_length(int code)
 {
@@ -22,24 +21,18 @@ bool pairs_with_length(int code)
         && code <= length_measure_constants::largest_unit_of_measure;
 }
 
-}
+}  // namespace
 
 std::unique_ptr<LengthSquared> LengthSquared::make_circle_area(const Length& radius)
 {
     const double r = radius.value();
-    return new_measure_with_value<LengthSquared>(r * r * std::numbers::pi,
-                                                 square_unit_of_length_unit(radius.unit_of_measure()));
+    return new_measure_with_value<LengthSquared>(
+        r * r * std::numbers::pi, square_unit_of_length_unit(radius.unit_of_measure()));
 }
 
-int LengthSquared::square_unit_of_length_unit(int code)
-{
-    return pairs_with_length(code) ? code : 0;
-}
+int LengthSquared::square_unit_of_length_unit(int code) { return pairs_with_length(code) ? code : 0; }
 
-int LengthSquared::length_unit_of_square_unit(int code)
-{
-    return pairs_with_length(code) ? code : 0;
-}
+int LengthSquared::length_unit_of_square_unit(int code) { return pairs_with_length(code) ? code : 0; }
 
 double LengthSquared::new_length_squared_value(double v, int new_code) const
 {
@@ -86,9 +79,6 @@ std::string LengthSquared::unit_abbreviation(int code) const
     return table_text(unit_abbreviations, smallest_unit_of_measure(), code);
 }
 
-std::unique_ptr<Measure> LengthSquared::duplicate() const
-{
-    return duplicate_from(new_measure<LengthSquared>());
-}
+std::unique_ptr<Measure> LengthSquared::duplicate() const { return duplicate_from(new_measure<LengthSquared>()); }
 
-}
+}  // namespace korvande

@@ -13,7 +13,7 @@ namespace korvande {
 namespace length_squared_measure_constants {
 inline constexpr int smallest_unit_of_measure = 1;
 inline constexpr int largest_unit_of_measure = 8;
-}
+}  // namespace length_squared_measure_constants
 
 // An area in the square units that pair with the length units: square code k is the square of
 // length code k. It converts through a length of 1 in the old unit. A new area has no unit.
@@ -43,4 +43,4 @@ protected:
     void convert_value_to_unit(int new_code) override;
 };
 
-}
+}  // namespace korvande

@@ -78,15 +78,9 @@ void Measure::set_default_unit()
     on_unit_change();
 }
 
-void Measure::set_unit_from_name(std::string_view s)
-{
-    set_unit_from_text(s, false);
-}
+void Measure::set_unit_from_name(std::string_view s) { set_unit_from_text(s, false); }
 
-void Measure::set_unit_from_abbreviation(std::string_view s)
-{
-    set_unit_from_text(s, true);
-}
+void Measure::set_unit_from_abbreviation(std::string_view s) { set_unit_from_text(s, true); }
 
 void Measure::set_unit_from_text(std::string_view s, bool by_abbreviation)
 {
@@ -142,15 +136,9 @@ PluvFormatDouble& Measure::use_display_format() const
     return format_manager_;
 }
 
-std::string Measure::value_text() const
-{
-    return is_null_ ? std::string() : storage_text(value_);
-}
+std::string Measure::value_text() const { return is_null_ ? std::string() : storage_text(value_); }
 
-std::string Measure::displayed_value_text() const
-{
-    return is_null_ ? std::string() : display_text(value_);
-}
+std::string Measure::displayed_value_text() const { return is_null_ ? std::string() : display_text(value_); }
 
 std::string Measure::full_display_text() const
 {
@@ -162,10 +150,7 @@ std::string Measure::full_display_text() const
     return text;
 }
 
-bool Measure::is_valid_value_text(std::string_view s)
-{
-    return FormattedDouble().is_valid_text(s);
-}
+bool Measure::is_valid_value_text(std::string_view s) { return FormattedDouble().is_valid_text(s); }
 
 namespace {
 
@@ -174,7 +159,7 @@ bool in_class_range(const Measure& m, int code)
     return code >= m.smallest_unit_of_measure() && code <= m.largest_unit_of_measure();
 }
 
-}
+}  // namespace
 
 std::string Measure::unit_name_text() const
 {
@@ -184,30 +169,17 @@ std::string Measure::unit_name_text() const
 
 std::string Measure::unit_abbreviation_text() const
 {
-    return unit_of_measure_ != 0 && in_class_range(*this, unit_of_measure_)
-               ? unit_abbreviation(unit_of_measure_)
-               : std::string();
+    return unit_of_measure_ != 0 && in_class_range(*this, unit_of_measure_) ? unit_abbreviation(unit_of_measure_)
+                                                                            : std::string();
 }
 
-std::string Measure::unit_text() const
-{
-    return unit_abbreviation_text();
-}
+std::string Measure::unit_text() const { return unit_abbreviation_text(); }
 
-std::string Measure::unit_name(int) const
-{
-    return {};
-}
+std::string Measure::unit_name(int) const { return {}; }
 
-std::string Measure::unit_abbreviation(int) const
-{
-    return {};
-}
+std::string Measure::unit_abbreviation(int) const { return {}; }
 
-bool Measure::is_valid_unit(int code) const
-{
-    return in_class_range(*this, code);
-}
+bool Measure::is_valid_unit(int code) const { return in_class_range(*this, code); }
 
 bool Measure::has_unit_abbreviation(std::string_view s) const
 {
@@ -226,10 +198,7 @@ int Measure::valid_unit_count() const
     return count;
 }
 
-int Measure::unit_list_count() const
-{
-    return valid_unit_count() + (default_unit_of_measure() == 0 ? 1 : 0);
-}
+int Measure::unit_list_count() const { return valid_unit_count() + (default_unit_of_measure() == 0 ? 1 : 0); }
 
 int Measure::unit_list_position() const
 {
@@ -237,8 +206,7 @@ int Measure::unit_list_position() const
         return 0;
     // The blank first entry counts too, or a list with one would select the entry before the unit.
     int position = default_unit_of_measure() == 0 ? 1 : 0;
-    for (int code = smallest_unit_of_measure(); code <= unit_of_measure_ && code <= largest_unit_of_measure();
-         ++code) {
+    for (int code = smallest_unit_of_measure(); code <= unit_of_measure_ && code <= largest_unit_of_measure(); ++code) {
         if (is_valid_unit(code))
             ++position;
     }
@@ -255,9 +223,7 @@ void Measure::fill_unit_list(DropDownList& list) const
     }
 }
 
-void Measure::convert_value_to_unit(int)
-{
-}
+void Measure::convert_value_to_unit(int) { }
 
 double Measure::value_in_unit(int code) const
 {
@@ -287,7 +253,7 @@ Quantity Measure::quantity() const
 bool Measure::same_measure(const Measure& other) const
 {
     return value_ == other.value_ && is_null_ == other.is_null_ && unit_of_measure_ == other.unit_of_measure_
-           && conversion_enabled_ == other.conversion_enabled_;
+        && conversion_enabled_ == other.conversion_enabled_;
 }
 
 bool Measure::is_less(const Measure& other) const
@@ -312,4 +278,4 @@ std::unique_ptr<Measure> Measure::duplicate_from(std::unique_ptr<Measure> fresh)
     return fresh;
 }
 
-}
+}  // namespace korvande

@@ -144,12 +144,12 @@ public:
 
 protected:
     // Adjusts the new formatter once per creation; nothing here (the formatter's defaults).
-    virtual void initialize_format() {}
+    virtual void initialize_format() { }
     // Re-expresses the value in new_code while unit_of_measure_ still holds the old code; called
     // only from a valid old unit. Nothing here: the value keeps its number.
     virtual void convert_value_to_unit(int new_code);
-    virtual void on_value_change() {}
-    virtual void on_unit_change() {}
+    virtual void on_value_change() { }
+    virtual void on_unit_change() { }
 
     // The formatter in its storage / display form.
     PluvFormatDouble& use_storage_format() const;
@@ -233,4 +233,4 @@ std::string Measure::table_text(const std::string_view (&table)[N], int first, i
     return std::string(table[index]);
 }
 
-}
+}  // namespace korvande

@@ -10,15 +10,9 @@ void MeasurePerMeasure::make()
     denominator_unit_of_measure_ = default_denominator_unit();
 }
 
-std::string MeasurePerMeasure::denominator_unit_name(int) const
-{
-    return {};
-}
+std::string MeasurePerMeasure::denominator_unit_name(int) const { return {}; }
 
-std::string MeasurePerMeasure::denominator_unit_abbreviation(int) const
-{
-    return {};
-}
+std::string MeasurePerMeasure::denominator_unit_abbreviation(int) const { return {}; }
 
 void MeasurePerMeasure::set_denominator_unit(int code)
 {
@@ -63,16 +57,15 @@ bool MeasurePerMeasure::is_valid_denominator_unit(int code) const
 
 std::string MeasurePerMeasure::denominator_name_text() const
 {
-    return is_valid_denominator_unit(denominator_unit_of_measure_)
-               ? denominator_unit_name(denominator_unit_of_measure_)
-               : std::string();
+    return is_valid_denominator_unit(denominator_unit_of_measure_) ? denominator_unit_name(denominator_unit_of_measure_)
+                                                                   : std::string();
 }
 
 std::string MeasurePerMeasure::denominator_abbreviation_text() const
 {
     return is_valid_denominator_unit(denominator_unit_of_measure_)
-               ? denominator_unit_abbreviation(denominator_unit_of_measure_)
-               : std::string();
+        ? denominator_unit_abbreviation(denominator_unit_of_measure_)
+        : std::string();
 }
 
 void MeasurePerMeasure::fill_denominator_list(DropDownList& list) const
@@ -95,7 +88,7 @@ bool MeasurePerMeasure::same_measure(const Measure& other) const
 {
     const auto* ratio = dynamic_cast<const MeasurePerMeasure*>(&other);
     return ratio != nullptr && RestrictedMeasure::same_measure(other)
-           && denominator_unit_of_measure_ == ratio->denominator_unit_of_measure_;
+        && denominator_unit_of_measure_ == ratio->denominator_unit_of_measure_;
 }
 
 void MeasurePerMeasure::set_from(const Measure& other)
@@ -142,4 +135,4 @@ void MeasurePerMeasure::convert_value_to_denominator_unit(int new_code)
     on_value_change();
 }
 
-}
+}  // namespace korvande

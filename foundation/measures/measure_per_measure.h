@@ -62,7 +62,7 @@ protected:
     // The value through converted_denominator_value while the old code is still current; then the
     // value hook.
     virtual void convert_value_to_denominator_unit(int new_code);
-    virtual void on_denominator_change() {}
+    virtual void on_denominator_change() { }
 
     int denominator_unit_of_measure_ = 0;
 
@@ -70,4 +70,4 @@ private:
     int denominator_with_abbreviation(std::string_view s) const;
 };
 
-}
+}  // namespace korvande

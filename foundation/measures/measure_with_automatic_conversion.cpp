@@ -41,15 +41,9 @@ double MeasureWithAutomaticConversion::factor(int code) const
     return array_of_conversion_factors_[factor_index(code)];
 }
 
-double MeasureWithAutomaticConversion::to_base_value(int code, double v) const
-{
-    return v * factor(code);
-}
+double MeasureWithAutomaticConversion::to_base_value(int code, double v) const { return v * factor(code); }
 
-double MeasureWithAutomaticConversion::from_base_value(int code, double v) const
-{
-    return v / factor(code);
-}
+double MeasureWithAutomaticConversion::from_base_value(int code, double v) const { return v / factor(code); }
 
 void MeasureWithAutomaticConversion::convert_value_to_unit(int new_code)
 {
@@ -60,4 +54,4 @@ void MeasureWithAutomaticConversion::convert_value_to_unit(int new_code)
     on_value_change();
 }
 
-}
+}  // namespace korvande

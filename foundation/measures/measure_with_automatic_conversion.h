@@ -50,4 +50,4 @@ private:
     std::vector<double> array_of_conversion_factors_;
 };
 
-}
+}  // namespace korvande

@@ -42,7 +42,7 @@ const PressureUnit& unit_row(int code)
     return units[index];
 }
 
-}
+}  // namespace
 
 void Pressure::make()
 {
@@ -69,20 +69,11 @@ void Pressure::set_up_conversion_factors()
         set_conversion_factor(code, unit_row(code).psi_per_unit);
 }
 
-std::unique_ptr<GageOption> Pressure::gage_option() const
-{
-    return secret_gage_option_.read_only_copy();
-}
+std::unique_ptr<GageOption> Pressure::gage_option() const { return secret_gage_option_.read_only_copy(); }
 
-bool Pressure::is_absolute() const
-{
-    return secret_gage_option_.selected_option_text() == absolute_reference_text;
-}
+bool Pressure::is_absolute() const { return secret_gage_option_.selected_option_text() == absolute_reference_text; }
 
-bool Pressure::is_metric_unit() const
-{
-    return unit_of_measure_ >= bars && unit_of_measure_ <= pascals;
-}
+bool Pressure::is_metric_unit() const { return unit_of_measure_ >= bars && unit_of_measure_ <= pascals; }
 
 std::unique_ptr<Pressure> Pressure::one_atmosphere() const
 {
@@ -105,9 +96,10 @@ double Pressure::one_atmosphere_value() const
     // that unit, the way the calculation would take it every time.
     static const auto atmospheres_by_unit = [] {
         const SizingModifiedFlag::Preserve unmodified;
-        std::array<double, last - first + 1> values {};
+        std::array<double, last - first + 1> values{};
         for (int code = first; code <= last; ++code)
-            values[static_cast<std::size_t>(code - first)] = new_measure_with_value<Pressure>(1.0, code)->one_atmosphere()->value();
+            values[static_cast<std::size_t>(code - first)]
+                = new_measure_with_value<Pressure>(1.0, code)->one_atmosphere()->value();
         return values;
     }();
     if (unit_of_measure_ < first || unit_of_measure_ > last)
@@ -155,15 +147,9 @@ std::string Pressure::unit_text() const
     return unit_abbreviation_text() + " " + secret_gage_option_.selected_option_text();
 }
 
-std::string Pressure::unit_name(int code) const
-{
-    return std::string(unit_row(code).name);
-}
+std::string Pressure::unit_name(int code) const { return std::string(unit_row(code).name); }
 
-std::string Pressure::unit_abbreviation(int code) const
-{
-    return std::string(unit_row(code).abbreviation);
-}
+std::string Pressure::unit_abbreviation(int code) const { return std::string(unit_row(code).abbreviation); }
 
 std::vector<int> Pressure::unit_numerator_tags() const
 {
@@ -172,10 +158,7 @@ std::vector<int> Pressure::unit_numerator_tags() const
     return tags;
 }
 
-std::vector<int> Pressure::unit_denominator_tags() const
-{
-    return unit_row(unit_of_measure_).denominator_tags;
-}
+std::vector<int> Pressure::unit_denominator_tags() const { return unit_row(unit_of_measure_).denominator_tags; }
 
 bool Pressure::same_measure(const Measure& other) const
 {
@@ -192,9 +175,6 @@ void Pressure::set_from(const Measure& other)
     on_gage_change();
 }
 
-std::unique_ptr<Measure> Pressure::duplicate() const
-{
-    return duplicate_from(new_measure<Pressure>());
-}
+std::unique_ptr<Measure> Pressure::duplicate() const { return duplicate_from(new_measure<Pressure>()); }
 
-}
+}  // namespace korvande

@@ -14,7 +14,7 @@ namespace korvande {
 namespace pressure_measure_constants {
 inline constexpr int smallest_unit_of_measure = 1;
 inline constexpr int largest_unit_of_measure = 8;
-}
+}  // namespace pressure_measure_constants
 
 // A process pressure in one of eight units, converted by factors in psi (the base unit and the
 // default), together with its reference: "gage" (against the atmosphere, the default) or "abs".
@@ -78,7 +78,7 @@ protected:
     // The value moved to the reference; then the value hook.
     virtual void convert_gage_reference(std::string_view reference);
     // Runs after the reference was set or copied; nothing here.
-    virtual void on_gage_change() {}
+    virtual void on_gage_change() { }
 
     // Takes other's reference selection (no hook).
     void copy_gage_selection(const Pressure& other);
@@ -90,4 +90,4 @@ private:
     GageOption secret_gage_option_;
 };
 
-}
+}  // namespace korvande

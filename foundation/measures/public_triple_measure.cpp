@@ -19,24 +19,12 @@ std::unique_ptr<Measure> PublicTripleMeasure::duplicate() const
     return duplicate_from(new_triple<PublicTripleMeasure>());
 }
 
-void PublicTripleMeasure::on_value_change()
-{
-    nominal_value_dispatcher_.notify_all();
-}
+void PublicTripleMeasure::on_value_change() { nominal_value_dispatcher_.notify_all(); }
 
-void PublicTripleMeasure::on_unit_change()
-{
-    unit_of_measure_dispatcher_->notify_all();
-}
+void PublicTripleMeasure::on_unit_change() { unit_of_measure_dispatcher_->notify_all(); }
 
-void PublicTripleMeasure::on_minimum_change()
-{
-    minimum_value_dispatcher_.notify_all();
-}
+void PublicTripleMeasure::on_minimum_change() { minimum_value_dispatcher_.notify_all(); }
 
-void PublicTripleMeasure::on_maximum_change()
-{
-    maximum_value_dispatcher_.notify_all();
-}
+void PublicTripleMeasure::on_maximum_change() { maximum_value_dispatcher_.notify_all(); }
 
-}
+}  // namespace korvande

@@ -50,4 +50,4 @@ private:
     std::unique_ptr<DataDispatcher> unit_of_measure_dispatcher_;
 };
 
-}
+}  // namespace korvande

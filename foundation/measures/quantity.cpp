@@ -13,7 +13,7 @@ void append_tags(std::vector<int>& list, const std::vector<int>& tags)
     list.insert(list.end(), tags.begin(), tags.end());
 }
 
-}
+}  // namespace
 
 const QuantityUomList& Quantity::uom_list()
 {
@@ -32,8 +32,7 @@ Quantity Quantity::make(double v, int numerator_tag, int denominator_tag)
     return q;
 }
 
-Quantity Quantity::make_from_arrays(double v, const std::vector<int>& numerators,
-    const std::vector<int>& denominators)
+Quantity Quantity::make_from_arrays(double v, const std::vector<int>& numerators, const std::vector<int>& denominators)
 {
     Quantity q = make_empty();
     q.value_ = v;
@@ -95,10 +94,7 @@ void Quantity::simplify_units()
     cancel_common_units();
 }
 
-void Quantity::cancel_common_units()
-{
-    cancel_units(numerator_scalars_, denominator_scalars_);
-}
+void Quantity::cancel_common_units() { cancel_units(numerator_scalars_, denominator_scalars_); }
 
 void Quantity::cancel_units(std::vector<int>& a, std::vector<int>& b)
 {
@@ -161,10 +157,7 @@ Quantity Quantity::scaled_by(double factor) const
     return q;
 }
 
-Quantity Quantity::unity() const
-{
-    return make_unity();
-}
+Quantity Quantity::unity() const { return make_unity(); }
 
 Quantity Quantity::zero_with_same_units() const
 {
@@ -173,10 +166,7 @@ Quantity Quantity::zero_with_same_units() const
     return q;
 }
 
-const std::string& Quantity::unit_name(int tag)
-{
-    return uom_list().uom_name(tag);
-}
+const std::string& Quantity::unit_name(int tag) { return uom_list().uom_name(tag); }
 
 std::string Quantity::units_text() const
 {
@@ -196,10 +186,7 @@ std::string Quantity::units_text() const
     return text;
 }
 
-std::string Quantity::as_text() const
-{
-    return PluvFormatDouble().value_to_text(value_) + " " + units_text();
-}
+std::string Quantity::as_text() const { return PluvFormatDouble().value_to_text(value_) + " " + units_text(); }
 
 std::string Quantity::units_signature() const
 {
@@ -214,14 +201,8 @@ std::string Quantity::units_signature() const
     return text;
 }
 
-bool Quantity::has_same_units(const Quantity& other) const
-{
-    return units_signature() == other.units_signature();
-}
+bool Quantity::has_same_units(const Quantity& other) const { return units_signature() == other.units_signature(); }
 
-bool Quantity::same_quantity(const Quantity& other) const
-{
-    return value_ == other.value_ && has_same_units(other);
-}
+bool Quantity::same_quantity(const Quantity& other) const { return value_ == other.value_ && has_same_units(other); }
 
-}
+}  // namespace korvande

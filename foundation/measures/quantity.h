@@ -23,8 +23,8 @@ public:
     // Each tag greater than 0 goes into its list; no cancelling, so make(5, foot, foot) keeps foot
     // on both sides until the next cancelling operation.
     static Quantity make(double v, int numerator_tag, int denominator_tag);
-    static Quantity make_from_arrays(double v, const std::vector<int>& numerators,
-        const std::vector<int>& denominators);
+    static Quantity make_from_arrays(
+        double v, const std::vector<int>& numerators, const std::vector<int>& denominators);
     static Quantity make_unity();
     static Quantity make_empty();
 
@@ -84,4 +84,4 @@ private:
     double value_ = 0.0;
 };
 
-}
+}  // namespace korvande

@@ -5,11 +5,11 @@ namespace korvande::QuantityConstants {
 using namespace uom_tag;
 
 // Each constant is made by its expression on the first call and shared from then on.
-#define KORVANDE_CONSTANT(name, ...)                   \
-    const Quantity& name()                             \
-    {                                                  \
-        static const Quantity constant = __VA_ARGS__;  \
-        return constant;                               \
+#define KORVANDE_CONSTANT(name, ...)                                                                                   \
+    const Quantity& name()                                                                                             \
+    {                                                                                                                  \
+        static const Quantity constant = __VA_ARGS__;                                                                  \
+        return constant;                                                                                               \
     }
 
 // Base constants: value, numerator, denominator.
@@ -50,4 +50,4 @@ KORVANDE_CONSTANT(pounds_per_metric_ton, pounds_per_kilogram().times(kilograms_p
 
 #undef KORVANDE_CONSTANT
 
-}
+}  // namespace korvande::QuantityConstants

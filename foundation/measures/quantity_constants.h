@@ -48,6 +48,6 @@ const Quantity& pounds_per_metric_ton();
 inline constexpr int cubic_foot_tag = uom_tag::cubic_foot;
 inline constexpr int cubic_meter_tag = uom_tag::cubic_meter;
 
-}
+}  // namespace QuantityConstants
 
-}
+}  // namespace korvande

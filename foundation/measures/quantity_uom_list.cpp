@@ -38,7 +38,7 @@ const UnitGroup& group_of_linear(int tag)
     throw KorvandeError("unit tag " + std::to_string(tag) + " is not a linear unit");
 }
 
-}
+}  // namespace
 
 QuantityUomList::QuantityUomList()
 {
@@ -92,7 +92,7 @@ QuantityUomList::QuantityUomList()
 
 void QuantityUomList::put_uom(int tag, const char* name)
 {
-    uom_array_[static_cast<std::size_t>(tag - 1)] = QuantityUom {name, tag};
+    uom_array_[static_cast<std::size_t>(tag - 1)] = QuantityUom{name, tag};
 }
 
 const std::string& QuantityUomList::uom_name(int tag) const
@@ -102,20 +102,11 @@ const std::string& QuantityUomList::uom_name(int tag) const
     return uom_array_[static_cast<std::size_t>(tag - 1)].name;
 }
 
-bool QuantityUomList::is_linear_unit(int tag)
-{
-    return group_where(&UnitGroup::linear, tag) != nullptr;
-}
+bool QuantityUomList::is_linear_unit(int tag) { return group_where(&UnitGroup::linear, tag) != nullptr; }
 
-bool QuantityUomList::is_square_unit(int tag)
-{
-    return group_where(&UnitGroup::square, tag) != nullptr;
-}
+bool QuantityUomList::is_square_unit(int tag) { return group_where(&UnitGroup::square, tag) != nullptr; }
 
-bool QuantityUomList::is_cubic_unit(int tag)
-{
-    return group_where(&UnitGroup::cubic, tag) != nullptr;
-}
+bool QuantityUomList::is_cubic_unit(int tag) { return group_where(&UnitGroup::cubic, tag) != nullptr; }
 
 int QuantityUomList::linear_unit_of(int tag)
 {
@@ -126,15 +117,9 @@ int QuantityUomList::linear_unit_of(int tag)
     throw KorvandeError("unit tag " + std::to_string(tag) + " is neither a square nor a cubic unit");
 }
 
-int QuantityUomList::square_unit_of(int tag)
-{
-    return group_of_linear(tag).square;
-}
+int QuantityUomList::square_unit_of(int tag) { return group_of_linear(tag).square; }
 
-int QuantityUomList::cubic_unit_of(int tag)
-{
-    return group_of_linear(tag).cubic;
-}
+int QuantityUomList::cubic_unit_of(int tag) { return group_of_linear(tag).cubic; }
 
 void QuantityUomList::put_unit_run(std::vector<int>& list, int linear_tag, int count)
 {
@@ -195,4 +180,4 @@ std::vector<int> QuantityUomList::compacted_units(const std::vector<int>& list)
     return compacted;
 }
 
-}
+}  // namespace korvande

@@ -54,7 +54,7 @@ inline constexpr int us_gallon = 43;
 inline constexpr int water = 44;
 inline constexpr int yard = 45;
 inline constexpr int last_uom_tag = 46;
-}
+}  // namespace uom_tag
 
 // One entry of the tag table.
 struct QuantityUom {
@@ -94,4 +94,4 @@ private:
     std::array<QuantityUom, uom_tag::last_uom_tag> uom_array_;
 };
 
-}
+}  // namespace korvande

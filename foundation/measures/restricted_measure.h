@@ -42,4 +42,4 @@ private:
     int largest_permitted_unit_of_measure_ = 0;
 };
 
-}
+}  // namespace korvande

@@ -10,8 +10,8 @@ namespace korvande {
 
 namespace {
 
-constexpr std::string_view unit_names[] = {
-    "degrees Fahrenheit", "degrees Celsius", "degrees Kelvin", "degrees Rankine"};
+constexpr std::string_view unit_names[]
+    = {"degrees Fahrenheit", "degrees Celsius", "degrees Kelvin", "degrees Rankine"};
 constexpr std::string_view unit_abbreviations[] = {"F", "C", "K", "R"};
 
 // The double nearest to 5/9, multiplied rather than dividing by 1.8: stored values depend on it.
@@ -27,26 +27,36 @@ void report_missing_conversion(int code)
 std::optional<double> celsius_of(double v, int code)
 {
     switch (code) {
-    case Temperature::fahrenheit: return (v - 32.0) * five_ninths;
-    case Temperature::celsius: return v;
-    case Temperature::kelvin: return v - 273.15;
-    case Temperature::rankine: return (v - 491.67) * five_ninths;
-    default: return std::nullopt;
+    case Temperature::fahrenheit:
+        return (v - 32.0) * five_ninths;
+    case Temperature::celsius:
+        return v;
+    case Temperature::kelvin:
+        return v - 273.15;
+    case Temperature::rankine:
+        return (v - 491.67) * five_ninths;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<double> celsius_in(double c, int code)
 {
     switch (code) {
-    case Temperature::fahrenheit: return c * 1.8 + 32.0;
-    case Temperature::celsius: return c;
-    case Temperature::kelvin: return c + 273.15;
-    case Temperature::rankine: return c * 1.8 + 491.67;
-    default: return std::nullopt;
+    case Temperature::fahrenheit:
+        return c * 1.8 + 32.0;
+    case Temperature::celsius:
+        return c;
+    case Temperature::kelvin:
+        return c + 273.15;
+    case Temperature::rankine:
+        return c * 1.8 + 491.67;
+    default:
+        return std::nullopt;
     }
 }
 
-}
+}  // namespace
 
 double Temperature::new_temperature_value(double v, int new_code) const
 {
@@ -80,10 +90,7 @@ std::string Temperature::unit_text() const
     return "degrees " + unit_abbreviation_text();
 }
 
-std::string Temperature::unit_name(int code) const
-{
-    return table_text(unit_names, smallest_unit_of_measure(), code);
-}
+std::string Temperature::unit_name(int code) const { return table_text(unit_names, smallest_unit_of_measure(), code); }
 
 std::string Temperature::unit_abbreviation(int code) const
 {
@@ -93,11 +100,16 @@ std::string Temperature::unit_abbreviation(int code) const
 std::vector<int> Temperature::unit_numerator_tags() const
 {
     switch (unit_of_measure_) {
-    case fahrenheit: return {uom_tag::degree_fahrenheit};
-    case celsius: return {uom_tag::degree_celsius};
-    case kelvin: return {uom_tag::degree_kelvin};
-    case rankine: return {uom_tag::degree_rankine};
-    default: return {};
+    case fahrenheit:
+        return {uom_tag::degree_fahrenheit};
+    case celsius:
+        return {uom_tag::degree_celsius};
+    case kelvin:
+        return {uom_tag::degree_kelvin};
+    case rankine:
+        return {uom_tag::degree_rankine};
+    default:
+        return {};
     }
 }
 
@@ -111,9 +123,6 @@ void Temperature::fill_unit_list(DropDownList& list) const
     }
 }
 
-std::unique_ptr<Measure> Temperature::duplicate() const
-{
-    return duplicate_from(new_measure<Temperature>());
-}
+std::unique_ptr<Measure> Temperature::duplicate() const { return duplicate_from(new_measure<Temperature>()); }
 
-}
+}  // namespace korvande

@@ -11,7 +11,7 @@ namespace korvande {
 namespace temperature_measure_constants {
 inline constexpr int smallest_unit_of_measure = 1;
 inline constexpr int largest_unit_of_measure = 4;
-}
+}  // namespace temperature_measure_constants
 
 // A process temperature in degrees Fahrenheit (1, the default), Celsius (2), Kelvin (3) or
 // Rankine (4). The sizing engine works in Fahrenheit. Scales convert through Celsius with their
@@ -46,4 +46,4 @@ protected:
     void convert_value_to_unit(int new_code) override;
 };
 
-}
+}  // namespace korvande

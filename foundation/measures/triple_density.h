@@ -23,4 +23,4 @@ protected:
     void convert_value_to_unit(int new_code) override;
 };
 
-}
+}  // namespace korvande

@@ -5,10 +5,7 @@
 
 namespace korvande {
 
-void TripleMeasure::make_triple()
-{
-    initialize_triple();
-}
+void TripleMeasure::make_triple() { initialize_triple(); }
 
 void TripleMeasure::initialize_triple()
 {
@@ -88,10 +85,7 @@ double TripleMeasure::read_value_text(std::string_view s)
     return reader.value();
 }
 
-void TripleMeasure::set_minimum_from_text(std::string_view s)
-{
-    set_minimum(read_value_text(s));
-}
+void TripleMeasure::set_minimum_from_text(std::string_view s) { set_minimum(read_value_text(s)); }
 
 void TripleMeasure::set_nominal_from_text(std::string_view s)
 {
@@ -99,10 +93,7 @@ void TripleMeasure::set_nominal_from_text(std::string_view s)
     set_value_from_text(s);
 }
 
-void TripleMeasure::set_maximum_from_text(std::string_view s)
-{
-    set_maximum(read_value_text(s));
-}
+void TripleMeasure::set_maximum_from_text(std::string_view s) { set_maximum(read_value_text(s)); }
 
 void TripleMeasure::widen_to_include(double v)
 {
@@ -160,14 +151,11 @@ bool TripleMeasure::same_measure(const Measure& other) const
 {
     const auto* triple = dynamic_cast<const TripleMeasure*>(&other);
     return triple != nullptr && Measure::same_measure(other) && minimum_value_ == triple->minimum_value_
-           && maximum_value_ == triple->maximum_value_ && minimum_is_null_ == triple->minimum_is_null_
-           && maximum_is_null_ == triple->maximum_is_null_;
+        && maximum_value_ == triple->maximum_value_ && minimum_is_null_ == triple->minimum_is_null_
+        && maximum_is_null_ == triple->maximum_is_null_;
 }
 
-std::unique_ptr<Measure> TripleMeasure::duplicate() const
-{
-    return duplicate_from(new_triple<TripleMeasure>());
-}
+std::unique_ptr<Measure> TripleMeasure::duplicate() const { return duplicate_from(new_triple<TripleMeasure>()); }
 
 void TripleMeasure::convert_by_factors(int new_code, const FactorConversion& factors)
 {
@@ -191,4 +179,4 @@ void TripleMeasure::convert_by_factors(int new_code, const FactorConversion& fac
     maximum_value_ = maximum;
 }
 
-}
+}  // namespace korvande

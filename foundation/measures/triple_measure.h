@@ -73,8 +73,8 @@ public:
     std::unique_ptr<Measure> duplicate() const override;
 
 protected:
-    virtual void on_minimum_change() {}
-    virtual void on_maximum_change() {}
+    virtual void on_minimum_change() { }
+    virtual void on_maximum_change() { }
 
     // The conversion of a factor-converting triple (see triple_measure_addin.h), called while
     // unit_of_measure_ still holds the old code: all three values through the base unit; minimum
@@ -100,4 +100,4 @@ std::unique_ptr<T> new_triple()
     return triple;
 }
 
-}
+}  // namespace korvande

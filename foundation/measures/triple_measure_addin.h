@@ -27,4 +27,4 @@ using PublicTripleMeasureAddin = TripleMeasureAddinOf<PublicTripleMeasure>;
 using TripleMeasureWithAutomaticConversion = TripleMeasureAddin;
 using PublicTripleMeasureWithAutomaticConversion = PublicTripleMeasureAddin;
 
-}
+}  // namespace korvande

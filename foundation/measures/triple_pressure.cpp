@@ -2,10 +2,7 @@
 
 namespace korvande {
 
-void TriplePressure::make_triple()
-{
-    make_pressure_triple();
-}
+void TriplePressure::make_triple() { make_pressure_triple(); }
 
 void TriplePressure::make_pressure_triple()
 {
@@ -35,10 +32,7 @@ void TriplePressure::convert_value_to_unit(int new_code)
     PublicTripleMeasureWithAutomaticConversion::convert_value_to_unit(new_code);
 }
 
-bool TriplePressure::same_measure(const Measure& other) const
-{
-    return TripleMeasure::same_measure(other);
-}
+bool TriplePressure::same_measure(const Measure& other) const { return TripleMeasure::same_measure(other); }
 
 void TriplePressure::set_from(const Measure& other)
 {
@@ -48,9 +42,6 @@ void TriplePressure::set_from(const Measure& other)
     on_gage_change();
 }
 
-std::unique_ptr<Measure> TriplePressure::duplicate() const
-{
-    return duplicate_from(new_triple<TriplePressure>());
-}
+std::unique_ptr<Measure> TriplePressure::duplicate() const { return duplicate_from(new_triple<TriplePressure>()); }
 
-}
+}  // namespace korvande

@@ -22,8 +22,7 @@ namespace korvande {
 //   set_unit_of_measure, conversion on        nominal (flag), unit (flag)
 //   set_from                                  nominal, unit, minimum, maximum (flag after each),
 //                                             then (flag) for the reference; gage not told
-class TriplePressure : public Pressure,
-                       public CalculationSourceTriple<PublicTripleMeasureWithAutomaticConversion> {
+class TriplePressure : public Pressure, public CalculationSourceTriple<PublicTripleMeasureWithAutomaticConversion> {
 public:
     // make_pressure_triple.
     void make_triple() override;
@@ -52,4 +51,4 @@ private:
     DataDispatcher gage_dispatcher_;
 };
 
-}
+}  // namespace korvande

@@ -2,15 +2,9 @@
 
 namespace korvande {
 
-void TripleTemperature::make_triple()
-{
-    make_temperature_triple();
-}
+void TripleTemperature::make_triple() { make_temperature_triple(); }
 
-void TripleTemperature::make_temperature_triple()
-{
-    initialize_triple();
-}
+void TripleTemperature::make_temperature_triple() { initialize_triple(); }
 
 void TripleTemperature::convert_value_to_unit(int new_code)
 {
@@ -39,4 +33,4 @@ std::unique_ptr<Measure> TripleTemperature::duplicate() const
     return duplicate_from(new_triple<TripleTemperature>());
 }
 
-}
+}  // namespace korvande

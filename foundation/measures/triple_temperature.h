@@ -35,4 +35,4 @@ protected:
     void convert_value_to_unit(int new_code) override;
 };
 
-}
+}  // namespace korvande

@@ -10,10 +10,7 @@ std::string Viscosity::unit_text() const
     return centipoise;
 }
 
-std::vector<int> Viscosity::unit_numerator_tags() const
-{
-    return {uom_tag::centipoise};
-}
+std::vector<int> Viscosity::unit_numerator_tags() const { return {uom_tag::centipoise}; }
 
 void Viscosity::initialize_format()
 {
@@ -23,9 +20,6 @@ void Viscosity::initialize_format()
     format.disable_significant_digits();
 }
 
-std::unique_ptr<Measure> Viscosity::duplicate() const
-{
-    return duplicate_from(new_triple<Viscosity>());
-}
+std::unique_ptr<Measure> Viscosity::duplicate() const { return duplicate_from(new_triple<Viscosity>()); }
 
-}
+}  // namespace korvande

@@ -24,4 +24,4 @@ protected:
     void initialize_format() override;
 };
 
-}
+}  // namespace korvande

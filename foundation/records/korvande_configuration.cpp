@@ -14,9 +14,8 @@ namespace korvande {
 namespace {
 
 // Records why the directory or the file could not be made, then raises.
-[[noreturn]] void fail_to_create(
-    const char* routine, const std::string& description, const char* context, const std::string& path,
-    const std::string& reason)
+[[noreturn]] void fail_to_create(const char* routine, const std::string& description, const char* context,
+    const std::string& path, const std::string& reason)
 {
     ErrorLogEntry entry("NEW_CONFIG_TEXT_FILE", routine, description);
     entry.add_string_context(context, path);
@@ -37,8 +36,8 @@ void create_directory(const std::string& directory)
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error)
-        fail_to_create("create_directory", "Could not create the data directory", "Directory", directory,
-            error.message());
+        fail_to_create(
+            "create_directory", "Could not create the data directory", "Directory", directory, error.message());
     ErrorLogEntry entry("NEW_CONFIG_TEXT_FILE", "create_directory", "Had to create a new directory");
     entry.add_string_context("Directory", directory);
     entry.record();
@@ -69,7 +68,8 @@ void create_file(const std::string& path)
 KorvandeConfiguration::KorvandeConfiguration(
     const std::string& executable_directory, const std::string& default_data_directory)
 {
-    locate_data_directory(with_trailing_separator(executable_directory), with_trailing_separator(default_data_directory));
+    locate_data_directory(
+        with_trailing_separator(executable_directory), with_trailing_separator(default_data_directory));
 }
 
 std::string KorvandeConfiguration::build_data_directory() { return with_trailing_separator(KORVANDE_DATA_DIR); }

@@ -38,10 +38,10 @@ public:
 
 private:
     struct Parts {
-        std::optional<StringOfDigits> prefix;     // every digit in front of the area code
+        std::optional<StringOfDigits> prefix;  // every digit in front of the area code
         std::optional<StringOfDigits> area_code;  // 3 digits
-        StringOfDigits exchange{"000"};           // 3 digits
-        StringOfDigits number_body{"0000"};       // 4 digits
+        StringOfDigits exchange{"000"};  // 3 digits
+        StringOfDigits number_body{"0000"};  // 4 digits
         std::optional<StringOfDigits> extension;  // one or more digits
     };
 

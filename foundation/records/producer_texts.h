@@ -16,7 +16,7 @@ struct ProducerTexts {
     char const* web_address;
 };
 
-inline constexpr ProducerTexts producer_texts {
+inline constexpr ProducerTexts producer_texts{
     "ZAVO Flow Instruments, Inc.",
     "1200 Industrial Parkway",
     "Riverton, OH 45999",

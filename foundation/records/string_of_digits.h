@@ -9,7 +9,10 @@ namespace korvande {
 class StringOfDigits {
 public:
     StringOfDigits() = default;
-    explicit StringOfDigits(std::string_view s) : text_(s) {}
+    explicit StringOfDigits(std::string_view s)
+        : text_(s)
+    {
+    }
 
     const std::string& text() const { return text_; }
     bool is_empty() const { return text_.empty(); }

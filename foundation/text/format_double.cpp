@@ -20,8 +20,8 @@ constexpr int largest_power = 330;
 // Correctly rounded decimal constants, read once: 10^k, and the half unit 5 x 10^-(d+1) that
 // rounds the last shown decimal.
 struct DecimalTables {
-    std::array<double, largest_power - smallest_power + 1> powers {};
-    std::array<double, FormatDouble::max_decimals + 1> half_units {};
+    std::array<double, largest_power - smallest_power + 1> powers{};
+    std::array<double, FormatDouble::max_decimals + 1> half_units{};
 
     DecimalTables()
     {
@@ -59,7 +59,7 @@ void append_whole_number(std::string& text, double whole)
     text.append(buffer, result.ptr);
 }
 
-}
+}  // namespace
 
 double power_of_ten(int k)
 {
@@ -77,15 +77,9 @@ FormatDouble::FormatDouble(int width, int decimals, char separator)
 {
 }
 
-int FormatDouble::clamped_decimals(int n)
-{
-    return std::clamp(n, 0, max_decimals);
-}
+int FormatDouble::clamped_decimals(int n) { return std::clamp(n, 0, max_decimals); }
 
-std::string FormatDouble::value_to_text(double v) const
-{
-    return base_text(v);
-}
+std::string FormatDouble::value_to_text(double v) const { return base_text(v); }
 
 std::string FormatDouble::base_text(double v) const
 {
@@ -133,4 +127,4 @@ std::string FormatDouble::base_text(double v) const
     return text;
 }
 
-}
+}  // namespace korvande

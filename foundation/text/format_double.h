@@ -60,4 +60,4 @@ private:
 // The double nearest to 10^k; 0 or infinity beyond the range of doubles.
 double power_of_ten(int k);
 
-}
+}  // namespace korvande

@@ -30,10 +30,7 @@ void FormattedDouble::set_from_text(std::string_view s)
     update_value();
 }
 
-void FormattedDouble::set_bare_string(std::string_view s)
-{
-    secret_bare_string_ = bare_form(s);
-}
+void FormattedDouble::set_bare_string(std::string_view s) { secret_bare_string_ = bare_form(s); }
 
 void FormattedDouble::update_value()
 {
@@ -56,4 +53,4 @@ bool FormattedDouble::bare_string_is_valid() const
     return secret_bare_string_->empty() || number_text::read_double(*secret_bare_string_).has_value();
 }
 
-}
+}  // namespace korvande

@@ -47,4 +47,4 @@ private:
     std::optional<std::string> secret_bare_string_;
 };
 
-}
+}  // namespace korvande

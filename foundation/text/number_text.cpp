@@ -10,12 +10,9 @@ namespace korvande::number_text {
 
 namespace {
 
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-}
+}  // namespace
 
 std::optional<double> read_double(std::string_view text)
 {
@@ -124,4 +121,4 @@ std::optional<int> read_integer(std::string_view text)
     return static_cast<int>(value);
 }
 
-}
+}  // namespace korvande::number_text

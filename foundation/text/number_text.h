@@ -17,4 +17,4 @@ std::optional<double> read_double(std::string_view text);
 // form or the value lies outside the 32-bit signed range.
 std::optional<int> read_integer(std::string_view text);
 
-}
+}  // namespace korvande::number_text

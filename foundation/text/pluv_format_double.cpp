@@ -58,4 +58,4 @@ std::string PluvFormatDouble::value_to_text(double v) const
     return text;
 }
 
-}
+}  // namespace korvande

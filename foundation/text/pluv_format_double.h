@@ -35,4 +35,4 @@ private:
     bool trim_enabled_ = true;
 };
 
-}
+}  // namespace korvande

@@ -16,4 +16,4 @@ std::string PluvPercentageFormatter::value_to_text(double v) const
     return base_text(v) + " %";
 }
 
-}
+}  // namespace korvande

@@ -16,4 +16,4 @@ public:
     std::string value_to_text(double v) const override;
 };
 
-}
+}  // namespace korvande

@@ -24,9 +24,6 @@ double SpaceDelimitedDoubleList::to_number(std::string_view token) const
     return number_text::read_double(token).value_or(0.0);
 }
 
-void SpaceDelimitedDoubleList::append_number(std::string& text, double number) const
-{
-    text += value_to_text(number);
-}
+void SpaceDelimitedDoubleList::append_number(std::string& text, double number) const { text += value_to_text(number); }
 
-}
+}  // namespace korvande

@@ -19,4 +19,4 @@ protected:
     void append_number(std::string& text, double number) const override;
 };
 
-}
+}  // namespace korvande

@@ -14,9 +14,6 @@ int SpaceDelimitedIntegerList::to_number(std::string_view token) const
     return number_text::read_integer(token).value_or(0);
 }
 
-void SpaceDelimitedIntegerList::append_number(std::string& text, int number) const
-{
-    text += std::to_string(number);
-}
+void SpaceDelimitedIntegerList::append_number(std::string& text, int number) const { text += std::to_string(number); }
 
-}
+}  // namespace korvande

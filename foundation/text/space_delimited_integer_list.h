@@ -16,4 +16,4 @@ protected:
     void append_number(std::string& text, int number) const override;
 };
 
-}
+}  // namespace korvande

@@ -91,10 +91,7 @@ protected:
     virtual void append_number(std::string& text, G number) const = 0;
 
 private:
-    bool differs_from_last_parsed(std::string_view s) const
-    {
-        return !has_parsed_ || string_last_processed_ != s;
-    }
+    bool differs_from_last_parsed(std::string_view s) const { return !has_parsed_ || string_last_processed_ != s; }
 
     void parse_if_changed(std::string_view s)
     {
@@ -162,8 +159,8 @@ private:
     std::vector<G> work_array_;
     bool with_braces_ = false;
     bool success_flag_ = false;
-    std::size_t raw_string_pointer_ = 0; // counts from 0
+    std::size_t raw_string_pointer_ = 0;  // counts from 0
     int good_number_count_ = 0;
 };
 
-}
+}  // namespace korvande

@@ -8,4 +8,4 @@ void StringAugment::pad(std::string& s, int width)
         s.append(static_cast<std::size_t>(width) - s.size(), ' ');
 }
 
-}
+}  // namespace korvande

@@ -9,4 +9,4 @@ struct StringAugment {
     static void pad(std::string& s, int width);
 };
 
-}
+}  // namespace korvande

@@ -19,14 +19,12 @@ namespace platform::fltk {
 namespace {
 
 constexpr int closed_box_height = 24;  // a drop-down list's box, its list closed
-constexpr int text_margin = 3;         // the box's frame and a pixel of space
+constexpr int text_margin = 3;  // the box's frame and a pixel of space
 const Fl_Color face_colour = fl_rgb_color(212, 208, 200);
 const Fl_Color grey_text = fl_rgb_color(128, 128, 128);
 
 bool is_static(const Window& w) { return w.class_name() == "STATIC"; }
-bool is_check_box(const Window& w) {
-  return w.class_name() == "BUTTON" && (w.style() & 0xF) == BS_AUTOCHECKBOX;
-}
+bool is_check_box(const Window& w) { return w.class_name() == "BUTTON" && (w.style() & 0xF) == BS_AUTOCHECKBOX; }
 bool focused(const Window& w) { return window_system().focus() == &w; }
 
 Fl_Color text_colour(const Window& w) { return w.is_enabled() ? FL_BLACK : grey_text; }
@@ -34,240 +32,266 @@ Fl_Color text_colour(const Window& w) { return w.is_enabled() ? FL_BLACK : grey_
 // The text's baseline when it is centred vertically in a box of height h at y.
 int centred_baseline(int y, int h) { return y + (h - fl_height()) / 2 + fl_height() - fl_descent(); }
 
-void draw_string(const std::string& utf8, int x, int baseline) {
-  fl_draw(utf8.c_str(), static_cast<int>(utf8.size()), x, baseline);
+void draw_string(const std::string& utf8, int x, int baseline)
+{
+    fl_draw(utf8.c_str(), static_cast<int>(utf8.size()), x, baseline);
 }
 
-int string_width(const std::string& utf8) {
-  return static_cast<int>(fl_width(utf8.c_str(), static_cast<int>(utf8.size())) + 0.5);
+int string_width(const std::string& utf8)
+{
+    return static_cast<int>(fl_width(utf8.c_str(), static_cast<int>(utf8.size())) + 0.5);
 }
 
-void paint_static(const Window& w, Rect r) {
-  select_font(w.font().log_font());
-  fl_color(text_colour(w));
-  fl_push_clip(r.left, r.top, r.width(), r.height());
-  draw_string(to_utf8(w.text()), r.left, r.top + fl_height() - fl_descent());
-  fl_pop_clip();
-}
-
-void paint_edit(const Edit& e, Rect r) {
-  const bool editable = e.is_enabled() && !e.is_read_only();
-  fl_draw_box(FL_DOWN_BOX, r.left, r.top, r.width(), r.height(), editable ? FL_WHITE : face_colour);
-  select_font(e.font().log_font());
-  const std::string text = e.text();
-  const int start = e.selection_start();
-  const int end = e.selection_end();
-  const auto width_to = [&](int position) {
-    return measure_width(e.font().log_font(), std::string_view(text).substr(0, static_cast<std::size_t>(position)));
-  };
-  const int total = width_to(static_cast<int>(text.size()));
-  const int inner = r.width() - 2 * text_margin;
-  int left = e.has_style(ES_RIGHT) ? r.right - text_margin - total : r.left + text_margin;
-  // A text wider than the box scrolls so that the caret stays in sight.
-  const int caret_x = left + width_to(e.caret());
-  if (caret_x > r.left + text_margin + inner) left -= caret_x - (r.left + text_margin + inner);
-  select_font(e.font().log_font());
-  fl_push_clip(r.left + 2, r.top + 2, r.width() - 4, r.height() - 4);
-  const int baseline = centred_baseline(r.top, r.height());
-  const bool has_focus = focused(e);
-  if (has_focus && start != end) {
-    const int x1 = left + width_to(start);
-    const int x2 = left + width_to(end);
-    fl_color(FL_SELECTION_COLOR);
-    fl_rectf(x1, baseline - (fl_height() - fl_descent()), x2 - x1, fl_height());
-  }
-  select_font(e.font().log_font());
-  fl_color(text_colour(e));
-  draw_string(to_utf8(text), left, baseline);
-  if (has_focus && start != end) {
-    fl_color(FL_WHITE);
-    fl_push_clip(left + width_to(start), r.top, width_to(end) - width_to(start), r.height());
-    select_font(e.font().log_font());
-    draw_string(to_utf8(text), left, baseline);
+void paint_static(const Window& w, Rect r)
+{
+    select_font(w.font().log_font());
+    fl_color(text_colour(w));
+    fl_push_clip(r.left, r.top, r.width(), r.height());
+    draw_string(to_utf8(w.text()), r.left, r.top + fl_height() - fl_descent());
     fl_pop_clip();
-  } else if (has_focus) {
-    const int x = left + width_to(e.caret());
-    fl_color(FL_BLACK);
-    fl_line(x, baseline - (fl_height() - fl_descent()), x, baseline + fl_descent() - 1);
-  }
-  fl_pop_clip();
 }
 
-void paint_button(const Window& b, Rect r) {
-  fl_draw_box(FL_UP_BOX, r.left, r.top, r.width(), r.height(), face_colour);
-  select_font(b.font().log_font());
-  fl_color(text_colour(b));
-  const std::string text = to_utf8(b.text());
-  draw_string(text, r.left + (r.width() - string_width(text)) / 2, centred_baseline(r.top, r.height()));
-  if (focused(b)) {
-    fl_color(FL_BLACK);
-    fl_line_style(FL_DOT);
-    fl_rect(r.left + 4, r.top + 4, r.width() - 8, r.height() - 8);
-    fl_line_style(0);
-  }
+void paint_edit(const Edit& e, Rect r)
+{
+    const bool editable = e.is_enabled() && !e.is_read_only();
+    fl_draw_box(FL_DOWN_BOX, r.left, r.top, r.width(), r.height(), editable ? FL_WHITE : face_colour);
+    select_font(e.font().log_font());
+    const std::string text = e.text();
+    const int start = e.selection_start();
+    const int end = e.selection_end();
+    const auto width_to = [&](int position) {
+        return measure_width(e.font().log_font(), std::string_view(text).substr(0, static_cast<std::size_t>(position)));
+    };
+    const int total = width_to(static_cast<int>(text.size()));
+    const int inner = r.width() - 2 * text_margin;
+    int left = e.has_style(ES_RIGHT) ? r.right - text_margin - total : r.left + text_margin;
+    // A text wider than the box scrolls so that the caret stays in sight.
+    const int caret_x = left + width_to(e.caret());
+    if (caret_x > r.left + text_margin + inner)
+        left -= caret_x - (r.left + text_margin + inner);
+    select_font(e.font().log_font());
+    fl_push_clip(r.left + 2, r.top + 2, r.width() - 4, r.height() - 4);
+    const int baseline = centred_baseline(r.top, r.height());
+    const bool has_focus = focused(e);
+    if (has_focus && start != end) {
+        const int x1 = left + width_to(start);
+        const int x2 = left + width_to(end);
+        fl_color(FL_SELECTION_COLOR);
+        fl_rectf(x1, baseline - (fl_height() - fl_descent()), x2 - x1, fl_height());
+    }
+    select_font(e.font().log_font());
+    fl_color(text_colour(e));
+    draw_string(to_utf8(text), left, baseline);
+    if (has_focus && start != end) {
+        fl_color(FL_WHITE);
+        fl_push_clip(left + width_to(start), r.top, width_to(end) - width_to(start), r.height());
+        select_font(e.font().log_font());
+        draw_string(to_utf8(text), left, baseline);
+        fl_pop_clip();
+    } else if (has_focus) {
+        const int x = left + width_to(e.caret());
+        fl_color(FL_BLACK);
+        fl_line(x, baseline - (fl_height() - fl_descent()), x, baseline + fl_descent() - 1);
+    }
+    fl_pop_clip();
 }
 
-void paint_check_box(const CheckBox& c, Rect r) {
-  constexpr int side = 13;
-  const int top = r.top + (r.height() - side) / 2;
-  fl_draw_box(FL_DOWN_BOX, r.left, top, side, side, FL_WHITE);
-  if (c.is_checked()) {
-    fl_color(FL_BLACK);
-    fl_line_style(FL_SOLID, 2);
-    fl_line(r.left + 3, top + 6, r.left + 5, top + 9, r.left + 10, top + 3);
-    fl_line_style(0);
-  }
-  select_font(c.font().log_font());
-  fl_color(text_colour(c));
-  const std::string text = to_utf8(c.text());
-  fl_push_clip(r.left, r.top, r.width(), r.height());
-  draw_string(text, r.left + side + 5, centred_baseline(r.top, r.height()));
-  fl_pop_clip();
-  if (focused(c)) {
-    fl_color(FL_BLACK);
-    fl_line_style(FL_DOT);
-    fl_rect(r.left + side + 3, r.top + 2, std::min(r.width() - side - 3, string_width(text) + 4), r.height() - 4);
-    fl_line_style(0);
-  }
+void paint_button(const Window& b, Rect r)
+{
+    fl_draw_box(FL_UP_BOX, r.left, r.top, r.width(), r.height(), face_colour);
+    select_font(b.font().log_font());
+    fl_color(text_colour(b));
+    const std::string text = to_utf8(b.text());
+    draw_string(text, r.left + (r.width() - string_width(text)) / 2, centred_baseline(r.top, r.height()));
+    if (focused(b)) {
+        fl_color(FL_BLACK);
+        fl_line_style(FL_DOT);
+        fl_rect(r.left + 4, r.top + 4, r.width() - 8, r.height() - 8);
+        fl_line_style(0);
+    }
+}
+
+void paint_check_box(const CheckBox& c, Rect r)
+{
+    constexpr int side = 13;
+    const int top = r.top + (r.height() - side) / 2;
+    fl_draw_box(FL_DOWN_BOX, r.left, top, side, side, FL_WHITE);
+    if (c.is_checked()) {
+        fl_color(FL_BLACK);
+        fl_line_style(FL_SOLID, 2);
+        fl_line(r.left + 3, top + 6, r.left + 5, top + 9, r.left + 10, top + 3);
+        fl_line_style(0);
+    }
+    select_font(c.font().log_font());
+    fl_color(text_colour(c));
+    const std::string text = to_utf8(c.text());
+    fl_push_clip(r.left, r.top, r.width(), r.height());
+    draw_string(text, r.left + side + 5, centred_baseline(r.top, r.height()));
+    fl_pop_clip();
+    if (focused(c)) {
+        fl_color(FL_BLACK);
+        fl_line_style(FL_DOT);
+        fl_rect(r.left + side + 3, r.top + 2, std::min(r.width() - side - 3, string_width(text) + 4), r.height() - 4);
+        fl_line_style(0);
+    }
 }
 
 struct DroppedList {
-  Rect rect;  // in the box's parent's coordinates
-  int item_height = 1;
-  int first = 0;
-  int visible = 0;
+    Rect rect;  // in the box's parent's coordinates
+    int item_height = 1;
+    int first = 0;
+    int visible = 0;
 };
 
-DroppedList dropped_list(const ComboBox& box) {
-  DroppedList list;
-  const int box_height = std::min(box.height(), closed_box_height);
-  list.item_height = measure_metrics(box.font().log_font()).height + 2;
-  const int room = std::max(list.item_height, box.height() - box_height);
-  list.visible = std::max(1, std::min(box.count(), room / list.item_height));
-  list.rect = {box.x(), box.y() + box_height, box.x() + box.width(),
-               box.y() + box_height + list.visible * list.item_height + 2};
-  list.first = std::clamp(box.highlight() - list.visible + 1, 0, std::max(0, box.count() - list.visible));
-  return list;
+DroppedList dropped_list(const ComboBox& box)
+{
+    DroppedList list;
+    const int box_height = std::min(box.height(), closed_box_height);
+    list.item_height = measure_metrics(box.font().log_font()).height + 2;
+    const int room = std::max(list.item_height, box.height() - box_height);
+    list.visible = std::max(1, std::min(box.count(), room / list.item_height));
+    list.rect = {box.x(), box.y() + box_height, box.x() + box.width(),
+        box.y() + box_height + list.visible * list.item_height + 2};
+    list.first = std::clamp(box.highlight() - list.visible + 1, 0, std::max(0, box.count() - list.visible));
+    return list;
 }
 
-void paint_combo(const ComboBox& box, Rect r) {
-  const int h = std::min(r.height(), closed_box_height);
-  fl_draw_box(FL_DOWN_BOX, r.left, r.top, r.width(), h, box.is_enabled() ? FL_WHITE : face_colour);
-  const int arrow = h - 4;
-  fl_draw_box(FL_UP_BOX, r.right - 2 - arrow, r.top + 2, arrow, arrow, face_colour);
-  fl_color(text_colour(box));
-  const int ax = r.right - 2 - arrow / 2 - 1;
-  const int ay = r.top + 2 + arrow / 2;
-  fl_polygon(ax - 4, ay - 2, ax + 4, ay - 2, ax, ay + 2);
-  select_font(box.font().log_font());
-  const std::string text = to_utf8(box.text());
-  const int text_right = r.right - 4 - arrow;
-  if (focused(box) && !box.dropped()) {
-    fl_color(FL_SELECTION_COLOR);
-    fl_rectf(r.left + 3, r.top + 3, text_right - r.left - 4, h - 6);
-    fl_color(FL_WHITE);
-  } else {
+void paint_combo(const ComboBox& box, Rect r)
+{
+    const int h = std::min(r.height(), closed_box_height);
+    fl_draw_box(FL_DOWN_BOX, r.left, r.top, r.width(), h, box.is_enabled() ? FL_WHITE : face_colour);
+    const int arrow = h - 4;
+    fl_draw_box(FL_UP_BOX, r.right - 2 - arrow, r.top + 2, arrow, arrow, face_colour);
     fl_color(text_colour(box));
-  }
-  fl_push_clip(r.left + 2, r.top + 2, text_right - r.left - 2, h - 4);
-  draw_string(text, r.left + 4, centred_baseline(r.top, h));
-  fl_pop_clip();
+    const int ax = r.right - 2 - arrow / 2 - 1;
+    const int ay = r.top + 2 + arrow / 2;
+    fl_polygon(ax - 4, ay - 2, ax + 4, ay - 2, ax, ay + 2);
+    select_font(box.font().log_font());
+    const std::string text = to_utf8(box.text());
+    const int text_right = r.right - 4 - arrow;
+    if (focused(box) && !box.dropped()) {
+        fl_color(FL_SELECTION_COLOR);
+        fl_rectf(r.left + 3, r.top + 3, text_right - r.left - 4, h - 6);
+        fl_color(FL_WHITE);
+    } else {
+        fl_color(text_colour(box));
+    }
+    fl_push_clip(r.left + 2, r.top + 2, text_right - r.left - 2, h - 4);
+    draw_string(text, r.left + 4, centred_baseline(r.top, h));
+    fl_pop_clip();
 }
 
-void paint_dropped(const ComboBox& box, Point origin) {
-  const DroppedList list = dropped_list(box);
-  const Rect r{list.rect.left + origin.x, list.rect.top + origin.y, list.rect.right + origin.x,
-               list.rect.bottom + origin.y};
-  fl_color(FL_WHITE);
-  fl_rectf(r.left, r.top, r.width(), r.height());
-  fl_color(FL_BLACK);
-  fl_rect(r.left, r.top, r.width(), r.height());
-  select_font(box.font().log_font());
-  for (int i = 0; i < list.visible && list.first + i < box.count(); ++i) {
-    const int index = list.first + i;
-    const int top = r.top + 1 + i * list.item_height;
-    if (index == box.highlight()) {
-      fl_color(FL_SELECTION_COLOR);
-      fl_rectf(r.left + 1, top, r.width() - 2, list.item_height);
-      fl_color(FL_WHITE);
-    } else {
-      fl_color(FL_BLACK);
+void paint_dropped(const ComboBox& box, Point origin)
+{
+    const DroppedList list = dropped_list(box);
+    const Rect r{
+        list.rect.left + origin.x, list.rect.top + origin.y, list.rect.right + origin.x, list.rect.bottom + origin.y};
+    fl_color(FL_WHITE);
+    fl_rectf(r.left, r.top, r.width(), r.height());
+    fl_color(FL_BLACK);
+    fl_rect(r.left, r.top, r.width(), r.height());
+    select_font(box.font().log_font());
+    for (int i = 0; i < list.visible && list.first + i < box.count(); ++i) {
+        const int index = list.first + i;
+        const int top = r.top + 1 + i * list.item_height;
+        if (index == box.highlight()) {
+            fl_color(FL_SELECTION_COLOR);
+            fl_rectf(r.left + 1, top, r.width() - 2, list.item_height);
+            fl_color(FL_WHITE);
+        } else {
+            fl_color(FL_BLACK);
+        }
+        draw_string(to_utf8(box.item_text(index)), r.left + 4, centred_baseline(top, list.item_height));
     }
-    draw_string(to_utf8(box.item_text(index)), r.left + 4, centred_baseline(top, list.item_height));
-  }
 }
 
 // A control the core paints itself (a list, a rich edit): its painting, framed.
-void paint_painted(const Window& w, Rect r, const FltkBackend& backend) {
-  fl_color(FL_WHITE);
-  fl_rectf(r.left, r.top, r.width(), r.height());
-  fl_push_clip(r.left, r.top, r.width(), r.height());
-  if (const ScreenSurface* s = backend.painted(w)) s->replay(r.left, r.top, {255, 255, 255});
-  fl_pop_clip();
-  if (w.has_style(WS_BORDER)) {
-    fl_color(FL_BLACK);
-    fl_rect(r.left, r.top, r.width(), r.height());
-  }
+void paint_painted(const Window& w, Rect r, const FltkBackend& backend)
+{
+    fl_color(FL_WHITE);
+    fl_rectf(r.left, r.top, r.width(), r.height());
+    fl_push_clip(r.left, r.top, r.width(), r.height());
+    if (const ScreenSurface* s = backend.painted(w))
+        s->replay(r.left, r.top, {255, 255, 255});
+    fl_pop_clip();
+    if (w.has_style(WS_BORDER)) {
+        fl_color(FL_BLACK);
+        fl_rect(r.left, r.top, r.width(), r.height());
+    }
 }
 
-void paint_control(const Window& w, Point origin, const FltkBackend& backend) {
-  const Rect r{w.x() + origin.x, w.y() + origin.y, w.x() + origin.x + w.width(), w.y() + origin.y + w.height()};
-  if (r.width() <= 0 || r.height() <= 0) return;
-  if (is_static(w)) {
-    paint_static(w, r);
-  } else if (const auto* edit = dynamic_cast<const Edit*>(&w)) {
-    paint_edit(*edit, r);
-  } else if (const auto* check = dynamic_cast<const CheckBox*>(&w); check != nullptr && is_check_box(w)) {
-    paint_check_box(*check, r);
-  } else if (dynamic_cast<const Button*>(&w) != nullptr) {
-    paint_button(w, r);
-  } else if (const auto* box = dynamic_cast<const ComboBox*>(&w)) {
-    paint_combo(*box, r);
-  } else {
-    paint_painted(w, r, backend);
-  }
+void paint_control(const Window& w, Point origin, const FltkBackend& backend)
+{
+    const Rect r{w.x() + origin.x, w.y() + origin.y, w.x() + origin.x + w.width(), w.y() + origin.y + w.height()};
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    if (is_static(w)) {
+        paint_static(w, r);
+    } else if (const auto* edit = dynamic_cast<const Edit*>(&w)) {
+        paint_edit(*edit, r);
+    } else if (const auto* check = dynamic_cast<const CheckBox*>(&w); check != nullptr && is_check_box(w)) {
+        paint_check_box(*check, r);
+    } else if (dynamic_cast<const Button*>(&w) != nullptr) {
+        paint_button(w, r);
+    } else if (const auto* box = dynamic_cast<const ComboBox*>(&w)) {
+        paint_combo(*box, r);
+    } else {
+        paint_painted(w, r, backend);
+    }
 }
 
 }  // namespace
 
-void paint_controls(const Window& parent, Point origin, const FltkBackend& backend) {
-  const auto shown = [](const Window* w) { return w->exists() && w->is_visible(); };
-  for (const Window* w : parent.children()) {
-    if (shown(w) && is_static(*w)) paint_control(*w, origin, backend);
-  }
-  for (const Window* w : parent.children()) {
-    if (shown(w) && !is_static(*w)) paint_control(*w, origin, backend);
-  }
-  for (const Window* w : parent.children()) {
-    const auto* box = dynamic_cast<const ComboBox*>(w);
-    if (box != nullptr && shown(w) && box->dropped()) paint_dropped(*box, origin);
-  }
+void paint_controls(const Window& parent, Point origin, const FltkBackend& backend)
+{
+    const auto shown = [](const Window* w) { return w->exists() && w->is_visible(); };
+    for (const Window* w : parent.children()) {
+        if (shown(w) && is_static(*w))
+            paint_control(*w, origin, backend);
+    }
+    for (const Window* w : parent.children()) {
+        if (shown(w) && !is_static(*w))
+            paint_control(*w, origin, backend);
+    }
+    for (const Window* w : parent.children()) {
+        const auto* box = dynamic_cast<const ComboBox*>(w);
+        if (box != nullptr && shown(w) && box->dropped())
+            paint_dropped(*box, origin);
+    }
 }
 
-Window* control_at(const Window& parent, Point where) {
-  const auto& children = parent.children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    const auto* box = dynamic_cast<const ComboBox*>(*it);
-    if (box != nullptr && box->is_visible() && box->dropped() && dropped_list(*box).rect.contains(where)) return *it;
-  }
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    Window* w = *it;
-    if (!w->exists() || !w->is_visible() || is_static(*w)) continue;
-    Rect r = w->rect();
-    if (dynamic_cast<const ComboBox*>(w) != nullptr) r.bottom = r.top + std::min(r.height(), closed_box_height);
-    if (r.contains(where)) return w;
-  }
-  return nullptr;
+Window* control_at(const Window& parent, Point where)
+{
+    const auto& children = parent.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto* box = dynamic_cast<const ComboBox*>(*it);
+        if (box != nullptr && box->is_visible() && box->dropped() && dropped_list(*box).rect.contains(where))
+            return *it;
+    }
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Window* w = *it;
+        if (!w->exists() || !w->is_visible() || is_static(*w))
+            continue;
+        Rect r = w->rect();
+        if (dynamic_cast<const ComboBox*>(w) != nullptr)
+            r.bottom = r.top + std::min(r.height(), closed_box_height);
+        if (r.contains(where))
+            return w;
+    }
+    return nullptr;
 }
 
-int dropped_entry_at(const ComboBox& box, Point where) {
-  if (!box.dropped()) return -1;
-  const DroppedList list = dropped_list(box);
-  const Point p{where.x + box.x(), where.y + box.y()};
-  if (!list.rect.contains(p)) return -1;
-  const int row = (p.y - list.rect.top - 1) / list.item_height;
-  const int index = list.first + row;
-  return row >= 0 && row < list.visible && index < box.count() ? index : -1;
+int dropped_entry_at(const ComboBox& box, Point where)
+{
+    if (!box.dropped())
+        return -1;
+    const DroppedList list = dropped_list(box);
+    const Point p{where.x + box.x(), where.y + box.y()};
+    if (!list.rect.contains(p))
+        return -1;
+    const int row = (p.y - list.rect.top - 1) / list.item_height;
+    const int index = list.first + row;
+    return row >= 0 && row < list.visible && index < box.count() ? index : -1;
 }
 
 }  // namespace platform::fltk

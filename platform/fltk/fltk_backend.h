@@ -20,49 +20,49 @@ class NativeWindow;
 // are drawn from the core's state and take their input through the core, so that they behave
 // as under the test backend. Message boxes and the file and print dialogs are FLTK's.
 class FltkBackend : public Backend {
- public:
-  static constexpr int menu_height = 24;
-  static constexpr int scroll_bar_size = 16;
+public:
+    static constexpr int menu_height = 24;
+    static constexpr int scroll_bar_size = 16;
 
-  FltkBackend();
-  ~FltkBackend() override;
+    FltkBackend();
+    ~FltkBackend() override;
 
-  int system_metric(int index) const override;
-  Surface& window_surface(Window& window) override;
-  Surface& measuring_surface() override { return measuring_; }
-  int message_box(const MessageBoxRequest& request) override;
-  std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
-  std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) override;
-  bool wait_for_input() override;
-  void window_changed(Window& window, WindowChange change) override;
-  void cursor_changed(int cursor_id) override;
+    int system_metric(int index) const override;
+    Surface& window_surface(Window& window) override;
+    Surface& measuring_surface() override { return measuring_; }
+    int message_box(const MessageBoxRequest& request) override;
+    std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
+    std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) override;
+    bool wait_for_input() override;
+    void window_changed(Window& window, WindowChange change) override;
+    void cursor_changed(int cursor_id) override;
 
-  // Confirmed print dialogs write PostScript to this file instead of asking (for runs without
-  // a user, as the tests are).
-  void set_print_file(std::string path) { print_file_ = std::move(path); }
+    // Confirmed print dialogs write PostScript to this file instead of asking (for runs without
+    // a user, as the tests are).
+    void set_print_file(std::string path) { print_file_ = std::move(path); }
 
-  // The FLTK window of a top-level window; null when it has none (yet).
-  NativeWindow* native(const Window& top_level) const;
-  // What the core painted on a window; null when nothing was.
-  const ScreenSurface* painted(const Window& window) const;
+    // The FLTK window of a top-level window; null when it has none (yet).
+    NativeWindow* native(const Window& top_level) const;
+    // What the core painted on a window; null when nothing was.
+    const ScreenSurface* painted(const Window& window) const;
 
-  // Runs an input handler: an exception leaves FLTK's callbacks and is thrown again from
-  // wait_for_input, outside them.
-  void guarded(const std::function<void()>& handler);
+    // Runs an input handler: an exception leaves FLTK's callbacks and is thrown again from
+    // wait_for_input, outside them.
+    void guarded(const std::function<void()>& handler);
 
- private:
-  void redraw(const Window& window);
-  void make_native(Window& window);
-  void forget(Window& window);
-  void rethrow_pending();
+private:
+    void redraw(const Window& window);
+    void make_native(Window& window);
+    void forget(Window& window);
+    void rethrow_pending();
 
-  std::map<int, NativeWindow*> natives_;
-  std::map<int, std::unique_ptr<ScreenSurface>> surfaces_;
-  // Surfaces of destroyed windows: a paint in progress may still draw on them.
-  std::vector<std::unique_ptr<ScreenSurface>> retired_;
-  ScreenSurface measuring_{nullptr};
-  std::exception_ptr pending_;
-  std::optional<std::string> print_file_;
+    std::map<int, NativeWindow*> natives_;
+    std::map<int, std::unique_ptr<ScreenSurface>> surfaces_;
+    // Surfaces of destroyed windows: a paint in progress may still draw on them.
+    std::vector<std::unique_ptr<ScreenSurface>> retired_;
+    ScreenSurface measuring_{nullptr};
+    std::exception_ptr pending_;
+    std::optional<std::string> print_file_;
 };
 
 // True when an X display can be opened (DISPLAY set and answering).

@@ -11,183 +11,224 @@
 
 namespace platform::fltk {
 
-std::shared_ptr<const RgbImage> rgb_image(const Bitmap& bitmap) {
-  auto image = std::make_shared<RgbImage>();
-  image->width = bitmap.width();
-  image->height = bitmap.height();
-  image->pixels.reserve(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 3);
-  for (int y = 0; y < image->height; ++y) {
-    for (int x = 0; x < image->width; ++x) {
-      const Colour c = bitmap.pixel(x, y);
-      image->pixels.push_back(c.red);
-      image->pixels.push_back(c.green);
-      image->pixels.push_back(c.blue);
+std::shared_ptr<const RgbImage> rgb_image(const Bitmap& bitmap)
+{
+    auto image = std::make_shared<RgbImage>();
+    image->width = bitmap.width();
+    image->height = bitmap.height();
+    image->pixels.reserve(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 3);
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            const Colour c = bitmap.pixel(x, y);
+            image->pixels.push_back(c.red);
+            image->pixels.push_back(c.green);
+            image->pixels.push_back(c.blue);
+        }
     }
-  }
-  return image;
+    return image;
 }
 
-void paint_text(Point at, const std::string& utf8, const LogFont& font) {
-  select_font(font);
-  fl_color(FL_BLACK);
-  const int baseline = at.y + fl_height() - fl_descent();
-  fl_draw(utf8.c_str(), static_cast<int>(utf8.size()), at.x, baseline);
-  if (font.underline) {
-    const int width = static_cast<int>(fl_width(utf8.c_str(), static_cast<int>(utf8.size())) + 0.5);
-    fl_line(at.x, baseline + 1, at.x + width - 1, baseline + 1);
-  }
+void paint_text(Point at, const std::string& utf8, const LogFont& font)
+{
+    select_font(font);
+    fl_color(FL_BLACK);
+    const int baseline = at.y + fl_height() - fl_descent();
+    fl_draw(utf8.c_str(), static_cast<int>(utf8.size()), at.x, baseline);
+    if (font.underline) {
+        const int width = static_cast<int>(fl_width(utf8.c_str(), static_cast<int>(utf8.size())) + 0.5);
+        fl_line(at.x, baseline + 1, at.x + width - 1, baseline + 1);
+    }
 }
 
-void paint_line(Point from, Point to, Colour colour, int width) {
-  fl_color(colour.red, colour.green, colour.blue);
-  fl_line_style(FL_SOLID, width);
-  fl_line(from.x, from.y, to.x, to.y);
-  fl_line_style(0);
+void paint_line(Point from, Point to, Colour colour, int width)
+{
+    fl_color(colour.red, colour.green, colour.blue);
+    fl_line_style(FL_SOLID, width);
+    fl_line(from.x, from.y, to.x, to.y);
+    fl_line_style(0);
 }
 
-void paint_image(Point at, const RgbImage& image) {
-  if (image.width <= 0 || image.height <= 0) return;
-  fl_draw_image(image.pixels.data(), at.x, at.y, image.width, image.height, 3, 0);
+void paint_image(Point at, const RgbImage& image)
+{
+    if (image.width <= 0 || image.height <= 0)
+        return;
+    fl_draw_image(image.pixels.data(), at.x, at.y, image.width, image.height, 3, 0);
 }
 
 namespace {
 
 // A line to (x, y) stops short of that point, as the core's device contexts draw lines.
-Point line_end(Point from, Point to) {
-  auto step = [](int a, int b) { return b > a ? b - 1 : (b < a ? b + 1 : b); };
-  return {step(from.x, to.x), step(from.y, to.y)};
+Point line_end(Point from, Point to)
+{
+    auto step = [](int a, int b) { return b > a ? b - 1 : (b < a ? b + 1 : b); };
+    return {step(from.x, to.x), step(from.y, to.y)};
 }
 
 // HORZRES, VERTRES, LOGPIXELSX/Y and the size in millimetres of a device.
-int device_capability(int index, int width, int height, int pixels_per_inch) {
-  switch (index) {
-    case HORZRES: return width;
-    case VERTRES: return height;
+int device_capability(int index, int width, int height, int pixels_per_inch)
+{
+    switch (index) {
+    case HORZRES:
+        return width;
+    case VERTRES:
+        return height;
     case LOGPIXELSX:
-    case LOGPIXELSY: return pixels_per_inch;
-    case HORZSIZE: return width * 254 / (10 * pixels_per_inch);
-    case VERTSIZE: return height * 254 / (10 * pixels_per_inch);
-    default: return 0;
-  }
+    case LOGPIXELSY:
+        return pixels_per_inch;
+    case HORZSIZE:
+        return width * 254 / (10 * pixels_per_inch);
+    case VERTSIZE:
+        return height * 254 / (10 * pixels_per_inch);
+    default:
+        return 0;
+    }
 }
 
 }  // namespace
 
 TextMetric MeasuringSurface::text_metrics(const LogFont& font) const { return measure_metrics(font); }
 
-int MeasuringSurface::text_width(const LogFont& font, std::string_view text) const {
-  return measure_width(font, text);
+int MeasuringSurface::text_width(const LogFont& font, std::string_view text) const { return measure_width(font, text); }
+
+int ScreenSurface::capability(int index) const
+{
+    // The screen at 96 pixels to the inch.
+    return device_capability(index, Fl::w(), Fl::h(), 96);
 }
 
-int ScreenSurface::capability(int index) const {
-  // The screen at 96 pixels to the inch.
-  return device_capability(index, Fl::w(), Fl::h(), 96);
+void ScreenSurface::add(Op op)
+{
+    ops_.push_back(std::move(op));
+    if (changed_)
+        changed_();
 }
 
-void ScreenSurface::add(Op op) {
-  ops_.push_back(std::move(op));
-  if (changed_) changed_();
+void ScreenSurface::draw_text(Point at, std::string_view text, const LogFont& font)
+{
+    Op op;
+    op.kind = Op::Kind::text;
+    op.at = at;
+    op.text = to_utf8(text);
+    op.font = font;
+    add(std::move(op));
 }
 
-void ScreenSurface::draw_text(Point at, std::string_view text, const LogFont& font) {
-  Op op;
-  op.kind = Op::Kind::text;
-  op.at = at;
-  op.text = to_utf8(text);
-  op.font = font;
-  add(std::move(op));
+void ScreenSurface::draw_line(Point from, Point to, const Pen& pen)
+{
+    Op op;
+    op.kind = Op::Kind::line;
+    op.at = from;
+    op.to = line_end(from, to);
+    op.colour = pen.colour();
+    op.width = pen.width();
+    add(std::move(op));
 }
 
-void ScreenSurface::draw_line(Point from, Point to, const Pen& pen) {
-  Op op;
-  op.kind = Op::Kind::line;
-  op.at = from;
-  op.to = line_end(from, to);
-  op.colour = pen.colour();
-  op.width = pen.width();
-  add(std::move(op));
+void ScreenSurface::draw_bitmap(Point at, const Bitmap& bitmap)
+{
+    Op op;
+    op.kind = Op::Kind::image;
+    op.at = at;
+    op.image = rgb_image(bitmap);
+    add(std::move(op));
 }
 
-void ScreenSurface::draw_bitmap(Point at, const Bitmap& bitmap) {
-  Op op;
-  op.kind = Op::Kind::image;
-  op.at = at;
-  op.image = rgb_image(bitmap);
-  add(std::move(op));
+void ScreenSurface::erase(const Rect& rect)
+{
+    // Erasing the whole area starts a new drawing; a part of it is filled.
+    if (rect.left <= 0 && rect.top <= 0)
+        ops_.clear();
+    Op op;
+    op.kind = Op::Kind::fill;
+    op.at = {rect.left, rect.top};
+    op.to = {rect.right, rect.bottom};
+    add(std::move(op));
 }
 
-void ScreenSurface::erase(const Rect& rect) {
-  // Erasing the whole area starts a new drawing; a part of it is filled.
-  if (rect.left <= 0 && rect.top <= 0) ops_.clear();
-  Op op;
-  op.kind = Op::Kind::fill;
-  op.at = {rect.left, rect.top};
-  op.to = {rect.right, rect.bottom};
-  add(std::move(op));
-}
-
-void ScreenSurface::replay(int x, int y, Colour background) const {
-  for (const Op& op : ops_) {
-    const Point at{op.at.x + x, op.at.y + y};
-    switch (op.kind) {
-      case Op::Kind::text: paint_text(at, op.text, op.font); break;
-      case Op::Kind::line: paint_line(at, {op.to.x + x, op.to.y + y}, op.colour, op.width); break;
-      case Op::Kind::image: paint_image(at, *op.image); break;
-      case Op::Kind::fill:
-        fl_color(background.red, background.green, background.blue);
-        fl_rectf(at.x, at.y, op.to.x - op.at.x, op.to.y - op.at.y);
-        break;
+void ScreenSurface::replay(int x, int y, Colour background) const
+{
+    for (const Op& op : ops_) {
+        const Point at{op.at.x + x, op.at.y + y};
+        switch (op.kind) {
+        case Op::Kind::text:
+            paint_text(at, op.text, op.font);
+            break;
+        case Op::Kind::line:
+            paint_line(at, {op.to.x + x, op.to.y + y}, op.colour, op.width);
+            break;
+        case Op::Kind::image:
+            paint_image(at, *op.image);
+            break;
+        case Op::Kind::fill:
+            fl_color(background.red, background.green, background.blue);
+            fl_rectf(at.x, at.y, op.to.x - op.at.x, op.to.y - op.at.y);
+            break;
+        }
     }
-  }
 }
 
 PrinterSurface::PrinterSurface(Fl_Paged_Device* device, std::function<void()> release)
-    : device_(device), release_(std::move(release)) {
-  device_->printable_rect(&width_, &height_);
+    : device_(device)
+    , release_(std::move(release))
+{
+    device_->printable_rect(&width_, &height_);
 }
 
-PrinterSurface::~PrinterSurface() {
-  end_job();
-  release_();
+PrinterSurface::~PrinterSurface()
+{
+    end_job();
+    release_();
 }
 
 int PrinterSurface::capability(int index) const { return device_capability(index, width_, height_, 72); }
 
-void PrinterSurface::draw_text(Point at, std::string_view text, const LogFont& font) {
-  if (in_page_) paint_text(at, to_utf8(text), font);
+void PrinterSurface::draw_text(Point at, std::string_view text, const LogFont& font)
+{
+    if (in_page_)
+        paint_text(at, to_utf8(text), font);
 }
 
-void PrinterSurface::draw_line(Point from, Point to, const Pen& pen) {
-  if (in_page_) paint_line(from, line_end(from, to), pen.colour(), pen.width());
+void PrinterSurface::draw_line(Point from, Point to, const Pen& pen)
+{
+    if (in_page_)
+        paint_line(from, line_end(from, to), pen.colour(), pen.width());
 }
 
-void PrinterSurface::draw_bitmap(Point at, const Bitmap& bitmap) {
-  if (in_page_) paint_image(at, *rgb_image(bitmap));
+void PrinterSurface::draw_bitmap(Point at, const Bitmap& bitmap)
+{
+    if (in_page_)
+        paint_image(at, *rgb_image(bitmap));
 }
 
-void PrinterSurface::start_document(std::string_view) {}
+void PrinterSurface::start_document(std::string_view) { }
 
-void PrinterSurface::start_page() {
-  if (!job_open_) return;
-  device_->set_current();
-  device_->start_page();
-  in_page_ = true;
+void PrinterSurface::start_page()
+{
+    if (!job_open_)
+        return;
+    device_->set_current();
+    device_->start_page();
+    in_page_ = true;
 }
 
-void PrinterSurface::end_page() {
-  if (!in_page_) return;
-  device_->end_page();
-  in_page_ = false;
+void PrinterSurface::end_page()
+{
+    if (!in_page_)
+        return;
+    device_->end_page();
+    in_page_ = false;
 }
 
 void PrinterSurface::end_document() { end_job(); }
 
-void PrinterSurface::end_job() {
-  if (!job_open_) return;
-  end_page();
-  device_->end_job();
-  job_open_ = false;
-  Fl_Display_Device::display_device()->set_current();
+void PrinterSurface::end_job()
+{
+    if (!job_open_)
+        return;
+    end_page();
+    device_->end_job();
+    job_open_ = false;
+    Fl_Display_Device::display_device()->set_current();
 }
 
 }  // namespace platform::fltk

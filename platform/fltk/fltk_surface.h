@@ -13,9 +13,9 @@ namespace platform::fltk {
 
 // A bitmap as FLTK draws it: rows top first, three bytes per pixel.
 struct RgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> pixels;
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
 };
 std::shared_ptr<const RgbImage> rgb_image(const Bitmap& bitmap);
 
@@ -26,80 +26,89 @@ void paint_image(Point at, const RgbImage& image);
 
 // A device that measures text with the FLTK fonts that stand for the logical ones.
 class MeasuringSurface : public Surface {
- public:
-  TextMetric text_metrics(const LogFont& font) const override;
-  int text_width(const LogFont& font, std::string_view text) const override;
+public:
+    TextMetric text_metrics(const LogFont& font) const override;
+    int text_width(const LogFont& font, std::string_view text) const override;
 };
 
 // One window's client area. FLTK draws a window only from inside its own draw(), while the
 // core paints whenever it likes; so the surface keeps what was painted since the last erase of
 // the whole area, and the window replays it when FLTK draws.
 class ScreenSurface : public MeasuringSurface {
- public:
-  // changed: the surface's content changed and its window must be drawn again.
-  explicit ScreenSurface(std::function<void()> changed) : changed_(std::move(changed)) {}
+public:
+    // changed: the surface's content changed and its window must be drawn again.
+    explicit ScreenSurface(std::function<void()> changed)
+        : changed_(std::move(changed))
+    {
+    }
 
-  int capability(int index) const override;
-  void draw_text(Point at, std::string_view text, const LogFont& font) override;
-  void draw_line(Point from, Point to, const Pen& pen) override;
-  void draw_bitmap(Point at, const Bitmap& bitmap) override;
-  void erase(const Rect& rect) override;
+    int capability(int index) const override;
+    void draw_text(Point at, std::string_view text, const LogFont& font) override;
+    void draw_line(Point from, Point to, const Pen& pen) override;
+    void draw_bitmap(Point at, const Bitmap& bitmap) override;
+    void erase(const Rect& rect) override;
 
-  // Draws the content with its origin at (x, y) of the current FLTK window; background is
-  // the colour an erase fills with.
-  void replay(int x, int y, Colour background) const;
-  bool empty() const { return ops_.empty(); }
+    // Draws the content with its origin at (x, y) of the current FLTK window; background is
+    // the colour an erase fills with.
+    void replay(int x, int y, Colour background) const;
+    bool empty() const { return ops_.empty(); }
 
- private:
-  struct Op {
-    enum class Kind { text, line, image, fill };
-    Kind kind = Kind::text;
-    Point at;
-    Point to;
-    std::string text;
-    LogFont font;
-    Colour colour;
-    int width = 1;
-    std::shared_ptr<const RgbImage> image;
-  };
-  void add(Op op);
+private:
+    struct Op {
+        enum class Kind { text, line, image, fill };
+        Kind kind = Kind::text;
+        Point at;
+        Point to;
+        std::string text;
+        LogFont font;
+        Colour colour;
+        int width = 1;
+        std::shared_ptr<const RgbImage> image;
+    };
+    void add(Op op);
 
-  std::function<void()> changed_;
-  std::vector<Op> ops_;
+    std::function<void()> changed_;
+    std::vector<Op> ops_;
 };
 
 // A printer or a PostScript file: pages drawn as the core draws them. Device units are points
 // (72 to the inch), with the origin at the printable area's top-left corner.
 class PrinterSurface : public MeasuringSurface {
- public:
-  // The device's job has been started (the print dialog did that); the surface owns the
-  // device (a printer or a PostScript file device, whose destructors the base class hides).
-  template <typename Device>
-  explicit PrinterSurface(std::unique_ptr<Device> device) : PrinterSurface(device.release()) {}
-  ~PrinterSurface() override;
+public:
+    // The device's job has been started (the print dialog did that); the surface owns the
+    // device (a printer or a PostScript file device, whose destructors the base class hides).
+    template <typename Device>
+    explicit PrinterSurface(std::unique_ptr<Device> device)
+        : PrinterSurface(device.release())
+    {
+    }
+    ~PrinterSurface() override;
 
-  int capability(int index) const override;
-  void draw_text(Point at, std::string_view text, const LogFont& font) override;
-  void draw_line(Point from, Point to, const Pen& pen) override;
-  void draw_bitmap(Point at, const Bitmap& bitmap) override;
+    int capability(int index) const override;
+    void draw_text(Point at, std::string_view text, const LogFont& font) override;
+    void draw_line(Point from, Point to, const Pen& pen) override;
+    void draw_bitmap(Point at, const Bitmap& bitmap) override;
 
-  void start_document(std::string_view name) override;
-  void start_page() override;
-  void end_page() override;
-  void end_document() override;
+    void start_document(std::string_view name) override;
+    void start_page() override;
+    void end_page() override;
+    void end_document() override;
 
- private:
-  template <typename Device>
-  explicit PrinterSurface(Device* device) : PrinterSurface(device, [device] { delete device; }) {}
-  PrinterSurface(Fl_Paged_Device* device, std::function<void()> release);
-  void end_job();
+private:
+    template <typename Device>
+    explicit PrinterSurface(Device* device)
+        : PrinterSurface(device, [device] { delete device; })
+    {
+    }
+    PrinterSurface(Fl_Paged_Device* device, std::function<void()> release);
+    void end_job();
 
-  Fl_Paged_Device* device_;
-  std::function<void()> release_;
-  int width_ = 0;
-  int height_ = 0;
-  bool in_page_ = false;
-  bool job_open_ = true;
+    Fl_Paged_Device* device_;
+    std::function<void()> release_;
+    int width_ = 0;
+    int height_ = 0;
+    bool in_page_ = false;
+    bool job_open_ = true;
 };
 
 }  // namespace platform::fltk

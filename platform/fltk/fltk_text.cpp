@@ -11,94 +11,109 @@
 
 namespace platform::fltk {
 
-std::string to_utf8(std::string_view latin1) {
-  std::string out;
-  out.reserve(latin1.size());
-  for (char c : latin1) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
+std::string to_utf8(std::string_view latin1)
+{
+    std::string out;
+    out.reserve(latin1.size());
+    for (char c : latin1) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
     }
-  }
-  return out;
+    return out;
 }
 
-std::string from_utf8(std::string_view utf8) {
-  std::string out;
-  const char* p = utf8.data();
-  const char* end = p + utf8.size();
-  while (p < end) {
-    int length = 0;
-    const unsigned code = fl_utf8decode(p, end, &length);
-    out += code < 0x100 ? static_cast<char>(code) : '?';
-    p += std::max(1, length);
-  }
-  return out;
+std::string from_utf8(std::string_view utf8)
+{
+    std::string out;
+    const char* p = utf8.data();
+    const char* end = p + utf8.size();
+    while (p < end) {
+        int length = 0;
+        const unsigned code = fl_utf8decode(p, end, &length);
+        out += code < 0x100 ? static_cast<char>(code) : '?';
+        p += std::max(1, length);
+    }
+    return out;
 }
 
 namespace {
 
-Fl_Font face_of(const LogFont& font) {
-  std::string face;
-  for (char c : font.face) face += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  Fl_Font base = FL_HELVETICA;
-  if (face.find("courier") != std::string::npos || face.find("mono") != std::string::npos) {
-    base = FL_COURIER;
-  } else if (face.find("times") != std::string::npos || face.find("serif") == 0) {
-    base = FL_TIMES;
-  }
-  if (font.weight >= 600) base += FL_BOLD;
-  if (font.italic) base += FL_ITALIC;
-  return base;
+Fl_Font face_of(const LogFont& font)
+{
+    std::string face;
+    for (char c : font.face)
+        face += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Fl_Font base = FL_HELVETICA;
+    if (face.find("courier") != std::string::npos || face.find("mono") != std::string::npos) {
+        base = FL_COURIER;
+    } else if (face.find("times") != std::string::npos || face.find("serif") == 0) {
+        base = FL_TIMES;
+    }
+    if (font.weight >= 600)
+        base += FL_BOLD;
+    if (font.italic)
+        base += FL_ITALIC;
+    return base;
 }
 
 constexpr int default_size = 14;
 
 // The size whose line height fits the cell height, found once per face and height.
-Fl_Fontsize size_of(Fl_Font face, const LogFont& font) {
-  if (font.height < 0) return std::max(1, -font.height);
-  if (font.height == 0) return default_size;
-  static std::map<std::pair<Fl_Font, int>, Fl_Fontsize> sizes;
-  const auto key = std::make_pair(face, font.height);
-  if (const auto it = sizes.find(key); it != sizes.end()) return it->second;
-  Fl_Fontsize size = font.height;
-  while (size > 1) {
-    fl_font(face, size);
-    if (fl_height() <= font.height) break;
-    --size;
-  }
-  sizes[key] = size;
-  return size;
+Fl_Fontsize size_of(Fl_Font face, const LogFont& font)
+{
+    if (font.height < 0)
+        return std::max(1, -font.height);
+    if (font.height == 0)
+        return default_size;
+    static std::map<std::pair<Fl_Font, int>, Fl_Fontsize> sizes;
+    const auto key = std::make_pair(face, font.height);
+    if (const auto it = sizes.find(key); it != sizes.end())
+        return it->second;
+    Fl_Fontsize size = font.height;
+    while (size > 1) {
+        fl_font(face, size);
+        if (fl_height() <= font.height)
+            break;
+        --size;
+    }
+    sizes[key] = size;
+    return size;
 }
 
 }  // namespace
 
-void select_font(const LogFont& font) {
-  const Fl_Font face = face_of(font);
-  fl_font(face, size_of(face, font));
+void select_font(const LogFont& font)
+{
+    const Fl_Font face = face_of(font);
+    fl_font(face, size_of(face, font));
 }
 
-TextMetric measure_metrics(const LogFont& font) {
-  select_font(font);
-  TextMetric tm;
-  tm.height = fl_height();
-  tm.descent = fl_descent();
-  tm.ascent = tm.height - tm.descent;
-  tm.internal_leading = std::max(0, tm.height - fl_size());
-  tm.external_leading = 0;
-  tm.average_char_width = std::max(1, static_cast<int>(fl_width('x') + 0.5));
-  tm.max_char_width = std::max(1, static_cast<int>(fl_width('W') + 0.5));
-  return tm;
+TextMetric measure_metrics(const LogFont& font)
+{
+    select_font(font);
+    TextMetric tm;
+    tm.height = fl_height();
+    tm.descent = fl_descent();
+    tm.ascent = tm.height - tm.descent;
+    tm.internal_leading = std::max(0, tm.height - fl_size());
+    tm.external_leading = 0;
+    tm.average_char_width = std::max(1, static_cast<int>(fl_width('x') + 0.5));
+    tm.max_char_width = std::max(1, static_cast<int>(fl_width('W') + 0.5));
+    return tm;
 }
 
-int measure_width(const LogFont& font, std::string_view latin1) {
-  if (latin1.empty()) return 0;
-  select_font(font);
-  const std::string text = to_utf8(latin1);
-  return static_cast<int>(fl_width(text.c_str(), static_cast<int>(text.size())) + 0.5);
+int measure_width(const LogFont& font, std::string_view latin1)
+{
+    if (latin1.empty())
+        return 0;
+    select_font(font);
+    const std::string text = to_utf8(latin1);
+    return static_cast<int>(fl_width(text.c_str(), static_cast<int>(text.size())) + 0.5);
 }
 
 }  // namespace platform::fltk

@@ -20,308 +20,372 @@ namespace platform::fltk {
 
 namespace {
 
-Colour background_of(const Window& w) {
-  if (w.background_brush() == COLOR_MENU + 1) return {212, 208, 200};
-  return {255, 255, 255};
+Colour background_of(const Window& w)
+{
+    if (w.background_brush() == COLOR_MENU + 1)
+        return {212, 208, 200};
+    return {255, 255, 255};
 }
 
 // The virtual key of an FLTK key; 0 for keys the program has no code for.
-int virtual_key_of(int key) {
-  switch (key) {
-    case FL_Tab: return VK_TAB;
+int virtual_key_of(int key)
+{
+    switch (key) {
+    case FL_Tab:
+        return VK_TAB;
     case FL_Enter:
-    case FL_KP_Enter: return VK_RETURN;
-    case FL_BackSpace: return VK_BACK;
-    case FL_Escape: return VK_ESCAPE;
-    case FL_Left: return VK_LEFT;
-    case FL_Right: return VK_RIGHT;
-    case FL_Up: return VK_UP;
-    case FL_Down: return VK_DOWN;
-    case FL_Home: return VK_HOME;
-    case FL_End: return VK_END;
-    case FL_Delete: return VK_DELETE;
-    case FL_F + 4: return VK_F4;
-    default: break;
-  }
-  if (key >= FL_KP + '0' && key <= FL_KP + '9') return key - FL_KP;
-  if (key >= 32 && key < 127) return key_for_character(static_cast<char>(key)).virtual_key;
-  return 0;
+    case FL_KP_Enter:
+        return VK_RETURN;
+    case FL_BackSpace:
+        return VK_BACK;
+    case FL_Escape:
+        return VK_ESCAPE;
+    case FL_Left:
+        return VK_LEFT;
+    case FL_Right:
+        return VK_RIGHT;
+    case FL_Up:
+        return VK_UP;
+    case FL_Down:
+        return VK_DOWN;
+    case FL_Home:
+        return VK_HOME;
+    case FL_End:
+        return VK_END;
+    case FL_Delete:
+        return VK_DELETE;
+    case FL_F + 4:
+        return VK_F4;
+    default:
+        break;
+    }
+    if (key >= FL_KP + '0' && key <= FL_KP + '9')
+        return key - FL_KP;
+    if (key >= 32 && key < 127)
+        return key_for_character(static_cast<char>(key)).virtual_key;
+    return 0;
 }
 
 // The character the key typed: the navigation keys' own, else the first typed character.
-char character_of(int virtual_key) {
-  if (const char c = character_for_key(virtual_key); c != 0) return c;
-  const std::string typed = from_utf8(std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
-  if (typed.empty()) return 0;
-  const auto u = static_cast<unsigned char>(typed[0]);
-  return u >= 32 && u != 127 ? typed[0] : 0;
+char character_of(int virtual_key)
+{
+    if (const char c = character_for_key(virtual_key); c != 0)
+        return c;
+    const std::string typed
+        = from_utf8(std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+    if (typed.empty())
+        return 0;
+    const auto u = static_cast<unsigned char>(typed[0]);
+    return u >= 32 && u != 127 ? typed[0] : 0;
 }
 
 // A menu text for FLTK: "/", "\" and a leading "_" are escaped; "&" marks the mnemonic in both.
-std::string menu_label(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '/' || c == '\\' || (c == '_' && i == 0)) out += '\\';
-    out += c;
-  }
-  return to_utf8(out);
+std::string menu_label(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '/' || c == '\\' || (c == '_' && i == 0))
+            out += '\\';
+        out += c;
+    }
+    return to_utf8(out);
 }
 
 }  // namespace
 
 NativeWindow::NativeWindow(FltkBackend& backend, Window& window)
-    : Fl_Double_Window(window.x(), window.y(), std::max(1, window.width()), std::max(1, window.height())),
-      backend_(backend),
-      handle_(window.handle()) {
-  end();
-  force_position(1);
-  if (window.kind() == WindowKind::popup) set_non_modal();
-  callback([](Fl_Widget* w, void*) { static_cast<NativeWindow*>(w)->close_box(); });
-  mirror_text();
+    : Fl_Double_Window(window.x(), window.y(), std::max(1, window.width()), std::max(1, window.height()))
+    , backend_(backend)
+    , handle_(window.handle())
+{
+    end();
+    force_position(1);
+    if (window.kind() == WindowKind::popup)
+        set_non_modal();
+    callback([](Fl_Widget* w, void*) { static_cast<NativeWindow*>(w)->close_box(); });
+    mirror_text();
 }
 
 NativeWindow::~NativeWindow() = default;
 
 Window* NativeWindow::core() const { return window_system().find_window(handle_); }
 
-Point NativeWindow::client_origin() const { return {0, menu_bar_ != nullptr && menu_bar_->visible() ? FltkBackend::menu_height : 0}; }
-
-void NativeWindow::mirror_text() {
-  if (Window* w = core()) {
-    title_ = to_utf8(w->text());
-    label(title_.c_str());
-  }
+Point NativeWindow::client_origin() const
+{
+    return {0, menu_bar_ != nullptr && menu_bar_->visible() ? FltkBackend::menu_height : 0};
 }
 
-void NativeWindow::mirror_geometry() {
-  Window* w = core();
-  if (w == nullptr) return;
-  mirroring_ = true;
-  resize(w->x(), w->y(), std::max(1, w->width()), std::max(1, w->height()));
-  mirroring_ = false;
-  redraw();
+void NativeWindow::mirror_text()
+{
+    if (Window* w = core()) {
+        title_ = to_utf8(w->text());
+        label(title_.c_str());
+    }
 }
 
-void NativeWindow::mirror_visibility() {
-  Window* w = core();
-  if (w != nullptr && w->is_visible()) {
-    show();
-  } else {
-    hide();
-  }
+void NativeWindow::mirror_geometry()
+{
+    Window* w = core();
+    if (w == nullptr)
+        return;
+    mirroring_ = true;
+    resize(w->x(), w->y(), std::max(1, w->width()), std::max(1, w->height()));
+    mirroring_ = false;
+    redraw();
 }
 
-void NativeWindow::resize(int x, int y, int w, int h) {
-  const bool moved = x != this->x() || y != this->y();
-  const bool sized = w != this->w() || h != this->h();
-  Fl_Double_Window::resize(x, y, w, h);
-  layout_widgets();
-  if (mirroring_ || (!moved && !sized)) return;
-  // The window manager moved or sized the window: the core follows.
-  backend_.guarded([&] {
-    Window* window = core();
-    if (window == nullptr) return;
-    if (sized) window_system().resize_request(*window, w, h);
-    if (moved && (window = core()) != nullptr) window->move(x, y);
-  });
+void NativeWindow::mirror_visibility()
+{
+    Window* w = core();
+    if (w != nullptr && w->is_visible()) {
+        show();
+    } else {
+        hide();
+    }
 }
 
-void NativeWindow::mirror_menu() {
-  auto* frame = dynamic_cast<FrameWindow*>(core());
-  const Menu* menu = frame != nullptr ? frame->menu() : nullptr;
-  if (menu == nullptr) {
-    if (menu_bar_ != nullptr) menu_bar_->hide();
+void NativeWindow::resize(int x, int y, int w, int h)
+{
+    const bool moved = x != this->x() || y != this->y();
+    const bool sized = w != this->w() || h != this->h();
+    Fl_Double_Window::resize(x, y, w, h);
     layout_widgets();
-    return;
-  }
-  if (menu_bar_ == nullptr) {
-    begin();
-    menu_bar_ = new Fl_Menu_Bar(0, 0, w(), FltkBackend::menu_height);
-    end();
-    menu_bar_->box(FL_FLAT_BOX);
-    menu_bar_->color(fl_rgb_color(212, 208, 200));
-  }
-  menu_items_.clear();
-  menu_labels_.clear();
-  const auto add_item = [&](const std::string& text, int flags, void* id) {
-    menu_labels_.push_back(menu_label(text));
-    Fl_Menu_Item item{};
-    item.text = menu_labels_.back().c_str();
-    item.flags = flags;
-    item.callback_ = id != nullptr ? &NativeWindow::menu_chosen : nullptr;
-    item.user_data_ = id;
-    menu_items_.push_back(item);
-  };
-  for (int i = 0; i < menu->count(); ++i) {
-    const Menu* popup = menu->popup_menu(i);
-    if (popup == nullptr) continue;
-    add_item(menu->item_text(i), FL_SUBMENU | (menu->is_item_enabled(i) ? 0 : FL_MENU_INACTIVE), nullptr);
-    for (int j = 0; j < popup->count(); ++j) {
-      if (popup->is_separator(j)) {
-        if (!menu_items_.empty() && menu_items_.back().text != nullptr) menu_items_.back().flags |= FL_MENU_DIVIDER;
-        continue;
-      }
-      const auto id = reinterpret_cast<void*>(static_cast<std::intptr_t>(popup->item_id(j)));
-      add_item(popup->item_text(j), popup->is_item_enabled(j) ? 0 : FL_MENU_INACTIVE, id);
+    if (mirroring_ || (!moved && !sized))
+        return;
+    // The window manager moved or sized the window: the core follows.
+    backend_.guarded([&] {
+        Window* window = core();
+        if (window == nullptr)
+            return;
+        if (sized)
+            window_system().resize_request(*window, w, h);
+        if (moved && (window = core()) != nullptr)
+            window->move(x, y);
+    });
+}
+
+void NativeWindow::mirror_menu()
+{
+    auto* frame = dynamic_cast<FrameWindow*>(core());
+    const Menu* menu = frame != nullptr ? frame->menu() : nullptr;
+    if (menu == nullptr) {
+        if (menu_bar_ != nullptr)
+            menu_bar_->hide();
+        layout_widgets();
+        return;
+    }
+    if (menu_bar_ == nullptr) {
+        begin();
+        menu_bar_ = new Fl_Menu_Bar(0, 0, w(), FltkBackend::menu_height);
+        end();
+        menu_bar_->box(FL_FLAT_BOX);
+        menu_bar_->color(fl_rgb_color(212, 208, 200));
+    }
+    menu_items_.clear();
+    menu_labels_.clear();
+    const auto add_item = [&](const std::string& text, int flags, void* id) {
+        menu_labels_.push_back(menu_label(text));
+        Fl_Menu_Item item{};
+        item.text = menu_labels_.back().c_str();
+        item.flags = flags;
+        item.callback_ = id != nullptr ? &NativeWindow::menu_chosen : nullptr;
+        item.user_data_ = id;
+        menu_items_.push_back(item);
+    };
+    for (int i = 0; i < menu->count(); ++i) {
+        const Menu* popup = menu->popup_menu(i);
+        if (popup == nullptr)
+            continue;
+        add_item(menu->item_text(i), FL_SUBMENU | (menu->is_item_enabled(i) ? 0 : FL_MENU_INACTIVE), nullptr);
+        for (int j = 0; j < popup->count(); ++j) {
+            if (popup->is_separator(j)) {
+                if (!menu_items_.empty() && menu_items_.back().text != nullptr)
+                    menu_items_.back().flags |= FL_MENU_DIVIDER;
+                continue;
+            }
+            const auto id = reinterpret_cast<void*>(static_cast<std::intptr_t>(popup->item_id(j)));
+            add_item(popup->item_text(j), popup->is_item_enabled(j) ? 0 : FL_MENU_INACTIVE, id);
+        }
+        menu_items_.push_back(Fl_Menu_Item{});
     }
     menu_items_.push_back(Fl_Menu_Item{});
-  }
-  menu_items_.push_back(Fl_Menu_Item{});
-  menu_bar_->menu(menu_items_.data());
-  menu_bar_->show();
-  layout_widgets();
-  redraw();
+    menu_bar_->menu(menu_items_.data());
+    menu_bar_->show();
+    layout_widgets();
+    redraw();
 }
 
-void NativeWindow::menu_chosen(Fl_Widget* widget, void* id) {
-  auto* self = static_cast<NativeWindow*>(widget->window());
-  self->backend_.guarded([&] {
-    if (auto* frame = dynamic_cast<FrameWindow*>(self->core())) {
-      window_system().choose_menu_item(*frame, static_cast<int>(reinterpret_cast<std::intptr_t>(id)));
-    }
-  });
+void NativeWindow::menu_chosen(Fl_Widget* widget, void* id)
+{
+    auto* self = static_cast<NativeWindow*>(widget->window());
+    self->backend_.guarded([&] {
+        if (auto* frame = dynamic_cast<FrameWindow*>(self->core())) {
+            window_system().choose_menu_item(*frame, static_cast<int>(reinterpret_cast<std::intptr_t>(id)));
+        }
+    });
 }
 
-void NativeWindow::mirror_scroll() {
-  auto* frame = dynamic_cast<FrameWindow*>(core());
-  if (frame == nullptr) return;
-  const auto mirror = [&](Fl_Scrollbar*& bar, int which) {
-    const ScrollBar& state = frame->scroll_bar(which);
-    if (!state.visible) {
-      if (bar != nullptr) bar->hide();
-      return;
-    }
-    if (bar == nullptr) {
-      begin();
-      bar = new Fl_Scrollbar(0, 0, 1, 1);
-      end();
-      bar->type(which == SB_VERT ? FL_VERTICAL : FL_HORIZONTAL);
-      bar->callback(&NativeWindow::scrolled, reinterpret_cast<void*>(static_cast<std::intptr_t>(which)));
-      bar->clear_visible_focus();
-    }
-    const Size client = frame->client_size();
-    const int window = std::max(1, which == SB_VERT ? client.height : client.width);
-    bar->value(state.position, window, state.minimum, state.maximum - state.minimum + window);
-    bar->linesize(state.line);
-    bar->show();
-  };
-  mirror(vertical_, SB_VERT);
-  mirror(horizontal_, SB_HORZ);
-  layout_widgets();
-  redraw();
+void NativeWindow::mirror_scroll()
+{
+    auto* frame = dynamic_cast<FrameWindow*>(core());
+    if (frame == nullptr)
+        return;
+    const auto mirror = [&](Fl_Scrollbar*& bar, int which) {
+        const ScrollBar& state = frame->scroll_bar(which);
+        if (!state.visible) {
+            if (bar != nullptr)
+                bar->hide();
+            return;
+        }
+        if (bar == nullptr) {
+            begin();
+            bar = new Fl_Scrollbar(0, 0, 1, 1);
+            end();
+            bar->type(which == SB_VERT ? FL_VERTICAL : FL_HORIZONTAL);
+            bar->callback(&NativeWindow::scrolled, reinterpret_cast<void*>(static_cast<std::intptr_t>(which)));
+            bar->clear_visible_focus();
+        }
+        const Size client = frame->client_size();
+        const int window = std::max(1, which == SB_VERT ? client.height : client.width);
+        bar->value(state.position, window, state.minimum, state.maximum - state.minimum + window);
+        bar->linesize(state.line);
+        bar->show();
+    };
+    mirror(vertical_, SB_VERT);
+    mirror(horizontal_, SB_HORZ);
+    layout_widgets();
+    redraw();
 }
 
-void NativeWindow::scrolled(Fl_Widget* widget, void* which) {
-  auto* bar = static_cast<Fl_Scrollbar*>(widget);
-  auto* self = static_cast<NativeWindow*>(widget->window());
-  self->backend_.guarded([&] {
-    if (Window* w = self->core()) {
-      window_system().scroll_request(*w, static_cast<int>(reinterpret_cast<std::intptr_t>(which)), SB_THUMBPOSITION,
-                                     bar->value());
-    }
-  });
+void NativeWindow::scrolled(Fl_Widget* widget, void* which)
+{
+    auto* bar = static_cast<Fl_Scrollbar*>(widget);
+    auto* self = static_cast<NativeWindow*>(widget->window());
+    self->backend_.guarded([&] {
+        if (Window* w = self->core()) {
+            window_system().scroll_request(
+                *w, static_cast<int>(reinterpret_cast<std::intptr_t>(which)), SB_THUMBPOSITION, bar->value());
+        }
+    });
 }
 
-void NativeWindow::layout_widgets() {
-  const Point origin = client_origin();
-  if (menu_bar_ != nullptr) menu_bar_->resize(0, 0, w(), FltkBackend::menu_height);
-  Window* window = core();
-  if (window == nullptr) return;
-  const Size client = window->client_size();
-  if (vertical_ != nullptr) {
-    vertical_->resize(origin.x + client.width, origin.y, FltkBackend::scroll_bar_size, client.height);
-  }
-  if (horizontal_ != nullptr) {
-    horizontal_->resize(origin.x, origin.y + client.height, client.width, FltkBackend::scroll_bar_size);
-  }
-}
-
-void NativeWindow::draw() {
-  const Window* window = core();
-  const Colour background = window != nullptr ? background_of(*window) : Colour{212, 208, 200};
-  fl_color(background.red, background.green, background.blue);
-  fl_rectf(0, 0, w(), h());
-  if (window != nullptr) {
+void NativeWindow::layout_widgets()
+{
     const Point origin = client_origin();
+    if (menu_bar_ != nullptr)
+        menu_bar_->resize(0, 0, w(), FltkBackend::menu_height);
+    Window* window = core();
+    if (window == nullptr)
+        return;
     const Size client = window->client_size();
-    fl_push_clip(origin.x, origin.y, client.width, client.height);
-    if (const ScreenSurface* painted = backend_.painted(*window)) painted->replay(origin.x, origin.y, background);
-    paint_controls(*window, origin, backend_);
-    fl_pop_clip();
-  }
-  draw_children();
+    if (vertical_ != nullptr) {
+        vertical_->resize(origin.x + client.width, origin.y, FltkBackend::scroll_bar_size, client.height);
+    }
+    if (horizontal_ != nullptr) {
+        horizontal_->resize(origin.x, origin.y + client.height, client.width, FltkBackend::scroll_bar_size);
+    }
 }
 
-int NativeWindow::handle(int event) {
-  switch (event) {
+void NativeWindow::draw()
+{
+    const Window* window = core();
+    const Colour background = window != nullptr ? background_of(*window) : Colour{212, 208, 200};
+    fl_color(background.red, background.green, background.blue);
+    fl_rectf(0, 0, w(), h());
+    if (window != nullptr) {
+        const Point origin = client_origin();
+        const Size client = window->client_size();
+        fl_push_clip(origin.x, origin.y, client.width, client.height);
+        if (const ScreenSurface* painted = backend_.painted(*window))
+            painted->replay(origin.x, origin.y, background);
+        paint_controls(*window, origin, backend_);
+        fl_pop_clip();
+    }
+    draw_children();
+}
+
+int NativeWindow::handle(int event)
+{
+    switch (event) {
     case FL_PUSH:
-      if (Fl_Double_Window::handle(event) != 0) return 1;  // the menu bar, a scroll bar
-      Fl::focus(this);
-      if (Fl::event_button() == FL_LEFT_MOUSE) mouse_press();
-      return 1;
+        if (Fl_Double_Window::handle(event) != 0)
+            return 1;  // the menu bar, a scroll bar
+        Fl::focus(this);
+        if (Fl::event_button() == FL_LEFT_MOUSE)
+            mouse_press();
+        return 1;
     case FL_RELEASE:
     case FL_DRAG:
-      Fl_Double_Window::handle(event);
-      return 1;
+        Fl_Double_Window::handle(event);
+        return 1;
     case FL_FOCUS:
     case FL_UNFOCUS:
     case FL_KEYUP:
-      return 1;
+        return 1;
     case FL_KEYBOARD:
-      // Alt and Ctrl combinations are the menu bar's shortcuts.
-      if (Fl::event_state(FL_ALT | FL_CTRL | FL_META) != 0) return 0;
-      key_press();
-      return 1;
+        // Alt and Ctrl combinations are the menu bar's shortcuts.
+        if (Fl::event_state(FL_ALT | FL_CTRL | FL_META) != 0)
+            return 0;
+        key_press();
+        return 1;
     case FL_MOUSEWHEEL:
-      backend_.guarded([&] {
-        auto* frame = dynamic_cast<FrameWindow*>(core());
-        if (frame == nullptr || !frame->scroll_bar(SB_VERT).visible || Fl::event_dy() == 0) return;
-        window_system().scroll_request(*frame, SB_VERT, Fl::event_dy() > 0 ? SB_LINEDOWN : SB_LINEUP, 0);
-      });
-      return 1;
+        backend_.guarded([&] {
+            auto* frame = dynamic_cast<FrameWindow*>(core());
+            if (frame == nullptr || !frame->scroll_bar(SB_VERT).visible || Fl::event_dy() == 0)
+                return;
+            window_system().scroll_request(*frame, SB_VERT, Fl::event_dy() > 0 ? SB_LINEDOWN : SB_LINEUP, 0);
+        });
+        return 1;
     default:
-      return Fl_Double_Window::handle(event);
-  }
+        return Fl_Double_Window::handle(event);
+    }
 }
 
-void NativeWindow::mouse_press() {
-  backend_.guarded([&] {
-    Window* window = core();
-    if (window == nullptr) return;
-    const Point origin = client_origin();
-    const Point where{Fl::event_x() - origin.x, Fl::event_y() - origin.y};
-    Window* control = control_at(*window, where);
-    if (control == nullptr) {
-      window_system().click(*window, where);
-      return;
-    }
-    const Point local{where.x - control->x(), where.y - control->y()};
-    if (auto* box = dynamic_cast<ComboBox*>(control); box != nullptr && box->dropped()) {
-      const int entry = dropped_entry_at(*box, local);
-      if (entry >= 0) {
-        window_system().choose_list_item(*box, entry);
+void NativeWindow::mouse_press()
+{
+    backend_.guarded([&] {
+        Window* window = core();
+        if (window == nullptr)
+            return;
+        const Point origin = client_origin();
+        const Point where{Fl::event_x() - origin.x, Fl::event_y() - origin.y};
+        Window* control = control_at(*window, where);
+        if (control == nullptr) {
+            window_system().click(*window, where);
+            return;
+        }
+        const Point local{where.x - control->x(), where.y - control->y()};
+        if (auto* box = dynamic_cast<ComboBox*>(control); box != nullptr && box->dropped()) {
+            const int entry = dropped_entry_at(*box, local);
+            if (entry >= 0) {
+                window_system().choose_list_item(*box, entry);
+                return;
+            }
+        }
+        window_system().click(*control, local);
+    });
+}
+
+void NativeWindow::key_press()
+{
+    const int key = virtual_key_of(Fl::event_key());
+    if (key == 0)
         return;
-      }
-    }
-    window_system().click(*control, local);
-  });
+    const char character = character_of(key);
+    const bool shift = Fl::event_state(FL_SHIFT) != 0;
+    backend_.guarded([&] { window_system().key(key, shift, character); });
 }
 
-void NativeWindow::key_press() {
-  const int key = virtual_key_of(Fl::event_key());
-  if (key == 0) return;
-  const char character = character_of(key);
-  const bool shift = Fl::event_state(FL_SHIFT) != 0;
-  backend_.guarded([&] { window_system().key(key, shift, character); });
-}
-
-void NativeWindow::close_box() {
-  // Escape closes FLTK windows by default; here it is a key like the others.
-  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-  backend_.guarded([&] {
-    if (Window* w = core()) window_system().close_request(*w);
-  });
+void NativeWindow::close_box()
+{
+    // Escape closes FLTK windows by default; here it is a key like the others.
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape)
+        return;
+    backend_.guarded([&] {
+        if (Window* w = core())
+            window_system().close_request(*w);
+    });
 }
 
 }  // namespace platform::fltk

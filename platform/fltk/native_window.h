@@ -25,43 +25,43 @@ class FltkBackend;
 // state; the mouse and the keyboard go to the core's input calls. The window knows its core
 // window by handle only, so it never touches a deleted one.
 class NativeWindow : public Fl_Double_Window {
- public:
-  NativeWindow(FltkBackend& backend, Window& window);
-  ~NativeWindow() override;
+public:
+    NativeWindow(FltkBackend& backend, Window& window);
+    ~NativeWindow() override;
 
-  int core_handle() const { return handle_; }
-  // Where the client area starts in this window: below the menu bar.
-  Point client_origin() const;
+    int core_handle() const { return handle_; }
+    // Where the client area starts in this window: below the menu bar.
+    Point client_origin() const;
 
-  // The core's state, mirrored.
-  void mirror_geometry();
-  void mirror_text();
-  void mirror_menu();
-  void mirror_scroll();
-  void mirror_visibility();
+    // The core's state, mirrored.
+    void mirror_geometry();
+    void mirror_text();
+    void mirror_menu();
+    void mirror_scroll();
+    void mirror_visibility();
 
-  int handle(int event) override;
-  void draw() override;
-  void resize(int x, int y, int w, int h) override;
+    int handle(int event) override;
+    void draw() override;
+    void resize(int x, int y, int w, int h) override;
 
- private:
-  Window* core() const;
-  void layout_widgets();
-  void mouse_press();
-  void key_press();
-  void close_box();
-  static void menu_chosen(Fl_Widget* widget, void* id);
-  static void scrolled(Fl_Widget* widget, void* bar);
+private:
+    Window* core() const;
+    void layout_widgets();
+    void mouse_press();
+    void key_press();
+    void close_box();
+    static void menu_chosen(Fl_Widget* widget, void* id);
+    static void scrolled(Fl_Widget* widget, void* bar);
 
-  FltkBackend& backend_;
-  int handle_;
-  std::string title_;
-  Fl_Menu_Bar* menu_bar_ = nullptr;
-  Fl_Scrollbar* vertical_ = nullptr;
-  Fl_Scrollbar* horizontal_ = nullptr;
-  std::vector<Fl_Menu_Item> menu_items_;
-  std::deque<std::string> menu_labels_;
-  bool mirroring_ = false;
+    FltkBackend& backend_;
+    int handle_;
+    std::string title_;
+    Fl_Menu_Bar* menu_bar_ = nullptr;
+    Fl_Scrollbar* vertical_ = nullptr;
+    Fl_Scrollbar* horizontal_ = nullptr;
+    std::vector<Fl_Menu_Item> menu_items_;
+    std::deque<std::string> menu_labels_;
+    bool mirroring_ = false;
 };
 
 }  // namespace platform::fltk

@@ -10,8 +10,9 @@
 
 namespace platform::headless::driver {
 
-bool press(int virtual_key, bool shift) {
-  return window_system().key(virtual_key, shift, character_for_key(virtual_key));
+bool press(int virtual_key, bool shift)
+{
+    return window_system().key(virtual_key, shift, character_for_key(virtual_key));
 }
 bool tab() { return press(VK_TAB); }
 bool shift_tab() { return press(VK_TAB, true); }
@@ -19,21 +20,26 @@ bool enter() { return press(VK_RETURN); }
 bool up() { return press(VK_UP); }
 bool down() { return press(VK_DOWN); }
 
-bool type(std::string_view text) {
-  for (char c : text) {
-    const KeyStroke k = key_for_character(c);
-    const char character = c == '\n' ? '\r' : c;
-    if (!window_system().key(k.virtual_key, k.shift, character)) return false;
-  }
-  return true;
+bool type(std::string_view text)
+{
+    for (char c : text) {
+        const KeyStroke k = key_for_character(c);
+        const char character = c == '\n' ? '\r' : c;
+        if (!window_system().key(k.virtual_key, k.shift, character))
+            return false;
+    }
+    return true;
 }
 
-bool type_into(Window& control, std::string_view text) {
-  // The click runs handlers, which may take the control away.
-  const WindowWatch watch(&control);
-  if (!click(control) || watch.window() == nullptr || !control.has_focus()) return false;
-  if (auto* edit = dynamic_cast<Edit*>(&control)) edit->select_all();
-  return type(text);
+bool type_into(Window& control, std::string_view text)
+{
+    // The click runs handlers, which may take the control away.
+    const WindowWatch watch(&control);
+    if (!click(control) || watch.window() == nullptr || !control.has_focus())
+        return false;
+    if (auto* edit = dynamic_cast<Edit*>(&control))
+        edit->select_all();
+    return type(text);
 }
 
 bool click(Window& window) { return click(window, {window.client_width() / 2, window.client_height() / 2}); }
@@ -42,9 +48,10 @@ bool click(Window& window, Point where) { return window_system().click(window, w
 
 bool choose(ComboBox& box, int index) { return window_system().choose_list_item(box, index); }
 
-bool choose(ComboBox& box, std::string_view entry) {
-  const int index = box.find_string_exact(entry);
-  return index >= 0 && choose(box, index);
+bool choose(ComboBox& box, std::string_view entry)
+{
+    const int index = box.find_string_exact(entry);
+    return index >= 0 && choose(box, index);
 }
 
 bool choose_menu(FrameWindow& frame, int id) { return window_system().choose_menu_item(frame, id); }
@@ -53,8 +60,9 @@ bool close(Window& window) { return window_system().close_request(window); }
 
 bool resize(Window& window, int width, int height) { return window_system().resize_request(window, width, height); }
 
-bool scroll(Window& window, int bar, int code, int position) {
-  return window_system().scroll_request(window, bar, code, position);
+bool scroll(Window& window, int bar, int code, int position)
+{
+    return window_system().scroll_request(window, bar, code, position);
 }
 
 void run_until_idle() { window_system().process_pending(); }

@@ -5,21 +5,23 @@
 
 namespace platform::headless {
 
-HeadlessBackend::HeadlessBackend() {
-  metrics_ = {{SM_CXSCREEN, 1024}, {SM_CYSCREEN, 768}, {SM_CYCAPTION, 20}, {SM_CYMENU, 20},
-              {SM_CXFRAME, 3},     {SM_CYFRAME, 3},    {SM_CXBORDER, 1},   {SM_CYBORDER, 1},
-              {SM_CXVSCROLL, 16},  {SM_CYHSCROLL, 16}};
+HeadlessBackend::HeadlessBackend()
+{
+    metrics_ = {{SM_CXSCREEN, 1024}, {SM_CYSCREEN, 768}, {SM_CYCAPTION, 20}, {SM_CYMENU, 20}, {SM_CXFRAME, 3},
+        {SM_CYFRAME, 3}, {SM_CXBORDER, 1}, {SM_CYBORDER, 1}, {SM_CXVSCROLL, 16}, {SM_CYHSCROLL, 16}};
 }
 
-HeadlessBackend& install_headless_backend() {
-  auto backend = std::make_unique<HeadlessBackend>();
-  HeadlessBackend& result = *backend;
-  window_system().install(std::move(backend));
-  return result;
+HeadlessBackend& install_headless_backend()
+{
+    auto backend = std::make_unique<HeadlessBackend>();
+    HeadlessBackend& result = *backend;
+    window_system().install(std::move(backend));
+    return result;
 }
 
-void HeadlessBackend::answer_message_box(int result) {
-  box_answers_.push_back([result](const MessageBoxRequest&) { return result; });
+void HeadlessBackend::answer_message_box(int result)
+{
+    box_answers_.push_back([result](const MessageBoxRequest&) { return result; });
 }
 
 void HeadlessBackend::answer_message_box(BoxAnswer answer) { box_answers_.push_back(std::move(answer)); }
@@ -28,76 +30,88 @@ void HeadlessBackend::answer_file_dialog(std::optional<std::string> path) { file
 
 void HeadlessBackend::answer_print_dialog(bool confirm) { print_answers_.push_back(confirm); }
 
-int HeadlessBackend::pending_answers() const {
-  return static_cast<int>(box_answers_.size() + file_answers_.size() + print_answers_.size());
+int HeadlessBackend::pending_answers() const
+{
+    return static_cast<int>(box_answers_.size() + file_answers_.size() + print_answers_.size());
 }
 
-int HeadlessBackend::system_metric(int index) const {
-  const auto it = metrics_.find(index);
-  return it == metrics_.end() ? 0 : it->second;
+int HeadlessBackend::system_metric(int index) const
+{
+    const auto it = metrics_.find(index);
+    return it == metrics_.end() ? 0 : it->second;
 }
 
-Surface& HeadlessBackend::window_surface(Window& window) {
-  auto& surface = surfaces_[window.handle()];
-  if (!surface) surface = std::make_unique<RecordingSurface>();
-  return *surface;
+Surface& HeadlessBackend::window_surface(Window& window)
+{
+    auto& surface = surfaces_[window.handle()];
+    if (!surface)
+        surface = std::make_unique<RecordingSurface>();
+    return *surface;
 }
 
-const std::vector<DrawOp>& HeadlessBackend::drawing(const Window& window) {
-  auto& surface = surfaces_[window.handle()];
-  if (!surface) surface = std::make_unique<RecordingSurface>();
-  return surface->ops();
+const std::vector<DrawOp>& HeadlessBackend::drawing(const Window& window)
+{
+    auto& surface = surfaces_[window.handle()];
+    if (!surface)
+        surface = std::make_unique<RecordingSurface>();
+    return surface->ops();
 }
 
-int HeadlessBackend::message_box(const MessageBoxRequest& request) {
-  BoxRecord record;
-  record.style = request.style;
-  record.owner = request.owner != nullptr ? request.owner->handle() : 0;
-  record.owner_text = request.owner != nullptr ? request.owner->text() : "";
-  record.text = request.text;
-  record.title = request.title;
-  record.language = request.language;
-  record.sublanguage = request.sublanguage;
-  WindowSystem& system = window_system();
-  record.windows_refused_input = system.is_modal();
-  if (box_answers_.empty()) {
-    record.result = (request.style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-  } else {
-    BoxAnswer answer = std::move(box_answers_.front());
-    box_answers_.pop_front();
-    record.result = answer(request);
-  }
-  boxes_.push_back(record);
-  return record.result;
+int HeadlessBackend::message_box(const MessageBoxRequest& request)
+{
+    BoxRecord record;
+    record.style = request.style;
+    record.owner = request.owner != nullptr ? request.owner->handle() : 0;
+    record.owner_text = request.owner != nullptr ? request.owner->text() : "";
+    record.text = request.text;
+    record.title = request.title;
+    record.language = request.language;
+    record.sublanguage = request.sublanguage;
+    WindowSystem& system = window_system();
+    record.windows_refused_input = system.is_modal();
+    if (box_answers_.empty()) {
+        record.result = (request.style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    } else {
+        BoxAnswer answer = std::move(box_answers_.front());
+        box_answers_.pop_front();
+        record.result = answer(request);
+    }
+    boxes_.push_back(record);
+    return record.result;
 }
 
-std::optional<std::string> HeadlessBackend::file_dialog(const FileDialogRequest& request) {
-  std::optional<std::string> answer;
-  if (!file_answers_.empty()) {
-    answer = std::move(file_answers_.front());
-    file_answers_.pop_front();
-  }
-  file_dialogs_.push_back({request, answer});
-  return answer;
+std::optional<std::string> HeadlessBackend::file_dialog(const FileDialogRequest& request)
+{
+    std::optional<std::string> answer;
+    if (!file_answers_.empty()) {
+        answer = std::move(file_answers_.front());
+        file_answers_.pop_front();
+    }
+    file_dialogs_.push_back({request, answer});
+    return answer;
 }
 
-std::unique_ptr<Surface> HeadlessBackend::print_dialog(const PrintDialogRequest& request) {
-  print_dialogs_.push_back(request);
-  bool confirm = false;
-  if (!print_answers_.empty()) {
-    confirm = print_answers_.front();
-    print_answers_.pop_front();
-  }
-  if (!confirm) return nullptr;
-  return std::make_unique<RecordingPrinter>(printer_, jobs_);
+std::unique_ptr<Surface> HeadlessBackend::print_dialog(const PrintDialogRequest& request)
+{
+    print_dialogs_.push_back(request);
+    bool confirm = false;
+    if (!print_answers_.empty()) {
+        confirm = print_answers_.front();
+        print_answers_.pop_front();
+    }
+    if (!confirm)
+        return nullptr;
+    return std::make_unique<RecordingPrinter>(printer_, jobs_);
 }
 
-bool HeadlessBackend::wait_for_input() {
-  if (input_.empty()) return false;
-  auto step = std::move(input_.front());
-  input_.pop_front();
-  step();
-  return true;
+bool HeadlessBackend::wait_for_input()
+{
+    if (input_.empty())
+        return false;
+    auto step = std::move(input_.front());
+    input_.pop_front();
+    step();
+    return true;
 }
 
 }  // namespace platform::headless

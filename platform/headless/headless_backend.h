@@ -20,72 +20,72 @@ namespace platform::headless {
 // beforehand and logged; drawing is recorded per window and per printed page; the input of an
 // application's message loop comes from steps the test queues.
 class HeadlessBackend : public Backend {
- public:
-  struct BoxRecord {
-    unsigned style = 0;
-    int owner = 0;  // the owner's handle, 0 when the box had none
-    std::string owner_text;
-    std::string text;
-    std::string title;
-    int language = 0;
-    int sublanguage = 0;
-    int result = 0;
-    bool windows_refused_input = false;  // every window refused input while the box showed
-  };
-  struct FileDialogRecord {
-    FileDialogRequest request;
-    std::optional<std::string> answer;
-  };
-  using BoxAnswer = std::function<int(const MessageBoxRequest&)>;
+public:
+    struct BoxRecord {
+        unsigned style = 0;
+        int owner = 0;  // the owner's handle, 0 when the box had none
+        std::string owner_text;
+        std::string text;
+        std::string title;
+        int language = 0;
+        int sublanguage = 0;
+        int result = 0;
+        bool windows_refused_input = false;  // every window refused input while the box showed
+    };
+    struct FileDialogRecord {
+        FileDialogRequest request;
+        std::optional<std::string> answer;
+    };
+    using BoxAnswer = std::function<int(const MessageBoxRequest&)>;
 
-  HeadlessBackend();
+    HeadlessBackend();
 
-  // System metrics: 1024 by 768 screen, caption and menu bar 20, sizing frame 3, border 1,
-  // scroll bars 16, unless set otherwise.
-  void set_system_metric(int index, int value) { metrics_[index] = value; }
+    // System metrics: 1024 by 768 screen, caption and menu bar 20, sizing frame 3, border 1,
+    // scroll bars 16, unless set otherwise.
+    void set_system_metric(int index, int value) { metrics_[index] = value; }
 
-  // Answers for the next boxes and dialogs, used in order. A box without a scripted answer is
-  // answered with its first button; a file or print dialog without one is cancelled.
-  void answer_message_box(int result);
-  void answer_message_box(BoxAnswer answer);
-  void answer_file_dialog(std::optional<std::string> path);
-  void answer_print_dialog(bool confirm);
-  void set_printer(RecordingSurface::Capabilities capabilities) { printer_ = capabilities; }
-  int pending_answers() const;
+    // Answers for the next boxes and dialogs, used in order. A box without a scripted answer is
+    // answered with its first button; a file or print dialog without one is cancelled.
+    void answer_message_box(int result);
+    void answer_message_box(BoxAnswer answer);
+    void answer_file_dialog(std::optional<std::string> path);
+    void answer_print_dialog(bool confirm);
+    void set_printer(RecordingSurface::Capabilities capabilities) { printer_ = capabilities; }
+    int pending_answers() const;
 
-  const std::vector<BoxRecord>& message_boxes() const { return boxes_; }
-  const std::vector<FileDialogRecord>& file_dialogs() const { return file_dialogs_; }
-  const std::vector<PrintDialogRequest>& print_dialogs() const { return print_dialogs_; }
-  const std::vector<PrintJob>& print_jobs() const { return jobs_; }
+    const std::vector<BoxRecord>& message_boxes() const { return boxes_; }
+    const std::vector<FileDialogRecord>& file_dialogs() const { return file_dialogs_; }
+    const std::vector<PrintDialogRequest>& print_dialogs() const { return print_dialogs_; }
+    const std::vector<PrintJob>& print_jobs() const { return jobs_; }
 
-  // What was drawn on a window since its last erase.
-  const std::vector<DrawOp>& drawing(const Window& window);
-  std::string drawn_text(const Window& window) { return drawing_text(drawing(window)); }
+    // What was drawn on a window since its last erase.
+    const std::vector<DrawOp>& drawing(const Window& window);
+    std::string drawn_text(const Window& window) { return drawing_text(drawing(window)); }
 
-  // Steps of input for Application::run; the loop ends when none is left.
-  void queue_input(std::function<void()> step) { input_.push_back(std::move(step)); }
+    // Steps of input for Application::run; the loop ends when none is left.
+    void queue_input(std::function<void()> step) { input_.push_back(std::move(step)); }
 
-  int system_metric(int index) const override;
-  Surface& window_surface(Window& window) override;
-  Surface& measuring_surface() override { return measuring_; }
-  int message_box(const MessageBoxRequest& request) override;
-  std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
-  std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) override;
-  bool wait_for_input() override;
+    int system_metric(int index) const override;
+    Surface& window_surface(Window& window) override;
+    Surface& measuring_surface() override { return measuring_; }
+    int message_box(const MessageBoxRequest& request) override;
+    std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
+    std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) override;
+    bool wait_for_input() override;
 
- private:
-  std::map<int, int> metrics_;
-  std::deque<BoxAnswer> box_answers_;
-  std::deque<std::optional<std::string>> file_answers_;
-  std::deque<bool> print_answers_;
-  RecordingSurface::Capabilities printer_{4800, 6360, 600, 600, 203, 269};
-  std::vector<BoxRecord> boxes_;
-  std::vector<FileDialogRecord> file_dialogs_;
-  std::vector<PrintDialogRequest> print_dialogs_;
-  std::vector<PrintJob> jobs_;
-  std::map<int, std::unique_ptr<RecordingSurface>> surfaces_;
-  RecordingSurface measuring_;
-  std::deque<std::function<void()>> input_;
+private:
+    std::map<int, int> metrics_;
+    std::deque<BoxAnswer> box_answers_;
+    std::deque<std::optional<std::string>> file_answers_;
+    std::deque<bool> print_answers_;
+    RecordingSurface::Capabilities printer_{4800, 6360, 600, 600, 203, 269};
+    std::vector<BoxRecord> boxes_;
+    std::vector<FileDialogRecord> file_dialogs_;
+    std::vector<PrintDialogRequest> print_dialogs_;
+    std::vector<PrintJob> jobs_;
+    std::map<int, std::unique_ptr<RecordingSurface>> surfaces_;
+    RecordingSurface measuring_;
+    std::deque<std::function<void()>> input_;
 };
 
 // Installs a fresh headless backend for a test and gives access to it.

@@ -9,121 +9,147 @@
 
 namespace platform::headless {
 
-TextMetric headless_text_metrics(const LogFont& font) {
-  int cell = 16;
-  int internal = 2;
-  if (font.height > 0) {
-    cell = font.height;
-    internal = cell / 8;
-  } else if (font.height < 0) {
-    const int character = -font.height;
-    internal = character / 8;
-    cell = character + internal;
-  }
-  TextMetric tm;
-  tm.height = cell;
-  tm.internal_leading = internal;
-  tm.ascent = cell - cell / 5;
-  tm.descent = cell - tm.ascent;
-  tm.external_leading = cell / 16;
-  tm.average_char_width = font.width > 0 ? font.width : std::max(1, (cell * 7 + 8) / 16);
-  tm.max_char_width = 2 * tm.average_char_width;
-  return tm;
-}
-
-int headless_text_width(const LogFont& font, std::string_view text) {
-  return headless_text_metrics(font).average_char_width * static_cast<int>(text.size());
-}
-
-std::string drawing_text(const std::vector<DrawOp>& ops) {
-  std::map<int, std::vector<const DrawOp*>> lines;
-  for (const DrawOp& op : ops) {
-    if (op.kind == DrawOp::Kind::text && !op.text.empty()) lines[op.at.y].push_back(&op);
-  }
-  std::string result;
-  for (auto& [y, texts] : lines) {
-    std::stable_sort(texts.begin(), texts.end(), [](const DrawOp* a, const DrawOp* b) { return a->at.x < b->at.x; });
-    if (!result.empty()) result += '\n';
-    int end = texts.front()->at.x;
-    bool first = true;
-    for (const DrawOp* op : texts) {
-      if (!first && op->at.x > end) result += ' ';
-      result += op->text;
-      end = op->at.x + op->width;
-      first = false;
+TextMetric headless_text_metrics(const LogFont& font)
+{
+    int cell = 16;
+    int internal = 2;
+    if (font.height > 0) {
+        cell = font.height;
+        internal = cell / 8;
+    } else if (font.height < 0) {
+        const int character = -font.height;
+        internal = character / 8;
+        cell = character + internal;
     }
-  }
-  return result;
+    TextMetric tm;
+    tm.height = cell;
+    tm.internal_leading = internal;
+    tm.ascent = cell - cell / 5;
+    tm.descent = cell - tm.ascent;
+    tm.external_leading = cell / 16;
+    tm.average_char_width = font.width > 0 ? font.width : std::max(1, (cell * 7 + 8) / 16);
+    tm.max_char_width = 2 * tm.average_char_width;
+    return tm;
 }
 
-int RecordingSurface::capability(int index) const {
-  switch (index) {
-    case HORZRES: return capabilities_.width_pixels;
-    case VERTRES: return capabilities_.height_pixels;
-    case LOGPIXELSX: return capabilities_.pixels_per_inch_x;
-    case LOGPIXELSY: return capabilities_.pixels_per_inch_y;
-    case HORZSIZE: return capabilities_.width_mm;
-    case VERTSIZE: return capabilities_.height_mm;
-    default: return 0;
-  }
+int headless_text_width(const LogFont& font, std::string_view text)
+{
+    return headless_text_metrics(font).average_char_width * static_cast<int>(text.size());
 }
 
-void RecordingSurface::draw_text(Point at, std::string_view text, const LogFont& font) {
-  DrawOp op;
-  op.kind = DrawOp::Kind::text;
-  op.at = at;
-  op.text = text;
-  op.font = font;
-  op.width = text_width(font, text);
-  record(std::move(op));
+std::string drawing_text(const std::vector<DrawOp>& ops)
+{
+    std::map<int, std::vector<const DrawOp*>> lines;
+    for (const DrawOp& op : ops) {
+        if (op.kind == DrawOp::Kind::text && !op.text.empty())
+            lines[op.at.y].push_back(&op);
+    }
+    std::string result;
+    for (auto& [y, texts] : lines) {
+        std::stable_sort(
+            texts.begin(), texts.end(), [](const DrawOp* a, const DrawOp* b) { return a->at.x < b->at.x; });
+        if (!result.empty())
+            result += '\n';
+        int end = texts.front()->at.x;
+        bool first = true;
+        for (const DrawOp* op : texts) {
+            if (!first && op->at.x > end)
+                result += ' ';
+            result += op->text;
+            end = op->at.x + op->width;
+            first = false;
+        }
+    }
+    return result;
 }
 
-void RecordingSurface::draw_line(Point from, Point to, const Pen&) {
-  DrawOp op;
-  op.kind = DrawOp::Kind::line;
-  op.at = from;
-  op.to = to;
-  record(std::move(op));
+int RecordingSurface::capability(int index) const
+{
+    switch (index) {
+    case HORZRES:
+        return capabilities_.width_pixels;
+    case VERTRES:
+        return capabilities_.height_pixels;
+    case LOGPIXELSX:
+        return capabilities_.pixels_per_inch_x;
+    case LOGPIXELSY:
+        return capabilities_.pixels_per_inch_y;
+    case HORZSIZE:
+        return capabilities_.width_mm;
+    case VERTSIZE:
+        return capabilities_.height_mm;
+    default:
+        return 0;
+    }
 }
 
-void RecordingSurface::draw_bitmap(Point at, const Bitmap& bitmap) {
-  DrawOp op;
-  op.kind = DrawOp::Kind::bitmap;
-  op.at = at;
-  op.to = {at.x + bitmap.width(), at.y + bitmap.height()};
-  record(std::move(op));
+void RecordingSurface::draw_text(Point at, std::string_view text, const LogFont& font)
+{
+    DrawOp op;
+    op.kind = DrawOp::Kind::text;
+    op.at = at;
+    op.text = text;
+    op.font = font;
+    op.width = text_width(font, text);
+    record(std::move(op));
 }
 
-void RecordingSurface::erase(const Rect& rect) {
-  // Erasing a whole surface starts a new drawing; a part of it is only noted.
-  if (rect.left <= 0 && rect.top <= 0) ops_.clear();
-  DrawOp op;
-  op.kind = DrawOp::Kind::erase;
-  op.at = {rect.left, rect.top};
-  op.to = {rect.right, rect.bottom};
-  record(std::move(op));
+void RecordingSurface::draw_line(Point from, Point to, const Pen&)
+{
+    DrawOp op;
+    op.kind = DrawOp::Kind::line;
+    op.at = from;
+    op.to = to;
+    record(std::move(op));
 }
 
-void RecordingPrinter::start_document(std::string_view name) {
-  jobs_.push_back(PrintJob{std::string(name), {}, false});
-  job_ = static_cast<int>(jobs_.size()) - 1;
+void RecordingSurface::draw_bitmap(Point at, const Bitmap& bitmap)
+{
+    DrawOp op;
+    op.kind = DrawOp::Kind::bitmap;
+    op.at = at;
+    op.to = {at.x + bitmap.width(), at.y + bitmap.height()};
+    record(std::move(op));
 }
 
-void RecordingPrinter::start_page() {
-  if (job_ < 0) throw PlatformError("printer: page outside a document");
-  jobs_[static_cast<std::size_t>(job_)].pages.emplace_back();
+void RecordingSurface::erase(const Rect& rect)
+{
+    // Erasing a whole surface starts a new drawing; a part of it is only noted.
+    if (rect.left <= 0 && rect.top <= 0)
+        ops_.clear();
+    DrawOp op;
+    op.kind = DrawOp::Kind::erase;
+    op.at = {rect.left, rect.top};
+    op.to = {rect.right, rect.bottom};
+    record(std::move(op));
 }
 
-void RecordingPrinter::end_document() {
-  if (job_ >= 0) jobs_[static_cast<std::size_t>(job_)].ended = true;
-  job_ = -1;
+void RecordingPrinter::start_document(std::string_view name)
+{
+    jobs_.push_back(PrintJob{std::string(name), {}, false});
+    job_ = static_cast<int>(jobs_.size()) - 1;
 }
 
-void RecordingPrinter::record(DrawOp op) {
-  if (job_ < 0 || jobs_[static_cast<std::size_t>(job_)].pages.empty()) {
-    throw PlatformError("printer: drawing outside a page");
-  }
-  jobs_[static_cast<std::size_t>(job_)].pages.back().ops.push_back(std::move(op));
+void RecordingPrinter::start_page()
+{
+    if (job_ < 0)
+        throw PlatformError("printer: page outside a document");
+    jobs_[static_cast<std::size_t>(job_)].pages.emplace_back();
+}
+
+void RecordingPrinter::end_document()
+{
+    if (job_ >= 0)
+        jobs_[static_cast<std::size_t>(job_)].ended = true;
+    job_ = -1;
+}
+
+void RecordingPrinter::record(DrawOp op)
+{
+    if (job_ < 0 || jobs_[static_cast<std::size_t>(job_)].pages.empty()) {
+        throw PlatformError("printer: drawing outside a page");
+    }
+    jobs_[static_cast<std::size_t>(job_)].pages.back().ops.push_back(std::move(op));
 }
 
 }  // namespace platform::headless

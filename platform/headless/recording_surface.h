@@ -9,13 +9,13 @@ namespace platform::headless {
 
 // One recorded drawing call, in device coordinates.
 struct DrawOp {
-  enum class Kind { text, line, bitmap, erase };
-  Kind kind = Kind::text;
-  Point at;
-  Point to;          // line end; bitmap or erase: right-bottom corner
-  std::string text;  // text only
-  LogFont font;      // text only
-  int width = 0;     // text: measured width
+    enum class Kind { text, line, bitmap, erase };
+    Kind kind = Kind::text;
+    Point at;
+    Point to;  // line end; bitmap or erase: right-bottom corner
+    std::string text;  // text only
+    LogFont font;  // text only
+    int width = 0;  // text: measured width
 };
 
 // Metrics every headless device gives, fixed so tests can count pixels: a font's cell height is
@@ -31,70 +31,77 @@ std::string drawing_text(const std::vector<DrawOp>& ops);
 
 // A device that records what is drawn on it.
 class RecordingSurface : public Surface {
- public:
-  struct Capabilities {
-    int width_pixels = 1024;
-    int height_pixels = 768;
-    int pixels_per_inch_x = 96;
-    int pixels_per_inch_y = 96;
-    int width_mm = 271;
-    int height_mm = 203;
-  };
+public:
+    struct Capabilities {
+        int width_pixels = 1024;
+        int height_pixels = 768;
+        int pixels_per_inch_x = 96;
+        int pixels_per_inch_y = 96;
+        int width_mm = 271;
+        int height_mm = 203;
+    };
 
-  RecordingSurface() = default;
-  explicit RecordingSurface(Capabilities capabilities) : capabilities_(capabilities) {}
+    RecordingSurface() = default;
+    explicit RecordingSurface(Capabilities capabilities)
+        : capabilities_(capabilities)
+    {
+    }
 
-  TextMetric text_metrics(const LogFont& font) const override { return headless_text_metrics(font); }
-  int text_width(const LogFont& font, std::string_view text) const override {
-    return headless_text_width(font, text);
-  }
-  int capability(int index) const override;
-  void draw_text(Point at, std::string_view text, const LogFont& font) override;
-  void draw_line(Point from, Point to, const Pen& pen) override;
-  void draw_bitmap(Point at, const Bitmap& bitmap) override;
-  void erase(const Rect& rect) override;
+    TextMetric text_metrics(const LogFont& font) const override { return headless_text_metrics(font); }
+    int text_width(const LogFont& font, std::string_view text) const override
+    {
+        return headless_text_width(font, text);
+    }
+    int capability(int index) const override;
+    void draw_text(Point at, std::string_view text, const LogFont& font) override;
+    void draw_line(Point from, Point to, const Pen& pen) override;
+    void draw_bitmap(Point at, const Bitmap& bitmap) override;
+    void erase(const Rect& rect) override;
 
-  // Since the last erase of the whole surface.
-  const std::vector<DrawOp>& ops() const { return ops_; }
-  void clear() { ops_.clear(); }
-  std::string text() const { return drawing_text(ops_); }
+    // Since the last erase of the whole surface.
+    const std::vector<DrawOp>& ops() const { return ops_; }
+    void clear() { ops_.clear(); }
+    std::string text() const { return drawing_text(ops_); }
 
- protected:
-  virtual void record(DrawOp op) { ops_.push_back(std::move(op)); }
+protected:
+    virtual void record(DrawOp op) { ops_.push_back(std::move(op)); }
 
- private:
-  Capabilities capabilities_;
-  std::vector<DrawOp> ops_;
+private:
+    Capabilities capabilities_;
+    std::vector<DrawOp> ops_;
 };
 
 struct PrintedPage {
-  std::vector<DrawOp> ops;
-  std::string text() const { return drawing_text(ops); }
+    std::vector<DrawOp> ops;
+    std::string text() const { return drawing_text(ops); }
 };
 
 struct PrintJob {
-  std::string name;
-  std::vector<PrintedPage> pages;
-  bool ended = false;
+    std::string name;
+    std::vector<PrintedPage> pages;
+    bool ended = false;
 };
 
 // A printer whose documents are kept in a job list that outlives the printer's device context.
 class RecordingPrinter : public RecordingSurface {
- public:
-  RecordingPrinter(Capabilities capabilities, std::vector<PrintJob>& jobs)
-      : RecordingSurface(capabilities), jobs_(jobs) {}
+public:
+    RecordingPrinter(Capabilities capabilities, std::vector<PrintJob>& jobs)
+        : RecordingSurface(capabilities)
+        , jobs_(jobs)
+    {
+    }
 
-  void start_document(std::string_view name) override;
-  void start_page() override;
-  void end_page() override {}
-  void end_document() override;
+    void start_document(std::string_view name) override;
+    void start_page() override;
+    void end_page() override { }
+    void end_document() override;
 
- protected:
-  void record(DrawOp op) override;
+protected:
+    void record(DrawOp op) override;
 
- private:
-  std::vector<PrintJob>& jobs_;
-  int job_ = -1;
+private:
+    std::vector<PrintJob>& jobs_;
+    int job_ = -1;
 };
 
 }  // namespace platform::headless

@@ -25,7 +25,7 @@ namespace {
 // The Reynolds range starts empty: its minimum above, its maximum below every value, so that no
 // corner value, however large, is clipped by the start.
 constexpr double empty_range_bound = std::numeric_limits<double>::infinity();
-}
+}  // namespace
 
 CustomerApplication::CustomerApplication()
     : pipe_(std::make_unique<Pipe>())
@@ -87,8 +87,7 @@ void CustomerApplication::calculate_reynolds_number()
     reynolds_number_->set_maximum(-empty_range_bound);
     const double diameter = pipe_->inside_diameter_value();
     reynolds_number_->set_value(CalculationWrapper::reynolds_number(velocity_->nominal_value(), diameter,
-                                                fluid_->density_triple().nominal_value(),
-                                                fluid_->viscosity().nominal_value()));
+        fluid_->density_triple().nominal_value(), fluid_->viscosity().nominal_value()));
     const TripleTemperature& t = *temperature_;
     const TriplePressure& p = *pressure_;
     int finite_corner_values = widen_reynolds_range(t.minimum_value(), p.minimum_value(), 0);
@@ -163,9 +162,15 @@ bool CustomerApplication::specific_gravity_is_entered() const
     return fluid_ != nullptr && fluid_->specific_gravity_is_entered();
 }
 
-bool CustomerApplication::temperature_is_entered() const { return fluid_ != nullptr && fluid_->temperature_is_entered(); }
+bool CustomerApplication::temperature_is_entered() const
+{
+    return fluid_ != nullptr && fluid_->temperature_is_entered();
+}
 
-bool CustomerApplication::fluid_is_other_gas() const { return dynamic_cast<const OtherGasFluid*>(fluid_.get()) != nullptr; }
+bool CustomerApplication::fluid_is_other_gas() const
+{
+    return dynamic_cast<const OtherGasFluid*>(fluid_.get()) != nullptr;
+}
 
 bool CustomerApplication::fluid_is_other_liquid() const
 {

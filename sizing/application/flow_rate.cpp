@@ -64,31 +64,31 @@ const Table& unit_table()
         {1, "pounds", "pounds", "pound", {pound}, mass, g, by_mass, english, unity},
         {2, "tons", "tons", "ton", {ton}, mass, g * 2000, by_mass, english, qc::pounds_per_ton()},
         {3, "standard cubic feet", "std cu-ft", "std cu-ft", {standard_cubic_foot}, mass, 0, by_mass, english,
-         std::nullopt},
+            std::nullopt},
         {4, "US gallons", "US gal", "US gal", {us_gallon}, volume, c * 0.1336805462721843, by_volume, english,
-         qc::us_gallons_per_cubic_foot().reciprocal()},
+            qc::us_gallons_per_cubic_foot().reciprocal()},
         {5, "actual cubic feet", "act cu-ft", "act cu-ft", {cubic_foot}, volume, c, by_volume, english, unity},
-        {6, "barrels of US petroleum", "bbl US pet", "bbl US pet", {barrel_of_petroleum}, volume, c * 5.6145,
-         by_volume, english, qc::cubic_feet_per_barrel_of_petroleum()},
+        {6, "barrels of US petroleum", "bbl US pet", "bbl US pet", {barrel_of_petroleum}, volume, c * 5.6145, by_volume,
+            english, qc::cubic_feet_per_barrel_of_petroleum()},
         {7, "barrels of US liquid", "bbl US liq", "bbl US liq", {barrel_of_liquid}, volume, c * 4.211, by_volume,
-         english, qc::cubic_feet_per_barrel_of_liquid()},
+            english, qc::cubic_feet_per_barrel_of_liquid()},
         {8, "feet", "feet", "foot", {foot, pipe_cross_section}, volume, 0, by_length, english, unity},
         {9, "inches", "inches", "inch", {inch, pipe_cross_section}, volume, 0, by_length, english,
-         qc::inches_per_foot().reciprocal()},
+            qc::inches_per_foot().reciprocal()},
         {10, "kilograms", "kg", "kg", {kilogram}, mass, 1000, by_mass, metric, qc::pounds_per_kilogram()},
         {11, "grams", "g", "g", {gram}, mass, 1, by_mass, metric, qc::grams_per_pound().reciprocal()},
         {12, "metric tons", "met. tons", "met. ton", {metric_ton}, mass, 1000000, by_mass, metric,
-         qc::pounds_per_metric_ton()},
+            qc::pounds_per_metric_ton()},
         {13, "normal cubic meters", "nor cu-m", "nor cu-m", {normal_cubic_meter}, mass, 0, by_mass, metric,
-         std::nullopt},
+            std::nullopt},
         {14, "actual cubic meters", "act cu-m", "act cu-m", {cubic_meter}, volume, 1000000, by_volume, metric,
-         qc::cubic_feet_per_cubic_meter()},
+            qc::cubic_feet_per_cubic_meter()},
         {15, "liters", "liters", "liter", {liter}, volume, 1000, by_volume, metric,
-         qc::liters_per_cubic_foot().reciprocal()},
+            qc::liters_per_cubic_foot().reciprocal()},
         {16, "cubic centimeters", "cc", "cc", {cubic_centimeter}, volume, 1, by_volume, metric,
-         qc::cubic_centimeters_per_cubic_foot().reciprocal()},
+            qc::cubic_centimeters_per_cubic_foot().reciprocal()},
         {17, "meters", "meters", "meter", {meter, pipe_cross_section}, volume, 0, by_length, metric,
-         qc::feet_per_meter()},
+            qc::feet_per_meter()},
     }};
     return table;
 }
@@ -141,12 +141,9 @@ const TimeUnit& checked_time_unit(int code, const char* routine)
     return time_units[code - flow_rate_measure_constants::smallest_denominator_unit];
 }
 
-int base_unit(int family)
-{
-    return family == FlowRate::mass_family ? FlowRate::grams : FlowRate::cubic_centimeters;
-}
+int base_unit(int family) { return family == FlowRate::mass_family ? FlowRate::grams : FlowRate::cubic_centimeters; }
 
-}
+}  // namespace
 
 FlowRate::FlowRate() = default;
 FlowRate::~FlowRate() = default;
@@ -187,10 +184,7 @@ std::string FlowRate::numerator_singular_text() const
     return r ? std::string(r->singular) : std::string();
 }
 
-int FlowRate::flow_type() const
-{
-    return is_valid_unit(unit_of_measure_) ? row(unit_of_measure_)->flow_type : 0;
-}
+int FlowRate::flow_type() const { return is_valid_unit(unit_of_measure_) ? row(unit_of_measure_)->flow_type : 0; }
 
 int FlowRate::numerator_measure_type() const
 {
@@ -253,10 +247,7 @@ double FlowRate::converted_denominator_value(double v, int new_code) const
     return v * from.to_per_second * to.from_per_second;
 }
 
-double FlowRate::conversion_density() const
-{
-    return density_in_grams_per_cubic_centimeter()->nominal_value();
-}
+double FlowRate::conversion_density() const { return density_in_grams_per_cubic_centimeter()->nominal_value(); }
 
 std::unique_ptr<TripleDensity> FlowRate::density_in_grams_per_cubic_centimeter() const
 {
@@ -272,8 +263,7 @@ void FlowRate::set_customer_application(CustomerApplication& application)
 {
     customer_application_ = &application;
     fluid_transition_ = std::make_unique<TransitionMachine>([this] { return fluid_is_liquid_or_steam(); },
-                                                            [this] { on_fluid_liquid_or_steam(); },
-                                                            [this] { on_fluid_not_liquid_or_steam(); });
+        [this] { on_fluid_liquid_or_steam(); }, [this] { on_fluid_not_liquid_or_steam(); });
 }
 
 void FlowRate::fluid_changed()
@@ -295,15 +285,9 @@ void FlowRate::on_fluid_liquid_or_steam()
     set_excluded_units({standard_cubic_feet, normal_cubic_meters});
 }
 
-void FlowRate::on_fluid_not_liquid_or_steam()
-{
-    clear_excluded_units();
-}
+void FlowRate::on_fluid_not_liquid_or_steam() { clear_excluded_units(); }
 
-std::unique_ptr<Measure> FlowRate::duplicate() const
-{
-    return duplicate_from(new_measure<FlowRate>());
-}
+std::unique_ptr<Measure> FlowRate::duplicate() const { return duplicate_from(new_measure<FlowRate>()); }
 
 const Fluid& FlowRate::bound_fluid(const char* routine) const
 {
@@ -337,9 +321,9 @@ double FlowRate::unit_factor(int code) const
     case inches:
         return pipe_area(LengthSquared::square_unit_of_length_unit(Length::inches), "unit_factor")
             * cubic_centimeters_per_cubic_inch;
-    default: // meters
+    default:  // meters
         return pipe_area(LengthSquared::square_unit_of_length_unit(Length::centimeters), "unit_factor") * 100;
     }
 }
 
-}
+}  // namespace korvande

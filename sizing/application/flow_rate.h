@@ -20,7 +20,7 @@ inline constexpr int smallest_unit_of_measure = 1;
 inline constexpr int largest_unit_of_measure = 17;
 inline constexpr int smallest_denominator_unit = 18;
 inline constexpr int largest_denominator_unit = 21;
-}
+}  // namespace flow_rate_measure_constants
 
 // A flow: a value in a mass, an actual volume, a standard or normal volume, or a length of pipe
 // (a velocity), per second, minute, hour or day. New flow rates are in actual cubic feet per minute.
@@ -145,4 +145,4 @@ private:
     std::unique_ptr<TransitionMachine> fluid_transition_;
 };
 
-}
+}  // namespace korvande

@@ -4,12 +4,9 @@ namespace korvande {
 
 namespace {
 
-std::unique_ptr<Length> new_length(double v, int unit)
-{
-    return new_measure_with_value<Length>(v, unit);
-}
+std::unique_ptr<Length> new_length(double v, int unit) { return new_measure_with_value<Length>(v, unit); }
 
-}
+}  // namespace
 
 MeasuredCircle::MeasuredCircle(const Length& radius)
     : secret_radius_(new_length(radius.value(), radius.unit_of_measure()))
@@ -38,14 +35,11 @@ std::unique_ptr<Length> MeasuredCircle::radius() const
     return new_length(secret_radius_->value(), secret_radius_->unit_of_measure());
 }
 
-std::unique_ptr<LengthSquared> MeasuredCircle::area() const
-{
-    return LengthSquared::make_circle_area(*secret_radius_);
-}
+std::unique_ptr<LengthSquared> MeasuredCircle::area() const { return LengthSquared::make_circle_area(*secret_radius_); }
 
 bool MeasuredCircle::same_circle(const MeasuredCircle& other) const
 {
     return secret_radius_->same_measure(*other.secret_radius_);
 }
 
-}
+}  // namespace korvande

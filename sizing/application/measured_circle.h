@@ -31,4 +31,4 @@ private:
     std::unique_ptr<Length> secret_radius_;
 };
 
-}
+}  // namespace korvande

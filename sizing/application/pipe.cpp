@@ -14,7 +14,7 @@ std::unique_ptr<Length> new_inside_diameter()
     return diameter;
 }
 
-}
+}  // namespace
 
 Pipe::Pipe()
     : secret_inside_diameter_(new_inside_diameter())
@@ -34,10 +34,7 @@ std::unique_ptr<Length> Pipe::inside_diameter() const
 
 double Pipe::inside_diameter_value() const { return secret_inside_diameter_->value(); }
 
-bool Pipe::is_actual_size() const
-{
-    return secret_nominal_size_.selected_option_text() == actual_pipe_size_text;
-}
+bool Pipe::is_actual_size() const { return secret_nominal_size_.selected_option_text() == actual_pipe_size_text; }
 
 void Pipe::set_nominal_size_by_text(std::string_view text)
 {
@@ -51,8 +48,8 @@ void Pipe::set_nominal_size_by_text(std::string_view text)
 void Pipe::set_inside_diameter_from_nominal_size()
 {
     // The pipe's diameter never converts on its own, so these re-label.
-    secret_inside_diameter_->set_unit_of_measure(secret_nominal_size_.is_inch_size() ? Length::inches
-                                                                                    : Length::millimeters);
+    secret_inside_diameter_->set_unit_of_measure(
+        secret_nominal_size_.is_inch_size() ? Length::inches : Length::millimeters);
     secret_inside_diameter_->set_value(secret_nominal_size_.inside_diameter());
     if (is_actual_size())
         secret_inside_diameter_->clear_value();
@@ -138,4 +135,4 @@ bool Pipe::same_pipe(const Pipe& other) const
         && secret_cross_section_.same_circle(other.secret_cross_section_);
 }
 
-}
+}  // namespace korvande

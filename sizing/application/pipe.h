@@ -89,4 +89,4 @@ private:
     MeasuredCircle secret_cross_section_;
 };
 
-}
+}  // namespace korvande

@@ -117,16 +117,34 @@ double PipeType::reynolds_limit_2() const { return coefficient(*this, &CurveCoef
 double PipeType::reynolds_limit_3() const { return coefficient(*this, &CurveCoefficients::reynolds_limit_3); }
 double PipeType::curve_1_value() const { return coefficient(*this, &CurveCoefficients::curve_1_value); }
 double PipeType::curve_2_constant() const { return coefficient(*this, &CurveCoefficients::curve_2_constant); }
-double PipeType::curve_2_reynolds_factor() const { return coefficient(*this, &CurveCoefficients::curve_2_reynolds_factor); }
-double PipeType::curve_2_reynolds_squared_factor() const { return coefficient(*this, &CurveCoefficients::curve_2_reynolds_squared_factor); }
+double PipeType::curve_2_reynolds_factor() const
+{
+    return coefficient(*this, &CurveCoefficients::curve_2_reynolds_factor);
+}
+double PipeType::curve_2_reynolds_squared_factor() const
+{
+    return coefficient(*this, &CurveCoefficients::curve_2_reynolds_squared_factor);
+}
 double PipeType::curve_3_value() const { return coefficient(*this, &CurveCoefficients::curve_3_value); }
 double PipeType::curve_4_constant() const { return coefficient(*this, &CurveCoefficients::curve_4_constant); }
-double PipeType::curve_4_reynolds_factor() const { return coefficient(*this, &CurveCoefficients::curve_4_reynolds_factor); }
-double PipeType::curve_4_reynolds_squared_factor() const { return coefficient(*this, &CurveCoefficients::curve_4_reynolds_squared_factor); }
+double PipeType::curve_4_reynolds_factor() const
+{
+    return coefficient(*this, &CurveCoefficients::curve_4_reynolds_factor);
+}
+double PipeType::curve_4_reynolds_squared_factor() const
+{
+    return coefficient(*this, &CurveCoefficients::curve_4_reynolds_squared_factor);
+}
 double PipeType::curve_5_value() const { return coefficient(*this, &CurveCoefficients::curve_5_value); }
 double PipeType::curve_6_constant() const { return coefficient(*this, &CurveCoefficients::curve_6_constant); }
-double PipeType::curve_6_reynolds_factor() const { return coefficient(*this, &CurveCoefficients::curve_6_reynolds_factor); }
-double PipeType::curve_6_reynolds_squared_factor() const { return coefficient(*this, &CurveCoefficients::curve_6_reynolds_squared_factor); }
+double PipeType::curve_6_reynolds_factor() const
+{
+    return coefficient(*this, &CurveCoefficients::curve_6_reynolds_factor);
+}
+double PipeType::curve_6_reynolds_squared_factor() const
+{
+    return coefficient(*this, &CurveCoefficients::curve_6_reynolds_squared_factor);
+}
 double PipeType::curve_7_value() const { return coefficient(*this, &CurveCoefficients::curve_7_value); }
 
 bool PipeType::curve_4_uses_fallback(double) const { return false; }

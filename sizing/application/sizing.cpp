@@ -90,7 +90,7 @@ void convert_per_second(TripleFlowRate& rate, int numerator)
 }  // namespace
 
 SizingSpecification::SizingSpecification()
-    : self_(this, [](SizingSpecification*) { })
+    : self_(this, [](SizingSpecification*) {})
 {
     live_sizings().push_back(this);
     link_order_to_current();
@@ -277,6 +277,9 @@ MeterTypeScreen* SizingSpecification::meter_type_interface() const
     return nullptr;
 }
 
-void SizingSpecification::add_insufficient_data_message(std::string text) { insufficient_data_list().add_message(std::move(text)); }
+void SizingSpecification::add_insufficient_data_message(std::string text)
+{
+    insufficient_data_list().add_message(std::move(text));
+}
 
 }  // namespace korvande

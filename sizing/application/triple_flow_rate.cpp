@@ -8,15 +8,15 @@ namespace korvande {
 
 namespace {
 
-bool is_missing(double v)
-{
-    return v == 0.0 || std::isnan(v);
-}
+bool is_missing(double v) { return v == 0.0 || std::isnan(v); }
 
 // Puts the density switch back at rest whatever happens in between.
 class DensitySwitchAtRest {
 public:
-    explicit DensitySwitchAtRest(int& density_switch) : switch_(density_switch) {}
+    explicit DensitySwitchAtRest(int& density_switch)
+        : switch_(density_switch)
+    {
+    }
     DensitySwitchAtRest(const DensitySwitchAtRest&) = delete;
     DensitySwitchAtRest& operator=(const DensitySwitchAtRest&) = delete;
     ~DensitySwitchAtRest() { switch_ = TripleFlowRate::nominal_density; }
@@ -25,7 +25,7 @@ private:
     int& switch_;
 };
 
-}
+}  // namespace
 
 TripleFlowRate::TripleFlowRate()
     : CalculationSourceTriple<PublicTripleMeasure>(std::make_unique<PublicMeasureUnitDispatcher>())
@@ -44,10 +44,7 @@ PublicMeasureUnitDispatcher& TripleFlowRate::unit_dispatcher()
     return static_cast<PublicMeasureUnitDispatcher&>(unit_of_measure_dispatcher());
 }
 
-void TripleFlowRate::copy_from(const TripleFlowRate& other)
-{
-    set_from(other);
-}
+void TripleFlowRate::copy_from(const TripleFlowRate& other) { set_from(other); }
 
 void TripleFlowRate::set_from(const Measure& other)
 {
@@ -61,10 +58,7 @@ bool TripleFlowRate::same_measure(const Measure& other) const
     return FlowRate::same_measure(other) && TripleMeasure::same_measure(other);
 }
 
-std::unique_ptr<Measure> TripleFlowRate::duplicate() const
-{
-    return duplicate_from(new_triple<TripleFlowRate>());
-}
+std::unique_ptr<Measure> TripleFlowRate::duplicate() const { return duplicate_from(new_triple<TripleFlowRate>()); }
 
 void TripleFlowRate::fill_missing_values()
 {
@@ -139,4 +133,4 @@ void TripleFlowRate::on_fluid_not_liquid_or_steam()
     on_unit_change();
 }
 
-}
+}  // namespace korvande

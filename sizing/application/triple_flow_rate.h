@@ -66,4 +66,4 @@ private:
     int secret_density_switch_ = nominal_density;
 };
 
-}
+}  // namespace korvande

@@ -22,9 +22,6 @@ void CalibrationPoint::set_ems_velocity(double n)
     ems_velocity_ = (velocity_.value() * 0.9) / std::pow(0.5, 1.0 / n);
 }
 
-bool CalibrationPoint::is_empty() const
-{
-    return frequency_.value() == 0.0 && velocity_.value() == 0.0;
-}
+bool CalibrationPoint::is_empty() const { return frequency_.value() == 0.0 && velocity_.value() == 0.0; }
 
 }  // namespace korvande

@@ -41,10 +41,7 @@ void CalibrationPointList::extend(std::unique_ptr<CalibrationPoint> point)
     insert_in_order(Entry{p, std::move(point)});
 }
 
-void CalibrationPointList::extend(CalibrationPoint& point)
-{
-    insert_in_order(Entry{&point, nullptr});
-}
+void CalibrationPointList::extend(CalibrationPoint& point) { insert_in_order(Entry{&point, nullptr}); }
 
 void CalibrationPointList::insert_in_order(Entry entry)
 {
@@ -56,29 +53,17 @@ void CalibrationPointList::insert_in_order(Entry entry)
 
 void CalibrationPointList::sort()
 {
-    std::stable_sort(entries_.begin(), entries_.end(),
-        [](const Entry& a, const Entry& b) { return precedes(*a.point, *b.point); });
+    std::stable_sort(
+        entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return precedes(*a.point, *b.point); });
 }
 
-std::string CalibrationPointList::frequency_text(int i) const
-{
-    return point(i).frequency().formatted_text();
-}
+std::string CalibrationPointList::frequency_text(int i) const { return point(i).frequency().formatted_text(); }
 
-std::string CalibrationPointList::velocity_text(int i) const
-{
-    return point(i).velocity().formatted_text();
-}
+std::string CalibrationPointList::velocity_text(int i) const { return point(i).velocity().formatted_text(); }
 
-std::string CalibrationPointList::frequencies_text() const
-{
-    return values_text(1, frequency_of);
-}
+std::string CalibrationPointList::frequencies_text() const { return values_text(1, frequency_of); }
 
-std::string CalibrationPointList::velocities_text() const
-{
-    return values_text(2, velocity_of);
-}
+std::string CalibrationPointList::velocities_text() const { return values_text(2, velocity_of); }
 
 std::string CalibrationPointList::values_text(int decimals, BusinessDouble& (*field)(CalibrationPoint&)) const
 {
@@ -89,15 +74,9 @@ std::string CalibrationPointList::values_text(int decimals, BusinessDouble& (*fi
     return numbers.as_text();
 }
 
-void CalibrationPointList::set_frequencies_from_text(std::string_view s)
-{
-    set_values_from_text(s, frequency_of);
-}
+void CalibrationPointList::set_frequencies_from_text(std::string_view s) { set_values_from_text(s, frequency_of); }
 
-void CalibrationPointList::set_velocities_from_text(std::string_view s)
-{
-    set_values_from_text(s, velocity_of);
-}
+void CalibrationPointList::set_velocities_from_text(std::string_view s) { set_values_from_text(s, velocity_of); }
 
 void CalibrationPointList::set_values_from_text(std::string_view s, BusinessDouble& (*field)(CalibrationPoint&))
 {

@@ -38,20 +38,11 @@ void ConvergenceMonitor::record(double x)
     }
 }
 
-bool ConvergenceMonitor::is_stalled() const
-{
-    return recent_difference_ == 0.0 && prior_difference_ == 0.0;
-}
+bool ConvergenceMonitor::is_stalled() const { return recent_difference_ == 0.0 && prior_difference_ == 0.0; }
 
-bool ConvergenceMonitor::is_diverging() const
-{
-    return std::fabs(prior_difference_) < std::fabs(recent_difference_);
-}
+bool ConvergenceMonitor::is_diverging() const { return std::fabs(prior_difference_) < std::fabs(recent_difference_); }
 
-bool ConvergenceMonitor::is_narrowing() const
-{
-    return std::fabs(recent_difference_) < std::fabs(prior_difference_);
-}
+bool ConvergenceMonitor::is_narrowing() const { return std::fabs(recent_difference_) < std::fabs(prior_difference_); }
 
 bool ConvergenceMonitor::is_oscillating() const
 {

@@ -175,10 +175,7 @@ std::string RotorCalibration::obscuration_factor_text() const { return formatted
 
 std::string RotorCalibration::late_profile_factor_text() const { return formatted(figures().late_profile_factor); }
 
-std::string RotorCalibration::probe_insertion_depth_text() const
-{
-    return formatted(figures().probe_insertion_depth);
-}
+std::string RotorCalibration::probe_insertion_depth_text() const { return formatted(figures().probe_insertion_depth); }
 
 std::string RotorCalibration::probe_insertion_unit_text() const { return meter_type_.probe_insertion_unit_text(); }
 

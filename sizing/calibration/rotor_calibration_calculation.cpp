@@ -141,8 +141,8 @@ void RotorCalibrationCalculation::calculate(const RotorCalibrationConditions& co
     }
 
     const double exponent = fluid_velocity_profile_ ? fluid_velocity_profile_->reynolds_velocity_variant() : 0.0;
-    f.probe_insertion_depth =
-        probe_insertion_depth(conditions.rotor_position, f.pipe_inside_diameter, f.early_profile_factor, exponent);
+    f.probe_insertion_depth
+        = probe_insertion_depth(conditions.rotor_position, f.pipe_inside_diameter, f.early_profile_factor, exponent);
 
     f.squared_inside_diameter = f.pipe_inside_diameter * f.pipe_inside_diameter;
     f.obscuration_factor = obscuration_factor(f.pipe_inside_diameter, f.probe_insertion_depth, pipe_type.rotor_code());
@@ -164,8 +164,8 @@ void RotorCalibrationCalculation::calculate(const RotorCalibrationConditions& co
 
     f.english_maximum_rotor_velocity = conditions.maximum_velocity / (f.late_profile_factor * f.obscuration_factor);
     f.is_metric = conditions.flow_unit_is_metric;
-    f.maximum_rotor_velocity =
-        f.is_metric ? f.english_maximum_rotor_velocity * 0.3048 : f.english_maximum_rotor_velocity;
+    f.maximum_rotor_velocity
+        = f.is_metric ? f.english_maximum_rotor_velocity * 0.3048 : f.english_maximum_rotor_velocity;
 
     conditions_ = nullptr;
     pipe_type_ = nullptr;
@@ -276,8 +276,8 @@ void RotorCalibrationCalculation::calibrate_points()
     TripleActualFrequency& frequencies = triple_actual_frequency_.emplace();
     frequencies.compute(
         points, conditions_->minimum_velocity, conditions_->nominal_velocity, conditions_->maximum_velocity);
-    figures_.actual_meter_system_factor =
-        frequencies.second_frequency() / (conditions_->pipe_area * conditions_->nominal_velocity);
+    figures_.actual_meter_system_factor
+        = frequencies.second_frequency() / (conditions_->pipe_area * conditions_->nominal_velocity);
 }
 
 void RotorCalibrationCalculation::iterate_liquid_points()

@@ -32,10 +32,10 @@ inline constexpr double lower_density = 0.13131;
 struct RotorCalibrationConditions {
     double pipe_inside_diameter = 0.0;  // in
     double nominal_reynolds_number = 0.0;
-    double nominal_density = 0.0;    // lb/ft3
+    double nominal_density = 0.0;  // lb/ft3
     double nominal_viscosity = 0.0;  // cP
-    bool fluid_is_gas = false;       // steam included
-    int rotor_position = 1;          // 1 centerline, 2 critical, 3 quarter ID
+    bool fluid_is_gas = false;  // steam included
+    int rotor_position = 1;  // 1 centerline, 2 critical, 3 quarter ID
     bool calculate_profile_factor = false;
     double minimum_velocity = 0.0;  // ft/s
     double nominal_velocity = 0.0;
@@ -48,9 +48,9 @@ struct RotorCalibrationConditions {
 
 // The flows the electronics scaling needs, already converted by the caller.
 struct RotorScalingFlows {
-    double nominal_flow_rate = 0.0;         // in the entered flow unit
+    double nominal_flow_rate = 0.0;  // in the entered flow unit
     double nominal_actual_flow_rate = 0.0;  // the same, in actual ft3 per the entered time unit
-    double maximum_flow_rate = 0.0;         // in the entered flow unit
+    double maximum_flow_rate = 0.0;  // in the entered flow unit
     double maximum_actual_flow_rate = 0.0;  // in actual ft3/s
 };
 
@@ -60,14 +60,14 @@ struct RotorCalibrationFigures {
     double pipe_inside_diameter = 0.0;  // in
     double nominal_reynolds_number = 0.0;
     double probe_insertion_depth = 0.0;  // in, rotor centre from the wall
-    double late_profile_factor = 0.0;    // the reported Fp
+    double late_profile_factor = 0.0;  // the reported Fp
     double maximum_rotor_velocity = 0.0;  // ft/s, or m/s when is_metric
     double system_calibration_factor = 0.0;  // pulses per entered flow unit
-    double maximum_flow_rate = 0.0;          // entered flow unit
+    double maximum_flow_rate = 0.0;  // entered flow unit
     double maximum_scaling_frequency = 0.0;  // Hz
-    double nominal_viscosity = 0.0;          // cP, as last fetched
-    double heavy_profile_factor = 0.0;       // the last gas profile-factor selection
-    double early_profile_factor = 0.0;       // Fp at nominal conditions, for the depth
+    double nominal_viscosity = 0.0;  // cP, as last fetched
+    double heavy_profile_factor = 0.0;  // the last gas profile-factor selection
+    double early_profile_factor = 0.0;  // Fp at nominal conditions, for the depth
     double english_maximum_rotor_velocity = 0.0;  // ft/s
     double high_angle = 0.0;  // lb/ft3, upper density of the last band interpolated
     double actual_meter_system_factor = 0.0;  // pulses per actual ft3
@@ -77,7 +77,7 @@ struct RotorCalibrationFigures {
     double profile_factor_high_value = 0.0;
     double profile_factor_low_value = 0.0;
     double squared_inside_diameter = 0.0;  // in2
-    double q_factor = 0.0;                 // ft3/s at the maximum flow
+    double q_factor = 0.0;  // ft3/s at the maximum flow
     double conversion_factor = 0.0;  // actual ft3 per time unit over the entered flow unit
     double nominal_flow_rate = 0.0;  // entered flow unit
     bool is_metric = false;

@@ -7,9 +7,9 @@ namespace korvande {
 
 // Where an insertion rotor sits in the pipe.
 namespace rotor_position_constants {
-inline constexpr int centerline_position = 1;   // half the inside diameter
-inline constexpr int critical_position = 2;     // where the profile velocity equals the mean
-inline constexpr int quarter_id_position = 3;   // a quarter of the inside diameter
+inline constexpr int centerline_position = 1;  // half the inside diameter
+inline constexpr int critical_position = 2;  // where the profile velocity equals the mean
+inline constexpr int quarter_id_position = 3;  // a quarter of the inside diameter
 }  // namespace rotor_position_constants
 
 // "Critical (SCHLICHTING)" is also the text sizing files store.

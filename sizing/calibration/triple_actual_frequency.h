@@ -18,8 +18,8 @@ public:
     // Fewer than two points is a program error (there is nothing to interpolate between);
     // nothing is changed then. Two bracketing points with equal pipe velocities give the
     // frequency of the lower one.
-    void compute(const CalibrationPointList& calibration_points, double minimum_velocity,
-        double nominal_velocity, double maximum_velocity);
+    void compute(const CalibrationPointList& calibration_points, double minimum_velocity, double nominal_velocity,
+        double maximum_velocity);
 
     // Hz at the minimum, nominal and maximum velocity; three zeros before compute.
     const std::array<double, 3>& actual_frequency_array() const { return actual_frequency_array_; }

@@ -15,7 +15,8 @@ AirFluid::~AirFluid() = default;
 
 void AirFluid::calculate_density()
 {
-    auto z = calculate_gas_densities(1.0, [](const GasFluid&, double t, double p) { return air_compressibility(t, p); });
+    auto z
+        = calculate_gas_densities(1.0, [](const GasFluid&, double t, double p) { return air_compressibility(t, p); });
     air_compressibility_factor_ = std::move(z.range);
     room_air_compressibility_factor_ = z.room;
     freezing_air_compressibility_factor_ = z.freezing;

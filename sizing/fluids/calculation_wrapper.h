@@ -18,8 +18,8 @@ public:
     }
     static double air_compressibility(double t, double p) { return properties::air_compressibility(t, p); }
     static double air_viscosity(double t) { return properties::air_viscosity(t); }
-    static double natural_gas_supercompressibility(double t, double p, double sg, double carbon_dioxide,
-                                                   double nitrogen)
+    static double natural_gas_supercompressibility(
+        double t, double p, double sg, double carbon_dioxide, double nitrogen)
     {
         return properties::natural_gas_supercompressibility(t, p, sg, carbon_dioxide, nitrogen);
     }

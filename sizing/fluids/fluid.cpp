@@ -134,8 +134,8 @@ std::string Fluid::specific_gravity_text() const
 {
     // "%g" without the locale: six significant digits, trailing zeros dropped.
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(specific_gravity_),
-                                      std::chars_format::general, 6);
+    const auto result = std::to_chars(
+        buffer, buffer + sizeof buffer, static_cast<double>(specific_gravity_), std::chars_format::general, 6);
     return std::string(buffer, result.ptr);
 }
 

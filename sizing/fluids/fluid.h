@@ -31,7 +31,8 @@ class Viscosity;
 // then make(); Fluid::create<F>(application) does both.
 class Fluid : public BusinessTerminal, public CalculationSource, public CalculationWrapper {
 public:
-    template <class F> static std::unique_ptr<F> create(CustomerApplication* application)
+    template <class F>
+    static std::unique_ptr<F> create(CustomerApplication* application)
     {
         auto fluid = std::make_unique<F>(application);
         fluid->make();
@@ -156,7 +157,8 @@ protected:
     virtual bool accepts_specific_gravity(float stored) const { return stored > 0.0f; }
 
     // duplicate() of a kind F: a new F for the same application, set from this fluid.
-    template <class F> std::unique_ptr<Fluid> duplicate_as() const
+    template <class F>
+    std::unique_ptr<Fluid> duplicate_as() const
     {
         std::unique_ptr<Fluid> copy = create<F>(customer_application_);
         copy->copy_from(*this);

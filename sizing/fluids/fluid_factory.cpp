@@ -24,15 +24,24 @@ std::unique_ptr<Fluid> FluidFactory::make_fluid(int option) const
     namespace type = fluid_type_constants;
     CustomerApplication* application = &customer_application_;
     switch (option) {
-    case type::no_fluid: return Fluid::create<NullFluid>(application);
-    case type::saturated_steam: return Fluid::create<SaturatedSteamFluid>(application);
-    case type::superheated_steam: return Fluid::create<SuperheatedSteamFluid>(application);
-    case type::air: return Fluid::create<AirFluid>(application);
-    case type::natural_gas: return Fluid::create<NaturalGasFluid>(application);
-    case type::other_gas: return Fluid::create<OtherGasFluid>(application);
-    case type::water: return Fluid::create<WaterFluid>(application);
-    case type::other_liquid: return Fluid::create<OtherLiquidFluid>(application);
-    default: break;
+    case type::no_fluid:
+        return Fluid::create<NullFluid>(application);
+    case type::saturated_steam:
+        return Fluid::create<SaturatedSteamFluid>(application);
+    case type::superheated_steam:
+        return Fluid::create<SuperheatedSteamFluid>(application);
+    case type::air:
+        return Fluid::create<AirFluid>(application);
+    case type::natural_gas:
+        return Fluid::create<NaturalGasFluid>(application);
+    case type::other_gas:
+        return Fluid::create<OtherGasFluid>(application);
+    case type::water:
+        return Fluid::create<WaterFluid>(application);
+    case type::other_liquid:
+        return Fluid::create<OtherLiquidFluid>(application);
+    default:
+        break;
     }
     auto placeholder = Fluid::create<NullFluid>(application);
     ErrorLogEntry::show_internal_error_box();
@@ -60,6 +69,9 @@ void FluidFactory::reset()
         manufacture();
 }
 
-void FluidFactory::copy_selection(const FluidFactory& other) { fluid_type_.copy_selection_and_notify(other.fluid_type_); }
+void FluidFactory::copy_selection(const FluidFactory& other)
+{
+    fluid_type_.copy_selection_and_notify(other.fluid_type_);
+}
 
 }  // namespace korvande

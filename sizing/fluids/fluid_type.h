@@ -17,7 +17,7 @@ inline constexpr int natural_gas = 4;
 inline constexpr int other_gas = 5;
 inline constexpr int water = 6;
 inline constexpr int other_liquid = 7;
-}
+}  // namespace fluid_type_constants
 
 // The seven fluid types the user chooses from, in option order.
 class FluidTypeList final : public OptionList {

@@ -11,10 +11,10 @@ namespace {
 constexpr double room_temperature = 60.0;
 constexpr double freezing_temperature = 32.0;
 constexpr double atmosphere = 14.696;
-}
+}  // namespace
 
-GasFluid::CompressibilityFactors GasFluid::calculate_gas_densities(double specific_gravity,
-                                                                   Compressibility compressibility)
+GasFluid::CompressibilityFactors GasFluid::calculate_gas_densities(
+    double specific_gravity, Compressibility compressibility)
 {
     const TripleTemperature& t = temperature();
     const TriplePressure& p = pressure();

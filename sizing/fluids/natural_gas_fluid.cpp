@@ -32,16 +32,17 @@ NaturalGasFluid::~NaturalGasFluid() = default;
 double NaturalGasFluid::compressibility(double temperature, double pressure) const
 {
     // No carbon dioxide and no nitrogen: the program has never asked for them.
-    const double fpv =
-        natural_gas_supercompressibility(temperature, pressure, static_cast<double>(specific_gravity()), 0.0, 0.0);
+    const double fpv
+        = natural_gas_supercompressibility(temperature, pressure, static_cast<double>(specific_gravity()), 0.0, 0.0);
     return 1.0 / (fpv * fpv);
 }
 
 void NaturalGasFluid::calculate_density()
 {
-    auto z = calculate_gas_densities(static_cast<double>(specific_gravity()), [](const GasFluid& gas, double t, double p) {
-        return static_cast<const NaturalGasFluid&>(gas).compressibility(t, p);
-    });
+    auto z
+        = calculate_gas_densities(static_cast<double>(specific_gravity()), [](const GasFluid& gas, double t, double p) {
+              return static_cast<const NaturalGasFluid&>(gas).compressibility(t, p);
+          });
     gas_compressibility_factor_ = std::move(z.range);
     room_compressibility_factor_ = z.room;
     freezing_compressibility_factor_ = z.freezing;
@@ -56,7 +57,8 @@ void NaturalGasFluid::calculate_viscosity()
     viscosity().set_maximum(natural_gas_viscosity(t.maximum_value(), sg));
 
     const auto log_non_positive = [](double v, const char* context) {
-        ErrorLogEntry entry("NATURAL_GAS_FLUID", "calculate_viscosity", "The viscosity calculation gave zero or negative.");
+        ErrorLogEntry entry(
+            "NATURAL_GAS_FLUID", "calculate_viscosity", "The viscosity calculation gave zero or negative.");
         entry.add_string_context(context, exact_text(v));
         entry.record();
     };
@@ -76,7 +78,8 @@ void NaturalGasFluid::calculate_viscosity()
 
 double NaturalGasFluid::reynolds_density(double temperature, double pressure) const
 {
-    return gas_density(temperature, pressure, static_cast<double>(specific_gravity()), compressibility(temperature, pressure));
+    return gas_density(
+        temperature, pressure, static_cast<double>(specific_gravity()), compressibility(temperature, pressure));
 }
 
 double NaturalGasFluid::reynolds_viscosity(double temperature, double, int) const
@@ -84,7 +87,8 @@ double NaturalGasFluid::reynolds_viscosity(double temperature, double, int) cons
     const double viscosity = natural_gas_viscosity(temperature, static_cast<double>(specific_gravity()));
     if (viscosity > 0.0)
         return viscosity;
-    ErrorLogEntry entry("NATURAL_GAS_FLUID", "reynolds_viscosity", "The Reynolds viscosity calculation gave zero or negative.");
+    ErrorLogEntry entry(
+        "NATURAL_GAS_FLUID", "reynolds_viscosity", "The Reynolds viscosity calculation gave zero or negative.");
     entry.add_string_context("Calculated viscosity", exact_text(viscosity));
     entry.record();
     return smallest_viscosity;

@@ -104,8 +104,8 @@ void OtherGasFluid::load_real_gas_data()
     critical_temperature_ = rankine_from_celsius(gas.critical_temperature());
     point_1_viscosity_in_centipoise_ = static_cast<double>(gas.point_1_viscosity()) * centipoise_per_micropoise;
     point_2_viscosity_in_centipoise_ = static_cast<double>(gas.point_2_viscosity()) * centipoise_per_micropoise;
-    critical_pressure_ = new_measure_with_value<Pressure>(static_cast<double>(gas.critical_pressure()),
-                                                          Pressure::atmospheres);
+    critical_pressure_
+        = new_measure_with_value<Pressure>(static_cast<double>(gas.critical_pressure()), Pressure::atmospheres);
     critical_pressure_->disable_conversion();
     critical_pressure_->set_gage_reference("abs");
     critical_pressure_->enable_conversion();
@@ -139,7 +139,7 @@ double OtherGasFluid::real_gas_compressibility(double temperature, double pressu
 double OtherGasFluid::real_gas_density(double temperature, double pressure) const
 {
     return gas_density(temperature, pressure, static_cast<double>(specific_gravity()),
-                       real_gas_compressibility(temperature, pressure));
+        real_gas_compressibility(temperature, pressure));
 }
 
 double OtherGasFluid::ideal_gas_density(double temperature, double pressure) const
@@ -151,7 +151,7 @@ double OtherGasFluid::real_gas_viscosity(double temperature) const
 {
     require_real_gas_data();
     return real_gas::SutherlandFit::through(point_1_temperature_->value(), point_1_viscosity_in_centipoise_,
-                                            point_2_temperature_->value(), point_2_viscosity_in_centipoise_)
+        point_2_temperature_->value(), point_2_viscosity_in_centipoise_)
         .viscosity(temperature);
 }
 
@@ -172,8 +172,8 @@ void OtherGasFluid::calculate_viscosity()
 {
     if (is_real_gas()) {
         const PropertyRange t = PropertyRange::of(temperature());
-        set_values(viscosity(), {real_gas_viscosity(t.minimum), real_gas_viscosity(t.nominal),
-                                 real_gas_viscosity(t.maximum)});
+        set_values(
+            viscosity(), {real_gas_viscosity(t.minimum), real_gas_viscosity(t.nominal), real_gas_viscosity(t.maximum)});
     } else {
         complete_entered_viscosity();
     }

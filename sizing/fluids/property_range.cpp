@@ -45,14 +45,14 @@ PropertyRange steam_viscosities(const PropertyRange& t, const PropertyRange& den
 {
     using properties::water_steam_viscosity;
     return {water_steam_viscosity(t.minimum, density.maximum), water_steam_viscosity(t.nominal, density.nominal),
-            water_steam_viscosity(t.maximum, density.minimum)};
+        water_steam_viscosity(t.maximum, density.minimum)};
 }
 
 PropertyRange water_viscosities(const PropertyRange& t, const PropertyRange& density)
 {
     using properties::water_steam_viscosity;
     return {water_steam_viscosity(t.maximum, density.minimum), water_steam_viscosity(t.nominal, density.nominal),
-            water_steam_viscosity(t.minimum, density.maximum)};
+        water_steam_viscosity(t.minimum, density.maximum)};
 }
 
 bool is_below_saturation(double minimum_temperature, double maximum_pressure)

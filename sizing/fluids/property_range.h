@@ -32,13 +32,13 @@ using StateFunction = double (*)(double temperature, double pressure);
 // Densities over the process range: the minimum at the hottest, lowest-pressure corner
 // (Tmax, Pmin), the nominal at (Tnom, Pnom), the maximum at the coldest, highest-pressure corner
 // (Tmin, Pmax).
-PropertyRange densities_over_range(const PropertyRange& temperature, const PropertyRange& pressure,
-                                   StateFunction density);
+PropertyRange densities_over_range(
+    const PropertyRange& temperature, const PropertyRange& pressure, StateFunction density);
 
 // Each temperature with the pressure of the same rank: saturated steam, whose temperatures follow
 // from its pressures.
-PropertyRange values_at_matching_conditions(const PropertyRange& temperature, const PropertyRange& pressure,
-                                            StateFunction function);
+PropertyRange values_at_matching_conditions(
+    const PropertyRange& temperature, const PropertyRange& pressure, StateFunction function);
 
 // The saturation temperature of each pressure.
 PropertyRange saturation_temperatures(const PropertyRange& pressure);

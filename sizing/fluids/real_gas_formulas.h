@@ -30,8 +30,7 @@ double redlich_kwong_compressibility(double reduced_temperature, double reduced_
 class SutherlandFit {
 public:
     // Temperatures in degrees Rankine, viscosities in cP.
-    static SutherlandFit through(double temperature_1, double viscosity_1, double temperature_2,
-                                 double viscosity_2);
+    static SutherlandFit through(double temperature_1, double viscosity_1, double temperature_2, double viscosity_2);
 
     // Viscosity in cP at a temperature in degF.
     double viscosity(double temperature) const;
@@ -40,7 +39,11 @@ public:
     double s() const { return s_; }
 
 private:
-    SutherlandFit(double c, double s) : c_(c), s_(s) { }
+    SutherlandFit(double c, double s)
+        : c_(c)
+        , s_(s)
+    {
+    }
     double c_;
     double s_;
 };

@@ -14,13 +14,13 @@ inline constexpr std::string_view ideal_gas_text = "Ideal Gas";
 // them: two viscosity points for a Sutherland fit and the critical state for
 // the Redlich-Kwong equation. Units are the table's, converted by the fluid.
 struct RealGasEntry {
-    float point_1_temperature;   // degrees Celsius
-    float point_1_viscosity;     // micropoise
-    float point_2_temperature;   // degrees Celsius
-    float point_2_viscosity;     // micropoise
-    float specific_gravity;      // air = 1
+    float point_1_temperature;  // degrees Celsius
+    float point_1_viscosity;  // micropoise
+    float point_2_temperature;  // degrees Celsius
+    float point_2_viscosity;  // micropoise
+    float specific_gravity;  // air = 1
     float critical_temperature;  // degrees Celsius
-    float critical_pressure;     // standard atmospheres
+    float critical_pressure;  // standard atmospheres
 };
 
 // "Ideal Gas" (all values 0, never read) followed by the real gases; the

@@ -12,8 +12,7 @@ namespace korvande {
 
 void SteamFluid::calculate_viscosity()
 {
-    set_values(viscosity(),
-                    steam_viscosities(PropertyRange::of(temperature()), PropertyRange::of(density_triple())));
+    set_values(viscosity(), steam_viscosities(PropertyRange::of(temperature()), PropertyRange::of(density_triple())));
 }
 
 double SteamFluid::reynolds_density(double temperature, double pressure) const
@@ -43,8 +42,8 @@ void SaturatedSteamFluid::calculate_saturation_temperatures()
 void SaturatedSteamFluid::calculate_density()
 {
     reset_density_unit();
-    set_densities(*this, values_at_matching_conditions(PropertyRange::of(temperature()), PropertyRange::of(pressure()),
-                                                       steam_density));
+    set_densities(*this,
+        values_at_matching_conditions(PropertyRange::of(temperature()), PropertyRange::of(pressure()), steam_density));
 }
 
 std::unique_ptr<Fluid> SaturatedSteamFluid::duplicate() const { return duplicate_as<SaturatedSteamFluid>(); }
@@ -52,8 +51,8 @@ std::unique_ptr<Fluid> SaturatedSteamFluid::duplicate() const { return duplicate
 void SuperheatedSteamFluid::calculate_density()
 {
     reset_density_unit();
-    set_densities(*this,
-                  densities_over_range(PropertyRange::of(temperature()), PropertyRange::of(pressure()), steam_density));
+    set_densities(
+        *this, densities_over_range(PropertyRange::of(temperature()), PropertyRange::of(pressure()), steam_density));
 }
 
 bool SuperheatedSteamFluid::has_service_problem() const

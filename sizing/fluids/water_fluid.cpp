@@ -11,14 +11,13 @@ namespace korvande {
 void WaterFluid::calculate_density()
 {
     reset_density_unit();
-    set_densities(*this,
-                  densities_over_range(PropertyRange::of(temperature()), PropertyRange::of(pressure()), water_density));
+    set_densities(
+        *this, densities_over_range(PropertyRange::of(temperature()), PropertyRange::of(pressure()), water_density));
 }
 
 void WaterFluid::calculate_viscosity()
 {
-    set_values(viscosity(),
-                    water_viscosities(PropertyRange::of(temperature()), PropertyRange::of(density_triple())));
+    set_values(viscosity(), water_viscosities(PropertyRange::of(temperature()), PropertyRange::of(density_triple())));
 }
 
 double WaterFluid::reynolds_density(double temperature, double pressure) const

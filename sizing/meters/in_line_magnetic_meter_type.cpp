@@ -23,10 +23,7 @@ constexpr std::string_view half_inch_size = "04";
 
 }  // namespace
 
-int InLineMagneticMeterType::model_count() const
-{
-    return static_cast<int>(std::size(in_line_magnetic_sizes));
-}
+int InLineMagneticMeterType::model_count() const { return static_cast<int>(std::size(in_line_magnetic_sizes)); }
 
 std::string InLineMagneticMeterType::column_unit_text(int column) const
 {
@@ -97,7 +94,7 @@ std::span<const OrderCodeRule> InLineMagneticMeterType::order_code_rules() const
 {
     static const std::vector<OrderCodeRule> rules = [] {
         using namespace order_code_terms;
-        return std::vector<OrderCodeRule> {
+        return std::vector<OrderCodeRule>{
             {has_no_code(nominal_size), "Some Nominal Size must be selected."},
             {has_no_code(material), "Some Material must be selected."},
             {is(liner_material, ptfe_liner) & after(nominal_size, largest_ptfe_size),

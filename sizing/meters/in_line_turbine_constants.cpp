@@ -22,8 +22,8 @@ constexpr double viscosity_exponent = 0.25;
 
 // A table flow in actual cubic feet per second, carried to the user's mass or standard volume by
 // the application's own ratio of flow to actual volume flow at one set of conditions.
-Quantity adjustment_at(const Quantity& flow, const Quantity& velocity, const Quantity& volume_adjustment,
-    const Quantity& area)
+Quantity adjustment_at(
+    const Quantity& flow, const Quantity& velocity, const Quantity& volume_adjustment, const Quantity& area)
 {
     return flow.times(volume_adjustment).times(qc::feet_cubed_per_cubic_foot()).divided_by(velocity.times(area));
 }
@@ -51,9 +51,8 @@ InLineTurbineConstants InLineTurbineConstants::prepare(const InLineTurbineApplic
         volume_flow = volume_flow.times(qc::us_gallons_per_cubic_foot());
     c.application_maximum_volume_flow = volume_flow.value();
     c.dp_constant_two = std::log10(volume_flow.value()) * (gas ? gas_flow_exponent : liquid_flow_exponent);
-    c.dp_constant_three = application.fluid_is_water
-        ? 1.0
-        : std::pow(application.specific_gravity, specific_gravity_exponent)
+    c.dp_constant_three = application.fluid_is_water ? 1.0
+                                                     : std::pow(application.specific_gravity, specific_gravity_exponent)
             * std::pow(application.maximum_viscosity, viscosity_exponent);
 
     if (gas)
@@ -139,8 +138,8 @@ double InLineTurbineConstants::maximum_delta_p(const InLineTurbineModelRow& mode
         return std::numeric_limits<double>::quiet_NaN();
     const double exponent = dp_constant_two + model.dp_factor;
     const double x = differential_pressure_conversion_factor.value();
-    const double drop = fluid_is_gas ? exponent * dp_constant_one * x
-                                     : std::pow(dp_constant_one, exponent) * dp_constant_three * x;
+    const double drop
+        = fluid_is_gas ? exponent * dp_constant_one * x : std::pow(dp_constant_one, exponent) * dp_constant_three * x;
     if (!std::isfinite(drop))
         return std::numeric_limits<double>::quiet_NaN();
     return drop < 0.0 ? 0.0 : drop;

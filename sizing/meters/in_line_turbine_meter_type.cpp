@@ -122,8 +122,8 @@ void InLineTurbineMeterType::add_type_notes()
 void InLineTurbineMeterType::create_categories()
 {
     categories_are_for_gas_ = ordered_fluid_is_gas();
-    const auto sequence
-        = categories_are_for_gas_ ? CategorySequenceId::in_line_turbine_gas : CategorySequenceId::in_line_turbine_liquid;
+    const auto sequence = categories_are_for_gas_ ? CategorySequenceId::in_line_turbine_gas
+                                                  : CategorySequenceId::in_line_turbine_liquid;
     for (auto& category : make_categories(sequence, *this))
         append_category(std::move(category));
     register_categories();
@@ -137,22 +137,24 @@ bool InLineTurbineMeterType::categories_ready() const
 std::span<const OrderCodeRule> InLineTurbineMeterType::order_code_rules() const
 {
     using namespace order_code_terms;
-    static const std::vector<OrderCodeRule> both_sets {
+    static const std::vector<OrderCodeRule> both_sets{
         {has_no_code(transducer_size), "There must be some Transducer Size selection."},
         {has_no_code(connection), "There must be some Connection selection."},
     };
-    static const std::vector<OrderCodeRule> gas_rules = concatenated(both_sets, {
-        {is(connection, "MPT") & !between(transducer_size, "06", "10"), "Male NPT works only with models 06-10"},
-        {is(connection, "FPT") & after(transducer_size, "05"), "Female NPT works only with models 01-05"},
-        {before(output, "MPC") & after(transducer_size, "12"), "Outputs RFP and RFA are for models 01-12."},
-        {after(output, "RFA") & before(transducer_size, "13"), "Outputs MPC, PA1, and PAQ are for models 13-17."},
-    });
-    static const std::vector<OrderCodeRule> liquid_rules = concatenated(both_sets, {
-        {is(connection, "MPT") & is(transducer_size, "20"), "Male NPT does not work with model 20"},
-        {is(connection, "FPT") & !is(transducer_size, "20"), "Female NPT works only with model 20"},
-        {is_one_of(temperature_rating, {"40", "80"}) & before(transducer_size, "07"),
-            "400 F and 800 F temperature ratings are available only on models 07-20."},
-    });
+    static const std::vector<OrderCodeRule> gas_rules = concatenated(both_sets,
+        {
+            {is(connection, "MPT") & !between(transducer_size, "06", "10"), "Male NPT works only with models 06-10"},
+            {is(connection, "FPT") & after(transducer_size, "05"), "Female NPT works only with models 01-05"},
+            {before(output, "MPC") & after(transducer_size, "12"), "Outputs RFP and RFA are for models 01-12."},
+            {after(output, "RFA") & before(transducer_size, "13"), "Outputs MPC, PA1, and PAQ are for models 13-17."},
+        });
+    static const std::vector<OrderCodeRule> liquid_rules = concatenated(both_sets,
+        {
+            {is(connection, "MPT") & is(transducer_size, "20"), "Male NPT does not work with model 20"},
+            {is(connection, "FPT") & !is(transducer_size, "20"), "Female NPT works only with model 20"},
+            {is_one_of(temperature_rating, {"40", "80"}) & before(transducer_size, "07"),
+                "400 F and 800 F temperature ratings are available only on models 07-20."},
+        });
     // The lists of the set that was built decide, not the fluid of the moment.
     return categories_are_for_gas_ ? gas_rules : liquid_rules;
 }

@@ -26,10 +26,7 @@ enum InLinePosition {
     dual_sensor = 10,
 };
 
-std::string column_error(int column)
-{
-    return "In-line vortex grid: no column " + std::to_string(column);
-}
+std::string column_error(int column) { return "In-line vortex grid: no column " + std::to_string(column); }
 
 }  // namespace
 
@@ -93,13 +90,14 @@ std::span<const OrderCodeRule> InLineVortexMeterType::order_code_rules() const
     static const std::vector<OrderCodeRule> rules = [] {
         using namespace order_code_terms;
         const auto wafer = is(connection_type, "W");
-        return std::vector<OrderCodeRule> {
+        return std::vector<OrderCodeRule>{
             {has_no_code(wetted_parts), "There must be some Wetted Parts selection."},
             {has_no_code(fluid_type), "Some fluid type must be selected."},
             {has_no_code(line_size), "Some line size must be selected."},
             {has_no_code(connection_type), "Some connection type must be selected."},
             {has_no_code(indicator_totalizer), "Please select either STD or LOC_TOT."},
-            {has_code(approvals) & has_code(integral_vac_input), "Integral Vac input is incompatible with any approval."},
+            {has_code(approvals) & has_code(integral_vac_input),
+                "Integral Vac input is incompatible with any approval."},
             {is(wetted_parts, "Ixo-91") & has_code(dual_sensor), "Dual flowmeter is not compatible with Hastelloy."},
             {is(approvals, "CSA") & has_code(dual_sensor), "Dual flowmeter is not available with CSA approval."},
             {wafer & is(wetted_parts, "Ixo-92"), "There are no wafer connections for Ixo-92 meters."},
@@ -150,8 +148,8 @@ bool InLineVortexMeterModel::is_undersized() const
 double InLineVortexMeterModel::maximum_delta_p() const
 {
     MeterType& type = meter_type();
-    return in_line_vortex_pressure_drop(
-        type.fluid_density()->maximum_value(), type.velocity().maximum_value(), range_.area_ratio, results_are_metric());
+    return in_line_vortex_pressure_drop(type.fluid_density()->maximum_value(), type.velocity().maximum_value(),
+        range_.area_ratio, results_are_metric());
 }
 
 }  // namespace korvande

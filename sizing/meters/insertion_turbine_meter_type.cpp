@@ -24,9 +24,9 @@ struct RotorRow {
     const char* designation;
     const char* model_number_prefix;
     double maximum;
-    double small_linear, small_minimum;    // up to 5.5 in
+    double small_linear, small_minimum;  // up to 5.5 in
     double middle_linear, middle_minimum;  // above 5.5 up to 7.0 in
-    double large_linear, large_minimum;    // above 7.0 in
+    double large_linear, large_minimum;  // above 7.0 in
     const char* description;
 };
 
@@ -184,7 +184,8 @@ const InsertionTurbineMeterRotor* InsertionTurbineMeterType::selected_rotor() co
     const int n = rotor_selection();
     if (n < 1 || n > static_cast<int>(model_array().size()))
         return nullptr;
-    const auto* rotor = static_cast<const InsertionTurbineMeterRotor*>(model_array()[static_cast<std::size_t>(n - 1)].get());
+    const auto* rotor
+        = static_cast<const InsertionTurbineMeterRotor*>(model_array()[static_cast<std::size_t>(n - 1)].get());
     // A grid of the other fluid class, not yet calculated again, holds another rotor there.
     return rotor->rotor_designation() == selected_rotor_designation() ? rotor : nullptr;
 }
@@ -228,16 +229,18 @@ std::span<const OrderCodeRule> InsertionTurbineMeterType::order_code_rules() con
                       bidirectional = bidirectional_position, electronics = electronics_position, approval = 7,
                       pressure_transmitter = 8, temperature_sensor = 9, extended_stem = 10, coil_wires = 11;
         const auto model_600_or_800 = between(model, "RQS-600", "RQS-60S") | between(model, "RQS-800", "RQS-80S");
-        return std::vector<OrderCodeRule> {
+        return std::vector<OrderCodeRule>{
             {has_no_code(model), "Some model must be selected."},
             {has_no_code(connection), "Some connection must be selected."},
             {has_no_code(rotor), "Some rotor must be selected."},
             {is(connection, "2NPT") & !between(model, "RQS-700", "RQS-80S"),
                 "Connection 2NPT only works with models 700, 800, 80S"},
-            {is(connection, "2F150") & before(model, "RQS-700"), "Connection 2F150 does not work with models 600 or 60S."},
+            {is(connection, "2F150") & before(model, "RQS-700"),
+                "Connection 2F150 does not work with models 600 or 60S."},
             {between(connection, "2F300", "2F900") & model_600_or_800,
                 "Connections 2F300, 2F600, and 2F900 only work with models 700, 910, and 960"},
-            {is(connection, "2F1500") & before(model, "RQS-910"), "Connection 2F1500 only works with models 910 and 960."},
+            {is(connection, "2F1500") & before(model, "RQS-910"),
+                "Connection 2F1500 only works with models 910 and 960."},
             {is(connection, "VXX") & after(model, "RQS-60S"), "Connection VXX only works with models 600 and 60S."},
             {between(pressure_transmitter, "100", "200") & between(model, "RQS-800", "RQS-80S"),
                 "Pressure transmitters 100, 150, and 200 do not work with models 800 or 80S."},
@@ -250,7 +253,8 @@ std::span<const OrderCodeRule> InsertionTurbineMeterType::order_code_rules() con
                 "Temperator sensor T23 only works with models 700, 910, and 960."},
             {after(extended_stem, "XX") & before(model, "RQS-700"),
                 "Extended stem options are not available for models 600 or 60S."},
-            {has_code(coil_wires) & !is(model, "RQS-700"), "Pick-up Coil Wires options are only available with model 700."},
+            {has_code(coil_wires) & !is(model, "RQS-700"),
+                "Pick-up Coil Wires options are only available with model 700."},
             {is(rotor, "G6") & has_code(bidirectional), "Rotor G6 is not available for bidirectional meters."},
             {is(electronics, "LOC-TOT") & has_code(bidirectional), "LOC_TOT electronics are unidirectional only."},
             {has_code(approval) & has_code(electronics) & !is(electronics, "LOC-TOT"),

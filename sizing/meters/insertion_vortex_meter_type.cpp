@@ -23,10 +23,7 @@ enum InsertionPosition {
     integral_vac_input = 8,
 };
 
-std::string column_error(int column)
-{
-    return "Insertion vortex grid: no column " + std::to_string(column);
-}
+std::string column_error(int column) { return "Insertion vortex grid: no column " + std::to_string(column); }
 
 }  // namespace
 
@@ -85,7 +82,7 @@ std::span<const OrderCodeRule> InsertionVortexMeterType::order_code_rules() cons
         const auto group_800 = is_one_of(model, {"Q-Rod-800", "Q-Rod-80S"});
         const auto group_910 = is_one_of(model, {"Q-Rod-910", "Q-Rod-960"});
         const auto vac_input = has_code(integral_vac_input);
-        return std::vector<OrderCodeRule> {
+        return std::vector<OrderCodeRule>{
             {has_no_code(model), "Some model must be selected."},
             {has_no_code(connection), "Some connection must be selected."},
             {is(connection, "2NPT") & (group_600 | group_910), "2NPT works only with models 700, 800 and 80S."},

@@ -36,7 +36,7 @@ void MeterType::make()
         throw KorvandeError("MeterType::make: " + std::to_string(columns) + " grid columns");
     if (categories < 0 || categories > maximum_category_count)
         throw KorvandeError("MeterType::make: " + std::to_string(categories) + " order-code categories, at most "
-                            + std::to_string(maximum_category_count) + " fit the screen");
+            + std::to_string(maximum_category_count) + " fit the screen");
     for (auto& row : model_grid_data_)
         row.assign(static_cast<std::size_t>(columns), std::string());
     column_heading_array_.assign(static_cast<std::size_t>(columns), std::string());
@@ -59,10 +59,7 @@ void MeterType::calculate()
     }
 }
 
-void MeterType::add_no_models_note()
-{
-    add_meter_type_note("According to model requirements, no models are valid.");
-}
+void MeterType::add_no_models_note() { add_meter_type_note("According to model requirements, no models are valid."); }
 
 void MeterType::set_column_heading(int column, std::string text)
 {
@@ -78,16 +75,13 @@ void MeterType::append_model(std::unique_ptr<MeterModel> model)
 
 // ---- Model grid ----
 
-int MeterType::grid_row_count() const
-{
-    return std::min(model_count() + 2, maximum_grid_row_count);
-}
+int MeterType::grid_row_count() const { return std::min(model_count() + 2, maximum_grid_row_count); }
 
 std::size_t MeterType::checked_column(int column) const
 {
     if (column < 1 || column > static_cast<int>(column_heading_array_.size()))
-        throw KorvandeError("MeterType: grid column " + std::to_string(column) + " of "
-                            + std::to_string(column_heading_array_.size()));
+        throw KorvandeError(
+            "MeterType: grid column " + std::to_string(column) + " of " + std::to_string(column_heading_array_.size()));
     return static_cast<std::size_t>(column - 1);
 }
 
@@ -125,7 +119,8 @@ void MeterType::load_model_grid(MeterTypeScreen& screen)
     int const valid_count = static_cast<int>(valid_model_array_.size());
     int const model_rows = grid_row_count() - 2;
     int const h = model_rows / 2;
-    int first = last_undersized + (model_rows - h) < valid_count ? last_undersized - h + 1 : valid_count - model_rows + 1;
+    int first
+        = last_undersized + (model_rows - h) < valid_count ? last_undersized - h + 1 : valid_count - model_rows + 1;
     if (first < 1)
         first = 1;
 
@@ -149,10 +144,7 @@ void MeterType::unload(MeterTypeScreen* screen)
 
 // ---- Categories and order code ----
 
-void MeterType::build_categories()
-{
-    settle_categories(true);
-}
+void MeterType::build_categories() { settle_categories(true); }
 
 void MeterType::apply_pending_order_list()
 {
@@ -193,7 +185,8 @@ void MeterType::append_category(std::unique_ptr<ModelSpecificationCategory> cate
     if (!category)
         throw KorvandeError("MeterType::append_category: no category");
     if (static_cast<int>(category_array_.size()) >= category_count())
-        throw KorvandeError("MeterType::append_category: more than " + std::to_string(category_count()) + " categories");
+        throw KorvandeError(
+            "MeterType::append_category: more than " + std::to_string(category_count()) + " categories");
     category_array_.push_back(std::move(category));
 }
 
@@ -214,7 +207,8 @@ void MeterType::register_categories()
 
 void MeterType::apply_order_selection()
 {
-    int const count = std::min(static_cast<int>(category_array_.size()), static_cast<int>(order_selection_array_.size()));
+    int const count
+        = std::min(static_cast<int>(category_array_.size()), static_cast<int>(order_selection_array_.size()));
     for (int i = 1; i <= count; ++i) {
         ModelSpecificationCategory& category = category_at(i);
         int const n = order_selection_array_[static_cast<std::size_t>(i - 1)];
@@ -233,7 +227,7 @@ void MeterType::record_category_selection(int number, int position)
 {
     if (position < 1 || position > static_cast<int>(order_selection_array_.size()))
         throw KorvandeError("MeterType::record_category_selection: position " + std::to_string(position) + " of "
-                            + std::to_string(order_selection_array_.size()));
+            + std::to_string(order_selection_array_.size()));
     order_selection_array_[static_cast<std::size_t>(position - 1)] = number;
 }
 
@@ -337,10 +331,7 @@ NotificationsList& MeterType::compatibility_exceptions()
     return list;
 }
 
-void MeterType::add_meter_type_note(std::string text)
-{
-    meter_type_notes().add_message(std::move(text));
-}
+void MeterType::add_meter_type_note(std::string text) { meter_type_notes().add_message(std::move(text)); }
 
 void MeterType::add_blocking_note(std::string text)
 {
@@ -358,29 +349,18 @@ void MeterType::add_compatibility_exception(std::string text)
 ModelSpecificationCategory& MeterType::category_at(int i) const
 {
     if (i < 1 || i > static_cast<int>(category_array_.size()))
-        throw KorvandeError("MeterType: category " + std::to_string(i) + " of " + std::to_string(category_array_.size()));
+        throw KorvandeError(
+            "MeterType: category " + std::to_string(i) + " of " + std::to_string(category_array_.size()));
     return *category_array_[static_cast<std::size_t>(i - 1)];
 }
 
-int MeterType::category_selection(int i) const
-{
-    return category_at(i).selected_option_number();
-}
+int MeterType::category_selection(int i) const { return category_at(i).selected_option_number(); }
 
-bool MeterType::category_code_is(int i, std::string_view code) const
-{
-    return category_at(i).code_is(code);
-}
+bool MeterType::category_code_is(int i, std::string_view code) const { return category_at(i).code_is(code); }
 
-bool MeterType::is_category_unselected(int i) const
-{
-    return !category_at(i).has_code();
-}
+bool MeterType::is_category_unselected(int i) const { return !category_at(i).has_code(); }
 
-int MeterType::category_code_position(int i, std::string_view code) const
-{
-    return category_at(i).code_position(code);
-}
+int MeterType::category_code_position(int i, std::string_view code) const { return category_at(i).code_position(code); }
 
 bool MeterType::category_selection_before(int i, std::string_view code) const
 {

@@ -66,7 +66,8 @@ public:
     // Two heading rows and up to six model rows.
     static constexpr int maximum_grid_row_count = 8;
 
-    template <class T> static std::unique_ptr<T> create(ZavoOrder* order)
+    template <class T>
+    static std::unique_ptr<T> create(ZavoOrder* order)
     {
         auto meter_type = std::make_unique<T>(order);
         meter_type->make();

@@ -34,45 +34,21 @@ SizingSpecification& MeterType::sizing_specification() const
     return *zavo_order_->sizing_specification();
 }
 
-bool MeterType::results_are_metric() const
-{
-    return sizing_specification().results_are_metric();
-}
+bool MeterType::results_are_metric() const { return sizing_specification().results_are_metric(); }
 
-CustomerApplication& MeterType::calculated_application() const
-{
-    return SizingSpecification::calculated_application();
-}
+CustomerApplication& MeterType::calculated_application() const { return SizingSpecification::calculated_application(); }
 
-Pipe& MeterType::pipe() const
-{
-    return calculated_application().pipe();
-}
+Pipe& MeterType::pipe() const { return calculated_application().pipe(); }
 
-TripleTemperature& MeterType::temperature() const
-{
-    return calculated_application().temperature();
-}
+TripleTemperature& MeterType::temperature() const { return calculated_application().temperature(); }
 
-TriplePressure& MeterType::pressure() const
-{
-    return calculated_application().pressure();
-}
+TriplePressure& MeterType::pressure() const { return calculated_application().pressure(); }
 
-TripleFlowRate& MeterType::flow_rate() const
-{
-    return calculated_application().flow_rate();
-}
+TripleFlowRate& MeterType::flow_rate() const { return calculated_application().flow_rate(); }
 
-TripleFlowRate& MeterType::velocity() const
-{
-    return calculated_application().velocity();
-}
+TripleFlowRate& MeterType::velocity() const { return calculated_application().velocity(); }
 
-PublicTripleMeasure& MeterType::reynolds_number() const
-{
-    return calculated_application().reynolds_number();
-}
+PublicTripleMeasure& MeterType::reynolds_number() const { return calculated_application().reynolds_number(); }
 
 Fluid& MeterType::fluid() const
 {
@@ -97,65 +73,29 @@ bool MeterType::application_is_computable() const
         && std::isfinite(density->minimum_value()) && std::isfinite(density->maximum_value());
 }
 
-std::unique_ptr<TripleDensity> MeterType::fluid_density() const
-{
-    return fluid().density();
-}
+std::unique_ptr<TripleDensity> MeterType::fluid_density() const { return fluid().density(); }
 
-Viscosity& MeterType::fluid_viscosity() const
-{
-    return fluid().viscosity();
-}
+Viscosity& MeterType::fluid_viscosity() const { return fluid().viscosity(); }
 
-bool MeterType::fluid_is_gas() const
-{
-    return fluid().is_gas();
-}
+bool MeterType::fluid_is_gas() const { return fluid().is_gas(); }
 
-bool MeterType::fluid_is_liquid() const
-{
-    return fluid().is_liquid();
-}
+bool MeterType::fluid_is_liquid() const { return fluid().is_liquid(); }
 
-double MeterType::pipe_inside_diameter() const
-{
-    return pipe().inside_diameter_value();
-}
+double MeterType::pipe_inside_diameter() const { return pipe().inside_diameter_value(); }
 
-Quantity MeterType::pipe_inside_diameter_quantity() const
-{
-    return pipe().inside_diameter()->quantity();
-}
+Quantity MeterType::pipe_inside_diameter_quantity() const { return pipe().inside_diameter()->quantity(); }
 
-Quantity MeterType::pipe_area() const
-{
-    return pipe().cross_section().area()->quantity();
-}
+Quantity MeterType::pipe_area() const { return pipe().cross_section().area()->quantity(); }
 
-double MeterType::pipe_cross_section_area() const
-{
-    return pipe().cross_section().area()->value();
-}
+double MeterType::pipe_cross_section_area() const { return pipe().cross_section().area()->value(); }
 
-bool MeterType::flow_unit_is_mass() const
-{
-    return flow_rate().flow_type() == FlowRate::mass_or_standard_volume_flow;
-}
+bool MeterType::flow_unit_is_mass() const { return flow_rate().flow_type() == FlowRate::mass_or_standard_volume_flow; }
 
-bool MeterType::flow_unit_is_volume() const
-{
-    return flow_rate().flow_type() == FlowRate::actual_volume_flow;
-}
+bool MeterType::flow_unit_is_volume() const { return flow_rate().flow_type() == FlowRate::actual_volume_flow; }
 
-bool MeterType::flow_unit_is_velocity() const
-{
-    return flow_rate().flow_type() == FlowRate::length_flow;
-}
+bool MeterType::flow_unit_is_velocity() const { return flow_rate().flow_type() == FlowRate::length_flow; }
 
-bool MeterType::flow_unit_is_metric() const
-{
-    return flow_rate().numerator_measure_type() == FlowRate::metric_units;
-}
+bool MeterType::flow_unit_is_metric() const { return flow_rate().numerator_measure_type() == FlowRate::metric_units; }
 
 bool MeterType::ordered_fluid_is_gas() const
 {
@@ -163,20 +103,11 @@ bool MeterType::ordered_fluid_is_gas() const
     return fluid != nullptr && fluid->is_gas();
 }
 
-bool MeterModel::results_are_metric() const
-{
-    return meter_type_->results_are_metric();
-}
+bool MeterModel::results_are_metric() const { return meter_type_->results_are_metric(); }
 
-bool MeterModel::fluid_is_gas() const
-{
-    return meter_type_->fluid_is_gas();
-}
+bool MeterModel::fluid_is_gas() const { return meter_type_->fluid_is_gas(); }
 
-bool MeterModel::flow_unit_is_metric() const
-{
-    return meter_type_->flow_unit_is_metric();
-}
+bool MeterModel::flow_unit_is_metric() const { return meter_type_->flow_unit_is_metric(); }
 
 // ---- Service conditions ----
 
@@ -194,27 +125,27 @@ void MeterType::check_service_conditions()
 
     if (minimum_temperature_limit() > temperature().minimum_value())
         add_blocking_note("The minimum process temperature is too low for this meter type; it must be at least "
-                          + limit(minimum_temperature_limit()) + " degrees F.");
+            + limit(minimum_temperature_limit()) + " degrees F.");
     if (maximum_temperature_limit() < temperature().maximum_value())
         add_blocking_note("The maximum process temperature is too high for this meter type; it may be no greater than "
-                          + limit(maximum_temperature_limit()) + " degrees F.");
+            + limit(maximum_temperature_limit()) + " degrees F.");
     if (maximum_pressure_limit() < pressure().maximum_value())
         add_blocking_note("The maximum process pressure is too high for this meter type; it may be no greater than "
-                          + limit(maximum_pressure_limit()) + " psia.");
+            + limit(maximum_pressure_limit()) + " psia.");
     if (has_pipe_size_limit() && minimum_pipe_inside_diameter() > pipe_inside_diameter())
         add_blocking_note("The pipe is too small for the meter type; inside diameter must be at least "
-                          + limit(minimum_pipe_inside_diameter()) + " inches.");
+            + limit(minimum_pipe_inside_diameter()) + " inches.");
     if (has_viscosity_limit() && maximum_viscosity_limit() < fluid_viscosity().maximum_value())
         add_blocking_note("Maximum fluid viscosity is too high for this meter type; it may be no greater than "
-                          + limit(maximum_viscosity_limit()) + " centipoise.");
+            + limit(maximum_viscosity_limit()) + " centipoise.");
     if (fluid_is_gas() && is_liquid_only())
         add_blocking_note("This meter type will not work for gas applications.");
     if (fluid().has_service_problem())
         add_blocking_note(fluid().service_problem_message());
 
     if (model_display_permitted_) {
-        predicted_valid_model_count_ = static_cast<int>(
-            std::count_if(model_array_.begin(), model_array_.end(), [](const auto& model) { return model->is_valid(); }));
+        predicted_valid_model_count_ = static_cast<int>(std::count_if(
+            model_array_.begin(), model_array_.end(), [](const auto& model) { return model->is_valid(); }));
         if (predicted_valid_model_count_ == 0)
             add_no_models_note();
     }

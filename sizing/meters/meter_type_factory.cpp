@@ -31,7 +31,8 @@ using meter_group_constants::meter_group_two;
 
 constexpr std::string_view service_conditions_only_name = "Service Conditions Only";
 
-template <class T> std::unique_ptr<MeterType> make_technology(ZavoOrder* order)
+template <class T>
+std::unique_ptr<MeterType> make_technology(ZavoOrder* order)
 {
     return MeterType::create<T>(order);
 }
@@ -45,7 +46,7 @@ struct Technology {
 };
 
 // The technologies in list order: option numbers 1 to 9 mean the same in every edition.
-constexpr std::array<Technology, 9> technologies {{
+constexpr std::array<Technology, 9> technologies{{
     {service_conditions_only_name, false, &make_technology<ServiceConditionsOnlyMeterType>},
     {"In-Line Vortex", false, &make_technology<InLineVortexMeterType>},
     {"Insertion Vortex", false, &make_technology<InsertionVortexMeterType>},
@@ -57,8 +58,8 @@ constexpr std::array<Technology, 9> technologies {{
     {"Single Tube Mass Meter", true, &make_technology<SingleTubeMassMeterType>},
 }};
 
-constexpr int group_two_count = static_cast<int>(std::count_if(
-    technologies.begin(), technologies.end(), [](const Technology& t) { return !t.group_one_only; }));
+constexpr int group_two_count = static_cast<int>(
+    std::count_if(technologies.begin(), technologies.end(), [](const Technology& t) { return !t.group_one_only; }));
 
 std::map<std::string, MeterTypeFactory::Maker, std::less<>>& makers_for_testing()
 {
@@ -92,10 +93,7 @@ MeterTypeFactory::MeterTypeFactory(ZavoOrder& order)
 
 MeterTypeFactory::~MeterTypeFactory() = default;
 
-const Package* MeterTypeFactory::package()
-{
-    return PackageInfo::package();
-}
+const Package* MeterTypeFactory::package() { return PackageInfo::package(); }
 
 int MeterTypeFactory::meter_list_option_count() const
 {

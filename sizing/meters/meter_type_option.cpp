@@ -28,10 +28,7 @@ const MeterTypeList& MeterTypeList::shared(MeterTypeFactory* factory)
     return *list;
 }
 
-void MeterTypeList::reset_shared_for_testing()
-{
-    shared_list().reset();
-}
+void MeterTypeList::reset_shared_for_testing() { shared_list().reset(); }
 
 MeterTypeList::MeterTypeList(MeterTypeFactory& factory)
     : factory_(&factory)
@@ -39,10 +36,7 @@ MeterTypeList::MeterTypeList(MeterTypeFactory& factory)
 {
 }
 
-void MeterTypeList::fill_options()
-{
-    factory_->fill_meter_type_list(*this);
-}
+void MeterTypeList::fill_options() { factory_->fill_meter_type_list(*this); }
 
 MeterTypeOption::MeterTypeOption(MeterTypeFactory& factory)
     : factory_(&factory)

@@ -31,8 +31,8 @@ constexpr PositiveDisplacementModelRow piston_model_rows[] = {
     {0.48, 476.0, 30.0, 30000.0, {{1854, 7.2675, -0.99985, 0, 0}, {209, 2.6294, 1.7182, -0.39731, 0}}, 2},
 };
 
-constexpr PositiveDisplacementLimits helix_limits {-40, 800, 3515, 100000};
-constexpr PositiveDisplacementLimits piston_limits {-40, 500, 3015, 30000};
+constexpr PositiveDisplacementLimits helix_limits{-40, 800, 3515, 100000};
+constexpr PositiveDisplacementLimits piston_limits{-40, 500, 3015, 30000};
 
 bool is_piston(PositiveDisplacementKind kind) { return kind == PositiveDisplacementKind::piston; }
 
@@ -138,20 +138,21 @@ std::span<const OrderCodeRule> positive_displacement_order_code_rules(PositiveDi
     // 6 heating port (helix only).
     constexpr int transducer = 1, pressure_rating = 2, temperature_rating = 3, output_signal = 4, o_rings = 5,
                   heating_port = 6;
-    static const std::vector<OrderCodeRule> piston_rules {
+    static const std::vector<OrderCodeRule> piston_rules{
         {has_no_code(transducer), "Some transducer must be selected."},
         {has_no_code(output_signal), "Some output signal option must be selected."},
     };
-    static const std::vector<OrderCodeRule> helix_rules = concatenated(piston_rules, {
-        {is(pressure_rating, "3500") & after(transducer, "PDH-25"),
-            "Pressure rating 3500 only works with sizes 1.5 and 2.5 inch."},
-        {is(temperature_rating, "800") & after(transducer, "PDH-40"),
-            "Temperature rating 800 only works with sizes 1.5 through 4 inch."},
-        {after(o_rings, "T") & after(transducer, "PDH-40"),
-            "Fluoraz and metal O-rings only work with sizes 1.5 through 4 inch."},
-        {is(heating_port, "HB") & after(transducer, "PDH-40"),
-            "The heating port only works with sizes 1.5 through 4 inch."},
-    });
+    static const std::vector<OrderCodeRule> helix_rules = concatenated(piston_rules,
+        {
+            {is(pressure_rating, "3500") & after(transducer, "PDH-25"),
+                "Pressure rating 3500 only works with sizes 1.5 and 2.5 inch."},
+            {is(temperature_rating, "800") & after(transducer, "PDH-40"),
+                "Temperature rating 800 only works with sizes 1.5 through 4 inch."},
+            {after(o_rings, "T") & after(transducer, "PDH-40"),
+                "Fluoraz and metal O-rings only work with sizes 1.5 through 4 inch."},
+            {is(heating_port, "HB") & after(transducer, "PDH-40"),
+                "The heating port only works with sizes 1.5 through 4 inch."},
+        });
     return is_piston(kind) ? piston_rules : helix_rules;
 }
 

@@ -45,8 +45,8 @@ struct PositiveDisplacementModelRow {
 struct PositiveDisplacementLimits {
     double minimum_temperature;  // degF
     double maximum_temperature;  // degF
-    double maximum_pressure;     // psia
-    double maximum_viscosity;    // cP
+    double maximum_pressure;  // psia
+    double maximum_viscosity;  // cP
 };
 
 std::span<const PositiveDisplacementModelRow> positive_displacement_models(PositiveDisplacementKind kind);
@@ -65,19 +65,19 @@ struct PositiveDisplacementApplication {
     // second (length); not used for mass and standard volumes.
     double unit_quantity = 0.0;
     double pipe_cross_section_area = 0.0;  // square inches
-    double maximum_flow = 0.0;             // application unit
-    double maximum_velocity = 0.0;         // ft/s
-    double maximum_viscosity = 0.0;        // cP
+    double maximum_flow = 0.0;  // application unit
+    double maximum_velocity = 0.0;  // ft/s
+    double maximum_viscosity = 0.0;  // cP
 };
 
 // The working constants of one calculation.
 struct PositiveDisplacementConstants {
     double volume_adjustment_factor = 0.0;  // cubic feet per catalogue volume unit
-    double time_conversion_factor = 0.0;    // seconds per catalogue time unit
-    double flow_adjustment_factor = 0.0;    // application flow unit per catalogue flow unit
-    double viscosity_factor_b = 0.0;        // L
-    double viscosity_factor_c = 0.0;        // L^2
-    double viscosity_factor_d = 0.0;        // L^3
+    double time_conversion_factor = 0.0;  // seconds per catalogue time unit
+    double flow_adjustment_factor = 0.0;  // application flow unit per catalogue flow unit
+    double viscosity_factor_b = 0.0;  // L
+    double viscosity_factor_c = 0.0;  // L^2
+    double viscosity_factor_d = 0.0;  // L^3
     bool uses_metric_catalogue = false;
 };
 

@@ -40,9 +40,9 @@ void PositiveDisplacementMeterType::build_models()
     set_column_heading(4, "NOM DELTA P");
     const auto rows = positive_displacement_models(kind_);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        append_model(std::make_unique<PositiveDisplacementMeterModel>(*this,
-            positive_displacement_model_designation(kind_, i),
-            positive_displacement_flows(rows[i], constants_, maximum_viscosity_)));
+        append_model(
+            std::make_unique<PositiveDisplacementMeterModel>(*this, positive_displacement_model_designation(kind_, i),
+                positive_displacement_flows(rows[i], constants_, maximum_viscosity_)));
     }
 }
 

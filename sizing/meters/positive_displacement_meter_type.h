@@ -69,8 +69,8 @@ public:
 // One transducer of the grid. Always valid unless a flow cannot be computed.
 class PositiveDisplacementMeterModel final : public MeterModel {
 public:
-    PositiveDisplacementMeterModel(MeterType& meter_type, std::string_view designation,
-        const PositiveDisplacementFlows& flows);
+    PositiveDisplacementMeterModel(
+        MeterType& meter_type, std::string_view designation, const PositiveDisplacementFlows& flows);
 
     const std::string& model_designation() const { return model_designation_; }
     // In the application's flow-rate unit.

@@ -20,7 +20,7 @@ constexpr SingleTubeMassModelRow model_rows[] = {
     {"1 1/2", "DI-40", 2000.0, 13.23, 8200, 0.000000058, 0.799, 1.24, 0.00000084},
 };
 
-constexpr SingleTubeMassLimits limits {-60, 355, 7250, 6.2, 180};
+constexpr SingleTubeMassLimits limits{-60, 355, 7250, 6.2, 180};
 
 // Base accuracy in percent, and the part of the range below which the zero stability counts.
 constexpr double base_accuracy = 0.15;
@@ -71,8 +71,8 @@ SingleTubeMassConstants single_tube_mass_constants(const SingleTubeMassApplicati
     k.density_factor = application.maximum_density * qc::cubic_feet_per_cubic_meter().value() / pounds_per_kilogram;
     k.viscosity_factor = application.maximum_viscosity / application.specific_gravity;
     k.reynolds_constant_factor = k.qm_factor / (k.density_factor * k.viscosity_factor);
-    k.dp_constant_factor = std::pow(k.qm_factor, 1.75) * std::pow(k.viscosity_factor, 0.25)
-        / std::pow(k.density_factor, 0.75);
+    k.dp_constant_factor
+        = std::pow(k.qm_factor, 1.75) * std::pow(k.viscosity_factor, 0.25) / std::pow(k.density_factor, 0.75);
     k.customer_minimum_flow = application.minimum_flow * k.flow_rate_conversion_factor * minutes_per_hour;
     k.minimum_flow = application.minimum_flow;
     return k;
@@ -92,10 +92,9 @@ SingleTubeMassSizing single_tube_mass_sizing(const SingleTubeMassModelRow& row, 
         s.accuracy = base_accuracy;
     }
     s.reynolds_break_point = k.reynolds_constant_factor * row.reynolds_factor;
-    const double bar = s.reynolds_break_point >= laminar_reynolds_limit
-        ? row.pressure_drop_kt * k.dp_constant_factor
-        : row.pressure_drop_kl * std::pow(k.qm_factor, row.pressure_drop_b)
-            * std::pow(k.viscosity_factor, row.pressure_drop_a);
+    const double bar = s.reynolds_break_point >= laminar_reynolds_limit ? row.pressure_drop_kt * k.dp_constant_factor
+                                                                        : row.pressure_drop_kl
+            * std::pow(k.qm_factor, row.pressure_drop_b) * std::pow(k.viscosity_factor, row.pressure_drop_a);
     s.differential_pressure = bar * k.differential_pressure_conversion_factor;
     s.is_valid = std::isfinite(s.max_flow_customer) && std::isfinite(s.linear_flow_customer)
         && std::isfinite(s.differential_pressure);
@@ -128,14 +127,15 @@ std::span<const OrderCodeRule> single_tube_mass_order_code_rules()
         const std::string threaded_labels = first_label + " or " + second_label + ".";
         const auto threaded_size = before(meter_size, "DI-6");
         const auto smallest_size = is(meter_size, smallest);
-        return std::vector<OrderCodeRule> {
+        return std::vector<OrderCodeRule>{
             {has_no_code(meter_size), "Some meter size must be selected."},
             {has_code(pipe_thread) & after(meter_size, second),
                 "Pipe threads are only available for " + first_label + " and " + second_label + "."},
             {has_code(flange) & threaded_size, "Flange selections are not available for " + threaded_labels},
             {has_code(sanitary_clamp) & threaded_size,
                 "Sanitary clamp selections are not available for " + threaded_labels},
-            {after(contact_faces, "A") & threaded_size, "Flange contact faces are not available for " + threaded_labels},
+            {after(contact_faces, "A") & threaded_size,
+                "Flange contact faces are not available for " + threaded_labels},
             {is(heated_sensor, "2") & smallest_size,
                 "Flange heating connection is not available for " + first_label + "."},
             {is(flow_calibration, "B") & smallest_size,

@@ -32,9 +32,9 @@ struct SingleTubeMassModelRow {
 struct SingleTubeMassLimits {
     double minimum_temperature;  // degF
     double maximum_temperature;  // degF
-    double maximum_pressure;     // psia
-    double minimum_density;      // lb/ft3
-    double maximum_density;      // lb/ft3
+    double maximum_pressure;  // psia
+    double minimum_density;  // lb/ft3
+    double maximum_density;  // lb/ft3
 };
 
 std::span<const SingleTubeMassModelRow> single_tube_mass_models();
@@ -85,7 +85,8 @@ struct SingleTubeMassSizing {
     bool is_valid = false;
 };
 
-SingleTubeMassSizing single_tube_mass_sizing(const SingleTubeMassModelRow& row, const SingleTubeMassConstants& constants);
+SingleTubeMassSizing single_tube_mass_sizing(
+    const SingleTubeMassModelRow& row, const SingleTubeMassConstants& constants);
 
 // The notes of the density window (they do not block the grid).
 std::vector<std::string> single_tube_mass_density_notes(double minimum_density, double maximum_density);

@@ -46,7 +46,8 @@ private:
 // smallest size.
 class SingleTubeMassMeterModel final : public MeterModel {
 public:
-    SingleTubeMassMeterModel(MeterType& meter_type, const SingleTubeMassModelRow& row, const SingleTubeMassSizing& sizing);
+    SingleTubeMassMeterModel(
+        MeterType& meter_type, const SingleTubeMassModelRow& row, const SingleTubeMassSizing& sizing);
 
     const SingleTubeMassModelRow& row() const { return *row_; }
     const SingleTubeMassSizing& sizing() const { return sizing_; }

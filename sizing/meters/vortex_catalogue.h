@@ -20,7 +20,7 @@ struct InLineVortexSize {
     double inside_diameter;
 };
 
-inline constexpr std::array<InLineVortexSize, 10> in_line_vortex_sizes {{
+inline constexpr std::array<InLineVortexSize, 10> in_line_vortex_sizes{{
     {"1/2  ", "DN15", 0.546},
     {"1    ", "DN25", 0.957},
     {"1 1/2", "DN40", 1.5},
@@ -48,13 +48,13 @@ inline constexpr double in_line_maximum_reynolds = 7000000.0;
 // Pressure drop: psi per (lb/ft3 x (ft/s)^2).
 inline constexpr double in_line_pressure_drop_coefficient = 0.000267;
 
-inline constexpr std::array<std::string_view, 4> in_line_column_headings {
+inline constexpr std::array<std::string_view, 4> in_line_column_headings{
     "SIZE", "MIN FLOW", "MAX FLOW", "MAX DELTA P*"};
 inline constexpr std::string_view in_line_size_unit_text = "inches";
 inline constexpr std::string_view in_line_footnote_start = "Max Delta P is at maximum flow rate: ";
 // Two blanks after "qualify." are the product's text.
-inline constexpr std::string_view in_line_no_models_start =
-    "No models qualify.  The smallest model, 1/2 inch, has a maximum flow rate of ";
+inline constexpr std::string_view in_line_no_models_start
+    = "No models qualify.  The smallest model, 1/2 inch, has a maximum flow rate of ";
 
 // ---- Insertion vortex ----
 
@@ -72,7 +72,7 @@ inline constexpr double insertion_gas_maximum_velocity_cap = 300.0;
 inline constexpr double insertion_minimum_reynolds = 20000.0;
 
 // "MIN_FLOW" and "MAX_FLOW" with underscores are the product's headings.
-inline constexpr std::array<std::string_view, 3> insertion_column_headings {"MIN_FLOW", "MAX_FLOW", "MAX DELTA P"};
+inline constexpr std::array<std::string_view, 3> insertion_column_headings{"MIN_FLOW", "MAX_FLOW", "MAX DELTA P"};
 inline constexpr std::string_view insertion_pressure_drop_text = "negligible";
 
 }  // namespace VortexCatalogue

@@ -58,7 +58,8 @@ InLineVortexSizeRange in_line_vortex_size_range(double inside_diameter, const In
 double in_line_vortex_pressure_drop(double maximum_density, double maximum_velocity, double area_ratio, bool metric)
 {
     double const bore_velocity = maximum_velocity / area_ratio;
-    double const psi = VortexCatalogue::in_line_pressure_drop_coefficient * maximum_density * (bore_velocity * bore_velocity);
+    double const psi
+        = VortexCatalogue::in_line_pressure_drop_coefficient * maximum_density * (bore_velocity * bore_velocity);
     return metric ? psi / QuantityConstants::psi_per_bar().value() : psi;
 }
 
@@ -67,8 +68,9 @@ double insertion_vortex_maximum_velocity(bool fluid_is_liquid, double minimum_ve
     if (fluid_is_liquid)
         return VortexCatalogue::insertion_liquid_maximum_velocity;
     double const x = VortexCatalogue::insertion_gas_velocity_span * minimum_velocity;
-    return x < VortexCatalogue::insertion_gas_maximum_velocity_cap ? x
-                                                                   : VortexCatalogue::insertion_gas_maximum_velocity_cap;
+    return x < VortexCatalogue::insertion_gas_maximum_velocity_cap
+        ? x
+        : VortexCatalogue::insertion_gas_maximum_velocity_cap;
 }
 
 InsertionVortexFlowRange insertion_vortex_flow_range(
@@ -81,7 +83,7 @@ InsertionVortexFlowRange insertion_vortex_flow_range(
     bool const minimum_flowing = is_flowing(c.minimum_velocity);
     r.flow_minimum = minimum_flowing ? m * c.minimum_flow / c.minimum_velocity : not_computable;
     r.flow_maximum = is_flowing(c.maximum_velocity) ? c.maximum_flow * probe_maximum_velocity / c.maximum_velocity
-                                                     : not_computable;
+                                                    : not_computable;
     double const reynolds_at_minimum = minimum_flowing ? c.minimum_reynolds * m / c.minimum_velocity : not_computable;
     if (reynolds_at_minimum < VortexCatalogue::insertion_minimum_reynolds)
         r.flow_minimum = r.flow_minimum * VortexCatalogue::insertion_minimum_reynolds / reynolds_at_minimum;

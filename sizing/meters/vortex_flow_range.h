@@ -19,14 +19,14 @@ double in_line_vortex_maximum_velocity(bool fluid_is_liquid);
 
 // What one in-line size meets in the application.
 struct InLineVortexConditions {
-    double pipe_inside_diameter = 0.0;     // in
+    double pipe_inside_diameter = 0.0;  // in
     double pipe_cross_section_area = 0.0;  // in2
-    double minimum_flow = 0.0;             // user's unit
+    double minimum_flow = 0.0;  // user's unit
     double maximum_flow = 0.0;
-    double minimum_reynolds = 0.0;         // in the pipe
+    double minimum_reynolds = 0.0;  // in the pipe
     double maximum_reynolds = 0.0;
-    double minimum_velocity_ratio = 0.0;   // vortex minimum velocity / application minimum velocity
-    double maximum_velocity_ratio = 0.0;   // bore maximum velocity / application maximum velocity
+    double minimum_velocity_ratio = 0.0;  // vortex minimum velocity / application minimum velocity
+    double maximum_velocity_ratio = 0.0;  // bore maximum velocity / application maximum velocity
 };
 
 struct InLineVortexSizeRange {

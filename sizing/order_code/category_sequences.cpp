@@ -43,7 +43,10 @@ constexpr CategoryDefinition named(Class category_class)
     return {found.category_name, category_class, found.list};
 }
 
-constexpr CategoryDefinition common(std::string_view name, Id list) { return {name, Class::common_model_category, list}; }
+constexpr CategoryDefinition common(std::string_view name, Id list)
+{
+    return {name, Class::common_model_category, list};
+}
 
 constexpr CategoryDefinition one_option(std::string_view name, OrderCodeEntry entry)
 {
@@ -60,7 +63,10 @@ constexpr CategoryDefinition two_option(std::string_view name, OrderCodeEntry fi
     return {name, Class::two_option_category, std::nullopt, {first, second}, 2};
 }
 
-constexpr CategoryDefinition rotor(std::string_view name) { return {name, Class::insertion_turbine_rotor_category, std::nullopt}; }
+constexpr CategoryDefinition rotor(std::string_view name)
+{
+    return {name, Class::insertion_turbine_rotor_category, std::nullopt};
+}
 
 constexpr CategoryDefinition in_line_vortex[] = {
     named(Class::wetted_parts_category),
@@ -68,7 +74,8 @@ constexpr CategoryDefinition in_line_vortex[] = {
     named(Class::line_size_category),
     two_option("Connection Type", {"Wafer", "W"}, {"Flange", "F"}),
     named(Class::connection_rating_category),
-    two_option("Indicator/Totalizer", {"No indicator/totalizer option", "STD"}, {"Local Indicator/Totalizer", "LOC-TOT"}),
+    two_option(
+        "Indicator/Totalizer", {"No indicator/totalizer option", "STD"}, {"Local Indicator/Totalizer", "LOC-TOT"}),
     named(Class::approvals_category),
     named(Class::remote_mount_category),
     named(Class::integral_vac_input_category),
@@ -191,12 +198,21 @@ constexpr bool is_whole(const CategoryDefinition& definition)
     int literal_count = 0;
     bool has_list = false;
     switch (definition.category_class) {
-    case Class::common_model_category: has_list = true; break;
-    case Class::insertion_turbine_rotor_category: break;
+    case Class::common_model_category:
+        has_list = true;
+        break;
+    case Class::insertion_turbine_rotor_category:
+        break;
     case Class::one_option_category:
-    case Class::mandatory_category: literal_count = 1; break;
-    case Class::two_option_category: literal_count = 2; break;
-    default: has_list = find_named(definition.category_class) != nullptr; break;
+    case Class::mandatory_category:
+        literal_count = 1;
+        break;
+    case Class::two_option_category:
+        literal_count = 2;
+        break;
+    default:
+        has_list = find_named(definition.category_class) != nullptr;
+        break;
     }
     return !definition.category_name.empty() && definition.list.has_value() == has_list
         && definition.literal_entry_count == literal_count;
@@ -222,7 +238,8 @@ const NamedCategory& named_category(CategoryClass category_class)
 {
     const NamedCategory* found = find_named(category_class);
     if (found == nullptr)
-        throw KorvandeError("category class " + std::to_string(static_cast<int>(category_class)) + " is not a named one");
+        throw KorvandeError(
+            "category class " + std::to_string(static_cast<int>(category_class)) + " is not a named one");
     return *found;
 }
 

@@ -76,7 +76,7 @@ struct CategoryDefinition {
     // categories built from literal entries.
     std::optional<OrderCodeListId> list;
     // The literal entries of a one-option, mandatory or two-option category.
-    std::array<OrderCodeEntry, 2> literal_entry_array {};
+    std::array<OrderCodeEntry, 2> literal_entry_array{};
     int literal_entry_count = 0;
 
     std::span<const OrderCodeEntry> literal_entries() const

@@ -13,7 +13,8 @@ namespace korvande {
 // Starts with nothing selected.
 class CommonModelCategory : public ListOwningCategory {
 public:
-    CommonModelCategory(CategoryOwner& meter_type, std::string_view name, std::unique_ptr<ModelSpecificationCategoryList> list)
+    CommonModelCategory(
+        CategoryOwner& meter_type, std::string_view name, std::unique_ptr<ModelSpecificationCategoryList> list)
         : ListOwningCategory(meter_type, name, std::move(list))
     {
     }
@@ -33,7 +34,8 @@ protected:
 class InsertionTurbineRotorCategory final : public ForcedModelCategory {
 public:
     // The rows are copied; they need live only during the call.
-    InsertionTurbineRotorCategory(CategoryOwner& meter_type, std::string_view name, std::span<const OrderCodeEntry> rotors);
+    InsertionTurbineRotorCategory(
+        CategoryOwner& meter_type, std::string_view name, std::span<const OrderCodeEntry> rotors);
 
     // Takes the rotors of a new grid. The selected rotor stays selected when
     // the new rotors hold its designation, else the first rotor is selected;

@@ -32,7 +32,8 @@ int ModelSpecificationCategory::checked_code_position(std::string_view code) con
 {
     const int position = code_position(code);
     if (position == 0) {
-        throw KorvandeError("category \"" + category_name() + "\" has no entry with code \"" + std::string(code) + "\"");
+        throw KorvandeError(
+            "category \"" + category_name() + "\" has no entry with code \"" + std::string(code) + "\"");
     }
     return position;
 }

@@ -22,7 +22,8 @@ namespace korvande {
 // Construct and make() in one step with create<C>(...).
 class ModelSpecificationCategory : public PublicOption, public BusinessTerminal {
 public:
-    template <class Category, class... Args> static std::unique_ptr<Category> create(Args&&... args)
+    template <class Category, class... Args>
+    static std::unique_ptr<Category> create(Args&&... args)
     {
         auto category = std::make_unique<Category>(std::forward<Args>(args)...);
         category->make();
@@ -98,7 +99,8 @@ public:
     std::string category_name() const final { return category_name_; }
 
 protected:
-    ListOwningCategory(CategoryOwner& meter_type, std::string_view name, std::unique_ptr<ModelSpecificationCategoryList> options);
+    ListOwningCategory(
+        CategoryOwner& meter_type, std::string_view name, std::unique_ptr<ModelSpecificationCategoryList> options);
 
     // Puts another list in place; the selection number stays as it was.
     void replace_options(std::unique_ptr<ModelSpecificationCategoryList> options);

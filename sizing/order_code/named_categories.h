@@ -11,7 +11,8 @@ namespace korvande {
 // A category whose name and list belong to its class: one list object for the
 // whole run, shared by every category of the class, made on first use. The
 // name, the list and the default come from the table of named categories.
-template <CategoryClass named_class> class NamedModelCategory : public ModelSpecificationCategory {
+template <CategoryClass named_class>
+class NamedModelCategory : public ModelSpecificationCategory {
 public:
     explicit NamedModelCategory(CategoryOwner& meter_type)
         : ModelSpecificationCategory(meter_type)

@@ -20,14 +20,16 @@ std::unique_ptr<ModelSpecificationCategoryList> literal_list(std::span<const Ord
 
 }  // namespace
 
-OneOptionCategory::OneOptionCategory(CategoryOwner& meter_type, std::string_view name, std::string_view text, std::string_view code)
-    : ListOwningCategory(meter_type, name, literal_list(std::array {OrderCodeEntry {text, code}}))
+OneOptionCategory::OneOptionCategory(
+    CategoryOwner& meter_type, std::string_view name, std::string_view text, std::string_view code)
+    : ListOwningCategory(meter_type, name, literal_list(std::array{OrderCodeEntry{text, code}}))
 {
 }
 
 TwoOptionCategory::TwoOptionCategory(CategoryOwner& meter_type, std::string_view name, std::string_view text1,
     std::string_view code1, std::string_view text2, std::string_view code2)
-    : ListOwningCategory(meter_type, name, literal_list(std::array {OrderCodeEntry {text1, code1}, OrderCodeEntry {text2, code2}}))
+    : ListOwningCategory(
+        meter_type, name, literal_list(std::array{OrderCodeEntry{text1, code1}, OrderCodeEntry{text2, code2}}))
 {
 }
 

@@ -486,7 +486,8 @@ constexpr ListRows list_rows[] = {
     {OrderCodeListId::mass_configuration_list, mass_configuration_list_rows},
     {OrderCodeListId::mass_ex_approvals_list, mass_ex_approvals_list_rows},
     {OrderCodeListId::mass_flow_calibration_list, mass_flow_calibration_list_rows},
-    {OrderCodeListId::mass_certificate_declaration_list, mass_certificate_declaration_list_rows},};
+    {OrderCodeListId::mass_certificate_declaration_list, mass_certificate_declaration_list_rows},
+};
 
 static_assert(rows_follow_ids(std::span<const ListRows>(list_rows), order_code_list_id_count),
     "list_rows must hold every list once, in the order of OrderCodeListId");

@@ -61,12 +61,15 @@ enum class OrderCodeListId {
     mass_configuration_list,
     mass_ex_approvals_list,
     mass_flow_calibration_list,
-    mass_certificate_declaration_list,};
+    mass_certificate_declaration_list,
+};
 
-inline constexpr int order_code_list_id_count = static_cast<int>(OrderCodeListId::mass_certificate_declaration_list) + 1;
+inline constexpr int order_code_list_id_count
+    = static_cast<int>(OrderCodeListId::mass_certificate_declaration_list) + 1;
 
 // Whether a table indexed by an id enum holds each id once, at its own index.
-template <class Row> constexpr bool rows_follow_ids(std::span<const Row> rows, int id_count)
+template <class Row>
+constexpr bool rows_follow_ids(std::span<const Row> rows, int id_count)
 {
     if (rows.size() != static_cast<std::size_t>(id_count))
         return false;

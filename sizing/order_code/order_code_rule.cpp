@@ -12,8 +12,8 @@ namespace {
 const ModelSpecificationCategory& category_at(CategoryCondition::Categories categories, int position)
 {
     if (position < 1 || static_cast<std::size_t>(position) > categories.size())
-        throw KorvandeError("order-code rule: category " + std::to_string(position) + " of "
-                            + std::to_string(categories.size()));
+        throw KorvandeError(
+            "order-code rule: category " + std::to_string(position) + " of " + std::to_string(categories.size()));
     const auto& category = categories[static_cast<std::size_t>(position) - 1];
     if (!category)
         throw KorvandeError("order-code rule: category " + std::to_string(position) + " is missing");

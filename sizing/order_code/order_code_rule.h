@@ -71,7 +71,8 @@ struct OrderCodeRule {
 };
 
 // The rules of `first`, then those of `then`: for rule sets that begin alike.
-std::vector<OrderCodeRule> concatenated(std::span<const OrderCodeRule> first, std::initializer_list<OrderCodeRule> then);
+std::vector<OrderCodeRule> concatenated(
+    std::span<const OrderCodeRule> first, std::initializer_list<OrderCodeRule> then);
 
 // The messages of the rules whose condition holds, in rule order.
 std::vector<std::string> broken_rule_messages(
@@ -85,7 +86,10 @@ inline CategoryCondition has_no_code(int category) { return !CategoryCondition::
 inline CategoryCondition is(int category, std::string_view code) { return CategoryCondition::is(category, code); }
 // Its selected code is one of `codes`.
 CategoryCondition is_one_of(int category, std::initializer_list<std::string_view> codes);
-inline CategoryCondition before(int category, std::string_view code) { return CategoryCondition::before(category, code); }
+inline CategoryCondition before(int category, std::string_view code)
+{
+    return CategoryCondition::before(category, code);
+}
 inline CategoryCondition after(int category, std::string_view code) { return CategoryCondition::after(category, code); }
 inline CategoryCondition between(int category, std::string_view first_code, std::string_view last_code)
 {

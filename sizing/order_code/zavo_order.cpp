@@ -16,10 +16,7 @@ namespace korvande {
 
 namespace {
 
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads one to `most` digits at `text[at]`, moving `at` past them; -1 when there are none or more.
 int read_number(std::string_view text, std::size_t& at, std::size_t fewest, std::size_t most)
@@ -41,7 +38,7 @@ int read_number(std::string_view text, std::size_t& at, std::size_t fewest, std:
 EntryDate EntryDate::today()
 {
     std::time_t const now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
@@ -58,7 +55,7 @@ bool EntryDate::is_valid_text(std::string_view text)
     int const year = read_number(text, at, 4, 4);
     if (year < 0 || at != text.size())
         return false;
-    std::chrono::year_month_day const date {std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+    std::chrono::year_month_day const date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
         std::chrono::day(static_cast<unsigned>(day))};
     return date.ok();
 }
@@ -123,15 +120,9 @@ std::unique_ptr<MeterTypeOption> ZavoOrder::meter_type_option() const
     return secret_meter_type_factory_->meter_type_option();
 }
 
-std::string ZavoOrder::meter_type_name() const
-{
-    return meter_type_option()->selected_option_text();
-}
+std::string ZavoOrder::meter_type_name() const { return meter_type_option()->selected_option_text(); }
 
-bool ZavoOrder::meter_type_is_selected() const
-{
-    return secret_meter_type_factory_->meter_type_is_selected();
-}
+bool ZavoOrder::meter_type_is_selected() const { return secret_meter_type_factory_->meter_type_is_selected(); }
 
 void ZavoOrder::select_meter_type(std::string_view text)
 {
@@ -169,10 +160,7 @@ void ZavoOrder::set_meter_type(MeterType* meter_type)
         meter_type->load_model_grid(*screen);
 }
 
-bool ZavoOrder::has_order_code() const
-{
-    return secret_meter_type_ != nullptr && secret_meter_type_->has_order_code();
-}
+bool ZavoOrder::has_order_code() const { return secret_meter_type_ != nullptr && secret_meter_type_->has_order_code(); }
 
 std::string ZavoOrder::order_code() const
 {
@@ -204,10 +192,7 @@ RotorCalibration* ZavoOrder::rotor_calibration() const
     return secret_meter_type_ != nullptr ? secret_meter_type_->rotor_calibration() : nullptr;
 }
 
-bool ZavoOrder::has_footnote() const
-{
-    return secret_meter_type_ != nullptr && secret_meter_type_->has_footnote();
-}
+bool ZavoOrder::has_footnote() const { return secret_meter_type_ != nullptr && secret_meter_type_->has_footnote(); }
 
 std::string ZavoOrder::footnote_text() const
 {

@@ -28,12 +28,16 @@ struct Term {
 // x^n for an integer exponent by repeated squaring: within a few units in the
 // last place of std::pow, at a fraction of its cost (the steam formula takes
 // some thirty such powers per call).
-constexpr double power(double x, int n) {
-    if (n < 0) return 1.0 / power(x, -n);
+constexpr double power(double x, int n)
+{
+    if (n < 0)
+        return 1.0 / power(x, -n);
     double result = 1.0;
     for (unsigned k = static_cast<unsigned>(n); k != 0; k >>= 1) {
-        if (k & 1u) result *= x;
-        if (k > 1) x *= x;
+        if (k & 1u)
+            result *= x;
+        if (k > 1)
+            x *= x;
     }
     return result;
 }
@@ -42,18 +46,22 @@ constexpr double power(double x, int n) {
 // in the same order, with no loop or branch left, so that a formula taking
 // many powers of one variable shares the squarings once the calls are inlined.
 template <unsigned K>
-constexpr double power_steps(double result, double x) {
+constexpr double power_steps(double result, double x)
+{
     if constexpr (K == 0) {
         return result;
     } else {
-        if constexpr ((K & 1u) != 0) result *= x;
-        if constexpr (K > 1) x *= x;
+        if constexpr ((K & 1u) != 0)
+            result *= x;
+        if constexpr (K > 1)
+            x *= x;
         return power_steps<(K >> 1)>(result, x);
     }
 }
 
 template <int N>
-constexpr double power(double x) {
+constexpr double power(double x)
+{
     if constexpr (N < 0) {
         return 1.0 / power<-N>(x);
     } else {
@@ -62,7 +70,8 @@ constexpr double power(double x) {
 }
 
 // Sum of c·x^n over the terms.
-constexpr double sum_of_powers(std::span<const Term> terms, double x) {
+constexpr double sum_of_powers(std::span<const Term> terms, double x)
+{
     double sum = 0.0;
     for (const Term& term : terms) {
         sum += term.coefficient * power(x, term.exponent);
@@ -71,7 +80,8 @@ constexpr double sum_of_powers(std::span<const Term> terms, double x) {
 }
 
 // A polynomial by Horner's rule; coefficients[k] belongs to x^k.
-constexpr double horner(std::span<const double> coefficients, double x) {
+constexpr double horner(std::span<const double> coefficients, double x)
+{
     double result = 0.0;
     for (auto k = coefficients.size(); k-- > 0;) {
         result = result * x + coefficients[k];

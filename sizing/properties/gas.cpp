@@ -35,7 +35,8 @@ constexpr double reynolds_units = 0.008064;
 
 }  // namespace
 
-double air_compressibility(double temperature, double pressure) {
+double air_compressibility(double temperature, double pressure)
+{
     const double t = formula::rankine(temperature) / 700.0;
     const double p = pressure / 1469.6;
     double Z = 0.0;
@@ -47,29 +48,34 @@ double air_compressibility(double temperature, double pressure) {
     return Z;
 }
 
-double air_viscosity(double temperature) {
+double air_viscosity(double temperature)
+{
     const double T = formula::kelvin(temperature);
     return sutherland_factor * std::pow(T, 1.5) / (T + sutherland_constant);
 }
 
-double gas_density(double temperature, double pressure, double specific_gravity, double compressibility) {
+double gas_density(double temperature, double pressure, double specific_gravity, double compressibility)
+{
     return (specific_gravity / compressibility)
-           * ((pressure / standard_pressure) * standard_air_density
-              / (formula::rankine(temperature) / standard_temperature));
+        * ((pressure / standard_pressure) * standard_air_density
+            / (formula::rankine(temperature) / standard_temperature));
 }
 
-double natural_gas_viscosity(double temperature, double specific_gravity) {
+double natural_gas_viscosity(double temperature, double specific_gravity)
+{
     const double G = specific_gravity;
     return std::pow(formula::rankine(temperature), 0.767646 - 0.14349 * G + 0.209288 * G * G)
-           * (0.000179052 - 0.000123094 * G);
+        * (0.000179052 - 0.000123094 * G);
 }
 
-double reynolds_number(double velocity, double inside_diameter, double density, double viscosity) {
+double reynolds_number(double velocity, double inside_diameter, double density, double viscosity)
+{
     return velocity * inside_diameter * density / (viscosity * reynolds_units);
 }
 
-double natural_gas_supercompressibility(double temperature, double pressure, double specific_gravity,
-                                        double carbon_dioxide, double nitrogen) {
+double natural_gas_supercompressibility(
+    double temperature, double pressure, double specific_gravity, double carbon_dioxide, double nitrogen)
+{
     const double G = specific_gravity;
     const double Mc = carbon_dioxide;
     const double Mn = nitrogen;

@@ -36,8 +36,8 @@ double air_viscosity(double temperature);
 // Supercompressibility factor Fpv of natural gas, AGA NX-19 gravity method.
 // specific_gravity is relative to air; carbon_dioxide and nitrogen are mole
 // per cent. The pressure is absolute and used as passed.
-double natural_gas_supercompressibility(double temperature, double pressure, double specific_gravity,
-                                        double carbon_dioxide, double nitrogen);
+double natural_gas_supercompressibility(
+    double temperature, double pressure, double specific_gravity, double carbon_dioxide, double nitrogen);
 
 // Density of a gas (lb/ft3) from its specific gravity (air = 1) and its
 // compressibility factor Z.

@@ -24,7 +24,7 @@ using formula::Term;
 // rule.
 struct SaturationRow {
     int power;
-    double low_fit;   // P < 11.526 psia
+    double low_fit;  // P < 11.526 psia
     double high_fit;  // P >= 11.526 psia
 };
 
@@ -40,10 +40,12 @@ constexpr SaturationRow saturation_fits[] = {
     {0, 4.6223895, 4.41110581},
 };
 
-constexpr bool rows_descend_to_c0() {
+constexpr bool rows_descend_to_c0()
+{
     int expected = 8;
     for (const auto& row : saturation_fits) {
-        if (row.power != expected--) return false;
+        if (row.power != expected--)
+            return false;
     }
     return expected == -1;
 }
@@ -56,9 +58,11 @@ constexpr double saturation_split_pressure = 11.526;
 // so that a call picks its fit once instead of at every step of the sum.
 using SaturationFit = std::array<double, std::size(saturation_fits)>;
 
-constexpr SaturationFit fit_column(double SaturationRow::*column) {
+constexpr SaturationFit fit_column(double SaturationRow::*column)
+{
     SaturationFit fit{};
-    for (const auto& row : saturation_fits) fit[static_cast<std::size_t>(row.power)] = row.*column;
+    for (const auto& row : saturation_fits)
+        fit[static_cast<std::size_t>(row.power)] = row.*column;
     return fit;
 }
 
@@ -67,16 +71,17 @@ constexpr SaturationFit high_saturation_fit = fit_column(&SaturationRow::high_fi
 
 // ---- IFC-67: reducing constants in engine units ------------------------------
 
-constexpr double critical_temperature = 647.3;                 // K
-constexpr double critical_pressure = 3208.2347586;             // psia (22.12 MPa)
+constexpr double critical_temperature = 647.3;  // K
+constexpr double critical_pressure = 3208.2347586;  // psia (22.12 MPa)
 constexpr double critical_specific_volume = 0.05077852889558;  // ft3/lb (0.00317 m3/kg)
 
 struct Reduced {
     double theta;  // T / Tc1
-    double beta;   // P / pc1
+    double beta;  // P / pc1
 };
 
-Reduced reduce(double temperature, double pressure) {
+Reduced reduce(double temperature, double pressure)
+{
     return {formula::kelvin(temperature) / critical_temperature, pressure / critical_pressure};
 }
 
@@ -101,14 +106,24 @@ struct NumeratorTerm {
 };
 
 constexpr NumeratorTerm numerator_terms[] = {
-    {1, 1, 6.670375918e-2, 13},   {1, 2, 1.388983801e0, 3},
-    {2, 1, 8.390104328e-2, 18},   {2, 2, 2.614670893e-2, 2},   {2, 3, -3.373439453e-2, 1},
-    {3, 1, 4.520918904e-1, 18},   {3, 2, 1.069036614e-1, 10},
-    {4, 1, -5.975336707e-1, 25},  {4, 2, -8.847535804e-2, 14},
-    {5, 1, 5.958051609e-1, 32},   {5, 2, -5.159303373e-1, 28}, {5, 3, 2.075021122e-1, 24},
-    {6, 1, 1.190610271e-1, 12},   {6, 2, -9.867174132e-2, 11},
-    {7, 1, 1.683998803e-1, 24},   {7, 2, -5.809438001e-2, 18},
-    {8, 1, 6.552390126e-3, 24},   {8, 2, 5.710218649e-4, 14},
+    {1, 1, 6.670375918e-2, 13},
+    {1, 2, 1.388983801e0, 3},
+    {2, 1, 8.390104328e-2, 18},
+    {2, 2, 2.614670893e-2, 2},
+    {2, 3, -3.373439453e-2, 1},
+    {3, 1, 4.520918904e-1, 18},
+    {3, 2, 1.069036614e-1, 10},
+    {4, 1, -5.975336707e-1, 25},
+    {4, 2, -8.847535804e-2, 14},
+    {5, 1, 5.958051609e-1, 32},
+    {5, 2, -5.159303373e-1, 28},
+    {5, 3, 2.075021122e-1, 24},
+    {6, 1, 1.190610271e-1, 12},
+    {6, 2, -9.867174132e-2, 11},
+    {7, 1, 1.683998803e-1, 24},
+    {7, 2, -5.809438001e-2, 18},
+    {8, 1, 6.552390126e-3, 24},
+    {8, 2, 5.710218649e-4, 14},
 };
 
 // b(mu,lambda) with exponents l(mu,lambda) of X, mu = 6 to 8.
@@ -128,18 +143,26 @@ constexpr DenominatorTerm denominator_terms[] = {
 
 // B(9,nu), nu = 0 to 6; the exponent of X is nu.
 constexpr Term saturation_line_terms[] = {
-    {1.936587558e2, 0},  {-1.388522425e3, 1}, {4.126607219e3, 2}, {-6.508211677e3, 3},
-    {5.745984054e3, 4},  {-2.693088365e3, 5}, {5.235718623e2, 6},
+    {1.936587558e2, 0},
+    {-1.388522425e3, 1},
+    {4.126607219e3, 2},
+    {-6.508211677e3, 3},
+    {5.745984054e3, 4},
+    {-2.693088365e3, 5},
+    {5.235718623e2, 6},
 };
 
 constexpr int last_mu = 8;
 
-constexpr bool terms_are_well_formed() {
+constexpr bool terms_are_well_formed()
+{
     for (const auto& term : numerator_terms) {
-        if (term.mu < 1 || term.mu > last_mu) return false;
+        if (term.mu < 1 || term.mu > last_mu)
+            return false;
     }
     for (const auto& term : denominator_terms) {
-        if (term.mu < 6 || term.mu > last_mu) return false;
+        if (term.mu < 6 || term.mu > last_mu)
+            return false;
     }
     return true;
 }
@@ -151,18 +174,20 @@ static_assert(terms_are_well_formed(), "mu indexes the per-mu sums below");
 using Sums = std::array<double, last_mu + 1>;  // indexed by mu; slot 0 is unused
 
 template <std::size_t... I>
-void add_numerator_terms(Sums& numerator, double X, std::index_sequence<I...>) {
+void add_numerator_terms(Sums& numerator, double X, std::index_sequence<I...>)
+{
     ((numerator[numerator_terms[I].mu] += numerator_terms[I].B * formula::power<numerator_terms[I].z>(X)), ...);
 }
 
 template <std::size_t... I>
-void add_denominator_terms(Sums& denominator, double X, std::index_sequence<I...>) {
-    ((denominator[denominator_terms[I].mu] += denominator_terms[I].b * formula::power<denominator_terms[I].l>(X)),
-     ...);
+void add_denominator_terms(Sums& denominator, double X, std::index_sequence<I...>)
+{
+    ((denominator[denominator_terms[I].mu] += denominator_terms[I].b * formula::power<denominator_terms[I].l>(X)), ...);
 }
 
 template <std::size_t... I>
-double saturation_line_sum(double X, std::index_sequence<I...>) {
+double saturation_line_sum(double X, std::index_sequence<I...>)
+{
     double sum = 0.0;
     ((sum += saturation_line_terms[I].coefficient * formula::power<saturation_line_terms[I].exponent>(X)), ...);
     return sum;
@@ -170,14 +195,16 @@ double saturation_line_sum(double X, std::index_sequence<I...>) {
 
 // mu = 1 to 5.
 template <int... Mu>
-void subtract_low_terms(double& chi, double beta, const Sums& numerator, std::integer_sequence<int, Mu...>) {
+void subtract_low_terms(double& chi, double beta, const Sums& numerator, std::integer_sequence<int, Mu...>)
+{
     ((chi -= Mu * formula::power<Mu - 1>(beta) * numerator[Mu]), ...);
 }
 
 // mu = 6 to 8.
 template <int... Mu>
-void subtract_high_terms(double& chi, double beta, const Sums& numerator, const Sums& denominator,
-                         std::integer_sequence<int, Mu...>) {
+void subtract_high_terms(
+    double& chi, double beta, const Sums& numerator, const Sums& denominator, std::integer_sequence<int, Mu...>)
+{
     auto term = [&](auto mu_constant) {
         constexpr int mu = decltype(mu_constant)::value;
         const double bracket = formula::power<2 - mu>(beta) + denominator[mu];
@@ -186,7 +213,8 @@ void subtract_high_terms(double& chi, double beta, const Sums& numerator, const 
     (term(std::integral_constant<int, Mu>{}), ...);
 }
 
-double reduced_volume(double theta, double beta) {
+double reduced_volume(double theta, double beta)
+{
     const double X = std::exp(b * (1.0 - theta));
 
     Sums numerator{};
@@ -199,7 +227,7 @@ double reduced_volume(double theta, double beta) {
     subtract_high_terms(chi, beta, numerator, denominator, std::integer_sequence<int, 6, 7, last_mu>{});
     const double beta_L = L0 + L1 * theta + L2 * theta * theta;
     chi += 11.0 * formula::power<10>(beta / beta_L)
-           * saturation_line_sum(X, std::make_index_sequence<std::size(saturation_line_terms)>{});
+        * saturation_line_sum(X, std::make_index_sequence<std::size(saturation_line_terms)>{});
     return chi;
 }
 
@@ -235,16 +263,16 @@ constexpr double a10 = 7.002753165e0;
 constexpr double a11 = 2.995284926e-4;
 constexpr double a12 = 2.040000000e-1;
 
-double reduced_volume(double theta, double beta) {
+double reduced_volume(double theta, double beta)
+{
     using formula::power;
     const double Y = 1.0 - a1 * theta * theta - a2 * power<-6>(theta);
     const double Z = Y + std::sqrt(a3 * Y * Y - 2.0 * a4 * theta + 2.0 * a5 * beta);
     // -5.0 / 17.0 in floating point: as integers the quotient would be 0.
-    return A11 * a5 * std::pow(Z, -5.0 / 17.0) + A12 + A13 * theta + A14 * theta * theta
-           + A15 * power<10>(a6 - theta) + A16 / (a7 + power<19>(theta))
-           - (A17 + 2.0 * A18 * beta + 3.0 * A19 * beta * beta) / (a8 + power<11>(theta))
-           - A20 * power<18>(theta) * (a9 + theta * theta) * (a11 - 3.0 * power<-4>(a10 + beta))
-           + 3.0 * A21 * (a12 - theta) * beta * beta + 4.0 * A22 * power<-20>(theta) * power<3>(beta);
+    return A11 * a5 * std::pow(Z, -5.0 / 17.0) + A12 + A13 * theta + A14 * theta * theta + A15 * power<10>(a6 - theta)
+        + A16 / (a7 + power<19>(theta)) - (A17 + 2.0 * A18 * beta + 3.0 * A19 * beta * beta) / (a8 + power<11>(theta))
+        - A20 * power<18>(theta) * (a9 + theta * theta) * (a11 - 3.0 * power<-4>(a10 + beta))
+        + 3.0 * A21 * (a12 - theta) * beta * beta + 4.0 * A22 * power<-20>(theta) * power<3>(beta);
 }
 
 }  // namespace sub_region_1
@@ -254,7 +282,7 @@ double reduced_volume(double theta, double beta) {
 namespace viscosity {
 
 constexpr double reference_temperature = 647.27;  // K
-constexpr double reference_density = 317.763;     // kg/m3
+constexpr double reference_density = 317.763;  // kg/m3
 constexpr double si_density_per_lb_ft3 = 16.018463374;  // kg/m3 per lb/ft3
 
 // a0 + a1·tau + a2·tau^2 + a3·tau^3 of the dilute-gas part.
@@ -274,25 +302,30 @@ constexpr std::array<double, 5> b[] = {
 
 }  // namespace
 
-double saturation_temperature(double pressure) {
+double saturation_temperature(double pressure)
+{
     // ln(0) would give -inf, and the Horner sum would turn that into 0 degF.
-    if (pressure <= 0.0) return formula::quiet_nan;
+    if (pressure <= 0.0)
+        return formula::quiet_nan;
     const SaturationFit& fit = pressure >= saturation_split_pressure ? high_saturation_fit : low_saturation_fit;
     const double L = std::log(pressure);
     return std::exp(formula::horner(fit, L));
 }
 
-double steam_density(double temperature, double pressure) {
+double steam_density(double temperature, double pressure)
+{
     const auto [theta, beta] = reduce(temperature, pressure);
     return density_from_reduced_volume(sub_region_2::reduced_volume(theta, beta));
 }
 
-double water_density(double temperature, double pressure) {
+double water_density(double temperature, double pressure)
+{
     const auto [theta, beta] = reduce(temperature, pressure);
     return density_from_reduced_volume(sub_region_1::reduced_volume(theta, beta));
 }
 
-double water_steam_viscosity(double temperature, double density) {
+double water_steam_viscosity(double temperature, double density)
+{
     using namespace viscosity;
     const double T = formula::kelvin(temperature);
     const double tau = reference_temperature / T;

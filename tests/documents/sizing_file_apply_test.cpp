@@ -44,8 +44,15 @@ TEST(SizingFileTexts, NumbersInCNotationElseZero)
         const char* text;
         double value;
     } cases[] = {
-        {"2.067", 2.067}, {"  -1.5e2 ", -150.0}, {"", 0.0}, {"12,345", 0.0}, {"abc", 0.0},
-        {"1e999", 0.0},   {"inf", 0.0},          {"0x10", 0.0}, {"nan", 0.0},
+        {"2.067", 2.067},
+        {"  -1.5e2 ", -150.0},
+        {"", 0.0},
+        {"12,345", 0.0},
+        {"abc", 0.0},
+        {"1e999", 0.0},
+        {"inf", 0.0},
+        {"0x10", 0.0},
+        {"nan", 0.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(entry_value_double(c.text), c.value) << c.text;
@@ -53,29 +60,30 @@ TEST(SizingFileTexts, NumbersInCNotationElseZero)
 
 TEST_P(SizingFileApply, EntriesSetTheSizingInFileOrder)
 {
-    ASSERT_TRUE(open("a.siz", {
-        "CUSTNAME,Acme Works",
-        "STATE   , ma ",
-        "PHONE   ,1-555-123-4567 X12",
-        "FLUID   ,Other Liquid (not water)",
-        "FLUIDNAM,Glycol",
-        "SG      ,1.1",
-        "VISCMIN ,2.5",
-        "PMIN    ,10",
-        "PNOM    ,20",
-        "PMAX    ,30",
-        "PUNITS  ,bar",
-        "PUNITSGA,abs",
-        "TMIN    ,15",
-        "TUNITS  ,C",
-        "FMIN    ,5",
-        "FUNITS  ,US gal",
-        "FTIME   ,hour",
-        "PIPESTD ,Sched 40 4\"",
-        "DATE    ,2/3/2004",
-        "OPERATOR,JD",
-        "ENTRY   ,XY",
-    }));
+    ASSERT_TRUE(open("a.siz",
+        {
+            "CUSTNAME,Acme Works",
+            "STATE   , ma ",
+            "PHONE   ,1-555-123-4567 X12",
+            "FLUID   ,Other Liquid (not water)",
+            "FLUIDNAM,Glycol",
+            "SG      ,1.1",
+            "VISCMIN ,2.5",
+            "PMIN    ,10",
+            "PNOM    ,20",
+            "PMAX    ,30",
+            "PUNITS  ,bar",
+            "PUNITSGA,abs",
+            "TMIN    ,15",
+            "TUNITS  ,C",
+            "FMIN    ,5",
+            "FUNITS  ,US gal",
+            "FTIME   ,hour",
+            "PIPESTD ,Sched 40 4\"",
+            "DATE    ,2/3/2004",
+            "OPERATOR,JD",
+            "ENTRY   ,XY",
+        }));
     EXPECT_EQ(results.customer().customer_name().text(), "Acme Works");
     EXPECT_EQ(results.customer().address().state_code(), "MA");
     EXPECT_EQ(results.customer().phone_number().text(), "1-555-123-4567 X12");
@@ -141,7 +149,8 @@ TEST_P(SizingFileApply, ActualDiameterSurvivesALaterPipeSizeLine)
     EXPECT_EQ(diameter->unit_name_text(), "millimeters");
 
     // The user's own "Actual" diameter, saved into a file that names the size on both sides of it.
-    ASSERT_TRUE(open("d.siz", {"PIPESTD ,4 in. Sched 40", "PIPEID  ,4.026", "PIPEUNIT,inches", "PIPESTD ,4 in. Sched 40"}));
+    ASSERT_TRUE(
+        open("d.siz", {"PIPESTD ,4 in. Sched 40", "PIPEID  ,4.026", "PIPEUNIT,inches", "PIPESTD ,4 in. Sched 40"}));
     results.pipe().set_nominal_size_by_text("Actual");
     results.pipe().set_inside_diameter(2.067, "inches");
     saved("d.siz");
@@ -164,8 +173,8 @@ TEST_P(SizingFileApply, ActualDiameterSurvivesALaterPipeSizeLine)
 TEST_P(SizingFileApply, UnknownRotorPositionKeepsThePositionBefore)
 {
     start_with_template({"FLUID   ,Air"});
-    ASSERT_TRUE(open("a.siz", {"METER   ,Insertion Turbine", "ROTORPOS,1/4 ID", "ROTORPOS,centerline",
-                                  "ROTORPOS,Centerline, lower"}));
+    ASSERT_TRUE(open("a.siz",
+        {"METER   ,Insertion Turbine", "ROTORPOS,1/4 ID", "ROTORPOS,centerline", "ROTORPOS,Centerline, lower"}));
     ASSERT_NE(results.rotor_calibration(), nullptr);
     EXPECT_EQ(results.rotor_calibration()->rotor_position().selected_option_text(), "1/4 ID");
     const std::string first = saved("a.siz");

@@ -30,53 +30,54 @@ TEST_P(SizingFileBadFiles, EachGivesItsOutcome)
     const Case cases[] = {
         {"empty file", "", {}, [](KorvandeResults& r) { EXPECT_EQ(r.customer().customer_name().text(), ""); }},
         {"unknown keywords, lower case included", "custname,Acme\r\nNOSUCH  ,1\r\n",
-         {"Unknown entry name", "Unknown entry name"},
-         [](KorvandeResults& r) { EXPECT_EQ(r.customer().customer_name().text(), ""); }},
+            {"Unknown entry name", "Unknown entry name"},
+            [](KorvandeResults& r) { EXPECT_EQ(r.customer().customer_name().text(), ""); }},
         {"unhandled keywords", "GASNAME ,Argon\r\nVERSION ,3\r\n", {"Unhandled entry name", "Unhandled entry name"},
-         nullptr},
+            nullptr},
         {"number that is no number", "PMIN    ,abc\r\n", {},
-         [](KorvandeResults& r) {
-             EXPECT_FALSE(r.pressure().minimum_is_null());
-             EXPECT_EQ(r.pressure().minimum_value(), 0.0);
-         }},
-        {"number out of range", "PMAX    ,1e999\r\n", {}, [](KorvandeResults& r) { EXPECT_EQ(r.pressure().maximum_value(), 0.0); }},
+            [](KorvandeResults& r) {
+                EXPECT_FALSE(r.pressure().minimum_is_null());
+                EXPECT_EQ(r.pressure().minimum_value(), 0.0);
+            }},
+        {"number out of range", "PMAX    ,1e999\r\n", {},
+            [](KorvandeResults& r) { EXPECT_EQ(r.pressure().maximum_value(), 0.0); }},
         {"fluid type that is no option", "FLUID   ,Plasma\r\nFLUIDNAM,Hot\r\nSG      ,2\r\nVISCMIN ,3\r\n", {},
-         [](KorvandeResults& r) { EXPECT_EQ(r.fluid_factory().selected_fluid_name(), ""); }},
+            [](KorvandeResults& r) { EXPECT_EQ(r.fluid_factory().selected_fluid_name(), ""); }},
         {"specific gravity refused",
-         "FLUID   ,Other Liquid (not water)\r\nSG      ,-1\r\nSG      ,x\r\nSG      ,1e-50\r\nSG      ,1e39\r\n", {},
-         [](KorvandeResults& r) {
-             ASSERT_NE(r.fluid(), nullptr);
-             EXPECT_EQ(r.fluid()->specific_gravity(), r.fluid()->default_specific_gravity());
-         }},
+            "FLUID   ,Other Liquid (not water)\r\nSG      ,-1\r\nSG      ,x\r\nSG      ,1e-50\r\nSG      ,1e39\r\n", {},
+            [](KorvandeResults& r) {
+                ASSERT_NE(r.fluid(), nullptr);
+                EXPECT_EQ(r.fluid()->specific_gravity(), r.fluid()->default_specific_gravity());
+            }},
         {"date that is no date", "DATE    ,13/45/2020\r\nDATE    ,1/2/20\r\n", {},
-         [today](KorvandeResults& r) { EXPECT_EQ(r.order().entry_date_text(), today); }},
+            [today](KorvandeResults& r) { EXPECT_EQ(r.order().entry_date_text(), today); }},
         {"meter type that is no option", "METER   ,Warp Drive\r\nORDLIST ,{1 2 3}\r\n", {},
-         [](KorvandeResults& r) { EXPECT_EQ(r.order().meter_type_name(), "Service Conditions Only"); }},
+            [](KorvandeResults& r) { EXPECT_EQ(r.order().meter_type_name(), "Service Conditions Only"); }},
         {"order list of the wrong length", "METER   ,In-Line Vortex\r\nORDLIST ,{1 2 3}\r\n",
-         {"Error loading order list"},
-         [](KorvandeResults& r) {
-             EXPECT_EQ(r.order().meter_type_name(), "In-Line Vortex");
-             // Refused whole: no category takes a selection from it.
-             EXPECT_EQ(r.order().order_list_text(), "{0 0 0 0 0 0 0 0 0 0 0}");
-         }},
+            {"Error loading order list"},
+            [](KorvandeResults& r) {
+                EXPECT_EQ(r.order().meter_type_name(), "In-Line Vortex");
+                // Refused whole: no category takes a selection from it.
+                EXPECT_EQ(r.order().order_list_text(), "{0 0 0 0 0 0 0 0 0 0 0}");
+            }},
         {"order list that is no list", "METER   ,In-Line Turbine\r\nORDLIST ,{1 x}\r\n", {"Error loading order list"},
-         [](KorvandeResults& r) { EXPECT_EQ(r.order().order_list_text(), "{0 0 0 0 0 0}"); }},
+            [](KorvandeResults& r) { EXPECT_EQ(r.order().order_list_text(), "{0 0 0 0 0 0}"); }},
         {"pipe size and units that are no option", "PIPESTD ,5 in. Sched 99\r\nPUNITS  ,bars\r\nFTIME   ,week\r\n", {},
-         [](KorvandeResults& r) {
-             EXPECT_EQ(r.pipe().nominal_size()->selected_option_number(), 1);
-             EXPECT_EQ(r.pressure().unit_abbreviation_text(), "psi");
-         }},
+            [](KorvandeResults& r) {
+                EXPECT_EQ(r.pipe().nominal_size()->selected_option_number(), 1);
+                EXPECT_EQ(r.pressure().unit_abbreviation_text(), "psi");
+            }},
         {"lines without keyword or comma", ",Acme\r\nCUSTNAME Acme\r\n\r\n   \r\n", {},
-         [](KorvandeResults& r) { EXPECT_EQ(r.customer().customer_name().text(), ""); }},
+            [](KorvandeResults& r) { EXPECT_EQ(r.customer().customer_name().text(), ""); }},
         {"control and 8-bit bytes",
-         std::string("CITY    ,M\xfcnchen\x01\r\n") + std::string(1, '\0') + "\xff\r\nZIP     ,8\t0331\r\n", {},
-         [](KorvandeResults& r) { EXPECT_EQ(r.customer().address().city(), "M\xfcnchen\x01"); }},
+            std::string("CITY    ,M\xfcnchen\x01\r\n") + std::string(1, '\0') + "\xff\r\nZIP     ,8\t0331\r\n", {},
+            [](KorvandeResults& r) { EXPECT_EQ(r.customer().address().city(), "M\xfcnchen\x01"); }},
         {"very long value", "COMMENT1," + std::string(100000, 'x') + "\r\n", {},
-         [](KorvandeResults& r) { EXPECT_EQ(r.customer().comment().text().size(), 100000u); }},
+            [](KorvandeResults& r) { EXPECT_EQ(r.customer().comment().text().size(), 100000u); }},
         {"calibration without an insertion turbine", "CALIBFRQ,{1.0 2.0}\r\nROTORPOS,Nowhere\r\nROTORCAL,1,000\r\n", {},
-         [](KorvandeResults& r) { EXPECT_EQ(r.order().rotor_calibration(), nullptr); }},
+            [](KorvandeResults& r) { EXPECT_EQ(r.order().rotor_calibration(), nullptr); }},
         {"last line without line end, LF alone", "CITY    ,Boston\nCUSTNAME,Acme", {},
-         [](KorvandeResults& r) { EXPECT_EQ(r.customer().customer_name().text(), "Acme"); }},
+            [](KorvandeResults& r) { EXPECT_EQ(r.customer().customer_name().text(), "Acme"); }},
     };
     start_with_template({"FLUID   ,Air"});
     for (const Case& c : cases) {

@@ -82,13 +82,15 @@ TEST_P(SizingFileData, AirInsertionTurbineExample)
     const TriplePressure& p = results.pressure();
     EXPECT_EQ(p.unit_abbreviation_text(), "psi");
     EXPECT_FALSE(p.is_absolute());
-    EXPECT_EQ((std::vector{p.minimum_value(), p.nominal_value(), p.maximum_value()}), (std::vector{80.0, 100.0, 120.0}));
+    EXPECT_EQ(
+        (std::vector{p.minimum_value(), p.nominal_value(), p.maximum_value()}), (std::vector{80.0, 100.0, 120.0}));
     const TripleTemperature& t = results.temperature();
     EXPECT_EQ(t.unit_abbreviation_text(), "F");
     EXPECT_EQ((std::vector{t.minimum_value(), t.nominal_value(), t.maximum_value()}), (std::vector{40.0, 70.0, 100.0}));
     const TripleFlowRate& f = results.flow_rate();
     EXPECT_EQ(f.unit_abbreviation_text() + "/" + f.denominator_abbreviation_text(), "std cu-ft/min");
-    EXPECT_EQ((std::vector{f.minimum_value(), f.nominal_value(), f.maximum_value()}), (std::vector{300.0, 900.0, 1500.0}));
+    EXPECT_EQ(
+        (std::vector{f.minimum_value(), f.nominal_value(), f.maximum_value()}), (std::vector{300.0, 900.0, 1500.0}));
 
     EXPECT_EQ(results.order().meter_type_name(), "Insertion Turbine");
     EXPECT_EQ(results.order().order_list_text(), "{3 3 3 0 5 1 1 6 2 2 1}");
@@ -180,7 +182,7 @@ TEST_P(SizingFileData, TheCalibrationOfAnOpenedFileDoesNotDependOnTheScreenOrder
         RotorCalibration& c = *results.rotor_calibration();
         c.calculate();
         const auto& turbine = dynamic_cast<const InsertionTurbineMeterType&>(*results.order().meter_type());
-        return Figures {turbine.rotor_code(), c.figures().obscuration_factor, c.maximum_rotor_velocity_text(),
+        return Figures{turbine.rotor_code(), c.figures().obscuration_factor, c.maximum_rotor_velocity_text(),
             c.system_calibration_factor_text()};
     };
 
@@ -222,7 +224,8 @@ TEST_P(SizingFileData, OrderListsNameTheRotorsOfTheFilesFluidWhereverTheyStand)
         std::string bytes;
     } files[] = {
         {"list before the fluid and after it", meter + list + water + list},
-        {"list before the fluid, a bad one after it", meter + list + water + "ORDLIST ,{3 3\x15 1 0 5 1 1 6 2 2 1}\r\n"},
+        {"list before the fluid, a bad one after it",
+            meter + list + water + "ORDLIST ,{3 3\x15 1 0 5 1 1 6 2 2 1}\r\n"},
         {"list of zeros before the fluid", meter + "ORDLIST ,{0 0 0 0 0 0 0 0 0 0 0}\r\n" + water + list},
         {"list before the meter type", list + meter + water},
     };

@@ -55,13 +55,11 @@ TEST_F(SizingFileReadersTest, BothReadersGiveTheSameEntries)
     };
     std::string const long_value(200000, 'x');
     Case const cases[] = {
-        {"lines as written: names padded to 8, CR LF",
-            "PIPESTD ,4 in. Sched 40\r\nPUNITS  ,psi\r\nADDRESS1,\r\n",
+        {"lines as written: names padded to 8, CR LF", "PIPESTD ,4 in. Sched 40\r\nPUNITS  ,psi\r\nADDRESS1,\r\n",
             {{"PIPESTD", "4 in. Sched 40"}, {"PUNITS", "psi"}, {"ADDRESS1", ""}}},
         {"LF alone reads as CR LF", "PIPESTD ,4 in. Sched 40\nPUNITS  ,psi\n",
             {{"PIPESTD", "4 in. Sched 40"}, {"PUNITS", "psi"}}},
-        {"last line without a line end", "CITY    ,Boston\r\nZIP     ,02110",
-            {{"CITY", "Boston"}, {"ZIP", "02110"}}},
+        {"last line without a line end", "CITY    ,Boston\r\nZIP     ,02110", {{"CITY", "Boston"}, {"ZIP", "02110"}}},
         {"a value with commas stays whole and the file goes on",
             "CUSTNAME,Acme, Inc.\r\nROTORCAL,1,234.5\r\nCITY    ,Boston\r\n",
             {{"CUSTNAME", "Acme, Inc."}, {"ROTORCAL", "1,234.5"}, {"CITY", "Boston"}}},
@@ -71,8 +69,8 @@ TEST_F(SizingFileReadersTest, BothReadersGiveTheSameEntries)
         {"a value of commas only", "ORDCODE ,,,\r\nCITY,Boston\r\n", {{"ORDCODE", ",,"}, {"CITY", "Boston"}}},
         {"white space around keyword and value goes, inside the value it stays",
             "  CITY \t,  New  York \t\r\n\tZIP\v,\f02110 \r\n", {{"CITY", "New  York"}, {"ZIP", "02110"}}},
-        {"tabs and 8-bit bytes inside a value are kept",
-            "CUSTNAME,M\xfcller\tGmbH\r\nCITY,K\xf6ln\r\n", {{"CUSTNAME", "M\xfcller\tGmbH"}, {"CITY", "K\xf6ln"}}},
+        {"tabs and 8-bit bytes inside a value are kept", "CUSTNAME,M\xfcller\tGmbH\r\nCITY,K\xf6ln\r\n",
+            {{"CUSTNAME", "M\xfcller\tGmbH"}, {"CITY", "K\xf6ln"}}},
         {"lines without a comma or with an empty keyword give nothing",
             "no comma here\r\n,value\r\n   ,value\r\n\r\n\r\nCITY,Boston\r\n", {{"CITY", "Boston"}}},
         {"repeated keywords and keywords outside the table stay, in file order",

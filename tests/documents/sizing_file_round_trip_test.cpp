@@ -32,15 +32,18 @@ std::string facade_values(KorvandeResults& r)
     std::string s;
     auto add = [&s](const std::string& name, const std::string& value) { s += name + "=" + value + "\n"; };
     const Customer& c = r.customer();
-    add("customer", c.customer_name().text() + "|" + c.contact_name().text() + "|" + c.phone_number().text() + "|"
+    add("customer",
+        c.customer_name().text() + "|" + c.contact_name().text() + "|" + c.phone_number().text() + "|"
             + c.fax_number().text() + "|" + c.email_address().text() + "|" + c.comment().text());
-    add("address", c.address().packed_line_one() + "|" + c.address().packed_line_two() + "|"
-            + c.address().packed_line_three());
+    add("address",
+        c.address().packed_line_one() + "|" + c.address().packed_line_two() + "|" + c.address().packed_line_three());
     const SalesRep& rep = r.sales_rep();
-    add("rep", rep.name().text() + "|" + rep.phone_number().text() + "|" + rep.address().packed_line_one() + "|"
+    add("rep",
+        rep.name().text() + "|" + rep.phone_number().text() + "|" + rep.address().packed_line_one() + "|"
             + rep.address().packed_line_three());
     ZavoOrder& order = r.order();
-    add("order", order.zavo_order_number().text() + "|" + order.purchase_order_number().text() + "|"
+    add("order",
+        order.zavo_order_number().text() + "|" + order.purchase_order_number().text() + "|"
             + order.entry_by_initials().text() + "|" + order.entry_date_text() + "|" + order.tag().text() + "|"
             + order.meter_comment().text() + "|" + order.meter_type_name() + "|" + order.order_list_text() + "|"
             + order.order_code());
@@ -48,25 +51,31 @@ std::string facade_values(KorvandeResults& r)
     if (const Fluid* fluid = r.fluid()) {
         add("fluid name", fluid->fluid_name() + "|" + fluid->specific_gravity_text());
         const Viscosity& v = fluid->viscosity();
-        add("viscosity", v.displayed_minimum_text() + "|" + v.displayed_value_text() + "|" + v.displayed_maximum_text());
+        add("viscosity",
+            v.displayed_minimum_text() + "|" + v.displayed_value_text() + "|" + v.displayed_maximum_text());
     }
-    add("pipe", r.pipe().nominal_size()->selected_option_text() + "|" + r.pipe().inside_diameter()->full_display_text());
+    add("pipe",
+        r.pipe().nominal_size()->selected_option_text() + "|" + r.pipe().inside_diameter()->full_display_text());
     const TriplePressure& p = r.pressure();
-    add("pressure", p.displayed_minimum_text() + "|" + p.displayed_value_text() + "|" + p.displayed_maximum_text() + "|"
+    add("pressure",
+        p.displayed_minimum_text() + "|" + p.displayed_value_text() + "|" + p.displayed_maximum_text() + "|"
             + p.unit_abbreviation_text() + "|" + p.gage_option()->selected_option_text());
     const TripleTemperature& t = r.temperature();
     // Saturated steam's temperatures follow from its pressures; the file does not hold them.
     if (r.customer_application().temperature_is_entered())
-        add("temperature", t.displayed_minimum_text() + "|" + t.displayed_value_text() + "|" + t.displayed_maximum_text()
-            + "|" + t.unit_abbreviation_text());
+        add("temperature",
+            t.displayed_minimum_text() + "|" + t.displayed_value_text() + "|" + t.displayed_maximum_text() + "|"
+                + t.unit_abbreviation_text());
     const TripleFlowRate& f = r.flow_rate();
-    add("flow", f.displayed_minimum_text() + "|" + f.displayed_value_text() + "|" + f.displayed_maximum_text() + "|"
+    add("flow",
+        f.displayed_minimum_text() + "|" + f.displayed_value_text() + "|" + f.displayed_maximum_text() + "|"
             + f.unit_abbreviation_text() + "/" + f.denominator_abbreviation_text());
     if (RotorCalibration* c = r.rotor_calibration())
-        add("calibration", c->comment().text() + "|" + c->calibration_number().text() + "|" + c->serial_number().text()
-                + "|" + c->rotor_position().selected_option_text() + "|" + c->calibration_constant().formatted_text()
-                + "|" + c->calculate_profile_factor_flag().text() + "|"
-                + c->calibration_point_array().frequencies_text() + "|" + c->calibration_point_array().velocities_text());
+        add("calibration",
+            c->comment().text() + "|" + c->calibration_number().text() + "|" + c->serial_number().text() + "|"
+                + c->rotor_position().selected_option_text() + "|" + c->calibration_constant().formatted_text() + "|"
+                + c->calculate_profile_factor_flag().text() + "|" + c->calibration_point_array().frequencies_text()
+                + "|" + c->calibration_point_array().velocities_text());
     return s;
 }
 
@@ -75,7 +84,10 @@ struct Sizing {
     std::function<void(KorvandeResults&)> enter;
 };
 
-void choose_fluid(KorvandeResults& r, const char* type) { r.fluid_factory().fluid_type().select_by_text_and_notify(type); }
+void choose_fluid(KorvandeResults& r, const char* type)
+{
+    r.fluid_factory().fluid_type().select_by_text_and_notify(type);
+}
 
 void english_conditions(KorvandeResults& r)
 {
@@ -158,127 +170,135 @@ void choose_order(KorvandeResults& r, const char* technology)
 
 const Sizing sizings[] = {
     {"saturated steam, English",
-     [](KorvandeResults& r) {
-         records(r);
-         choose_fluid(r, "Saturated Steam");
-         english_conditions(r);
-     }},
+        [](KorvandeResults& r) {
+            records(r);
+            choose_fluid(r, "Saturated Steam");
+            english_conditions(r);
+        }},
     {"superheated steam, metric",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Superheated Steam");
-         metric_conditions(r);
-     }},
-    {"air, English", [](KorvandeResults& r) { choose_fluid(r, "Air"); english_conditions(r); }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Superheated Steam");
+            metric_conditions(r);
+        }},
+    {"air, English",
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Air");
+            english_conditions(r);
+        }},
     {"natural gas, metric",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Natural Gas");
-         r.fluid()->set_specific_gravity_from_text("0.62");
-         metric_conditions(r);
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Natural Gas");
+            r.fluid()->set_specific_gravity_from_text("0.62");
+            metric_conditions(r);
+        }},
     {"table gas, English",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Gas");
-         r.fluid()->set_fluid_name("Methane");
-         english_conditions(r);
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Gas");
+            r.fluid()->set_fluid_name("Methane");
+            english_conditions(r);
+        }},
     {"ideal gas, metric",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Gas");
-         r.fluid()->set_fluid_name("Ideal Gas");
-         dynamic_cast<OtherGasFluid&>(*r.fluid()).set_ideal_gas_name("Flue gas");
-         r.fluid()->set_specific_gravity_from_text("1.05");
-         r.fluid()->viscosity().set_minimum(0.0175);
-         r.fluid()->viscosity().set_maximum(0.0225);
-         metric_conditions(r);
-     }},
-    {"water, English", [](KorvandeResults& r) { choose_fluid(r, "Water"); english_conditions(r); }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Gas");
+            r.fluid()->set_fluid_name("Ideal Gas");
+            dynamic_cast<OtherGasFluid&>(*r.fluid()).set_ideal_gas_name("Flue gas");
+            r.fluid()->set_specific_gravity_from_text("1.05");
+            r.fluid()->viscosity().set_minimum(0.0175);
+            r.fluid()->viscosity().set_maximum(0.0225);
+            metric_conditions(r);
+        }},
+    {"water, English",
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Water");
+            english_conditions(r);
+        }},
     {"air, insertion turbine with its rotor calibration",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Air");
-         english_conditions(r);
-         r.order().select_meter_type("Insertion Turbine");
-         RotorCalibration* c = r.rotor_calibration();
-         ASSERT_NE(c, nullptr);
-         c->comment().set_text("Factory calibration");
-         c->calibration_number().set_text("C-1001");
-         c->serial_number().set_text("S-42");
-         c->rotor_position().select_by_text_and_notify("1/4 ID");
-         c->calibration_constant().set_value(1234.5);
-         c->calculate_profile_factor_flag().set_value(true);
-         c->calibration_point_array().set_frequencies_from_text("{12.5 25.0 50.0}");
-         c->calibration_point_array().set_velocities_from_text("{1.25 2.50 5.00}");
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Air");
+            english_conditions(r);
+            r.order().select_meter_type("Insertion Turbine");
+            RotorCalibration* c = r.rotor_calibration();
+            ASSERT_NE(c, nullptr);
+            c->comment().set_text("Factory calibration");
+            c->calibration_number().set_text("C-1001");
+            c->serial_number().set_text("S-42");
+            c->rotor_position().select_by_text_and_notify("1/4 ID");
+            c->calibration_constant().set_value(1234.5);
+            c->calculate_profile_factor_flag().set_value(true);
+            c->calibration_point_array().set_frequencies_from_text("{12.5 25.0 50.0}");
+            c->calibration_point_array().set_velocities_from_text("{1.25 2.50 5.00}");
+        }},
     {"in-line vortex, superheated steam, metric",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Superheated Steam");
-         metric_conditions(r);
-         choose_order(r, "In-Line Vortex");
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Superheated Steam");
+            metric_conditions(r);
+            choose_order(r, "In-Line Vortex");
+        }},
     {"insertion vortex, natural gas, English",
-     [](KorvandeResults& r) {
-         records(r);
-         choose_fluid(r, "Natural Gas");
-         english_conditions(r);
-         choose_order(r, "Insertion Vortex");
-     }},
+        [](KorvandeResults& r) {
+            records(r);
+            choose_fluid(r, "Natural Gas");
+            english_conditions(r);
+            choose_order(r, "Insertion Vortex");
+        }},
     {"in-line turbine, air, metric",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Air");
-         metric_conditions(r);
-         choose_order(r, "In-Line Turbine");
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Air");
+            metric_conditions(r);
+            choose_order(r, "In-Line Turbine");
+        }},
     {"in-line turbine, water, English",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Water");
-         english_conditions(r);
-         choose_order(r, "In-Line Turbine");
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Water");
+            english_conditions(r);
+            choose_order(r, "In-Line Turbine");
+        }},
     {"insertion turbine, water, metric",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Water");
-         metric_conditions(r);
-         choose_order(r, "Insertion Turbine");
-         r.rotor_calibration()->calibration_point_array().set_frequencies_from_text("{10.0 20.0}");
-         r.rotor_calibration()->calibration_point_array().set_velocities_from_text("{0.50 1.00}");
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Water");
+            metric_conditions(r);
+            choose_order(r, "Insertion Turbine");
+            r.rotor_calibration()->calibration_point_array().set_frequencies_from_text("{10.0 20.0}");
+            r.rotor_calibration()->calibration_point_array().set_velocities_from_text("{0.50 1.00}");
+        }},
     {"positive displacement piston, other liquid, metric",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Other Liquid (not water)");
-         r.fluid()->set_fluid_name("Light oil");
-         r.fluid()->set_specific_gravity_from_text("0.85");
-         r.fluid()->viscosity().set_minimum(5.0);
-         metric_conditions(r);
-         choose_order(r, "Positive Displacement Piston");
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Other Liquid (not water)");
+            r.fluid()->set_fluid_name("Light oil");
+            r.fluid()->set_specific_gravity_from_text("0.85");
+            r.fluid()->viscosity().set_minimum(5.0);
+            metric_conditions(r);
+            choose_order(r, "Positive Displacement Piston");
+        }},
     {"positive displacement helix, water, English",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Water");
-         english_conditions(r);
-         choose_order(r, "Positive Displacement Helix");
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Water");
+            english_conditions(r);
+            choose_order(r, "Positive Displacement Helix");
+        }},
     {"in-line magnetic, water, metric",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Water");
-         metric_conditions(r);
-         choose_order(r, "In-Line Magnetic");
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Water");
+            metric_conditions(r);
+            choose_order(r, "In-Line Magnetic");
+        }},
     {"single tube mass meter, water, English",
-     [](KorvandeResults& r) {
-         choose_fluid(r, "Water");
-         english_conditions(r);
-         choose_order(r, "Single Tube Mass Meter");
-     }},
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Water");
+            english_conditions(r);
+            choose_order(r, "Single Tube Mass Meter");
+        }},
     {"other liquid, metric",
-     [](KorvandeResults& r) {
-         records(r);
-         choose_fluid(r, "Other Liquid (not water)");
-         r.fluid()->set_fluid_name("Glycol 30%");
-         r.fluid()->set_specific_gravity_from_text("1.04");
-         r.fluid()->viscosity().set_minimum(1.2345);
-         r.fluid()->viscosity().set_value(2.5);
-         r.fluid()->viscosity().set_maximum(4.75);
-         metric_conditions(r);
-     }},
+        [](KorvandeResults& r) {
+            records(r);
+            choose_fluid(r, "Other Liquid (not water)");
+            r.fluid()->set_fluid_name("Glycol 30%");
+            r.fluid()->set_specific_gravity_from_text("1.04");
+            r.fluid()->viscosity().set_minimum(1.2345);
+            r.fluid()->viscosity().set_value(2.5);
+            r.fluid()->viscosity().set_maximum(4.75);
+            metric_conditions(r);
+        }},
 };
 
 // Write, read back, apply to a new sizing, write again: the same bytes and the same values, at

@@ -65,33 +65,34 @@ TEST_P(SizingFileWrite, FromNoEntriesInTheWritersOrder)
     results.flow_rate().set_minimum(100.0);
 
     const std::string text = saved("new.siz");
-    EXPECT_EQ(text, crlf_lines({
-        "CUSTNAME,Acme",
-        "EMAIL   ,buyer@acme.example",
-        "DATE    ,07/04/2020",
-        "FLUID   ,Air",
-        "FLUIDNAM,Air",
-        "SG      ,1",
-        "PIPESTD ,2 in. Sched 40",
-        "PIPEID  ," + results.pipe().inside_diameter()->value_text(),
-        "PIPEUNIT,inches",
-        "PMIN    ,50.00",
-        "PNOM    ,50.00",
-        "PMAX    ,50.00",
-        "PUNITS  ,psi",
-        "PUNITSGA,gage",
-        "TMIN    ,70.0",
-        "TNOM    ,70.0",
-        "TMAX    ,70.0",
-        "TUNITS  ,F",
-        "FMIN    ,100.00",
-        "FNOM    ,100.00",
-        "FMAX    ,100.00",
-        "FUNITS  ,act cu-ft",
-        "FTIME   ,min",
-        "METER   ,Service Conditions Only",
-        "ORDLIST ,{}",
-    }));
+    EXPECT_EQ(text,
+        crlf_lines({
+            "CUSTNAME,Acme",
+            "EMAIL   ,buyer@acme.example",
+            "DATE    ,07/04/2020",
+            "FLUID   ,Air",
+            "FLUIDNAM,Air",
+            "SG      ,1",
+            "PIPESTD ,2 in. Sched 40",
+            "PIPEID  ," + results.pipe().inside_diameter()->value_text(),
+            "PIPEUNIT,inches",
+            "PMIN    ,50.00",
+            "PNOM    ,50.00",
+            "PMAX    ,50.00",
+            "PUNITS  ,psi",
+            "PUNITSGA,gage",
+            "TMIN    ,70.0",
+            "TNOM    ,70.0",
+            "TMAX    ,70.0",
+            "TUNITS  ,F",
+            "FMIN    ,100.00",
+            "FNOM    ,100.00",
+            "FMAX    ,100.00",
+            "FUNITS  ,act cu-ft",
+            "FTIME   ,min",
+            "METER   ,Service Conditions Only",
+            "ORDLIST ,{}",
+        }));
     EXPECT_FALSE(file->is_modified());
     EXPECT_EQ(application.title, directory.text() + "new.siz");
 }
@@ -100,23 +101,26 @@ TEST_P(SizingFileWrite, FromNoEntriesInTheWritersOrder)
 // date where they stand, and names are padded again.
 TEST_P(SizingFileWrite, UnknownLinesStayInPlace)
 {
-    ASSERT_TRUE(open("a.siz", {
-        "FILE    ,a.siz",
-        "custname,lower case",
-        "CUSTNAME,Acme",
-        "VERSION ,3.1",
-        "FTIME   ,hour",
-        "COMMENT2,keep me",
-        "GASNAME ,Argon",
-        "LONGKEYWORD,value, with, commas",
-    }));
+    ASSERT_TRUE(open("a.siz",
+        {
+            "FILE    ,a.siz",
+            "custname,lower case",
+            "CUSTNAME,Acme",
+            "VERSION ,3.1",
+            "FTIME   ,hour",
+            "COMMENT2,keep me",
+            "GASNAME ,Argon",
+            "LONGKEYWORD,value, with, commas",
+        }));
     // The log keeps its reports sorted by their content.
     EXPECT_EQ(error_descriptions(),
-        (std::vector<std::string>{"Unhandled entry name", "Unhandled entry name", "Unknown entry name", "Unknown entry name"}));
+        (std::vector<std::string>{
+            "Unhandled entry name", "Unhandled entry name", "Unknown entry name", "Unknown entry name"}));
     const std::string text = saved("a.siz");
     const auto lines = names_of(file->entries());
     ASSERT_GE(lines.size(), 8u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), (std::vector<std::string>{"FILE", "custname", "CUSTNAME"}));
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+        (std::vector<std::string>{"FILE", "custname", "CUSTNAME"}));
     EXPECT_NE(text.find("FILE    ,a.siz\r\ncustname,lower case\r\nCUSTNAME,Acme\r\n"), std::string::npos);
     EXPECT_NE(text.find("VERSION ,3.1\r\n"), std::string::npos);
     EXPECT_NE(text.find("FTIME   ,hr\r\n"), std::string::npos);
@@ -145,7 +149,8 @@ TEST_P(SizingFileWrite, EmptyValueRemovesItsLineAndANewOneGoesAfterTheLineBefore
 // line before it, and the lines between keep their order.
 TEST_P(SizingFileWrite, EmptyValueRemovesEveryLineOfARepeatedKeyword)
 {
-    ASSERT_TRUE(open("a.siz", {"CUSTNAME,Acme", "CITY    ,Boston", "CONTACT ,J. Doe", "CITY    ,Denver", "EMAIL   ,j@acme.example"}));
+    ASSERT_TRUE(open("a.siz",
+        {"CUSTNAME,Acme", "CITY    ,Boston", "CONTACT ,J. Doe", "CITY    ,Denver", "EMAIL   ,j@acme.example"}));
     const auto customer_lines = [this] {
         std::vector<std::string> kept;
         for (const auto& name : names_of(file->entries()))

@@ -34,7 +34,8 @@ private:
 };
 
 // Counts notices and keeps what a reader saw at each one.
-template <class Read> class ReadingListener : public Notifiable {
+template <class Read>
+class ReadingListener : public Notifiable {
 public:
     explicit ReadingListener(Read read)
         : read_(std::move(read))

@@ -45,7 +45,10 @@ public:
     static constexpr int pounds = 3;
     static constexpr double grams_per_pound = 453.59237;
 
-    explicit TestWeight(int default_unit = 0) : default_unit_(default_unit) {}
+    explicit TestWeight(int default_unit = 0)
+        : default_unit_(default_unit)
+    {
+    }
 
     int largest_unit_of_measure() const override { return 3; }
     int default_unit_of_measure() const override { return default_unit_; }
@@ -115,7 +118,10 @@ public:
     static constexpr int per_minute = 6;
     static constexpr int per_hour = 7;
 
-    explicit TestRate(int default_denominator = per_minute) : default_denominator_(default_denominator) {}
+    explicit TestRate(int default_denominator = per_minute)
+        : default_denominator_(default_denominator)
+    {
+    }
 
     std::vector<std::string> denominator_hooks;
 
@@ -169,7 +175,8 @@ public:
 class NamedListener : public Notifiable {
 public:
     NamedListener(std::string name, std::vector<std::string>& log, DataDispatcher& item)
-        : name_(std::move(name)), log_(log)
+        : name_(std::move(name))
+        , log_(log)
     {
         register_with(item);
     }
@@ -180,4 +187,4 @@ private:
     std::vector<std::string>& log_;
 };
 
-}
+}  // namespace korvande::test_heirs

@@ -26,8 +26,12 @@ public:
     void watch(Address& address, const std::string& owner)
     {
         DataDispatcher* const dispatchers[] = {
-            &address.line_one_dispatcher(),   &address.line_two_dispatcher(),    &address.city_dispatcher(),
-            &address.state_code_dispatcher(), &address.postal_code_dispatcher(), &address.country_dispatcher(),
+            &address.line_one_dispatcher(),
+            &address.line_two_dispatcher(),
+            &address.city_dispatcher(),
+            &address.state_code_dispatcher(),
+            &address.postal_code_dispatcher(),
+            &address.country_dispatcher(),
         };
         const auto names = address_fields(owner);
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -37,8 +41,8 @@ public:
     // The names watch(address, owner) gives, in the order of the address's fields.
     static std::vector<std::string> address_fields(const std::string& owner)
     {
-        return {owner + ".line_one",   owner + ".line_two",    owner + ".city",
-                owner + ".state_code", owner + ".postal_code", owner + ".country"};
+        return {owner + ".line_one", owner + ".line_two", owner + ".city", owner + ".state_code",
+            owner + ".postal_code", owner + ".country"};
     }
 
     std::vector<std::string> log;

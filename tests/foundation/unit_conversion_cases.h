@@ -34,19 +34,19 @@ double converted(double v, int from, int to)
 }
 
 template <class M>
-void expect_every_pair_converts(const std::string& row_name, const std::vector<UnitAmount>& row,
-                                double absolute_tolerance = 0.0)
+void expect_every_pair_converts(
+    const std::string& row_name, const std::vector<UnitAmount>& row, double absolute_tolerance = 0.0)
 {
     for (const UnitAmount& from : row) {
         for (const UnitAmount& to : row) {
             if (from.unit == to.unit)
                 continue;
-            const double tolerance =
-                (from.relative_tolerance + to.relative_tolerance) * std::abs(to.amount) + absolute_tolerance;
+            const double tolerance
+                = (from.relative_tolerance + to.relative_tolerance) * std::abs(to.amount) + absolute_tolerance;
             EXPECT_NEAR(converted<M>(from.amount, from.unit, to.unit), to.amount, tolerance)
                 << row_name << ": unit " << from.unit << " to unit " << to.unit;
         }
     }
 }
 
-}
+}  // namespace korvande::testing

@@ -11,111 +11,119 @@ namespace {
 
 using DialogsTest = HeadlessTest;
 
-TEST_F(DialogsTest, MessageBoxesLogTheirKindOwnerTextsAndAnswer) {
-  FrameWindow main("ZAVO Sizing Program", 0, 0, 800, 600);
-  main.show();
-  struct Case {
-    unsigned style;
-    int scripted;  // 0: none
-    int expected;
-  };
-  const Case cases[] = {
-      {MB_OK | MB_ICONINFORMATION, 0, IDOK},   {MB_OK | MB_ICONEXCLAMATION, 0, IDOK},
-      {MB_YESNO | MB_ICONQUESTION, IDNO, IDNO}, {MB_YESNO | MB_ICONQUESTION, 0, IDYES},
-      {MB_OK | MB_ICONSTOP, IDOK, IDOK},
-  };
-  MessageBox box;
-  for (const Case& c : cases) {
-    if (c.scripted != 0) backend().answer_message_box(c.scripted);
-    EXPECT_EQ(box.show(&main, "Save changes?", "Save changes?", c.style), c.expected);
-    EXPECT_EQ(box.result(), c.expected);
-  }
-  ASSERT_EQ(backend().message_boxes().size(), 5u);
-  const auto& first = backend().message_boxes()[0];
-  EXPECT_EQ(first.style, MB_OK | MB_ICONINFORMATION);
-  EXPECT_EQ(first.owner, main.handle());
-  EXPECT_EQ(first.owner_text, "ZAVO Sizing Program");
-  EXPECT_EQ(first.language, LANG_ENGLISH);
-  EXPECT_EQ(first.sublanguage, SUBLANG_ENGLISH_US);
-  EXPECT_EQ(backend().message_boxes()[2].result, IDNO);
+TEST_F(DialogsTest, MessageBoxesLogTheirKindOwnerTextsAndAnswer)
+{
+    FrameWindow main("ZAVO Sizing Program", 0, 0, 800, 600);
+    main.show();
+    struct Case {
+        unsigned style;
+        int scripted;  // 0: none
+        int expected;
+    };
+    const Case cases[] = {
+        {MB_OK | MB_ICONINFORMATION, 0, IDOK},
+        {MB_OK | MB_ICONEXCLAMATION, 0, IDOK},
+        {MB_YESNO | MB_ICONQUESTION, IDNO, IDNO},
+        {MB_YESNO | MB_ICONQUESTION, 0, IDYES},
+        {MB_OK | MB_ICONSTOP, IDOK, IDOK},
+    };
+    MessageBox box;
+    for (const Case& c : cases) {
+        if (c.scripted != 0)
+            backend().answer_message_box(c.scripted);
+        EXPECT_EQ(box.show(&main, "Save changes?", "Save changes?", c.style), c.expected);
+        EXPECT_EQ(box.result(), c.expected);
+    }
+    ASSERT_EQ(backend().message_boxes().size(), 5u);
+    const auto& first = backend().message_boxes()[0];
+    EXPECT_EQ(first.style, MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(first.owner, main.handle());
+    EXPECT_EQ(first.owner_text, "ZAVO Sizing Program");
+    EXPECT_EQ(first.language, LANG_ENGLISH);
+    EXPECT_EQ(first.sublanguage, SUBLANG_ENGLISH_US);
+    EXPECT_EQ(backend().message_boxes()[2].result, IDNO);
 }
 
-TEST_F(DialogsTest, ABoxWithAGoneOwnerShowsWithoutOneAndAForeignAnswerIsAnError) {
-  FrameWindow main("Main", 0, 0, 800, 600);
-  main.destroy();
-  MessageBox().show_error(&main, "Error initializing shared message box.", "Initialization Error");
-  EXPECT_EQ(backend().message_boxes().back().owner, 0);
-  EXPECT_EQ(backend().message_boxes().back().style, MB_OK | MB_ICONSTOP);
-  backend().answer_message_box(IDYES);
-  EXPECT_THROW(MessageBox().show_information(nullptr, "t", "t"), PlatformError);
-  EXPECT_FALSE(window_system().is_modal());
-  EXPECT_THROW(MessageBox().show(nullptr, "t", "t", 3 /* yes, no, cancel */), PlatformError);
+TEST_F(DialogsTest, ABoxWithAGoneOwnerShowsWithoutOneAndAForeignAnswerIsAnError)
+{
+    FrameWindow main("Main", 0, 0, 800, 600);
+    main.destroy();
+    MessageBox().show_error(&main, "Error initializing shared message box.", "Initialization Error");
+    EXPECT_EQ(backend().message_boxes().back().owner, 0);
+    EXPECT_EQ(backend().message_boxes().back().style, MB_OK | MB_ICONSTOP);
+    backend().answer_message_box(IDYES);
+    EXPECT_THROW(MessageBox().show_information(nullptr, "t", "t"), PlatformError);
+    EXPECT_FALSE(window_system().is_modal());
+    EXPECT_THROW(MessageBox().show(nullptr, "t", "t", 3 /* yes, no, cancel */), PlatformError);
 }
 
-TEST_F(DialogsTest, SaveDialogAddsTheDefaultExtensionAndRemembersTheDirectory) {
-  FrameWindow main("Main", 0, 0, 800, 600);
-  SaveFileDialog dialog;
-  dialog.set_title("Save Report");
-  dialog.add_filter("KORVANDE Report (*.RTF)", "*.rtf");
-  dialog.add_filter("All files", "*.*");
-  dialog.set_default_extension("rtf");
-  dialog.set_initial_directory("/data/korvande/");
+TEST_F(DialogsTest, SaveDialogAddsTheDefaultExtensionAndRemembersTheDirectory)
+{
+    FrameWindow main("Main", 0, 0, 800, 600);
+    SaveFileDialog dialog;
+    dialog.set_title("Save Report");
+    dialog.add_filter("KORVANDE Report (*.RTF)", "*.rtf");
+    dialog.add_filter("All files", "*.*");
+    dialog.set_default_extension("rtf");
+    dialog.set_initial_directory("/data/korvande/");
 
-  backend().answer_file_dialog("/home/reports/site7");
-  ASSERT_TRUE(dialog.show(&main));
-  EXPECT_EQ(dialog.file_name(), "/home/reports/site7.rtf");
-  EXPECT_EQ(dialog.file_title(), "site7.rtf");
-  EXPECT_EQ(dialog.file_name_offset(), 14);
-  const auto& request = backend().file_dialogs()[0].request;
-  EXPECT_EQ(request.kind, FileDialogRequest::Kind::save);
-  EXPECT_EQ(request.owner, &main);
-  EXPECT_EQ(request.initial_directory, "/data/korvande/");
-  EXPECT_EQ(request.filters.size(), 2u);
-  EXPECT_EQ(request.default_extension, "rtf");
+    backend().answer_file_dialog("/home/reports/site7");
+    ASSERT_TRUE(dialog.show(&main));
+    EXPECT_EQ(dialog.file_name(), "/home/reports/site7.rtf");
+    EXPECT_EQ(dialog.file_title(), "site7.rtf");
+    EXPECT_EQ(dialog.file_name_offset(), 14);
+    const auto& request = backend().file_dialogs()[0].request;
+    EXPECT_EQ(request.kind, FileDialogRequest::Kind::save);
+    EXPECT_EQ(request.owner, &main);
+    EXPECT_EQ(request.initial_directory, "/data/korvande/");
+    EXPECT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.default_extension, "rtf");
 
-  backend().answer_file_dialog("/tmp/x.siz");  // an extension of its own is kept
-  ASSERT_TRUE(dialog.show(&main));
-  EXPECT_EQ(dialog.file_name(), "/tmp/x.siz");
-  EXPECT_EQ(backend().file_dialogs()[1].request.initial_directory, "/home/reports/");
-  EXPECT_EQ(backend().file_dialogs()[1].request.initial_file_name, "site7.rtf");
+    backend().answer_file_dialog("/tmp/x.siz");  // an extension of its own is kept
+    ASSERT_TRUE(dialog.show(&main));
+    EXPECT_EQ(dialog.file_name(), "/tmp/x.siz");
+    EXPECT_EQ(backend().file_dialogs()[1].request.initial_directory, "/home/reports/");
+    EXPECT_EQ(backend().file_dialogs()[1].request.initial_file_name, "site7.rtf");
 
-  EXPECT_FALSE(dialog.show(&main));  // unscripted: cancelled
-  EXPECT_FALSE(dialog.selected());
+    EXPECT_FALSE(dialog.show(&main));  // unscripted: cancelled
+    EXPECT_FALSE(dialog.selected());
 }
 
-TEST_F(DialogsTest, APathWithoutDirectoryHasOffsetZero) {
-  OpenFileDialog dialog;
-  backend().answer_file_dialog("default.siz");
-  ASSERT_TRUE(dialog.show(nullptr));
-  EXPECT_EQ(dialog.file_name_offset(), 0);
-  EXPECT_EQ(dialog.file_title(), "default.siz");
-  backend().answer_file_dialog("/only/a/directory/");
-  EXPECT_FALSE(dialog.show(nullptr));
+TEST_F(DialogsTest, APathWithoutDirectoryHasOffsetZero)
+{
+    OpenFileDialog dialog;
+    backend().answer_file_dialog("default.siz");
+    ASSERT_TRUE(dialog.show(nullptr));
+    EXPECT_EQ(dialog.file_name_offset(), 0);
+    EXPECT_EQ(dialog.file_title(), "default.siz");
+    backend().answer_file_dialog("/only/a/directory/");
+    EXPECT_FALSE(dialog.show(nullptr));
 }
 
-TEST_F(DialogsTest, PrintDialogHandsOutARecordingPrinter) {
-  FrameWindow main("Main", 0, 0, 800, 600);
-  PrintDialog dialog;
-  EXPECT_FALSE(dialog.show(&main));
-  backend().answer_print_dialog(true);
-  ASSERT_TRUE(dialog.show(&main));
-  PrinterDc& dc = *dialog.dc();
-  EXPECT_EQ(dc.device_caps(LOGPIXELSY), 600);
-  EXPECT_EQ(dc.device_caps(HORZRES), 4800);
-  dc.start_document("KORVANDE Screen Print");
-  dc.start_page();
-  dc.text_out(35, 17, "Customer:");
-  dc.end_page();
-  dc.start_page();
-  dc.end_document();
-  ASSERT_EQ(backend().print_jobs().size(), 1u);
-  const auto& job = backend().print_jobs()[0];
-  EXPECT_EQ(job.name, "KORVANDE Screen Print");
-  EXPECT_TRUE(job.ended);
-  ASSERT_EQ(job.pages.size(), 2u);
-  EXPECT_EQ(job.pages[0].text(), "Customer:");
-  EXPECT_EQ(backend().print_dialogs().size(), 2u);
-  EXPECT_THROW(dc.start_page(), PlatformError);
+TEST_F(DialogsTest, PrintDialogHandsOutARecordingPrinter)
+{
+    FrameWindow main("Main", 0, 0, 800, 600);
+    PrintDialog dialog;
+    EXPECT_FALSE(dialog.show(&main));
+    backend().answer_print_dialog(true);
+    ASSERT_TRUE(dialog.show(&main));
+    PrinterDc& dc = *dialog.dc();
+    EXPECT_EQ(dc.device_caps(LOGPIXELSY), 600);
+    EXPECT_EQ(dc.device_caps(HORZRES), 4800);
+    dc.start_document("KORVANDE Screen Print");
+    dc.start_page();
+    dc.text_out(35, 17, "Customer:");
+    dc.end_page();
+    dc.start_page();
+    dc.end_document();
+    ASSERT_EQ(backend().print_jobs().size(), 1u);
+    const auto& job = backend().print_jobs()[0];
+    EXPECT_EQ(job.name, "KORVANDE Screen Print");
+    EXPECT_TRUE(job.ended);
+    ASSERT_EQ(job.pages.size(), 2u);
+    EXPECT_EQ(job.pages[0].text(), "Customer:");
+    EXPECT_EQ(backend().print_dialogs().size(), 2u);
+    EXPECT_THROW(dc.start_page(), PlatformError);
 }
 
 }  // namespace

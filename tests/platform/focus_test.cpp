@@ -16,347 +16,388 @@ namespace driver = headless::driver;
 // A screen: a pop-up over a main window with a menu, holding boxes a, b, c, a read-only box,
 // a hidden box, a disabled box, a label and a button, made in that order.
 class FocusTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    main = std::make_unique<Main>(log);
-    main->set_menu(&bar);
-    bar.append_popup("&File").append_string("&Save...", 3);
-    main->show();
-    screen = std::make_unique<Screen>(main.get(), "Application Input", 0, 42, 800, 558);
-    a = std::make_unique<NavigatingEdit>(*screen, 100, 15);
-    b = std::make_unique<NavigatingEdit>(*screen, 100, 43);
-    read_only = std::make_unique<NavigatingEdit>(*screen, 100, 71);
-    read_only->set_read_only(true);
-    read_only->set_style(read_only->style() & ~WS_TABSTOP);
-    hidden = std::make_unique<NavigatingEdit>(*screen, 100, 99);
-    hidden->hide();
-    disabled = std::make_unique<NavigatingEdit>(*screen, 100, 127);
-    disabled->disable();
-    label = std::make_unique<StaticControl>(*screen, "Pipe ID", 10, 18, 105, 20);
-    c = std::make_unique<NavigatingEdit>(*screen, 100, 155);
-    next = std::make_unique<Button>(*screen, "Next", 300, 500, 200, 28);
-    screen->show();
-    Window::enable_commands();
-    for (auto* box : {a.get(), b.get(), c.get()}) {
-      leave.push_back(std::make_unique<FunctionCommand>([this, box](Window*) {
-        log.add("leave " + name(box) + " '" + box->text() + "'");
-        if (on_leave) on_leave(*box);
-      }));
-      box->put_command(WM_KILLFOCUS, *leave.back());
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        main = std::make_unique<Main>(log);
+        main->set_menu(&bar);
+        bar.append_popup("&File").append_string("&Save...", 3);
+        main->show();
+        screen = std::make_unique<Screen>(main.get(), "Application Input", 0, 42, 800, 558);
+        a = std::make_unique<NavigatingEdit>(*screen, 100, 15);
+        b = std::make_unique<NavigatingEdit>(*screen, 100, 43);
+        read_only = std::make_unique<NavigatingEdit>(*screen, 100, 71);
+        read_only->set_read_only(true);
+        read_only->set_style(read_only->style() & ~WS_TABSTOP);
+        hidden = std::make_unique<NavigatingEdit>(*screen, 100, 99);
+        hidden->hide();
+        disabled = std::make_unique<NavigatingEdit>(*screen, 100, 127);
+        disabled->disable();
+        label = std::make_unique<StaticControl>(*screen, "Pipe ID", 10, 18, 105, 20);
+        c = std::make_unique<NavigatingEdit>(*screen, 100, 155);
+        next = std::make_unique<Button>(*screen, "Next", 300, 500, 200, 28);
+        screen->show();
+        Window::enable_commands();
+        for (auto* box : {a.get(), b.get(), c.get()}) {
+            leave.push_back(std::make_unique<FunctionCommand>([this, box](Window*) {
+                log.add("leave " + name(box) + " '" + box->text() + "'");
+                if (on_leave)
+                    on_leave(*box);
+            }));
+            box->put_command(WM_KILLFOCUS, *leave.back());
+        }
+        click_command = std::make_unique<FunctionCommand>([this](Window*) {
+            log.add("click");
+            if (on_click)
+                on_click();
+        });
+        next->put_command(WM_COMMAND, *click_command);
     }
-    click_command = std::make_unique<FunctionCommand>([this](Window*) {
-      log.add("click");
-      if (on_click) on_click();
-    });
-    next->put_command(WM_COMMAND, *click_command);
-  }
 
-  std::string name(const Window* w) const {
-    if (w == a.get()) return "a";
-    if (w == b.get()) return "b";
-    if (w == c.get()) return "c";
-    if (w == next.get()) return "next";
-    if (w == screen.get()) return "screen";
-    if (w == main.get()) return "main";
-    return w == nullptr ? "none" : "other";
-  }
-  std::string focus() const { return name(window_system().focus()); }
-
- public:
-  struct Main : FrameWindow {
-    explicit Main(EventLog& log) : FrameWindow("ZAVO Sizing Program", 112, 84, 800, 600), log_(log) {}
-    void on_menu_command(int id) override {
-      log_.add("menu " + std::to_string(id));
-      if (on_menu) on_menu();
+    std::string name(const Window* w) const
+    {
+        if (w == a.get())
+            return "a";
+        if (w == b.get())
+            return "b";
+        if (w == c.get())
+            return "c";
+        if (w == next.get())
+            return "next";
+        if (w == screen.get())
+            return "screen";
+        if (w == main.get())
+            return "main";
+        return w == nullptr ? "none" : "other";
     }
-    EventLog& log_;
-    std::function<void()> on_menu;
-  };
-  struct Screen : PopupWindow {
-    using PopupWindow::PopupWindow;
-    bool on_close_request() override { return on_close ? on_close() : true; }
-    std::function<bool()> on_close;
-  };
+    std::string focus() const { return name(window_system().focus()); }
 
-  EventLog log;
-  Menu bar;
-  std::unique_ptr<Main> main;
-  std::unique_ptr<Screen> screen;
-  std::unique_ptr<NavigatingEdit> a, b, read_only, hidden, disabled, c;
-  std::unique_ptr<StaticControl> label;
-  std::unique_ptr<Button> next;
-  std::vector<std::unique_ptr<FunctionCommand>> leave;
-  std::unique_ptr<FunctionCommand> click_command;
-  std::function<void(NavigatingEdit&)> on_leave;
-  std::function<void()> on_click;
+public:
+    struct Main : FrameWindow {
+        explicit Main(EventLog& log)
+            : FrameWindow("ZAVO Sizing Program", 112, 84, 800, 600)
+            , log_(log)
+        {
+        }
+        void on_menu_command(int id) override
+        {
+            log_.add("menu " + std::to_string(id));
+            if (on_menu)
+                on_menu();
+        }
+        EventLog& log_;
+        std::function<void()> on_menu;
+    };
+    struct Screen : PopupWindow {
+        using PopupWindow::PopupWindow;
+        bool on_close_request() override { return on_close ? on_close() : true; }
+        std::function<bool()> on_close;
+    };
+
+    EventLog log;
+    Menu bar;
+    std::unique_ptr<Main> main;
+    std::unique_ptr<Screen> screen;
+    std::unique_ptr<NavigatingEdit> a, b, read_only, hidden, disabled, c;
+    std::unique_ptr<StaticControl> label;
+    std::unique_ptr<Button> next;
+    std::vector<std::unique_ptr<FunctionCommand>> leave;
+    std::unique_ptr<FunctionCommand> click_command;
+    std::function<void(NavigatingEdit&)> on_leave;
+    std::function<void()> on_click;
 };
 
-TEST_F(FocusTest, TabOrderIsCreationOrderOfVisibleEnabledTabStops) {
-  struct Case {
-    int key;
-    bool shift;
-    const char* from;
-    const char* to;
-  };
-  const Case cases[] = {
-      {VK_TAB, false, "a", "b"},      {VK_TAB, false, "b", "c"},     // read-only, hidden, disabled, label skipped
-      {VK_TAB, false, "c", "next"},   {VK_RETURN, false, "a", "b"},  {VK_DOWN, false, "a", "b"},
-      {VK_TAB, true, "c", "b"},       {VK_UP, false, "c", "b"},      {VK_TAB, true, "a", "next"},  // wraps back
-      {VK_UP, false, "b", "a"},
-  };
-  for (const Case& k : cases) {
-    Window* from = k.from == std::string("a") ? a.get() : k.from == std::string("b") ? b.get() : c.get();
-    from->set_focus();
-    ASSERT_EQ(focus(), k.from);
-    driver::press(k.key, k.shift);
-    EXPECT_EQ(focus(), k.to) << "key " << k.key << " shift " << k.shift << " from " << k.from;
-  }
-  EXPECT_EQ(next_tab_item(*screen, next.get(), false), a.get());  // wraps forward
-  // Moving a control does not change the order.
-  c->move(100, 0);
-  EXPECT_EQ(next_tab_item(*screen, b.get(), false), c.get());
-  read_only->set_read_only(false);
-  read_only->set_style(read_only->style() | WS_TABSTOP);
-  EXPECT_EQ(next_tab_item(*screen, b.get(), false), read_only.get());
-}
-
-TEST_F(FocusTest, TypedTextStaysAndStrayTabOrEnterCharactersAreDropped) {
-  EXPECT_TRUE(driver::click(*a));
-  EXPECT_TRUE(driver::type("12.5\t"));
-  EXPECT_EQ(a->text(), "12.5");
-  EXPECT_EQ(focus(), "b");
-  EXPECT_EQ(b->text(), "");
-  EXPECT_EQ(log.entries, std::vector<std::string>{"leave a '12.5'"});
-  driver::type("7\r");
-  EXPECT_EQ(b->text(), "7");
-  EXPECT_EQ(focus(), "c");
-  // Reaching a box by keyboard selects its text, so typing replaces it.
-  driver::shift_tab();
-  driver::type("8");
-  EXPECT_EQ(b->text(), "8");
-}
-
-TEST_F(FocusTest, FocusLossRunsBeforeMenuCommandClickAndClose) {
-  driver::type_into(*a, "150");
-  driver::choose_menu(*main, 3);
-  EXPECT_EQ(log.entries, (std::vector<std::string>{"leave a '150'", "menu 3"}));
-  EXPECT_EQ(focus(), "screen");
-
-  log.entries.clear();
-  driver::type_into(*b, "160");
-  driver::click(*next);
-  EXPECT_EQ(log.entries, (std::vector<std::string>{"leave b '160'", "click"}));
-  EXPECT_EQ(focus(), "next");
-
-  log.entries.clear();
-  struct Closing : PopupWindow {
-    Closing(Window* owner, EventLog& log) : PopupWindow(owner, "Meter Type", 0, 42, 800, 558), log_(log) {}
-    bool on_close_request() override {
-      log_.add("close");
-      return true;
+TEST_F(FocusTest, TabOrderIsCreationOrderOfVisibleEnabledTabStops)
+{
+    struct Case {
+        int key;
+        bool shift;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {VK_TAB, false, "a", "b"},
+        {VK_TAB, false, "b", "c"},  // read-only, hidden, disabled, label skipped
+        {VK_TAB, false, "c", "next"},
+        {VK_RETURN, false, "a", "b"},
+        {VK_DOWN, false, "a", "b"},
+        {VK_TAB, true, "c", "b"},
+        {VK_UP, false, "c", "b"},
+        {VK_TAB, true, "a", "next"},  // wraps back
+        {VK_UP, false, "b", "a"},
+    };
+    for (const Case& k : cases) {
+        Window* from = k.from == std::string("a") ? a.get() : k.from == std::string("b") ? b.get() : c.get();
+        from->set_focus();
+        ASSERT_EQ(focus(), k.from);
+        driver::press(k.key, k.shift);
+        EXPECT_EQ(focus(), k.to) << "key " << k.key << " shift " << k.shift << " from " << k.from;
     }
-    EventLog& log_;
-  };
-  Closing other(main.get(), log);
-  NavigatingEdit box(other, 10, 10);
-  FunctionCommand record([&](Window*) { log.add("leave box '" + box.text() + "'"); });
-  box.put_command(WM_KILLFOCUS, record);
-  other.show();
-  driver::type_into(box, "170");
-  driver::close(other);
-  EXPECT_EQ(log.entries, (std::vector<std::string>{"leave box '170'", "close"}));
-  EXPECT_FALSE(other.exists());
+    EXPECT_EQ(next_tab_item(*screen, next.get(), false), a.get());  // wraps forward
+    // Moving a control does not change the order.
+    c->move(100, 0);
+    EXPECT_EQ(next_tab_item(*screen, b.get(), false), c.get());
+    read_only->set_read_only(false);
+    read_only->set_style(read_only->style() | WS_TABSTOP);
+    EXPECT_EQ(next_tab_item(*screen, b.get(), false), read_only.get());
 }
 
-TEST_F(FocusTest, ABoxInsideFocusLossRunsItOnceAndTheFocusGoesOn) {
-  on_leave = [](NavigatingEdit& box) {
-    if (box.text() == "x") MessageBox().show_warning(&box.top_level(), "Please enter the numeric value again.", "Field Validation");
-  };
-  driver::type_into(*a, "x");
-  driver::tab();
-  EXPECT_EQ(log.entries, std::vector<std::string>{"leave a 'x'"});
-  ASSERT_EQ(backend().message_boxes().size(), 1u);
-  EXPECT_EQ(backend().message_boxes()[0].owner, screen->handle());
-  EXPECT_EQ(focus(), "b");
-  EXPECT_EQ(a->text(), "x");  // the refused text stays as typed
-
-  // Each later departure from the unchanged box repeats the check and the box.
-  a->set_focus();
-  b->set_focus();
-  EXPECT_EQ(backend().message_boxes().size(), 2u);
+TEST_F(FocusTest, TypedTextStaysAndStrayTabOrEnterCharactersAreDropped)
+{
+    EXPECT_TRUE(driver::click(*a));
+    EXPECT_TRUE(driver::type("12.5\t"));
+    EXPECT_EQ(a->text(), "12.5");
+    EXPECT_EQ(focus(), "b");
+    EXPECT_EQ(b->text(), "");
+    EXPECT_EQ(log.entries, std::vector<std::string>{"leave a '12.5'"});
+    driver::type("7\r");
+    EXPECT_EQ(b->text(), "7");
+    EXPECT_EQ(focus(), "c");
+    // Reaching a box by keyboard selects its text, so typing replaces it.
+    driver::shift_tab();
+    driver::type("8");
+    EXPECT_EQ(b->text(), "8");
 }
 
-TEST_F(FocusTest, AFocusRequestInsideFocusLossReplacesTheMove) {
-  on_leave = [this](NavigatingEdit& box) {
-    if (&box == a.get()) c->set_focus();
-  };
-  a->set_focus();
-  driver::tab();
-  EXPECT_EQ(focus(), "c");
-  EXPECT_EQ(log.entries, std::vector<std::string>{"leave a ''"});
+TEST_F(FocusTest, FocusLossRunsBeforeMenuCommandClickAndClose)
+{
+    driver::type_into(*a, "150");
+    driver::choose_menu(*main, 3);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"leave a '150'", "menu 3"}));
+    EXPECT_EQ(focus(), "screen");
+
+    log.entries.clear();
+    driver::type_into(*b, "160");
+    driver::click(*next);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"leave b '160'", "click"}));
+    EXPECT_EQ(focus(), "next");
+
+    log.entries.clear();
+    struct Closing : PopupWindow {
+        Closing(Window* owner, EventLog& log)
+            : PopupWindow(owner, "Meter Type", 0, 42, 800, 558)
+            , log_(log)
+        {
+        }
+        bool on_close_request() override
+        {
+            log_.add("close");
+            return true;
+        }
+        EventLog& log_;
+    };
+    Closing other(main.get(), log);
+    NavigatingEdit box(other, 10, 10);
+    FunctionCommand record([&](Window*) { log.add("leave box '" + box.text() + "'"); });
+    box.put_command(WM_KILLFOCUS, record);
+    other.show();
+    driver::type_into(box, "170");
+    driver::close(other);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"leave box '170'", "close"}));
+    EXPECT_FALSE(other.exists());
 }
 
-TEST_F(FocusTest, AClickWhoseFocusLossOpenedABoxIsNotDelivered) {
-  on_leave = [](NavigatingEdit& box) { MessageBox().show_warning(&box.top_level(), "bad", "Field Validation"); };
-  driver::type_into(*a, "x");
-  driver::click(*next);
-  EXPECT_EQ(log.entries, std::vector<std::string>{"leave a 'x'"});
-  EXPECT_EQ(focus(), "next");
-  on_leave = nullptr;
-  driver::click(*next);
-  EXPECT_EQ(log.entries.back(), "click");
+TEST_F(FocusTest, ABoxInsideFocusLossRunsItOnceAndTheFocusGoesOn)
+{
+    on_leave = [](NavigatingEdit& box) {
+        if (box.text() == "x")
+            MessageBox().show_warning(&box.top_level(), "Please enter the numeric value again.", "Field Validation");
+    };
+    driver::type_into(*a, "x");
+    driver::tab();
+    EXPECT_EQ(log.entries, std::vector<std::string>{"leave a 'x'"});
+    ASSERT_EQ(backend().message_boxes().size(), 1u);
+    EXPECT_EQ(backend().message_boxes()[0].owner, screen->handle());
+    EXPECT_EQ(focus(), "b");
+    EXPECT_EQ(a->text(), "x");  // the refused text stays as typed
+
+    // Each later departure from the unchanged box repeats the check and the box.
+    a->set_focus();
+    b->set_focus();
+    EXPECT_EQ(backend().message_boxes().size(), 2u);
 }
 
-void warn(Window* owner) { MessageBox().show_warning(owner, "Please enter the numeric value again.", "Field Validation"); }
+TEST_F(FocusTest, AFocusRequestInsideFocusLossReplacesTheMove)
+{
+    on_leave = [this](NavigatingEdit& box) {
+        if (&box == a.get())
+            c->set_focus();
+    };
+    a->set_focus();
+    driver::tab();
+    EXPECT_EQ(focus(), "c");
+    EXPECT_EQ(log.entries, std::vector<std::string>{"leave a ''"});
+}
+
+TEST_F(FocusTest, AClickWhoseFocusLossOpenedABoxIsNotDelivered)
+{
+    on_leave = [](NavigatingEdit& box) { MessageBox().show_warning(&box.top_level(), "bad", "Field Validation"); };
+    driver::type_into(*a, "x");
+    driver::click(*next);
+    EXPECT_EQ(log.entries, std::vector<std::string>{"leave a 'x'"});
+    EXPECT_EQ(focus(), "next");
+    on_leave = nullptr;
+    driver::click(*next);
+    EXPECT_EQ(log.entries.back(), "click");
+}
+
+void warn(Window* owner)
+{
+    MessageBox().show_warning(owner, "Please enter the numeric value again.", "Field Validation");
+}
 
 // Where the focus goes when a box closes: to the control that was receiving it when the box
 // opened, else (a menu command, a window closing) to the box's owner. The check of the box
 // that had the focus never runs again for it.
 struct BoxCase {
-  const char* name;
-  std::function<void(FocusTest&)> act;
-  const char* focus_after;
-  std::vector<std::string> log;
-  std::size_t boxes;
+    const char* name;
+    std::function<void(FocusTest&)> act;
+    const char* focus_after;
+    std::vector<std::string> log;
+    std::size_t boxes;
 };
 
 const BoxCase box_cases[] = {
     {"CheckOnTabGoesOnToTheNextBox",
-     [](FocusTest& t) {
-       t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
-       driver::tab();
-     },
-     "b", {"leave a ''"}, 1},
+        [](FocusTest& t) {
+            t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
+            driver::tab();
+        },
+        "b", {"leave a ''"}, 1},
     {"CheckOnClickGoesOnToTheButton",
-     [](FocusTest& t) {
-       t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
-       driver::click(*t.next);
-     },
-     "next", {"leave a ''"}, 1},
+        [](FocusTest& t) {
+            t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
+            driver::click(*t.next);
+        },
+        "next", {"leave a ''"}, 1},
     {"CheckBeforeAMenuCommandGoesToItsOwner",
-     [](FocusTest& t) {
-       t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
-       driver::choose_menu(*t.main, 3);
-     },
-     "screen", {"leave a ''", "menu 3"}, 1},
+        [](FocusTest& t) {
+            t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
+            driver::choose_menu(*t.main, 3);
+        },
+        "screen", {"leave a ''", "menu 3"}, 1},
     {"MenuCommandBoxGoesToItsOwner",
-     [](FocusTest& t) {
-       t.main->on_menu = [&t] { warn(t.main.get()); };
-       driver::choose_menu(*t.main, 3);
-     },
-     "main", {"leave a ''", "menu 3"}, 1},
+        [](FocusTest& t) {
+            t.main->on_menu = [&t] { warn(t.main.get()); };
+            driver::choose_menu(*t.main, 3);
+        },
+        "main", {"leave a ''", "menu 3"}, 1},
     {"CheckAndMenuCommandBoxesGoToTheLastOwner",
-     [](FocusTest& t) {
-       t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
-       t.main->on_menu = [&t] { warn(t.main.get()); };
-       driver::choose_menu(*t.main, 3);
-     },
-     "main", {"leave a ''", "menu 3"}, 2},
+        [](FocusTest& t) {
+            t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
+            t.main->on_menu = [&t] { warn(t.main.get()); };
+            driver::choose_menu(*t.main, 3);
+        },
+        "main", {"leave a ''", "menu 3"}, 2},
     {"CloseRequestBoxGoesToItsOwner",
-     [](FocusTest& t) {
-       t.screen->on_close = [&t] {
-         warn(t.main.get());
-         return false;
-       };
-       driver::close(*t.screen);
-     },
-     "main", {"leave a ''"}, 1},
+        [](FocusTest& t) {
+            t.screen->on_close = [&t] {
+                warn(t.main.get());
+                return false;
+            };
+            driver::close(*t.screen);
+        },
+        "main", {"leave a ''"}, 1},
     {"ButtonCommandBoxStaysOnTheButton",
-     [](FocusTest& t) {
-       t.on_click = [&t] { warn(t.main.get()); };
-       driver::click(*t.next);
-     },
-     "next", {"leave a ''", "click"}, 1},
+        [](FocusTest& t) {
+            t.on_click = [&t] { warn(t.main.get()); };
+            driver::click(*t.next);
+        },
+        "next", {"leave a ''", "click"}, 1},
     {"KeyCommandBoxStaysOnTheBoxWithoutItsCheck",
-     [](FocusTest& t) {
-       FunctionCommand on_key([&t](Window*) { warn(t.main.get()); });
-       t.a->put_command(WM_KEYDOWN, on_key);
-       driver::type("5");
-       t.a->remove_command(WM_KEYDOWN);
-     },
-     "a", {}, 1},
+        [](FocusTest& t) {
+            FunctionCommand on_key([&t](Window*) { warn(t.main.get()); });
+            t.a->put_command(WM_KEYDOWN, on_key);
+            driver::type("5");
+            t.a->remove_command(WM_KEYDOWN);
+        },
+        "a", {}, 1},
     {"CheckThatMovesTheFocusAfterItsBoxWins",
-     [](FocusTest& t) {
-       t.on_leave = [&t](NavigatingEdit&) {
-         warn(t.screen.get());
-         t.c->set_focus();
-       };
-       driver::tab();
-     },
-     "c", {"leave a ''"}, 1},
+        [](FocusTest& t) {
+            t.on_leave = [&t](NavigatingEdit&) {
+                warn(t.screen.get());
+                t.c->set_focus();
+            };
+            driver::tab();
+        },
+        "c", {"leave a ''"}, 1},
     {"CheckThatMovesTheFocusBeforeItsBoxWins",
-     [](FocusTest& t) {
-       t.on_leave = [&t](NavigatingEdit&) {
-         t.c->set_focus();
-         warn(t.screen.get());
-       };
-       driver::click(*t.next);
-     },
-     "c", {"leave a ''"}, 1},
+        [](FocusTest& t) {
+            t.on_leave = [&t](NavigatingEdit&) {
+                t.c->set_focus();
+                warn(t.screen.get());
+            };
+            driver::click(*t.next);
+        },
+        "c", {"leave a ''"}, 1},
     {"NoFocusGoesToTheOwner",
-     [](FocusTest& t) {
-       window_system().set_focus(nullptr);
-       t.log.entries.clear();
-       warn(t.main.get());
-     },
-     "main", {}, 1},
+        [](FocusTest& t) {
+            window_system().set_focus(nullptr);
+            t.log.entries.clear();
+            warn(t.main.get());
+        },
+        "main", {}, 1},
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
-class FocusAfterBoxTest : public FocusTest, public ::testing::WithParamInterface<BoxCase> {};
+class FocusAfterBoxTest : public FocusTest, public ::testing::WithParamInterface<BoxCase> { };
 
-TEST_P(FocusAfterBoxTest, FocusGoesToTheReceivingControlElseToTheOwner) {
-  a->set_focus();
-  GetParam().act(*this);
-  EXPECT_EQ(focus(), GetParam().focus_after);
-  EXPECT_EQ(log.entries, GetParam().log);
-  EXPECT_EQ(backend().message_boxes().size(), GetParam().boxes);
+TEST_P(FocusAfterBoxTest, FocusGoesToTheReceivingControlElseToTheOwner)
+{
+    a->set_focus();
+    GetParam().act(*this);
+    EXPECT_EQ(focus(), GetParam().focus_after);
+    EXPECT_EQ(log.entries, GetParam().log);
+    EXPECT_EQ(backend().message_boxes().size(), GetParam().boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, FocusAfterBoxTest, ::testing::ValuesIn(box_cases),
-                         [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 
-TEST_F(FocusTest, HidingOrDisablingTheFocusedControlEndsItsEdit) {
-  driver::type_into(*a, "3");
-  a->hide();
-  EXPECT_EQ(log.entries, std::vector<std::string>{"leave a '3'"});
-  EXPECT_EQ(focus(), "screen");
-  driver::type_into(*b, "4");
-  b->disable();
-  EXPECT_EQ(log.entries.back(), "leave b '4'");
-  // Hiding the window takes the focus to its owner.
-  screen->hide();
-  EXPECT_EQ(focus(), "main");
-  EXPECT_FALSE(driver::click(*c));
+TEST_F(FocusTest, HidingOrDisablingTheFocusedControlEndsItsEdit)
+{
+    driver::type_into(*a, "3");
+    a->hide();
+    EXPECT_EQ(log.entries, std::vector<std::string>{"leave a '3'"});
+    EXPECT_EQ(focus(), "screen");
+    driver::type_into(*b, "4");
+    b->disable();
+    EXPECT_EQ(log.entries.back(), "leave b '4'");
+    // Hiding the window takes the focus to its owner.
+    screen->hide();
+    EXPECT_EQ(focus(), "main");
+    EXPECT_FALSE(driver::click(*c));
 }
 
-TEST_F(FocusTest, ShowingAWindowActivatesItAndTakesTheFocus) {
-  driver::type_into(*a, "5");
-  PopupWindow notes(main.get(), "Meter Type Notes", 485, 40, 300, 500);
-  notes.set_topmost(true);
-  notes.show();
-  EXPECT_EQ(log.entries, std::vector<std::string>{"leave a '5'"});
-  EXPECT_EQ(window_system().focus(), &notes);
-  EXPECT_EQ(window_system().z_order().front(), &notes);
+TEST_F(FocusTest, ShowingAWindowActivatesItAndTakesTheFocus)
+{
+    driver::type_into(*a, "5");
+    PopupWindow notes(main.get(), "Meter Type Notes", 485, 40, 300, 500);
+    notes.set_topmost(true);
+    notes.show();
+    EXPECT_EQ(log.entries, std::vector<std::string>{"leave a '5'"});
+    EXPECT_EQ(window_system().focus(), &notes);
+    EXPECT_EQ(window_system().z_order().front(), &notes);
 }
 
-TEST_F(FocusTest, WhileABoxShowsEveryWindowRefusesInput) {
-  std::vector<bool> accepted;
-  backend().answer_message_box([&](const MessageBoxRequest&) {
-    accepted.push_back(driver::click(*next));
-    accepted.push_back(driver::type("9"));
-    accepted.push_back(driver::choose_menu(*main, 3));
-    accepted.push_back(driver::close(*screen));
-    return IDOK;
-  });
-  a->set_focus();
-  MessageBox().show_information(main.get(), "text", "title");
-  EXPECT_EQ(accepted, (std::vector<bool>{false, false, false, false}));
-  EXPECT_TRUE(backend().message_boxes()[0].windows_refused_input);
-  EXPECT_TRUE(log.entries.empty());
-  EXPECT_FALSE(window_system().is_modal());
+TEST_F(FocusTest, WhileABoxShowsEveryWindowRefusesInput)
+{
+    std::vector<bool> accepted;
+    backend().answer_message_box([&](const MessageBoxRequest&) {
+        accepted.push_back(driver::click(*next));
+        accepted.push_back(driver::type("9"));
+        accepted.push_back(driver::choose_menu(*main, 3));
+        accepted.push_back(driver::close(*screen));
+        return IDOK;
+    });
+    a->set_focus();
+    MessageBox().show_information(main.get(), "text", "title");
+    EXPECT_EQ(accepted, (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(backend().message_boxes()[0].windows_refused_input);
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_FALSE(window_system().is_modal());
 }
 
 }  // namespace

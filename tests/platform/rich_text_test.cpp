@@ -10,249 +10,282 @@ namespace {
 
 namespace driver = headless::driver;
 
-CharFormatChange font_change(int points, bool bold) {
-  CharFormatChange c;
-  c.face = "Arial";
-  c.height = points * 20;
-  c.charset = ANSI_CHARSET;
-  c.bold = bold;
-  return c;
+CharFormatChange font_change(int points, bool bold)
+{
+    CharFormatChange c;
+    c.face = "Arial";
+    c.height = points * 20;
+    c.charset = ANSI_CHARSET;
+    c.bold = bold;
+    return c;
 }
 
-TEST(RichTextTest, ABreakIsOnePositionAndTextComesOutWithCrLf) {
-  RichText doc;
-  doc.replace(0, 0, "ZAVO\r\nFlow\nMeters\rEnd", CharFormat{});
-  EXPECT_EQ(doc.length(), 4 + 1 + 4 + 1 + 6 + 1 + 3);
-  EXPECT_EQ(doc.paragraph_count(), 4);
-  EXPECT_EQ(doc.text(), "ZAVO\r\nFlow\r\nMeters\r\nEnd");
-  EXPECT_EQ(doc.text_range(5, 9), "Flow");
-  EXPECT_EQ(doc.paragraph(2).start, 10);
-  EXPECT_EQ(doc.paragraph(2).end, 16);
-  EXPECT_EQ(doc.paragraph_of(16), 2);
-  EXPECT_EQ(doc.paragraph_of(17), 3);
-  EXPECT_THROW(doc.text_range(3, 40), PlatformError);
-  EXPECT_THROW(doc.replace(5, 2, "x", CharFormat{}), PlatformError);
+TEST(RichTextTest, ABreakIsOnePositionAndTextComesOutWithCrLf)
+{
+    RichText doc;
+    doc.replace(0, 0, "ZAVO\r\nFlow\nMeters\rEnd", CharFormat{});
+    EXPECT_EQ(doc.length(), 4 + 1 + 4 + 1 + 6 + 1 + 3);
+    EXPECT_EQ(doc.paragraph_count(), 4);
+    EXPECT_EQ(doc.text(), "ZAVO\r\nFlow\r\nMeters\r\nEnd");
+    EXPECT_EQ(doc.text_range(5, 9), "Flow");
+    EXPECT_EQ(doc.paragraph(2).start, 10);
+    EXPECT_EQ(doc.paragraph(2).end, 16);
+    EXPECT_EQ(doc.paragraph_of(16), 2);
+    EXPECT_EQ(doc.paragraph_of(17), 3);
+    EXPECT_THROW(doc.text_range(3, 40), PlatformError);
+    EXPECT_THROW(doc.replace(5, 2, "x", CharFormat{}), PlatformError);
 }
 
-TEST(RichTextTest, ParagraphsSplitWithTheirFormatAndAJoinKeepsTheFirst) {
-  RichText doc;
-  doc.replace(0, 0, "Title", CharFormat{});
-  ParagraphFormatChange centre;
-  centre.alignment = PFA_CENTER;
-  doc.apply_paragraph_format(0, 0, centre);
-  doc.replace(5, 5, "\r\nline", CharFormat{});
-  ASSERT_EQ(doc.paragraph_count(), 2);
-  EXPECT_EQ(doc.paragraph(1).format.alignment, PFA_CENTER);
-  ParagraphFormatChange right;
-  right.alignment = PFA_RIGHT;
-  right.tab_stops = std::vector<int>{2880, 1440};
-  doc.apply_paragraph_format(7, 7, right);
-  EXPECT_EQ(doc.paragraph(1).format.tab_stops, (std::vector<int>{1440, 2880}));
-  EXPECT_EQ(doc.paragraph(0).format.alignment, PFA_CENTER);
-  doc.replace(3, 8, "", CharFormat{});  // "le", the break and "li" go: the paragraphs join
-  EXPECT_EQ(doc.text(), "Titne");
-  EXPECT_EQ(doc.paragraph_count(), 1);
-  EXPECT_EQ(doc.paragraph(0).format.alignment, PFA_CENTER);
+TEST(RichTextTest, ParagraphsSplitWithTheirFormatAndAJoinKeepsTheFirst)
+{
+    RichText doc;
+    doc.replace(0, 0, "Title", CharFormat{});
+    ParagraphFormatChange centre;
+    centre.alignment = PFA_CENTER;
+    doc.apply_paragraph_format(0, 0, centre);
+    doc.replace(5, 5, "\r\nline", CharFormat{});
+    ASSERT_EQ(doc.paragraph_count(), 2);
+    EXPECT_EQ(doc.paragraph(1).format.alignment, PFA_CENTER);
+    ParagraphFormatChange right;
+    right.alignment = PFA_RIGHT;
+    right.tab_stops = std::vector<int>{2880, 1440};
+    doc.apply_paragraph_format(7, 7, right);
+    EXPECT_EQ(doc.paragraph(1).format.tab_stops, (std::vector<int>{1440, 2880}));
+    EXPECT_EQ(doc.paragraph(0).format.alignment, PFA_CENTER);
+    doc.replace(3, 8, "", CharFormat{});  // "le", the break and "li" go: the paragraphs join
+    EXPECT_EQ(doc.text(), "Titne");
+    EXPECT_EQ(doc.paragraph_count(), 1);
+    EXPECT_EQ(doc.paragraph(0).format.alignment, PFA_CENTER);
 }
 
-TEST(RichTextTest, CharacterFormatsApplyToRangesAndFormRuns) {
-  RichText doc;
-  CharFormat normal;
-  doc.replace(0, 0, "Meter Type: vortex", normal);
-  doc.apply_char_format(0, 11, font_change(16, true));
-  const auto runs = doc.runs(0, doc.length());
-  ASSERT_EQ(runs.size(), 2u);
-  EXPECT_EQ(runs[0].text, "Meter Type:");
-  EXPECT_TRUE(runs[0].format.bold);
-  EXPECT_EQ(runs[0].format.height, 320);
-  EXPECT_EQ(runs[1].text, " vortex");
-  EXPECT_EQ(runs[1].format, normal);
+TEST(RichTextTest, CharacterFormatsApplyToRangesAndFormRuns)
+{
+    RichText doc;
+    CharFormat normal;
+    doc.replace(0, 0, "Meter Type: vortex", normal);
+    doc.apply_char_format(0, 11, font_change(16, true));
+    const auto runs = doc.runs(0, doc.length());
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "Meter Type:");
+    EXPECT_TRUE(runs[0].format.bold);
+    EXPECT_EQ(runs[0].format.height, 320);
+    EXPECT_EQ(runs[1].text, " vortex");
+    EXPECT_EQ(runs[1].format, normal);
 }
 
 class RichEditTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    window = std::make_unique<PopupWindow>(nullptr, "Print Preview", 112, 126, 800, 558);
-    window->show();
-    edit = std::make_unique<RichEdit>(*window, 5, 5, 777, 432);
-    edit->set_formatting_rect(Rect{1, 2, 676, 902});
-  }
-  void append(std::string_view text) {
-    edit->select(edit->length(), edit->length());
-    edit->replace_selection(text);
-  }
-  std::unique_ptr<PopupWindow> window;
-  std::unique_ptr<RichEdit> edit;
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        window = std::make_unique<PopupWindow>(nullptr, "Print Preview", 112, 126, 800, 558);
+        window->show();
+        edit = std::make_unique<RichEdit>(*window, 5, 5, 777, 432);
+        edit->set_formatting_rect(Rect{1, 2, 676, 902});
+    }
+    void append(std::string_view text)
+    {
+        edit->select(edit->length(), edit->length());
+        edit->replace_selection(text);
+    }
+    std::unique_ptr<PopupWindow> window;
+    std::unique_ptr<RichEdit> edit;
 };
 
-TEST_F(RichEditTest, InsertionAtTheCaretTakesTheCurrentFormat) {
-  const Font regular(LogFont{16, 7, FW_NORMAL, false, false, ANSI_CHARSET, "Arial"});
-  edit->set_font(regular);
-  EXPECT_EQ(edit->default_char_format().height, 240);
-  EXPECT_FALSE(edit->default_char_format().bold);
-  edit->set_selection_char_format(font_change(26, false));
-  edit->replace_selection("ZAVO");
-  edit->set_selection_char_format(font_change(10, false));
-  edit->replace_selection(" flow meters\r\n");
-  edit->replace_selection("next");  // keeps the format of the text before it
-  EXPECT_EQ(edit->document().char_format_at(0).height, 520);
-  EXPECT_EQ(edit->document().char_format_at(5).height, 200);
-  EXPECT_EQ(edit->document().char_format_at(edit->length() - 1).height, 200);
-  EXPECT_EQ(edit->selection_start(), edit->length());
+TEST_F(RichEditTest, InsertionAtTheCaretTakesTheCurrentFormat)
+{
+    const Font regular(LogFont{16, 7, FW_NORMAL, false, false, ANSI_CHARSET, "Arial"});
+    edit->set_font(regular);
+    EXPECT_EQ(edit->default_char_format().height, 240);
+    EXPECT_FALSE(edit->default_char_format().bold);
+    edit->set_selection_char_format(font_change(26, false));
+    edit->replace_selection("ZAVO");
+    edit->set_selection_char_format(font_change(10, false));
+    edit->replace_selection(" flow meters\r\n");
+    edit->replace_selection("next");  // keeps the format of the text before it
+    EXPECT_EQ(edit->document().char_format_at(0).height, 520);
+    EXPECT_EQ(edit->document().char_format_at(5).height, 200);
+    EXPECT_EQ(edit->document().char_format_at(edit->length() - 1).height, 200);
+    EXPECT_EQ(edit->selection_start(), edit->length());
 
-  // Replacing a selection keeps the replaced text's format: blanking a header word.
-  edit->select(0, 4);
-  edit->replace_selection("    ");
-  EXPECT_EQ(edit->document().char_format_at(3).height, 520);
-  edit->select(0, 4);
-  EXPECT_EQ(edit->selected_text(), "    ");
-  edit->replace_selection("ZAVO");
-  EXPECT_EQ(edit->text(), "ZAVO flow meters\r\nnext");
+    // Replacing a selection keeps the replaced text's format: blanking a header word.
+    edit->select(0, 4);
+    edit->replace_selection("    ");
+    EXPECT_EQ(edit->document().char_format_at(3).height, 520);
+    edit->select(0, 4);
+    EXPECT_EQ(edit->selected_text(), "    ");
+    edit->replace_selection("ZAVO");
+    EXPECT_EQ(edit->text(), "ZAVO flow meters\r\nnext");
 }
 
-TEST_F(RichEditTest, CaretPositionsFollowDefaultAndOwnTabStops) {
-  // Measuring the default tab stops as a report does: a fresh line, then tab after tab.
-  append("Header");
-  const int start = edit->length();
-  append("\r\n");
-  std::vector<int> stops;
-  for (int i = 0; i < 15; ++i) {
-    append("\t");
-    stops.push_back(edit->position_from_char(edit->length()).x);
-  }
-  EXPECT_EQ(stops[0], 1 + 48);  // half an inch at 96 pixels an inch, from the rectangle's left
-  EXPECT_EQ(stops[6], 1 + 7 * 48);
-  EXPECT_EQ(stops[14], 1 + 15 * 48);
-  edit->select(start, edit->length());
-  edit->replace_selection("");
-  EXPECT_EQ(edit->text(), "Header");
-
-  append("\r\nab\tc");  // a tab goes to the next stop after the text before it
-  const int c = edit->length() - 1;
-  EXPECT_EQ(edit->position_from_char(c).x, 1 + 48);
-  ParagraphFormatChange own;
-  own.tab_stops = std::vector<int>{1440 + 720};
-  edit->set_selection_paragraph_format(own);
-  EXPECT_EQ(edit->position_from_char(c).x, 1 + 144);
-  ParagraphFormatChange right;
-  right.alignment = PFA_RIGHT;
-  edit->set_selection_paragraph_format(right);
-  EXPECT_EQ(edit->position_from_char(edit->length()).x, 1 + 675);
-  EXPECT_EQ(edit->position_from_char(0).y, 2);
-  EXPECT_GT(edit->position_from_char(c).y, 2);
-}
-
-TEST_F(RichEditTest, LongParagraphsWrapAtBlanksAndLinesAreCounted) {
-  edit->set_formatting_rect(Rect{0, 0, 100, 400});  // 100 pixels: 16 characters of 6 pixels (10 pt)
-  append("aaaa bbbb cccc dddd eeee");
-  EXPECT_EQ(edit->line_count(), 2);
-  EXPECT_EQ(edit->line_from_char(14), 0);
-  EXPECT_EQ(edit->line_from_char(15), 1);  // "dddd" starts the second line
-  append("\r\n" + std::string(40, 'x'));   // a word longer than a line breaks inside
-  EXPECT_EQ(edit->line_count(), 5);
-  append("\r\n\r\n");
-  EXPECT_EQ(edit->line_count(), 7);
-  EXPECT_EQ(edit->line_from_char(edit->length()), 6);
-}
-
-TEST_F(RichEditTest, TheKeptScreenLayoutMatchesAFreshOneAfterEveryEdit) {
-  edit->set_formatting_rect(Rect{0, 0, 100, 400});
-  ParagraphFormatChange centre;
-  centre.alignment = PFA_CENTER;
-  ParagraphFormatChange indented;
-  indented.start_indent = 360;
-  const std::vector<std::function<void()>> edits = {
-      [&] { append("Title line\r\nfirst paragraph of words\r\nsecond"); },
-      [&] { edit->select(3, 3); edit->set_selection_paragraph_format(centre); },
-      [&] { append("\tmore words to wrap here\r\n"); },
-      [&] { edit->select(12, 30); edit->replace_selection(""); },  // joins two paragraphs
-      [&] { edit->select(0, 5); edit->set_selection_char_format(font_change(26, true)); },
-      [&] { edit->select(edit->length(), edit->length()); edit->set_selection_paragraph_format(indented); },
-      [&] { edit->select(2, 2); edit->replace_selection("\r\n\r\n"); },
-      [&] { edit->set_text("short"); },
-  };
-  for (std::size_t step = 0; step < edits.size(); ++step) {
-    edits[step]();
-    const RichTextLayout fresh(edit->document(), backend().measuring_surface(), 100);
-    for (int p = 0; p <= edit->length(); ++p) {
-      ASSERT_EQ(edit->position_from_char(p), fresh.position_of(p)) << "step " << step << " position " << p;
-      ASSERT_EQ(edit->line_from_char(p), fresh.line_of(p)) << "step " << step << " position " << p;
+TEST_F(RichEditTest, CaretPositionsFollowDefaultAndOwnTabStops)
+{
+    // Measuring the default tab stops as a report does: a fresh line, then tab after tab.
+    append("Header");
+    const int start = edit->length();
+    append("\r\n");
+    std::vector<int> stops;
+    for (int i = 0; i < 15; ++i) {
+        append("\t");
+        stops.push_back(edit->position_from_char(edit->length()).x);
     }
-  }
+    EXPECT_EQ(stops[0], 1 + 48);  // half an inch at 96 pixels an inch, from the rectangle's left
+    EXPECT_EQ(stops[6], 1 + 7 * 48);
+    EXPECT_EQ(stops[14], 1 + 15 * 48);
+    edit->select(start, edit->length());
+    edit->replace_selection("");
+    EXPECT_EQ(edit->text(), "Header");
+
+    append("\r\nab\tc");  // a tab goes to the next stop after the text before it
+    const int c = edit->length() - 1;
+    EXPECT_EQ(edit->position_from_char(c).x, 1 + 48);
+    ParagraphFormatChange own;
+    own.tab_stops = std::vector<int>{1440 + 720};
+    edit->set_selection_paragraph_format(own);
+    EXPECT_EQ(edit->position_from_char(c).x, 1 + 144);
+    ParagraphFormatChange right;
+    right.alignment = PFA_RIGHT;
+    edit->set_selection_paragraph_format(right);
+    EXPECT_EQ(edit->position_from_char(edit->length()).x, 1 + 675);
+    EXPECT_EQ(edit->position_from_char(0).y, 2);
+    EXPECT_GT(edit->position_from_char(c).y, 2);
 }
 
-TEST_F(RichEditTest, TypingInsertsAtTheCaretUnlessReadOnly) {
-  edit->set_text("Notes");
-  EXPECT_EQ(edit->selection_start(), 0);
-  driver::click(*edit);
-  driver::press(VK_END);
-  driver::type("!\r2\b3");
-  EXPECT_EQ(edit->text(), "Notes!\r\n3");
-  edit->set_style(edit->style() | ES_READONLY);
-  driver::type("x");
-  EXPECT_EQ(edit->text(), "Notes!\r\n3");
+TEST_F(RichEditTest, LongParagraphsWrapAtBlanksAndLinesAreCounted)
+{
+    edit->set_formatting_rect(Rect{0, 0, 100, 400});  // 100 pixels: 16 characters of 6 pixels (10 pt)
+    append("aaaa bbbb cccc dddd eeee");
+    EXPECT_EQ(edit->line_count(), 2);
+    EXPECT_EQ(edit->line_from_char(14), 0);
+    EXPECT_EQ(edit->line_from_char(15), 1);  // "dddd" starts the second line
+    append("\r\n" + std::string(40, 'x'));  // a word longer than a line breaks inside
+    EXPECT_EQ(edit->line_count(), 5);
+    append("\r\n\r\n");
+    EXPECT_EQ(edit->line_count(), 7);
+    EXPECT_EQ(edit->line_from_char(edit->length()), 6);
+}
+
+TEST_F(RichEditTest, TheKeptScreenLayoutMatchesAFreshOneAfterEveryEdit)
+{
+    edit->set_formatting_rect(Rect{0, 0, 100, 400});
+    ParagraphFormatChange centre;
+    centre.alignment = PFA_CENTER;
+    ParagraphFormatChange indented;
+    indented.start_indent = 360;
+    const std::vector<std::function<void()>> edits = {
+        [&] { append("Title line\r\nfirst paragraph of words\r\nsecond"); },
+        [&] {
+            edit->select(3, 3);
+            edit->set_selection_paragraph_format(centre);
+        },
+        [&] { append("\tmore words to wrap here\r\n"); },
+        [&] {
+            edit->select(12, 30);
+            edit->replace_selection("");
+        },  // joins two paragraphs
+        [&] {
+            edit->select(0, 5);
+            edit->set_selection_char_format(font_change(26, true));
+        },
+        [&] {
+            edit->select(edit->length(), edit->length());
+            edit->set_selection_paragraph_format(indented);
+        },
+        [&] {
+            edit->select(2, 2);
+            edit->replace_selection("\r\n\r\n");
+        },
+        [&] { edit->set_text("short"); },
+    };
+    for (std::size_t step = 0; step < edits.size(); ++step) {
+        edits[step]();
+        const RichTextLayout fresh(edit->document(), backend().measuring_surface(), 100);
+        for (int p = 0; p <= edit->length(); ++p) {
+            ASSERT_EQ(edit->position_from_char(p), fresh.position_of(p)) << "step " << step << " position " << p;
+            ASSERT_EQ(edit->line_from_char(p), fresh.line_of(p)) << "step " << step << " position " << p;
+        }
+    }
+}
+
+TEST_F(RichEditTest, TypingInsertsAtTheCaretUnlessReadOnly)
+{
+    edit->set_text("Notes");
+    EXPECT_EQ(edit->selection_start(), 0);
+    driver::click(*edit);
+    driver::press(VK_END);
+    driver::type("!\r2\b3");
+    EXPECT_EQ(edit->text(), "Notes!\r\n3");
+    edit->set_style(edit->style() | ES_READONLY);
+    driver::type("x");
+    EXPECT_EQ(edit->text(), "Notes!\r\n3");
 }
 
 // The page loop of a print: render, and go on from the first position not printed.
-std::vector<std::string> print_pages(headless::HeadlessBackend& backend, const RichEdit& edit, int margin_twips) {
-  backend.answer_print_dialog(true);
-  PrintDialog dialog;
-  dialog.show(nullptr);
-  PrinterDc& dc = *dialog.dc();
-  const Rect page{margin_twips, margin_twips,
-                  dc.device_caps(HORZRES) * 1440 / dc.device_caps(LOGPIXELSX) - margin_twips,
-                  dc.device_caps(VERTRES) * 1440 / dc.device_caps(LOGPIXELSY) - margin_twips};
-  dc.start_document("KORVANDE");
-  dc.start_page();
-  int start = 0;
-  const int n = edit.length();
-  while (start < n) {
-    const int next = edit.format_range(dc, page, start, n, true);
-    if (next <= start) break;  // nothing fitted: a page loop must stop
-    start = next;
-    if (start >= n) break;
-    dc.end_page();
+std::vector<std::string> print_pages(headless::HeadlessBackend& backend, const RichEdit& edit, int margin_twips)
+{
+    backend.answer_print_dialog(true);
+    PrintDialog dialog;
+    dialog.show(nullptr);
+    PrinterDc& dc = *dialog.dc();
+    const Rect page{margin_twips, margin_twips,
+        dc.device_caps(HORZRES) * 1440 / dc.device_caps(LOGPIXELSX) - margin_twips,
+        dc.device_caps(VERTRES) * 1440 / dc.device_caps(LOGPIXELSY) - margin_twips};
+    dc.start_document("KORVANDE");
     dc.start_page();
-  }
-  dc.end_document();
-  std::vector<std::string> pages;
-  for (const auto& p : backend.print_jobs().back().pages) pages.push_back(p.text());
-  return pages;
+    int start = 0;
+    const int n = edit.length();
+    while (start < n) {
+        const int next = edit.format_range(dc, page, start, n, true);
+        if (next <= start)
+            break;  // nothing fitted: a page loop must stop
+        start = next;
+        if (start >= n)
+            break;
+        dc.end_page();
+        dc.start_page();
+    }
+    dc.end_document();
+    std::vector<std::string> pages;
+    for (const auto& p : backend.print_jobs().back().pages)
+        pages.push_back(p.text());
+    return pages;
 }
 
-TEST_F(RichEditTest, PagesRenderOneAfterAnotherOnThePrinter) {
-  // 300 dpi, printable 8 by 2 inches; half-inch margins leave 1 inch of 300 pixels a page.
-  backend().set_printer({2400, 600, 300, 300, 203, 51});
-  std::string text;
-  for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\tcolumn\r\n";
-  text += "last";
-  edit->set_text(text);  // 10 pt at 300 dpi: 42 pixels a character height, 47 a line
-  const auto pages = print_pages(backend(), *edit, 720);
-  ASSERT_EQ(pages.size(), 6u);  // 6 lines of 47 pixels a page, 31 lines
-  EXPECT_EQ(pages[0].substr(0, 21), "line 1 column\nline 2 ");
-  EXPECT_EQ(pages[4].substr(0, 16), "line 25 column\nl");
-  EXPECT_EQ(pages[5], "last");
-  const auto& first = backend().print_jobs().back().pages[0].ops[0];
-  EXPECT_EQ(first.at, (Point{150, 150}));
-  EXPECT_EQ(first.font.height, -42);
-  EXPECT_EQ(backend().print_jobs().back().pages[0].ops[1].at.x, 150 + 150);  // the default stop, half an inch
+TEST_F(RichEditTest, PagesRenderOneAfterAnotherOnThePrinter)
+{
+    // 300 dpi, printable 8 by 2 inches; half-inch margins leave 1 inch of 300 pixels a page.
+    backend().set_printer({2400, 600, 300, 300, 203, 51});
+    std::string text;
+    for (int i = 1; i <= 30; ++i)
+        text += "line " + std::to_string(i) + "\tcolumn\r\n";
+    text += "last";
+    edit->set_text(text);  // 10 pt at 300 dpi: 42 pixels a character height, 47 a line
+    const auto pages = print_pages(backend(), *edit, 720);
+    ASSERT_EQ(pages.size(), 6u);  // 6 lines of 47 pixels a page, 31 lines
+    EXPECT_EQ(pages[0].substr(0, 21), "line 1 column\nline 2 ");
+    EXPECT_EQ(pages[4].substr(0, 16), "line 25 column\nl");
+    EXPECT_EQ(pages[5], "last");
+    const auto& first = backend().print_jobs().back().pages[0].ops[0];
+    EXPECT_EQ(first.at, (Point{150, 150}));
+    EXPECT_EQ(first.font.height, -42);
+    EXPECT_EQ(backend().print_jobs().back().pages[0].ops[1].at.x, 150 + 150);  // the default stop, half an inch
 }
 
-TEST_F(RichEditTest, ARangeThatFitsNowhereMakesNoProgress) {
-  edit->set_text("a line that cannot fit");
-  backend().answer_print_dialog(true);
-  PrintDialog dialog;
-  dialog.show(nullptr);
-  PrinterDc& dc = *dialog.dc();
-  dc.start_document("KORVANDE");
-  dc.start_page();
-  EXPECT_EQ(edit->format_range(dc, Rect{720, 720, 2000, 740}, 0, edit->length(), true), 0);
-  EXPECT_EQ(edit->format_range(dc, Rect{720, 720, 700, 2000}, 0, edit->length(), true), 0);
-  RichEdit empty(*window, 0, 0, 10, 10);
-  EXPECT_EQ(empty.format_range(dc, Rect{720, 720, 9000, 9000}, 0, 0, true), 0);
-  dc.end_document();
-  EXPECT_TRUE(backend().print_jobs()[0].pages[0].ops.empty());
+TEST_F(RichEditTest, ARangeThatFitsNowhereMakesNoProgress)
+{
+    edit->set_text("a line that cannot fit");
+    backend().answer_print_dialog(true);
+    PrintDialog dialog;
+    dialog.show(nullptr);
+    PrinterDc& dc = *dialog.dc();
+    dc.start_document("KORVANDE");
+    dc.start_page();
+    EXPECT_EQ(edit->format_range(dc, Rect{720, 720, 2000, 740}, 0, edit->length(), true), 0);
+    EXPECT_EQ(edit->format_range(dc, Rect{720, 720, 700, 2000}, 0, edit->length(), true), 0);
+    RichEdit empty(*window, 0, 0, 10, 10);
+    EXPECT_EQ(empty.format_range(dc, Rect{720, 720, 9000, 9000}, 0, 0, true), 0);
+    dc.end_document();
+    EXPECT_TRUE(backend().print_jobs()[0].pages[0].ops.empty());
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ protected:
     }
 
     // A fluid of the application, named as the fluid factory names it.
-    template <class F> std::unique_ptr<F> make(std::string_view type_name)
+    template <class F>
+    std::unique_ptr<F> make(std::string_view type_name)
     {
         auto fluid = Fluid::create<F>(&application);
         fluid->set_fluid_type_name(type_name);

@@ -71,7 +71,7 @@ protected:
     }
 
     Log log;
-    FakeMainWindow main_window {log};
+    FakeMainWindow main_window{log};
     SizingSpecification sizing;
     CustomerApplication& user = SizingSpecification::customer_application();
 };

@@ -12,16 +12,19 @@
 
 namespace korvande::testing {
 
-inline double half_unit_of_last_digit(const std::string& shown) {
+inline double half_unit_of_last_digit(const std::string& shown)
+{
     const auto point = shown.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(shown.size() - point - 1);
     return 0.5 * std::pow(10.0, -decimals);
 }
 
-inline ::testing::AssertionResult agrees_with_shown(double actual, const std::string& shown) {
+inline ::testing::AssertionResult agrees_with_shown(double actual, const std::string& shown)
+{
     const double expected = std::stod(shown);
     const double tolerance = half_unit_of_last_digit(shown);
-    if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
+    if (std::fabs(actual - expected) <= tolerance)
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << std::setprecision(17) << actual << " does not round to " << shown
                                          << " (tolerance " << tolerance << ")";
 }

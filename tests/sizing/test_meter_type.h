@@ -134,14 +134,15 @@ protected:
     }
     void create_categories() override
     {
-        std::vector<std::pair<std::string, std::vector<OrderCodeEntry>>> const all {
+        std::vector<std::pair<std::string, std::vector<OrderCodeEntry>>> const all{
             {"Body", {{"Body one", "B1"}, {"Body two", "B2"}, {"Body three", "B3"}}},
             {"Size", {{"Small", "S1"}, {"Large", "S2"}}},
             {"Output", {{"Pulse", "O1"}, {"Current", "O2"}}},
         };
         for (int i = 0; i < categories && i < static_cast<int>(all.size()); ++i) {
             auto const& [name, entries] = all[static_cast<std::size_t>(i)];
-            append_category(ModelSpecificationCategory::create<TestCategory>(*this, name, entries, name == "Output" ? 1 : 0));
+            append_category(
+                ModelSpecificationCategory::create<TestCategory>(*this, name, entries, name == "Output" ? 1 : 0));
         }
         register_categories();
     }
@@ -156,7 +157,8 @@ public:
     }
     void add_meter_type_selection(MeterType& meter_type, int rows, int columns) override
     {
-        log_.push_back("add " + meter_type.meter_type_name() + " " + std::to_string(rows) + "x" + std::to_string(columns));
+        log_.push_back(
+            "add " + meter_type.meter_type_name() + " " + std::to_string(rows) + "x" + std::to_string(columns));
     }
     void remove_meter_type_selection() override { log_.push_back("remove"); }
 

@@ -17,19 +17,20 @@ namespace driver = platform::headless::driver;
 // A fresh headless backend (1024 by 768 screen, caption and menu bar 20 pixels each) and a shown
 // main window at the program's start place, 800 by 600.
 class UiTest : public platform::testing::HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    PluvPopupWindow::reset_geometry_for_testing();
-    PluvMessageBox::set_application(nullptr);
-    main = std::make_unique<platform::FrameWindow>("ZAVO Sizing Program", 112, 84, 800, 600);
-    main->show();
-  }
-  void TearDown() override { PluvMessageBox::set_application(nullptr); }
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        PluvPopupWindow::reset_geometry_for_testing();
+        PluvMessageBox::set_application(nullptr);
+        main = std::make_unique<platform::FrameWindow>("ZAVO Sizing Program", 112, 84, 800, 600);
+        main->show();
+    }
+    void TearDown() override { PluvMessageBox::set_application(nullptr); }
 
-  platform::Window* focus() const { return platform::window_system().focus(); }
+    platform::Window* focus() const { return platform::window_system().focus(); }
 
-  std::unique_ptr<platform::FrameWindow> main;
+    std::unique_ptr<platform::FrameWindow> main;
 };
 
 }  // namespace korvande::testing

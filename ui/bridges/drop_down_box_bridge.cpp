@@ -2,18 +2,23 @@
 
 namespace korvande {
 
-void DropDownBoxBridge::on_control_message(platform::Window* argument) {
-  DropDownBox* box = drop_down_box();
-  if (argument == nullptr || box == nullptr || argument != static_cast<platform::Window*>(box)) return;
-  transfer_to_data();
+void DropDownBoxBridge::on_control_message(platform::Window* argument)
+{
+    DropDownBox* box = drop_down_box();
+    if (argument == nullptr || box == nullptr || argument != static_cast<platform::Window*>(box))
+        return;
+    transfer_to_data();
 }
 
-std::string DropDownBoxBridge::control_text() const {
-  return drop_down_box() ? drop_down_box()->text() : std::string();
+std::string DropDownBoxBridge::control_text() const
+{
+    return drop_down_box() ? drop_down_box()->text() : std::string();
 }
 
-void DropDownBoxBridge::select_list_place(int place) {
-  if (DropDownBox* box = drop_down_box()) box->set_selection(place - 1);
+void DropDownBoxBridge::select_list_place(int place)
+{
+    if (DropDownBox* box = drop_down_box())
+        box->set_selection(place - 1);
 }
 
 }  // namespace korvande

@@ -10,24 +10,26 @@ namespace korvande {
 // selection, and it acts only when the message comes from its own box. The heirs fill the list,
 // select the entry of the data and store the chosen entry's text.
 class DropDownBoxBridge : public TwoWayBridge {
- public:
-  unsigned command_message() const override { return platform::WM_COMMAND; }
+public:
+    unsigned command_message() const override { return platform::WM_COMMAND; }
 
-  // transfer_to_data when the argument is this bridge's drop-down; other sources are ignored.
-  void on_control_message(platform::Window* argument) override;
-  // The selected entry's text; empty when nothing is selected.
-  std::string control_text() const override;
+    // transfer_to_data when the argument is this bridge's drop-down; other sources are ignored.
+    void on_control_message(platform::Window* argument) override;
+    // The selected entry's text; empty when nothing is selected.
+    std::string control_text() const override;
 
-  // Null after detach.
-  DropDownBox* drop_down_box() const { return static_cast<DropDownBox*>(window_control()); }
+    // Null after detach.
+    DropDownBox* drop_down_box() const { return static_cast<DropDownBox*>(window_control()); }
 
- protected:
-  DropDownBoxBridge(ui::Interface& interface, DropDownBox& drop_down_box, DataDispatcher& dispatcher)
-      : TwoWayBridge(interface, drop_down_box, dispatcher) {}
+protected:
+    DropDownBoxBridge(ui::Interface& interface, DropDownBox& drop_down_box, DataDispatcher& dispatcher)
+        : TwoWayBridge(interface, drop_down_box, dispatcher)
+    {
+    }
 
-  // Selects the entry at a place of the list counted from 1 with its blank first entry, as the
-  // unit and time-unit lists number their entries; place 0 clears the selection.
-  void select_list_place(int place);
+    // Selects the entry at a place of the list counted from 1 with its blank first entry, as the
+    // unit and time-unit lists number their entries; place 0 clears the selection.
+    void select_list_place(int place);
 };
 
 }  // namespace korvande

@@ -10,18 +10,18 @@ class TopInterface;
 // child interfaces of its control groups, owned by the list. The window object outlives its
 // platform window: after a close from the frame, platform_window().exists() is false.
 class InterfaceWindow : public InterfaceTerminal {
- public:
-  virtual platform::Window& platform_window() = 0;
-  bool window_exists() { return platform_window().exists(); }
+public:
+    virtual platform::Window& platform_window() = 0;
+    bool window_exists() { return platform_window().exists(); }
 
-  // The interface now showing the window; none while it is hidden and free.
-  virtual void set_owner(TopInterface& owner) = 0;
-  virtual void clear_owner() = 0;
-  virtual TopInterface* owner() const = 0;
-  bool has_owner() const { return owner() != nullptr; }
+    // The interface now showing the window; none while it is hidden and free.
+    virtual void set_owner(TopInterface& owner) = 0;
+    virtual void clear_owner() = 0;
+    virtual TopInterface* owner() const = 0;
+    bool has_owner() const { return owner() != nullptr; }
 
-  // Shows the window.
-  virtual void display() = 0;
+    // Shows the window.
+    virtual void display() = 0;
 };
 
 }  // namespace korvande::ui

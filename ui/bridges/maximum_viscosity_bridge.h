@@ -5,9 +5,11 @@ namespace korvande {
 
 // The maximum viscosity box; made with the viscosity's maximum_value_dispatcher.
 class MaximumViscosityBridge : public TripleViscosityBridge {
- public:
-  MaximumViscosityBridge(ui::Interface& interface, TextBox& text_box, DataDispatcher& dispatcher)
-      : TripleViscosityBridge(interface, text_box, dispatcher, TripleValue::maximum) {}
+public:
+    MaximumViscosityBridge(ui::Interface& interface, TextBox& text_box, DataDispatcher& dispatcher)
+        : TripleViscosityBridge(interface, text_box, dispatcher, TripleValue::maximum)
+    {
+    }
 };
 
 }  // namespace korvande

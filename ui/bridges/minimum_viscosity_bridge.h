@@ -3,11 +3,14 @@
 
 namespace korvande {
 
-// The minimum viscosity box; made with the viscosity's minimum_value_dispatcher. Its interface must be a TripleRowOwner.
+// The minimum viscosity box; made with the viscosity's minimum_value_dispatcher. Its interface must be a
+// TripleRowOwner.
 class MinimumViscosityBridge : public TripleViscosityBridge {
- public:
-  MinimumViscosityBridge(ui::Interface& interface, TextBox& text_box, DataDispatcher& dispatcher)
-      : TripleViscosityBridge(interface, text_box, dispatcher, TripleValue::minimum) {}
+public:
+    MinimumViscosityBridge(ui::Interface& interface, TextBox& text_box, DataDispatcher& dispatcher)
+        : TripleViscosityBridge(interface, text_box, dispatcher, TripleValue::minimum)
+    {
+    }
 };
 
 }  // namespace korvande

@@ -13,16 +13,16 @@ namespace korvande {
 // is 0); the entry of the selected option is selected, or of the default number when nothing is
 // selected. The heirs say which option, and store the chosen text.
 class OptionBridge : public DropDownBoxBridge {
- public:
-  // A read-only copy of the option shown; null when the data object offers none.
-  virtual std::unique_ptr<Option> data_option() const = 0;
+public:
+    // A read-only copy of the option shown; null when the data object offers none.
+    virtual std::unique_ptr<Option> data_option() const = 0;
 
-  void refresh() override;
-  // The option's selected text; empty when nothing is selected.
-  std::optional<std::string> data_string() const override;
+    void refresh() override;
+    // The option's selected text; empty when nothing is selected.
+    std::optional<std::string> data_string() const override;
 
- protected:
-  using DropDownBoxBridge::DropDownBoxBridge;
+protected:
+    using DropDownBoxBridge::DropDownBoxBridge;
 };
 
 }  // namespace korvande

@@ -14,21 +14,23 @@ namespace korvande {
 // measure's or after clear_unit_list, and the current unit's entry is selected. A choice is
 // stored by its abbreviation.
 class PublicMeasureUnitBridge : public DropDownBoxBridge, public UnitListBridge {
- public:
-  PublicMeasureUnitBridge(ui::Interface& interface, DropDownBox& drop_down_box, DataDispatcher& dispatcher)
-      : DropDownBoxBridge(interface, drop_down_box, dispatcher) {}
+public:
+    PublicMeasureUnitBridge(ui::Interface& interface, DropDownBox& drop_down_box, DataDispatcher& dispatcher)
+        : DropDownBoxBridge(interface, drop_down_box, dispatcher)
+    {
+    }
 
-  // The interface's data object as a triple; null when it is something else.
-  PublicTripleMeasure* measure() const;
-  BusinessTerminal* data_object() const override { return measure(); }
+    // The interface's data object as a triple; null when it is something else.
+    PublicTripleMeasure* measure() const;
+    BusinessTerminal* data_object() const override { return measure(); }
 
-  void refresh() override;
-  // The unit's abbreviation; empty without unit.
-  std::optional<std::string> data_string() const override;
-  // The measure takes the unit with that abbreviation (the default unit for the empty text).
-  void control_to_data() override;
-  // Empties the list; the next refresh fills it again.
-  void clear_unit_list() override;
+    void refresh() override;
+    // The unit's abbreviation; empty without unit.
+    std::optional<std::string> data_string() const override;
+    // The measure takes the unit with that abbreviation (the default unit for the empty text).
+    void control_to_data() override;
+    // Empties the list; the next refresh fills it again.
+    void clear_unit_list() override;
 };
 
 }  // namespace korvande

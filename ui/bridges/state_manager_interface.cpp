@@ -6,9 +6,11 @@ namespace korvande {
 
 namespace {
 
-const ScreenCaptions& checked(const ScreenCaptions* state_manager) {
-  if (state_manager == nullptr) throw KorvandeError("StateManagerInterface: no state manager set");
-  return *state_manager;
+const ScreenCaptions& checked(const ScreenCaptions* state_manager)
+{
+    if (state_manager == nullptr)
+        throw KorvandeError("StateManagerInterface: no state manager set");
+    return *state_manager;
 }
 
 }  // namespace

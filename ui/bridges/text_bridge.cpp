@@ -4,8 +4,10 @@
 
 namespace korvande {
 
-void TextBridge::refresh() {
-  if (write_data_string()) after_refresh();
+void TextBridge::refresh()
+{
+    if (write_data_string())
+        after_refresh();
 }
 
 std::string TextBridge::control_text() const { return text_box() ? text_box()->text() : std::string(); }

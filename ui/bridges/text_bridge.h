@@ -9,24 +9,26 @@ namespace korvande {
 // The two-way bridge of a text box: the box runs it when it loses the keyboard focus. The heir
 // gives the data string and stores the text (control_to_data).
 class TextBridge : public TwoWayBridge {
- public:
-  unsigned command_message() const override { return platform::WM_KILLFOCUS; }
+public:
+    unsigned command_message() const override { return platform::WM_KILLFOCUS; }
 
-  // Writes the data string (or the empty text) when the box shows something else, then
-  // after_refresh; nothing, and no after_refresh, when they are equal.
-  void refresh() override;
-  std::string control_text() const override;
+    // Writes the data string (or the empty text) when the box shows something else, then
+    // after_refresh; nothing, and no after_refresh, when they are equal.
+    void refresh() override;
+    std::string control_text() const override;
 
-  // Null after detach.
-  TextBox* text_box() const { return static_cast<TextBox*>(window_control()); }
+    // Null after detach.
+    TextBox* text_box() const { return static_cast<TextBox*>(window_control()); }
 
- protected:
-  TextBridge(ui::Interface& interface, TextBox& text_box, DataDispatcher& dispatcher)
-      : TwoWayBridge(interface, text_box, dispatcher) {}
+protected:
+    TextBridge(ui::Interface& interface, TextBox& text_box, DataDispatcher& dispatcher)
+        : TwoWayBridge(interface, text_box, dispatcher)
+    {
+    }
 
-  // "Please enter the numeric value again." over the box's window: the refusal of the number
-  // boxes.
-  void show_numeric_value_message() const;
+    // "Please enter the numeric value again." over the box's window: the refusal of the number
+    // boxes.
+    void show_numeric_value_message() const;
 };
 
 }  // namespace korvande

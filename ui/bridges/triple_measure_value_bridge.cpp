@@ -2,8 +2,9 @@
 
 namespace korvande {
 
-PublicTripleMeasure* TripleMeasureValueBridge::triple() const {
-  return dynamic_cast<PublicTripleMeasure*>(data_object());
+PublicTripleMeasure* TripleMeasureValueBridge::triple() const
+{
+    return dynamic_cast<PublicTripleMeasure*>(data_object());
 }
 
 }  // namespace korvande

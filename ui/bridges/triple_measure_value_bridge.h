@@ -6,12 +6,12 @@ namespace korvande {
 // A value box of a triple that is itself its interface's data object (pressure, temperature,
 // flow rate).
 class TripleMeasureValueBridge : public TripleValueBridge {
- public:
-  // The interface's data object as a triple.
-  PublicTripleMeasure* triple() const override;
+public:
+    // The interface's data object as a triple.
+    PublicTripleMeasure* triple() const override;
 
- protected:
-  using TripleValueBridge::TripleValueBridge;
+protected:
+    using TripleValueBridge::TripleValueBridge;
 };
 
 }  // namespace korvande

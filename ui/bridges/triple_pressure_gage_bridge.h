@@ -12,17 +12,19 @@ class TriplePressure;
 // pressure's gage_dispatcher. The empty list is filled with "gage" and "abs" (no blank entry) and
 // the pressure's reference is selected at every notice. A choice is stored by its text.
 class TriplePressureGageBridge : public DropDownBoxBridge {
- public:
-  TriplePressureGageBridge(ui::Interface& interface, DropDownBox& drop_down_box, DataDispatcher& dispatcher)
-      : DropDownBoxBridge(interface, drop_down_box, dispatcher) {}
+public:
+    TriplePressureGageBridge(ui::Interface& interface, DropDownBox& drop_down_box, DataDispatcher& dispatcher)
+        : DropDownBoxBridge(interface, drop_down_box, dispatcher)
+    {
+    }
 
-  // The interface's data object as the pressure; null when it is something else.
-  TriplePressure* pressure() const;
-  BusinessTerminal* data_object() const override;
+    // The interface's data object as the pressure; null when it is something else.
+    TriplePressure* pressure() const;
+    BusinessTerminal* data_object() const override;
 
-  void refresh() override;
-  std::optional<std::string> data_string() const override;
-  void control_to_data() override;
+    void refresh() override;
+    std::optional<std::string> data_string() const override;
+    void control_to_data() override;
 };
 
 }  // namespace korvande

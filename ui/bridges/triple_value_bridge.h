@@ -10,9 +10,9 @@ namespace korvande {
 // What an interface with a row of minimum, nominal and maximum boxes does after the minimum's box
 // was rewritten: move the focus on when the minimum has just filled the whole row.
 class TripleRowOwner {
- public:
-  virtual ~TripleRowOwner() = default;
-  virtual void after_minimum_refresh() = 0;
+public:
+    virtual ~TripleRowOwner() = default;
+    virtual void after_minimum_refresh() = 0;
 };
 
 // Which value of a triple a box shows.
@@ -23,25 +23,25 @@ enum class TripleValue { minimum, nominal, maximum };
 // refused with the numeric-value box. After a rewrite of the minimum's box, the interface (a
 // TripleRowOwner) hears after_minimum_refresh. The heirs say where the triple is.
 class TripleValueBridge : public TextBridge {
- public:
-  TripleValue value() const { return value_; }
-  // The triple shown; null when the data object offers none.
-  virtual PublicTripleMeasure* triple() const = 0;
+public:
+    TripleValue value() const { return value_; }
+    // The triple shown; null when the data object offers none.
+    virtual PublicTripleMeasure* triple() const = 0;
 
-  // That value's display text (empty when it is null).
-  std::optional<std::string> data_string() const override;
-  bool is_valid() const override;
-  void on_invalid() override { show_numeric_value_message(); }
-  // That value from the text (the setter notifies), then after_transfer_to_data.
-  void control_to_data() override;
-  void after_refresh() override;
+    // That value's display text (empty when it is null).
+    std::optional<std::string> data_string() const override;
+    bool is_valid() const override;
+    void on_invalid() override { show_numeric_value_message(); }
+    // That value from the text (the setter notifies), then after_transfer_to_data.
+    void control_to_data() override;
+    void after_refresh() override;
 
- protected:
-  // The minimum's bridge needs an interface that is a TripleRowOwner (a program error otherwise).
-  TripleValueBridge(ui::Interface& interface, TextBox& text_box, DataDispatcher& dispatcher, TripleValue value);
+protected:
+    // The minimum's bridge needs an interface that is a TripleRowOwner (a program error otherwise).
+    TripleValueBridge(ui::Interface& interface, TextBox& text_box, DataDispatcher& dispatcher, TripleValue value);
 
- private:
-  TripleValue value_;
+private:
+    TripleValue value_;
 };
 
 }  // namespace korvande

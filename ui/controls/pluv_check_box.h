@@ -10,10 +10,10 @@ namespace korvande {
 // its bridge runs on the focus loss (WM_KILLFOCUS). is_checked and set_checked come from the
 // platform's check box.
 class PluvCheckBox : public PluvWindowControl<platform::CheckBox> {
- public:
-  static constexpr int box_height = 25;
+public:
+    static constexpr int box_height = 25;
 
-  PluvCheckBox(platform::Window& parent, std::string_view text, int x, int y, int width);
+    PluvCheckBox(platform::Window& parent, std::string_view text, int x, int y, int width);
 };
 
 }  // namespace korvande

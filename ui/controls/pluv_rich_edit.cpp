@@ -13,64 +13,75 @@ constexpr int twips_per_inch = 1440;
 constexpr int fallback_pixels_per_inch = 96;
 
 // The printable extent in twips, from the device's pixels and pixels per inch.
-int extent_twips(int pixels, int pixels_per_inch) {
-  if (pixels_per_inch <= 0) pixels_per_inch = fallback_pixels_per_inch;
-  const long long twips = static_cast<long long>(pixels) * twips_per_inch / pixels_per_inch;
-  return static_cast<int>(twips);
+int extent_twips(int pixels, int pixels_per_inch)
+{
+    if (pixels_per_inch <= 0)
+        pixels_per_inch = fallback_pixels_per_inch;
+    const long long twips = static_cast<long long>(pixels) * twips_per_inch / pixels_per_inch;
+    return static_cast<int>(twips);
 }
 
 // Ends the page and the document however printing ends, so that no print job stays open.
 class DocumentGuard {
- public:
-  explicit DocumentGuard(platform::PrinterDc& dc) : dc_(dc) {}
-  DocumentGuard(const DocumentGuard&) = delete;
-  DocumentGuard& operator=(const DocumentGuard&) = delete;
-  ~DocumentGuard() {
-    if (dc_.in_page()) dc_.end_page();
-    if (dc_.in_document()) dc_.end_document();
-  }
+public:
+    explicit DocumentGuard(platform::PrinterDc& dc)
+        : dc_(dc)
+    {
+    }
+    DocumentGuard(const DocumentGuard&) = delete;
+    DocumentGuard& operator=(const DocumentGuard&) = delete;
+    ~DocumentGuard()
+    {
+        if (dc_.in_page())
+            dc_.end_page();
+        if (dc_.in_document())
+            dc_.end_document();
+    }
 
- private:
-  platform::PrinterDc& dc_;
+private:
+    platform::PrinterDc& dc_;
 };
 
 }  // namespace
 
 PluvRichEdit::PluvRichEdit(platform::Window& parent, int x, int y, int width, int height)
-    : PluvWindowControl(parent, x, y, width, height, platform::RichEdit::default_style, 0) {
-  set_default_font();
+    : PluvWindowControl(parent, x, y, width, height, platform::RichEdit::default_style, 0)
+{
+    set_default_font();
 }
 
-void PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view document_name) {
-  const int n = length();
-  const int last = n - 1;
-  bool first_page = true;
-  DocumentGuard guard(dc);
-  dc.start_document(document_name);
-  dc.start_page();
-  const int margin = page_margin_twips;
-  const platform::Rect page{margin, margin,
-                            extent_twips(dc.device_caps(platform::HORZRES), dc.device_caps(platform::LOGPIXELSX)) - margin,
-                            extent_twips(dc.device_caps(platform::VERTRES), dc.device_caps(platform::LOGPIXELSY)) - margin};
-  int start = 0;
-  while (last >= 0) {
-    const int next = format_range(dc, page, start, n, true);
-    if (first_page) {
-      print_first_page_extras(dc);
-      first_page = false;
-    }
-    if (next > last) break;
-    if (next <= start) {
-      ErrorLogEntry entry("PLUV_RICH_EDIT", "print_pages", "A page printed no text");
-      entry.add_string_context("Document", std::string(document_name));
-      entry.add_integer_context("Position", start);
-      entry.record();
-      break;
-    }
-    dc.end_page();
+void PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view document_name)
+{
+    const int n = length();
+    const int last = n - 1;
+    bool first_page = true;
+    DocumentGuard guard(dc);
+    dc.start_document(document_name);
     dc.start_page();
-    start = next;
-  }
+    const int margin = page_margin_twips;
+    const platform::Rect page{margin, margin,
+        extent_twips(dc.device_caps(platform::HORZRES), dc.device_caps(platform::LOGPIXELSX)) - margin,
+        extent_twips(dc.device_caps(platform::VERTRES), dc.device_caps(platform::LOGPIXELSY)) - margin};
+    int start = 0;
+    while (last >= 0) {
+        const int next = format_range(dc, page, start, n, true);
+        if (first_page) {
+            print_first_page_extras(dc);
+            first_page = false;
+        }
+        if (next > last)
+            break;
+        if (next <= start) {
+            ErrorLogEntry entry("PLUV_RICH_EDIT", "print_pages", "A page printed no text");
+            entry.add_string_context("Document", std::string(document_name));
+            entry.add_integer_context("Position", start);
+            entry.record();
+            break;
+        }
+        dc.end_page();
+        dc.start_page();
+        start = next;
+    }
 }
 
 }  // namespace korvande

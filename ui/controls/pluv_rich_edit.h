@@ -10,23 +10,23 @@ namespace korvande {
 // A rich-edit box with no control identifier, in the regular font, editable by the user. Heirs:
 // the report's preview control and the notification window's box.
 class PluvRichEdit : public PluvWindowControl<platform::RichEdit> {
- public:
-  // The margin on each side of a printed page: half an inch, in twips.
-  static constexpr int page_margin_twips = 720;
+public:
+    // The margin on each side of a printed page: half an inch, in twips.
+    static constexpr int page_margin_twips = 720;
 
-  PluvRichEdit(platform::Window& parent, int x, int y, int width, int height);
+    PluvRichEdit(platform::Window& parent, int x, int y, int width, int height);
 
-  bool uses_bold_font() const override { return false; }
+    bool uses_bold_font() const override { return false; }
 
-  // Prints the whole text as one document of that name on the printer: pages of the printer's
-  // printable area less the margin on each side, as many as the text needs. A page that prints
-  // nothing ends the document (a text that can never fit is not printed page after page), with
-  // a report in the error log.
-  void print_pages(platform::PrinterDc& dc, std::string_view document_name);
+    // Prints the whole text as one document of that name on the printer: pages of the printer's
+    // printable area less the margin on each side, as many as the text needs. A page that prints
+    // nothing ends the document (a text that can never fit is not printed page after page), with
+    // a report in the error log.
+    void print_pages(platform::PrinterDc& dc, std::string_view document_name);
 
- protected:
-  // Runs once, after the first page's text has been rendered.
-  virtual void print_first_page_extras(platform::PrinterDc&) {}
+protected:
+    // Runs once, after the first page's text has been rendered.
+    virtual void print_first_page_extras(platform::PrinterDc&) { }
 };
 
 }  // namespace korvande

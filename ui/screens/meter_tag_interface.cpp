@@ -7,12 +7,16 @@
 namespace korvande {
 
 MeterTagInterface::MeterTagInterface(MeterTypeWindow& window, ZavoOrder& order)
-    : ChildInterface(window, order), window_(&window) {}
+    : ChildInterface(window, order)
+    , window_(&window)
+{
+}
 
-void MeterTagInterface::make_bridges() {
-  if (auto* order = dynamic_cast<ZavoOrder*>(business_terminal())) {
-    Bridge::make<PublicStaticTextBridge>(*this, window_->tag_box(), order->tag());
-  }
+void MeterTagInterface::make_bridges()
+{
+    if (auto* order = dynamic_cast<ZavoOrder*>(business_terminal())) {
+        Bridge::make<PublicStaticTextBridge>(*this, window_->tag_box(), order->tag());
+    }
 }
 
 }  // namespace korvande

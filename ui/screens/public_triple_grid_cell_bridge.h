@@ -11,45 +11,45 @@ namespace korvande {
 // to that part's data item; while the triple lives, that item is the triple's own, so a bridge
 // whose item is gone has no triple either.
 class PublicTripleGridCellBridge : public GridCellBridge {
- public:
-  PublicTripleMeasure* triple_measure() const;
-  bool is_connected() const override;
-  void detach() override;
+public:
+    PublicTripleMeasure* triple_measure() const;
+    bool is_connected() const override;
+    void detach() override;
 
- protected:
-  PublicTripleGridCellBridge(ui::Interface& interface, MultiColumnList& grid, PublicTripleMeasure& triple,
-                             DataDispatcher& dispatcher, int row, int column);
+protected:
+    PublicTripleGridCellBridge(ui::Interface& interface, MultiColumnList& grid, PublicTripleMeasure& triple,
+        DataDispatcher& dispatcher, int row, int column);
 
- private:
-  PublicTripleMeasure* triple_measure_;
+private:
+    PublicTripleMeasure* triple_measure_;
 };
 
 // Column 1: the minimum in display form, empty when it is null.
 class MinimumGridCellBridge : public PublicTripleGridCellBridge {
- public:
-  MinimumGridCellBridge(ui::Interface& interface, MultiColumnList& grid, PublicTripleMeasure& triple, int row);
-  std::optional<std::string> data_string() const override;
+public:
+    MinimumGridCellBridge(ui::Interface& interface, MultiColumnList& grid, PublicTripleMeasure& triple, int row);
+    std::optional<std::string> data_string() const override;
 };
 
 // Column 2: the nominal value in display form, empty when it is null.
 class NominalGridCellBridge : public PublicTripleGridCellBridge {
- public:
-  NominalGridCellBridge(ui::Interface& interface, MultiColumnList& grid, PublicTripleMeasure& triple, int row);
-  std::optional<std::string> data_string() const override;
+public:
+    NominalGridCellBridge(ui::Interface& interface, MultiColumnList& grid, PublicTripleMeasure& triple, int row);
+    std::optional<std::string> data_string() const override;
 };
 
 // Column 3: the maximum in display form, empty when it is null.
 class MaximumGridCellBridge : public PublicTripleGridCellBridge {
- public:
-  MaximumGridCellBridge(ui::Interface& interface, MultiColumnList& grid, PublicTripleMeasure& triple, int row);
-  std::optional<std::string> data_string() const override;
+public:
+    MaximumGridCellBridge(ui::Interface& interface, MultiColumnList& grid, PublicTripleMeasure& triple, int row);
+    std::optional<std::string> data_string() const override;
 };
 
 // Column 4: the unit.
 class UomGridCellBridge : public PublicTripleGridCellBridge {
- public:
-  UomGridCellBridge(ui::Interface& interface, MultiColumnList& grid, PublicTripleMeasure& triple, int row);
-  std::optional<std::string> data_string() const override;
+public:
+    UomGridCellBridge(ui::Interface& interface, MultiColumnList& grid, PublicTripleMeasure& triple, int row);
+    std::optional<std::string> data_string() const override;
 };
 
 }  // namespace korvande

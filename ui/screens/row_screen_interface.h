@@ -6,11 +6,11 @@ namespace korvande {
 // A screen whose window holds rows of controls bound while it is shown (the order-code
 // categories, the calibration points).
 class RowScreenInterface : public StateManagerInterface {
- public:
-  using StateManagerInterface::StateManagerInterface;
+public:
+    using StateManagerInterface::StateManagerInterface;
 
-  // The close of every screen, then the window's rows are hidden.
-  void close() override;
+    // The close of every screen, then the window's rows are hidden.
+    void close() override;
 };
 
 }  // namespace korvande

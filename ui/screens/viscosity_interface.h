@@ -10,20 +10,20 @@ class CustomerApplication;
 // The viscosity row, always in centipoise; refreshed only while the fluid takes the user's
 // viscosities. A first minimum that fills the row moves the focus to the flow rate.
 class ViscosityInterface : public FluidInterface, public TripleRowOwner {
- public:
-  ViscosityInterface(CustomerApplicationWindow& window, CustomerApplication& customer_application);
+public:
+    ViscosityInterface(CustomerApplicationWindow& window, CustomerApplication& customer_application);
 
-  CustomerApplicationWindow& data_window() const { return *data_window_; }
+    CustomerApplicationWindow& data_window() const { return *data_window_; }
 
-  bool viscosity_is_entered() const;
-  void refresh_all_bridges() override;
-  void after_minimum_refresh() override;
+    bool viscosity_is_entered() const;
+    void refresh_all_bridges() override;
+    void after_minimum_refresh() override;
 
- protected:
-  void make_bridges() override;
+protected:
+    void make_bridges() override;
 
- private:
-  CustomerApplicationWindow* data_window_;
+private:
+    CustomerApplicationWindow* data_window_;
 };
 
 }  // namespace korvande

@@ -26,39 +26,39 @@ class ScreenViewFactory;
 
 // What the program is started with: main() gives the process's values, tests their own.
 struct StartupOptions {
-  // The process's working directory at start, taken as the executable's directory.
-  std::string working_directory;
-  // Where the data files are when the working directory does not hold them.
-  std::string default_data_directory = KorvandeConfiguration::build_data_directory();
-  int show_command = platform::SW_SHOWNORMAL;
-  // The five screens' views; without it no screen opens (each attempt is reported in the error log).
-  ScreenViewFactory* screens = nullptr;
-  // Makes the report on the application; without it the Report menu's items answer as unknown ones.
-  std::function<std::unique_ptr<ReportCommands>(KorvandeApplication&)> make_report;
+    // The process's working directory at start, taken as the executable's directory.
+    std::string working_directory;
+    // Where the data files are when the working directory does not hold them.
+    std::string default_data_directory = KorvandeConfiguration::build_data_directory();
+    int show_command = platform::SW_SHOWNORMAL;
+    // The five screens' views; without it no screen opens (each attempt is reported in the error log).
+    ScreenViewFactory* screens = nullptr;
+    // Makes the report on the application; without it the Report menu's items answer as unknown ones.
+    std::function<std::unique_ptr<ReportCommands>(KorvandeApplication&)> make_report;
 };
 
 // The objects made once for the run, by whichever application object first asks for them, and
 // kept when a failure restarts the application.
 struct OncePerRun {
-  OncePerRun();
-  ~OncePerRun();
-  OncePerRun(const OncePerRun&) = delete;
-  OncePerRun& operator=(const OncePerRun&) = delete;
+    OncePerRun();
+    ~OncePerRun();
+    OncePerRun(const OncePerRun&) = delete;
+    OncePerRun& operator=(const OncePerRun&) = delete;
 
-  // The sizing file and the displays go before the application objects they refer to.
-  void end_documents();
+    // The sizing file and the displays go before the application objects they refer to.
+    void end_documents();
 
-  std::unique_ptr<platform::Menu> main_menu;
-  std::unique_ptr<KorvandeMainWindow> main_window;
-  std::unique_ptr<KorvandeFile> sizing_file;
-  std::unique_ptr<PluvSizingFileDialogs> file_dialogs;
-  std::unique_ptr<KorvandeFileCommands> file_commands;
-  std::unique_ptr<MainWindowReport> main_window_report;
-  std::unique_ptr<ReportCommands> report;
-  bool report_made = false;
-  std::string logo_bitmap_path;
-  // The sizing the screens show, taken by the state manager at the first screen.
-  SizingSpecification* screens_sizing_specification = nullptr;
+    std::unique_ptr<platform::Menu> main_menu;
+    std::unique_ptr<KorvandeMainWindow> main_window;
+    std::unique_ptr<KorvandeFile> sizing_file;
+    std::unique_ptr<PluvSizingFileDialogs> file_dialogs;
+    std::unique_ptr<KorvandeFileCommands> file_commands;
+    std::unique_ptr<MainWindowReport> main_window_report;
+    std::unique_ptr<ReportCommands> report;
+    bool report_made = false;
+    std::string logo_bitmap_path;
+    // The sizing the screens show, taken by the state manager at the first screen.
+    SizingSpecification* screens_sizing_specification = nullptr;
 };
 
 // The application object: it builds the program in a fixed order, runs the message loop, answers
@@ -70,79 +70,79 @@ class KorvandeApplication : public PluvApplication,
                             public ResultsCoordinator,
                             public SizingFileApplication,
                             public ScreenNavigatorHolder {
- public:
-  static constexpr char const* test_file_name = "air_insertion_turbine.siz";
+public:
+    static constexpr char const* test_file_name = "air_insertion_turbine.siz";
 
-  KorvandeApplication(OncePerRun& run, const StartupOptions& options);
-  ~KorvandeApplication() override;
+    KorvandeApplication(OncePerRun& run, const StartupOptions& options);
+    ~KorvandeApplication() override;
 
-  // The start sequence, then the message loop; returns when the loop has ended.
-  void make();
-  // make() has reached the message loop.
-  bool loop_started() const { return loop_started_; }
+    // The start sequence, then the message loop; returns when the loop has ended.
+    void make();
+    // make() has reached the message loop.
+    bool loop_started() const { return loop_started_; }
 
-  // ---- Objects of the run ----
-  OncePerRun& once_per_run() const { return run_; }
-  KorvandeMainWindow& main_window() override;
-  platform::Menu* main_menu() override;
-  KorvandeFile& sizing_file() override;
-  KorvandeFileCommands& file_commands();
-  MainWindowReport& main_window_report();
-  // Null when the program was started without a report.
-  ReportCommands* report();
-  // The logo bitmap of the report's first page, in the data directory of the first asking.
-  const std::string& logo_bitmap_path();
-  ScreenViewFactory* screen_views() const { return options_.screens; }
+    // ---- Objects of the run ----
+    OncePerRun& once_per_run() const { return run_; }
+    KorvandeMainWindow& main_window() override;
+    platform::Menu* main_menu() override;
+    KorvandeFile& sizing_file() override;
+    KorvandeFileCommands& file_commands();
+    MainWindowReport& main_window_report();
+    // Null when the program was started without a report.
+    ReportCommands* report();
+    // The logo bitmap of the report's first page, in the data directory of the first asking.
+    const std::string& logo_bitmap_path();
+    ScreenViewFactory* screen_views() const { return options_.screens; }
 
-  // ---- This application's own ----
-  const StringTable& configuration_data() const;
-  // Ends with "/"; empty before the configuration is read.
-  std::string data_path() const override { return data_path_; }
-  const std::string& exe_path() const { return exe_path_; }
-  KorvandeStateManager* state_manager() override { return state_manager_.get(); }
-  SizingSpecification& current_sizing_specification() { return *current_sizing_specification_; }
+    // ---- This application's own ----
+    const StringTable& configuration_data() const;
+    // Ends with "/"; empty before the configuration is read.
+    std::string data_path() const override { return data_path_; }
+    const std::string& exe_path() const { return exe_path_; }
+    KorvandeStateManager* state_manager() override { return state_manager_.get(); }
+    SizingSpecification& current_sizing_specification() { return *current_sizing_specification_; }
 
-  // The configuration's "MODE" is "Test", exactly.
-  bool is_test_mode() const;
-  void run_test_script();
+    // The configuration's "MODE" is "Test", exactly.
+    bool is_test_mode() const;
+    void run_test_script();
 
-  // ---- Menu, paint, Window menu ----
-  void on_menu_command(int id) override;
-  void on_paint() override;
-  // The Window menu's items at positions below n enabled, the others grayed.
-  void update_window_menu(int n);
-  // Before File New and Open: the screens closed and "Customer Information" shown, unless it is
-  // the screen on display; the Window menu back to its first two items.
-  void prepare_for_new_file();
-  // File Exit: the screen windows and the main window destroyed, after a modified sizing was
-  // offered for saving; a Yes without a save keeps the program running.
-  void exit_program();
-  bool may_close_main_window() override;
+    // ---- Menu, paint, Window menu ----
+    void on_menu_command(int id) override;
+    void on_paint() override;
+    // The Window menu's items at positions below n enabled, the others grayed.
+    void update_window_menu(int n);
+    // Before File New and Open: the screens closed and "Customer Information" shown, unless it is
+    // the screen on display; the Window menu back to its first two items.
+    void prepare_for_new_file();
+    // File Exit: the screen windows and the main window destroyed, after a modified sizing was
+    // offered for saving; a Yes without a save keeps the program running.
+    void exit_program();
+    bool may_close_main_window() override;
 
-  // ---- The error log's callback and the sizing file's needs ----
-  void show_error_log() override;
-  void clear_sizing_specification() override;
-  void show_sizing_file_title(const std::string& full_path, bool modified) override;
-  void redraw_main_window() override;
+    // ---- The error log's callback and the sizing file's needs ----
+    void show_error_log() override;
+    void clear_sizing_specification() override;
+    void show_sizing_file_title(const std::string& full_path, bool modified) override;
+    void redraw_main_window() override;
 
- protected:
-  void idle_action() override;
-  platform::Window* existing_main_window() const override;
+protected:
+    void idle_action() override;
+    platform::Window* existing_main_window() const override;
 
- private:
-  void read_configuration();
-  // The start-up read of "default.siz", after a modified sizing was offered for saving.
-  void read_default_sizing_file();
+private:
+    void read_configuration();
+    // The start-up read of "default.siz", after a modified sizing was offered for saving.
+    void read_default_sizing_file();
 
-  OncePerRun& run_;
-  const StartupOptions& options_;
-  std::unique_ptr<SizingSpecification> current_sizing_specification_;
-  std::string exe_path_;
-  std::unique_ptr<KorvandeConfiguration> configuration_;
-  std::string data_path_;
-  std::unique_ptr<PackageFactory> package_factory_;
-  std::unique_ptr<KorvandeStateManager> state_manager_;
-  bool loop_started_ = false;
+    OncePerRun& run_;
+    const StartupOptions& options_;
+    std::unique_ptr<SizingSpecification> current_sizing_specification_;
+    std::string exe_path_;
+    std::unique_ptr<KorvandeConfiguration> configuration_;
+    std::string data_path_;
+    std::unique_ptr<PackageFactory> package_factory_;
+    std::unique_ptr<KorvandeStateManager> state_manager_;
+    bool loop_started_ = false;
 };
 
 }  // namespace korvande

@@ -24,73 +24,73 @@ class SizingSpecification;
 // 5 "Order Code Buildup", 6 "Calibration Info". A screen's index (its warehouse slot and its
 // view's interface id) is its state - 1.
 class KorvandeStateManager : public WindowWarehouse, public ScreenCaptions, public ScreenNavigator {
- public:
-  static constexpr int no_window_state = 1;
-  static constexpr int customer_information_state = 2;
-  static constexpr int application_input_state = 3;
-  static constexpr int meter_type_state = 4;
-  static constexpr int order_code_buildup_state = 5;
-  static constexpr int calibration_info_state = 6;
+public:
+    static constexpr int no_window_state = 1;
+    static constexpr int customer_information_state = 2;
+    static constexpr int application_input_state = 3;
+    static constexpr int meter_type_state = 4;
+    static constexpr int order_code_buildup_state = 5;
+    static constexpr int calibration_info_state = 6;
 
-  KorvandeStateManager(platform::Window& main_window, KorvandeApplication& application);
+    KorvandeStateManager(platform::Window& main_window, KorvandeApplication& application);
 
-  // Running, no screen, the Window menu back to its first two items.
-  void start();
+    // Running, no screen, the Window menu back to its first two items.
+    void start();
 
-  void show_customer_information();
-  void show_application_input();
-  void show_meter_type();
-  void show_order_code_buildup();
-  void show_calibration_info();
+    void show_customer_information();
+    void show_application_input();
+    void show_meter_type();
+    void show_order_code_buildup();
+    void show_calibration_info();
 
-  // ScreenNavigator: the screens' Back, Next and Close (or OK).
-  void show_next_window() override;
-  void show_prior_window() override;
-  void close_current_window() override;
+    // ScreenNavigator: the screens' Back, Next and Close (or OK).
+    void show_next_window() override;
+    void show_prior_window() override;
+    void close_current_window() override;
 
-  void reset_highest_enabled_window();
+    void reset_highest_enabled_window();
 
-  // ScreenCaptions: the Back and Next captions of the current state.
-  std::string prior_caption() const override { return prior_caption(state_); }
-  std::string next_caption() const override { return next_caption(state_); }
-  static std::string prior_caption(int state);
-  static std::string next_caption(int state);
+    // ScreenCaptions: the Back and Next captions of the current state.
+    std::string prior_caption() const override { return prior_caption(state_); }
+    std::string next_caption() const override { return next_caption(state_); }
+    static std::string prior_caption(int state);
+    static std::string next_caption(int state);
 
-  static int next_state(int state);
-  static int prior_state(int state);
+    static int next_state(int state);
+    static int prior_state(int state);
 
-  bool is_running() const { return is_running_; }
-  int state() const { return state_; }
-  bool permission_failure() const { return permission_failure_; }
-  int highest_enabled_window() const { return highest_enabled_window_; }
-  // The sizing the screens show: the application's, taken at the first screen and kept for the
-  // run, across restarts of the application object.
-  SizingSpecification& sizing_specification();
+    bool is_running() const { return is_running_; }
+    int state() const { return state_; }
+    bool permission_failure() const { return permission_failure_; }
+    int highest_enabled_window() const { return highest_enabled_window_; }
+    // The sizing the screens show: the application's, taken at the first screen and kept for the
+    // run, across restarts of the application object.
+    SizingSpecification& sizing_specification();
 
- private:
-  void go_to_state(int state);
-  void show_no_window();
-  void open_customer_information();
-  void open_application_input();
-  void open_meter_type();
-  void open_order_code_buildup();
-  void open_calibration_info();
-  // The sizing has what the screen of the state needs: a fluid type for "Meter Type", a meter type
-  // with an order code for "Order Code Buildup", one with calibration data for "Calibration Info".
-  bool permitted(int state);
-  void show_permitted(int requested_state);
-  // Makes the screen's view and shows it (or brings the screen already shown forward).
-  void show_screen(int index);
-  // Closes the screen's open view, if any, without moving the state (the window is kept).
-  void close_open_screen(int index);
-  void update_highest_enabled_window(int index);
+private:
+    void go_to_state(int state);
+    void show_no_window();
+    void open_customer_information();
+    void open_application_input();
+    void open_meter_type();
+    void open_order_code_buildup();
+    void open_calibration_info();
+    // The sizing has what the screen of the state needs: a fluid type for "Meter Type", a meter type
+    // with an order code for "Order Code Buildup", one with calibration data for "Calibration Info".
+    bool permitted(int state);
+    void show_permitted(int requested_state);
+    // Makes the screen's view and shows it (or brings the screen already shown forward).
+    void show_screen(int index);
+    // Closes the screen's open view, if any, without moving the state (the window is kept).
+    void close_open_screen(int index);
+    void update_highest_enabled_window(int index);
 
-  platform::Window& main_window_;
-  KorvandeApplication& application_;
-  bool is_running_ = false;
-  bool permission_failure_ = false;
-  int state_ = no_window_state;
-  int highest_enabled_window_ = 2;
+    platform::Window& main_window_;
+    KorvandeApplication& application_;
+    bool is_running_ = false;
+    bool permission_failure_ = false;
+    int state_ = no_window_state;
+    int highest_enabled_window_ = 2;
 };
 
 }  // namespace korvande

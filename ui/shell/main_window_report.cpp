@@ -44,56 +44,82 @@ constexpr char const* fixed_face = "Courier New";
 constexpr double fixed_point_size = 12.0;
 
 // Whole bytes with "," between groups of three digits (without the formatter's closing point).
-std::string byte_count_text(std::int64_t bytes) {
-  std::string text = FormatDouble(0, 0, ',').value_to_text(static_cast<double>(bytes));
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
+std::string byte_count_text(std::int64_t bytes)
+{
+    std::string text = FormatDouble(0, 0, ',').value_to_text(static_cast<double>(bytes));
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
 }
 
 // Courier New 12 point for the device.
-FontFactory fixed_font(platform::DeviceContext& dc) {
-  FontFactory factory;
-  factory.set_device_context(dc);
-  factory.set_face_name(fixed_face);
-  factory.set_point_size(fixed_point_size);
-  factory.manufacture();
-  return factory;
+FontFactory fixed_font(platform::DeviceContext& dc)
+{
+    FontFactory factory;
+    factory.set_device_context(dc);
+    factory.set_face_name(fixed_face);
+    factory.set_point_size(fixed_point_size);
+    factory.manufacture();
+    return factory;
 }
 
 // Selects the font into the context for the life of the guard, then puts the one before back.
 class SelectedFont {
- public:
-  SelectedFont(platform::DeviceContext& dc, const platform::Font* font) : dc_(dc), before_(dc.select_font(font)) {}
-  ~SelectedFont() { dc_.select_font(before_); }
-  SelectedFont(const SelectedFont&) = delete;
-  SelectedFont& operator=(const SelectedFont&) = delete;
+public:
+    SelectedFont(platform::DeviceContext& dc, const platform::Font* font)
+        : dc_(dc)
+        , before_(dc.select_font(font))
+    {
+    }
+    ~SelectedFont() { dc_.select_font(before_); }
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
 
- private:
-  platform::DeviceContext& dc_;
-  const platform::Font* before_;
+private:
+    platform::DeviceContext& dc_;
+    const platform::Font* before_;
 };
 
 }  // namespace
 
 MainWindowReport::MainWindowReport(PluvMainWindow& main_window, const KorvandeApplication& application)
-    : display_surface_(&main_window), main_window_(main_window), application_(application) {}
-
-void MainWindowReport::display() {
-  switch (current_display_mode_) {
-    case normal_mode: display_normal(); break;
-    case file_mode: display_file(); break;
-    case error_log_mode: display_error_log(); break;
-    case memory_mode: display_memory(); break;
-    case initial_mode: display_initial(); break;
-    case about_mode: display_about(); break;
-    default: throw KorvandeError("MainWindowReport::display: no display mode " + std::to_string(current_display_mode_));
-  }
+    : display_surface_(&main_window)
+    , main_window_(main_window)
+    , application_(application)
+{
 }
 
-void MainWindowReport::set_mode(int mode) {
-  current_display_mode_ = mode;
-  prepare_display();
-  main_window_.refresh();
+void MainWindowReport::display()
+{
+    switch (current_display_mode_) {
+    case normal_mode:
+        display_normal();
+        break;
+    case file_mode:
+        display_file();
+        break;
+    case error_log_mode:
+        display_error_log();
+        break;
+    case memory_mode:
+        display_memory();
+        break;
+    case initial_mode:
+        display_initial();
+        break;
+    case about_mode:
+        display_about();
+        break;
+    default:
+        throw KorvandeError("MainWindowReport::display: no display mode " + std::to_string(current_display_mode_));
+    }
+}
+
+void MainWindowReport::set_mode(int mode)
+{
+    current_display_mode_ = mode;
+    prepare_display();
+    main_window_.refresh();
 }
 
 void MainWindowReport::set_normal_mode() { set_mode(normal_mode); }
@@ -102,229 +128,254 @@ void MainWindowReport::set_error_log_mode() { set_mode(error_log_mode); }
 void MainWindowReport::set_memory_mode() { set_mode(memory_mode); }
 void MainWindowReport::set_about_mode() { set_mode(about_mode); }
 
-void MainWindowReport::prepare_display() {
-  if (current_display_mode_ == normal_mode || current_display_mode_ == file_mode) {
-    main_window_.set_text_size(text_lines, text_columns);
-  } else {
-    main_window_.clear_text_size();
-  }
-  needs_initialization_ = false;
+void MainWindowReport::prepare_display()
+{
+    if (current_display_mode_ == normal_mode || current_display_mode_ == file_mode) {
+        main_window_.set_text_size(text_lines, text_columns);
+    } else {
+        main_window_.clear_text_size();
+    }
+    needs_initialization_ = false;
 }
 
-void MainWindowReport::print_screen() {
-  platform::PrintDialog dialog;
-  if (!dialog.show(&main_window_)) return;
-  std::unique_ptr<platform::PrinterDc> dc = dialog.take_dc();
-  PluvLinePrinter printer(*dc);
-  dc->start_document("KORVANDE Screen Print");
-  dc->start_page();
-  {
-    // Later paints draw on the main window again, however the print ends.
-    struct Restore {
-      PluvTextLineWindow*& surface;
-      PluvTextLineWindow* main_window;
-      ~Restore() { surface = main_window; }
-    } restore{display_surface_, &main_window_};
-    display_surface_ = &printer;
-    display();
-  }
-  dc->end_page();
-  dc->end_document();
+void MainWindowReport::print_screen()
+{
+    platform::PrintDialog dialog;
+    if (!dialog.show(&main_window_))
+        return;
+    std::unique_ptr<platform::PrinterDc> dc = dialog.take_dc();
+    PluvLinePrinter printer(*dc);
+    dc->start_document("KORVANDE Screen Print");
+    dc->start_page();
+    {
+        // Later paints draw on the main window again, however the print ends.
+        struct Restore {
+            PluvTextLineWindow*& surface;
+            PluvTextLineWindow* main_window;
+            ~Restore() { surface = main_window; }
+        } restore{display_surface_, &main_window_};
+        display_surface_ = &printer;
+        display();
+    }
+    dc->end_page();
+    dc->end_document();
 }
 
-void MainWindowReport::display_initial() {
-  current_display_mode_ = normal_mode;
-  needs_initialization_ = true;
+void MainWindowReport::display_initial()
+{
+    current_display_mode_ = normal_mode;
+    needs_initialization_ = true;
 }
 
-void MainWindowReport::put_labelled_value(const std::string& label, const std::optional<std::string>& value) {
-  display_surface_->put_text(label, label_column);
-  if (value) display_surface_->put_text(*value, value_column);
-  display_surface_->new_line();
+void MainWindowReport::put_labelled_value(const std::string& label, const std::optional<std::string>& value)
+{
+    display_surface_->put_text(label, label_column);
+    if (value)
+        display_surface_->put_text(*value, value_column);
+    display_surface_->new_line();
 }
 
-void MainWindowReport::put_row(const std::string& c1, const std::string& c2, const std::string& c3,
-                               const std::string& c4, const std::string& c5) {
-  const std::string* cells[] = {&c1, &c2, &c3, &c4, &c5};
-  for (int i = 0; i < 5; ++i) display_surface_->put_text(*cells[i], row_columns[i]);
-  display_surface_->new_line();
+void MainWindowReport::put_row(
+    const std::string& c1, const std::string& c2, const std::string& c3, const std::string& c4, const std::string& c5)
+{
+    const std::string* cells[] = {&c1, &c2, &c3, &c4, &c5};
+    for (int i = 0; i < 5; ++i)
+        display_surface_->put_text(*cells[i], row_columns[i]);
+    display_surface_->new_line();
 }
 
-void MainWindowReport::put_triple_row(const std::string& label, const TripleMeasure& triple) {
-  put_row(label, triple.displayed_minimum_text(), triple.displayed_value_text(), triple.displayed_maximum_text(),
-          triple.unit_text());
+void MainWindowReport::put_triple_row(const std::string& label, const TripleMeasure& triple)
+{
+    put_row(label, triple.displayed_minimum_text(), triple.displayed_value_text(), triple.displayed_maximum_text(),
+        triple.unit_text());
 }
 
 void MainWindowReport::put_empty_row(const std::string& label) { put_row(label, "", "", "", ""); }
 
-void MainWindowReport::put_pipe_lines(const std::string& prefix, const Pipe& pipe) {
-  put_labelled_value(prefix + " nominal size:", pipe.nominal_size()->selected_option_text());
-  put_labelled_value(prefix + " inside diam:", pipe.inside_diameter()->full_display_text());
-  put_labelled_value(prefix + " section area:", pipe.cross_section().area()->full_display_text());
-  display_surface_->new_line();
+void MainWindowReport::put_pipe_lines(const std::string& prefix, const Pipe& pipe)
+{
+    put_labelled_value(prefix + " nominal size:", pipe.nominal_size()->selected_option_text());
+    put_labelled_value(prefix + " inside diam:", pipe.inside_diameter()->full_display_text());
+    put_labelled_value(prefix + " section area:", pipe.cross_section().area()->full_display_text());
+    display_surface_->new_line();
 }
 
 void MainWindowReport::put_table(const std::string& title, const TriplePressure& pressure,
-                                 const TripleTemperature& temperature, const Fluid* fluid,
-                                 const PublicTripleMeasure& reynolds, const TripleFlowRate& velocity,
-                                 const TripleFlowRate& flow_rate) {
-  put_row(title, "MINIMUM", "NOMINAL", "MAXIMUM", "UNITS");
-  put_triple_row("Pressure:", pressure);
-  put_triple_row("Temperature:", temperature);
-  if (fluid != nullptr) {
-    put_triple_row("Density:", *fluid->density());
-    put_triple_row("Viscosity:", fluid->viscosity());
-  } else {
-    put_empty_row("Density:");
-    put_empty_row("Viscosity:");
-  }
-  put_triple_row("Reynolds #:", reynolds);
-  put_triple_row("Velocity:", velocity);
-  put_triple_row("Flow rate:", flow_rate);
-  display_surface_->new_line();
-}
-
-void MainWindowReport::display_normal() {
-  if (needs_initialization_) prepare_display();
-  display_surface_->start_display();
-  KorvandeResults& r = results();
-
-  const Customer& customer = r.customer();
-  put_labelled_value("Customer:", customer.customer_name().text());
-  put_labelled_value("Contact:", customer.contact_name().text());
-  put_labelled_value("Phone:", customer.phone_number().text());
-  put_labelled_value("Fax:", customer.fax_number().text());
-  put_labelled_value("Email address:", customer.email_address().text());
-  if (package_is(Package::in_house_identifier)) put_labelled_value("Comment:", customer.comment().text());
-  put_labelled_value("Address:", customer.address().packed_line_one());
-  put_labelled_value("", customer.address().packed_line_two());
-  put_labelled_value("", customer.address().packed_line_three());
-  display_surface_->new_line();
-
-  const SalesRep& rep = r.sales_rep();
-  put_labelled_value("Sales rep:", rep.name().text());
-  put_labelled_value("Phone:", rep.phone_number().text());
-  put_labelled_value("Fax:", rep.fax_number().text());
-  put_labelled_value("Email:", rep.email_address().text());
-  display_surface_->new_line();
-
-  put_labelled_value("Fluid type:", r.fluid_factory().selected_fluid_name());
-  if (const Fluid* fluid = r.fluid()) {
-    put_labelled_value("Fluid name:", fluid->fluid_name());
-    put_labelled_value("Specific gravity:", fluid->specific_gravity_text());
-    display_surface_->new_line();
-  }
-
-  put_pipe_lines("Pipe", r.pipe());
-  put_table("REAL", r.pressure(), r.temperature(), r.fluid(), r.reynolds_number(), r.velocity(), r.flow_rate());
-  put_table("SCRATCH", r.calculated_pressure(), r.calculated_temperature(), r.calculated_fluid(),
-            r.calculated_reynolds_number(), r.calculated_velocity(), r.calculated_flow_rate());
-  put_pipe_lines("Scratch", r.calculated_pipe());
-
-  put_labelled_value("Meter type:", r.order().meter_type_name());
-  put_labelled_value("Meter comment:", r.order().meter_comment().text());
-  display_surface_->new_line();
-}
-
-void MainWindowReport::display_file() {
-  if (needs_initialization_) prepare_display();
-  KorvandeFile& file = results().sizing_file();
-  file.update_entries_from_business();
-  platform::DeviceContext& dc = display_surface_->dc();
-  const FontFactory factory = fixed_font(dc);
-  // The line grid comes from the font selected before the fixed one.
-  display_surface_->start_display();
-  const SelectedFont selected(dc, factory.product_font());
-  for (const KorvandeEntry& entry : file.entries()) {
-    display_surface_->put_text(entry.line_text(), label_column);
-    display_surface_->new_line();
-  }
-  display_surface_->new_line();
-}
-
-void MainWindowReport::display_error_log() {
-  if (needs_initialization_) prepare_display();
-  display_surface_->start_display();
-  ErrorLog& log = ErrorLogEntry::shared_error_log();
-  if (log.is_empty()) {
-    display_surface_->put_text("There are no pending errors.", label_column);
-    return;
-  }
-  // Shown in date order; a log kept by content is ordered by content again afterwards.
-  struct RestoreOrder {
-    ErrorLog& log;
-    bool by_content;
-    ~RestoreOrder() {
-      if (by_content) log.set_comparison_by_content();
+    const TripleTemperature& temperature, const Fluid* fluid, const PublicTripleMeasure& reynolds,
+    const TripleFlowRate& velocity, const TripleFlowRate& flow_rate)
+{
+    put_row(title, "MINIMUM", "NOMINAL", "MAXIMUM", "UNITS");
+    put_triple_row("Pressure:", pressure);
+    put_triple_row("Temperature:", temperature);
+    if (fluid != nullptr) {
+        put_triple_row("Density:", *fluid->density());
+        put_triple_row("Viscosity:", fluid->viscosity());
+    } else {
+        put_empty_row("Density:");
+        put_empty_row("Viscosity:");
     }
-  } restore{log, log.comparison_is_by_content()};
-  log.set_comparison_by_date();
-  display_surface_->put_text("ERROR LOG:", label_column);
-  display_surface_->new_line();
-  display_surface_->new_line();
-  for (const ErrorLogEntry& entry : log.entries()) {
-    if (!entry.has_display_lines()) continue;
-    for (const std::string& line : entry.display_line_list()) {
-      display_surface_->put_text(line, label_column);
-      display_surface_->new_line();
+    put_triple_row("Reynolds #:", reynolds);
+    put_triple_row("Velocity:", velocity);
+    put_triple_row("Flow rate:", flow_rate);
+    display_surface_->new_line();
+}
+
+void MainWindowReport::display_normal()
+{
+    if (needs_initialization_)
+        prepare_display();
+    display_surface_->start_display();
+    KorvandeResults& r = results();
+
+    const Customer& customer = r.customer();
+    put_labelled_value("Customer:", customer.customer_name().text());
+    put_labelled_value("Contact:", customer.contact_name().text());
+    put_labelled_value("Phone:", customer.phone_number().text());
+    put_labelled_value("Fax:", customer.fax_number().text());
+    put_labelled_value("Email address:", customer.email_address().text());
+    if (package_is(Package::in_house_identifier))
+        put_labelled_value("Comment:", customer.comment().text());
+    put_labelled_value("Address:", customer.address().packed_line_one());
+    put_labelled_value("", customer.address().packed_line_two());
+    put_labelled_value("", customer.address().packed_line_three());
+    display_surface_->new_line();
+
+    const SalesRep& rep = r.sales_rep();
+    put_labelled_value("Sales rep:", rep.name().text());
+    put_labelled_value("Phone:", rep.phone_number().text());
+    put_labelled_value("Fax:", rep.fax_number().text());
+    put_labelled_value("Email:", rep.email_address().text());
+    display_surface_->new_line();
+
+    put_labelled_value("Fluid type:", r.fluid_factory().selected_fluid_name());
+    if (const Fluid* fluid = r.fluid()) {
+        put_labelled_value("Fluid name:", fluid->fluid_name());
+        put_labelled_value("Specific gravity:", fluid->specific_gravity_text());
+        display_surface_->new_line();
+    }
+
+    put_pipe_lines("Pipe", r.pipe());
+    put_table("REAL", r.pressure(), r.temperature(), r.fluid(), r.reynolds_number(), r.velocity(), r.flow_rate());
+    put_table("SCRATCH", r.calculated_pressure(), r.calculated_temperature(), r.calculated_fluid(),
+        r.calculated_reynolds_number(), r.calculated_velocity(), r.calculated_flow_rate());
+    put_pipe_lines("Scratch", r.calculated_pipe());
+
+    put_labelled_value("Meter type:", r.order().meter_type_name());
+    put_labelled_value("Meter comment:", r.order().meter_comment().text());
+    display_surface_->new_line();
+}
+
+void MainWindowReport::display_file()
+{
+    if (needs_initialization_)
+        prepare_display();
+    KorvandeFile& file = results().sizing_file();
+    file.update_entries_from_business();
+    platform::DeviceContext& dc = display_surface_->dc();
+    const FontFactory factory = fixed_font(dc);
+    // The line grid comes from the font selected before the fixed one.
+    display_surface_->start_display();
+    const SelectedFont selected(dc, factory.product_font());
+    for (const KorvandeEntry& entry : file.entries()) {
+        display_surface_->put_text(entry.line_text(), label_column);
+        display_surface_->new_line();
     }
     display_surface_->new_line();
-  }
 }
 
-void MainWindowReport::display_memory() {
-  if (needs_initialization_) prepare_display();
-  platform::DeviceContext& dc = display_surface_->dc();
-  const FontFactory factory = fixed_font(dc);
-  display_surface_->start_display();
-  const SelectedFont selected(dc, factory.product_font());
-  const MemoryStatistics memory = MemoryStatistics::current();
-  PluvTextLineWindow& s = *display_surface_;
-  s.new_line();
-  s.put_text("Current memory statistics:", label_column);
-  s.new_line();
-  s.new_line();
-  s.put_text(byte_count_text(memory.total) + " bytes of memory are currently allocated.", label_column);
-  s.new_line();
-  s.put_text("Of that total,", label_column);
-  s.new_line();
-  s.put_text(byte_count_text(memory.used) + " bytes are used,", memory_indent_column);
-  s.new_line();
-  s.put_text(byte_count_text(memory.overhead) + " bytes are overhead, and", memory_indent_column);
-  s.new_line();
-  s.put_text(byte_count_text(memory.free()) + " bytes are free.", memory_indent_column);
+void MainWindowReport::display_error_log()
+{
+    if (needs_initialization_)
+        prepare_display();
+    display_surface_->start_display();
+    ErrorLog& log = ErrorLogEntry::shared_error_log();
+    if (log.is_empty()) {
+        display_surface_->put_text("There are no pending errors.", label_column);
+        return;
+    }
+    // Shown in date order; a log kept by content is ordered by content again afterwards.
+    struct RestoreOrder {
+        ErrorLog& log;
+        bool by_content;
+        ~RestoreOrder()
+        {
+            if (by_content)
+                log.set_comparison_by_content();
+        }
+    } restore{log, log.comparison_is_by_content()};
+    log.set_comparison_by_date();
+    display_surface_->put_text("ERROR LOG:", label_column);
+    display_surface_->new_line();
+    display_surface_->new_line();
+    for (const ErrorLogEntry& entry : log.entries()) {
+        if (!entry.has_display_lines())
+            continue;
+        for (const std::string& line : entry.display_line_list()) {
+            display_surface_->put_text(line, label_column);
+            display_surface_->new_line();
+        }
+        display_surface_->new_line();
+    }
 }
 
-void MainWindowReport::display_about() {
-  if (needs_initialization_) prepare_display();
-  PluvTextLineWindow& s = *display_surface_;
-  s.start_display();
-  // Lines are numbered from 1: each text goes on its line of the page.
-  const auto on_line = [&s](int line) {
-    while (s.text_line() < line) s.new_line();
-  };
-  on_line(2);
-  s.put_text("About the KORVANDE program:", label_column);
-  on_line(7);
-  s.put_text(producer_texts.company_name, label_column);
-  on_line(8);
-  s.put_text(producer_texts.street_line, label_column);
-  on_line(9);
-  s.put_text(producer_texts.city_line, label_column);
-  const auto labelled = [&](int line, const char* label, const std::string& value) {
-    on_line(line);
-    s.put_text(label, label_column);
-    s.put_text(value, about_value_column);
-  };
-  labelled(11, "Telephone:", producer_texts.telephone);
-  labelled(12, "Fax:", producer_texts.fax);
-  labelled(13, "Web Site:", producer_texts.web_address);
-  on_line(15);
-  s.put_text(version_text(), label_column);
-  const Package* edition = package();
-  labelled(16, "Package:", edition != nullptr ? edition->package_name() : std::string());
-  labelled(18, "EXE Dir:", application_.exe_path());
-  labelled(19, "Data Dir:", application_.data_path());
+void MainWindowReport::display_memory()
+{
+    if (needs_initialization_)
+        prepare_display();
+    platform::DeviceContext& dc = display_surface_->dc();
+    const FontFactory factory = fixed_font(dc);
+    display_surface_->start_display();
+    const SelectedFont selected(dc, factory.product_font());
+    const MemoryStatistics memory = MemoryStatistics::current();
+    PluvTextLineWindow& s = *display_surface_;
+    s.new_line();
+    s.put_text("Current memory statistics:", label_column);
+    s.new_line();
+    s.new_line();
+    s.put_text(byte_count_text(memory.total) + " bytes of memory are currently allocated.", label_column);
+    s.new_line();
+    s.put_text("Of that total,", label_column);
+    s.new_line();
+    s.put_text(byte_count_text(memory.used) + " bytes are used,", memory_indent_column);
+    s.new_line();
+    s.put_text(byte_count_text(memory.overhead) + " bytes are overhead, and", memory_indent_column);
+    s.new_line();
+    s.put_text(byte_count_text(memory.free()) + " bytes are free.", memory_indent_column);
+}
+
+void MainWindowReport::display_about()
+{
+    if (needs_initialization_)
+        prepare_display();
+    PluvTextLineWindow& s = *display_surface_;
+    s.start_display();
+    // Lines are numbered from 1: each text goes on its line of the page.
+    const auto on_line = [&s](int line) {
+        while (s.text_line() < line)
+            s.new_line();
+    };
+    on_line(2);
+    s.put_text("About the KORVANDE program:", label_column);
+    on_line(7);
+    s.put_text(producer_texts.company_name, label_column);
+    on_line(8);
+    s.put_text(producer_texts.street_line, label_column);
+    on_line(9);
+    s.put_text(producer_texts.city_line, label_column);
+    const auto labelled = [&](int line, const char* label, const std::string& value) {
+        on_line(line);
+        s.put_text(label, label_column);
+        s.put_text(value, about_value_column);
+    };
+    labelled(11, "Telephone:", producer_texts.telephone);
+    labelled(12, "Fax:", producer_texts.fax);
+    labelled(13, "Web Site:", producer_texts.web_address);
+    on_line(15);
+    s.put_text(version_text(), label_column);
+    const Package* edition = package();
+    labelled(16, "Package:", edition != nullptr ? edition->package_name() : std::string());
+    labelled(18, "EXE Dir:", application_.exe_path());
+    labelled(19, "Data Dir:", application_.data_path());
 }
 
 }  // namespace korvande

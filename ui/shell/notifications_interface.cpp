@@ -9,42 +9,54 @@
 namespace korvande {
 
 NotificationsInterface::NotificationsInterface(platform::Window& parent_window, NotificationsList& list)
-    : ui::TopInterface(parent_window, list), list_(&list) {}
-
-NotificationsEditBox* NotificationsInterface::edit_box() const {
-  auto* window = window_terminal_as<NotificationsWindow>();
-  return window ? &window->edit_box() : nullptr;
+    : ui::TopInterface(parent_window, list)
+    , list_(&list)
+{
 }
 
-std::shared_ptr<ui::InterfaceWindow> NotificationsInterface::make_window() {
-  return std::make_shared<NotificationsWindow>(parent_window(), *this);
+NotificationsEditBox* NotificationsInterface::edit_box() const
+{
+    auto* window = window_terminal_as<NotificationsWindow>();
+    return window ? &window->edit_box() : nullptr;
 }
 
-void NotificationsInterface::make_bridges() {
-  auto* window = window_terminal_as<NotificationsWindow>();
-  if (window == nullptr) return;
-  NotificationsList* list = list_;
-  Bridge::make<ActiveDisplayOnlyTextBridge>(*this, window->edit_box(), list->full_notification_text_dispatcher(),
-                                            [list] { return list->full_text(); });
-  Bridge::make<ActiveSimpleCommandButtonBridge>(*this, window->print_button(), dummy_dispatcher_,
-                                                [this] { print(); });
+std::shared_ptr<ui::InterfaceWindow> NotificationsInterface::make_window()
+{
+    return std::make_shared<NotificationsWindow>(parent_window(), *this);
 }
 
-void NotificationsInterface::print() {
-  auto* window = window_terminal_as<NotificationsWindow>();
-  if (window == nullptr) return;
-  platform::PrintDialog dialog;
-  if (!dialog.show(window)) return;
-  // Whatever the list's title.
-  window->edit_box().print_pages(*dialog.dc(), "Exceptions");
+void NotificationsInterface::make_bridges()
+{
+    auto* window = window_terminal_as<NotificationsWindow>();
+    if (window == nullptr)
+        return;
+    NotificationsList* list = list_;
+    Bridge::make<ActiveDisplayOnlyTextBridge>(
+        *this, window->edit_box(), list->full_notification_text_dispatcher(), [list] { return list->full_text(); });
+    Bridge::make<ActiveSimpleCommandButtonBridge>(
+        *this, window->print_button(), dummy_dispatcher_, [this] { print(); });
 }
 
-void NotificationsInterface::close() {
-  // A window closed by OK is never shown again: it goes at once, and the next display of the
-  // list builds a new one.
-  const std::shared_ptr<ui::InterfaceWindow> window = window_terminal();
-  ui::TopInterface::close();
-  if (window) window->platform_window().destroy();
+void NotificationsInterface::print()
+{
+    auto* window = window_terminal_as<NotificationsWindow>();
+    if (window == nullptr)
+        return;
+    platform::PrintDialog dialog;
+    if (!dialog.show(window))
+        return;
+    // Whatever the list's title.
+    window->edit_box().print_pages(*dialog.dc(), "Exceptions");
+}
+
+void NotificationsInterface::close()
+{
+    // A window closed by OK is never shown again: it goes at once, and the next display of the
+    // list builds a new one.
+    const std::shared_ptr<ui::InterfaceWindow> window = window_terminal();
+    ui::TopInterface::close();
+    if (window)
+        window->platform_window().destroy();
 }
 
 }  // namespace korvande

@@ -15,27 +15,27 @@ class NotificationsEditBox;
 // (ViewParentWindow::make_notifications_interface); the list registers and displays it.
 // OK and the list's own close destroy the window; the next display builds a new one.
 class NotificationsInterface : public ui::TopInterface {
- public:
-  NotificationsInterface(platform::Window& parent_window, NotificationsList& list);
+public:
+    NotificationsInterface(platform::Window& parent_window, NotificationsList& list);
 
-  std::string list_title() const { return list_->title(); }
-  bool list_left_side() const { return list_->left_side(); }
-  // The window's text box; null while no window is shown.
-  NotificationsEditBox* edit_box() const;
+    std::string list_title() const { return list_->title(); }
+    bool list_left_side() const { return list_->left_side(); }
+    // The window's text box; null while no window is shown.
+    NotificationsEditBox* edit_box() const;
 
-  // The print dialog over the window; when confirmed, the text is printed as "Exceptions".
-  void print();
+    // The print dialog over the window; when confirmed, the text is printed as "Exceptions".
+    void print();
 
-  void close() override;
+    void close() override;
 
- protected:
-  std::shared_ptr<ui::InterfaceWindow> make_window() override;
-  void make_bridges() override;
+protected:
+    std::shared_ptr<ui::InterfaceWindow> make_window() override;
+    void make_bridges() override;
 
- private:
-  NotificationsList* list_;
-  // The Print button's data item; nothing ever notifies it.
-  DataDispatcher dummy_dispatcher_;
+private:
+    NotificationsList* list_;
+    // The Print button's data item; nothing ever notifies it.
+    DataDispatcher dummy_dispatcher_;
 };
 
 }  // namespace korvande

@@ -13,13 +13,13 @@ std::string selected_directory(std::string_view path, int file_name_offset);
 
 // The open and save dialogs; their users set filters, titles and start directories.
 class PluvOpenFileDialog : public platform::OpenFileDialog {
- public:
-  std::string selected_directory() const { return korvande::selected_directory(file_name(), file_name_offset()); }
+public:
+    std::string selected_directory() const { return korvande::selected_directory(file_name(), file_name_offset()); }
 };
 
 class PluvSaveFileDialog : public platform::SaveFileDialog {
- public:
-  std::string selected_directory() const { return korvande::selected_directory(file_name(), file_name_offset()); }
+public:
+    std::string selected_directory() const { return korvande::selected_directory(file_name(), file_name_offset()); }
 };
 
 }  // namespace korvande

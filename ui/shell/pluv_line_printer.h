@@ -6,14 +6,17 @@ namespace korvande {
 
 // The text-line surface on a printer: the lines go to the printer's device context.
 class PluvLinePrinter : public PluvTextLineWindow {
- public:
-  explicit PluvLinePrinter(platform::PrinterDc& printer) : current_dc_(printer) {}
+public:
+    explicit PluvLinePrinter(platform::PrinterDc& printer)
+        : current_dc_(printer)
+    {
+    }
 
-  platform::DeviceContext* drawing_dc() override { return &current_dc_; }
-  platform::PrinterDc& current_dc() { return current_dc_; }
+    platform::DeviceContext* drawing_dc() override { return &current_dc_; }
+    platform::PrinterDc& current_dc() { return current_dc_; }
 
- private:
-  platform::PrinterDc& current_dc_;
+private:
+    platform::PrinterDc& current_dc_;
 };
 
 }  // namespace korvande

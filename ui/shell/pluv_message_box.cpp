@@ -4,9 +4,10 @@ namespace korvande {
 
 namespace {
 
-MainWindowHolder*& shared_application() {
-  static MainWindowHolder* application = nullptr;
-  return application;
+MainWindowHolder*& shared_application()
+{
+    static MainWindowHolder* application = nullptr;
+    return application;
 }
 
 }  // namespace
@@ -17,21 +18,25 @@ void PluvMessageBox::set_application(MainWindowHolder* application) { shared_app
 
 MainWindowHolder* PluvMessageBox::application() { return shared_application(); }
 
-platform::Window* PluvMessageBox::shared_parent_window() {
-  MainWindowHolder* holder = shared_application();
-  if (holder == nullptr) return nullptr;
-  platform::Window& window = holder->main_window();
-  return window.exists() ? &window : nullptr;
+platform::Window* PluvMessageBox::shared_parent_window()
+{
+    MainWindowHolder* holder = shared_application();
+    if (holder == nullptr)
+        return nullptr;
+    platform::Window& window = holder->main_window();
+    return window.exists() ? &window : nullptr;
 }
 
-int PluvMessageBox::show_information(std::string_view text, std::string_view title) {
-  return show_information(shared_parent_window(), text, title);
+int PluvMessageBox::show_information(std::string_view text, std::string_view title)
+{
+    return show_information(shared_parent_window(), text, title);
 }
 
 int PluvNumericValueMessage::show(platform::Window* window) { return show_warning(window, text, title); }
 
-int ZavoOrderNumberMessageBox::show(platform::Window* window, std::string_view text) {
-  return show_warning(window, text, title);
+int ZavoOrderNumberMessageBox::show(platform::Window* window, std::string_view text)
+{
+    return show_warning(window, text, title);
 }
 
 }  // namespace korvande

@@ -9,9 +9,9 @@ namespace korvande {
 // What the boxes ask of the application object: its main window, made on the first request.
 // The application implements it and binds itself with PluvMessageBox::set_application.
 class MainWindowHolder {
- public:
-  virtual ~MainWindowHolder() = default;
-  virtual platform::Window& main_window() = 0;
+public:
+    virtual ~MainWindowHolder() = default;
+    virtual platform::Window& main_window() = 0;
 };
 
 // The program's modal message boxes: every box is application-modal, with its buttons in English
@@ -19,40 +19,40 @@ class MainWindowHolder {
 // The kinds (show_information, show_warning, show_question, show_error with an owner) come from
 // the platform's box.
 class PluvMessageBox : public platform::MessageBox {
- public:
-  PluvMessageBox();
+public:
+    PluvMessageBox();
 
-  // The application the boxes ask for the main window. Not owned; a restarted application binds
-  // itself in place of the first, and an application going away unbinds itself (null).
-  static void set_application(MainWindowHolder* application);
-  static MainWindowHolder* application();
+    // The application the boxes ask for the main window. Not owned; a restarted application binds
+    // itself in place of the first, and an application going away unbinds itself (null).
+    static void set_application(MainWindowHolder* application);
+    static MainWindowHolder* application();
 
-  // The main window, the owner of the boxes shown over it; null while there is no application or
-  // its window no longer exists. A missing window is never remembered: the next box asks again.
-  static platform::Window* shared_parent_window();
+    // The main window, the owner of the boxes shown over it; null while there is no application or
+    // its window no longer exists. A missing window is never remembered: the next box asks again.
+    static platform::Window* shared_parent_window();
 
-  int message_box_result() const { return result(); }
+    int message_box_result() const { return result(); }
 
-  using platform::MessageBox::show_information;
-  // An information box (OK) over the main window.
-  int show_information(std::string_view text, std::string_view title);
+    using platform::MessageBox::show_information;
+    // An information box (OK) over the main window.
+    int show_information(std::string_view text, std::string_view title);
 };
 
 // The warning of the numeric value bridges, over the window of the refused box.
 class PluvNumericValueMessage : public PluvMessageBox {
- public:
-  static constexpr std::string_view text = "Please enter the numeric value again.";
-  static constexpr std::string_view title = "Field Validation";
+public:
+    static constexpr std::string_view text = "Please enter the numeric value again.";
+    static constexpr std::string_view title = "Field Validation";
 
-  int show(platform::Window* window);
+    int show(platform::Window* window);
 };
 
 // The warning of the work-order number and calibration-constant checks, over the window given.
 class ZavoOrderNumberMessageBox : public PluvMessageBox {
- public:
-  static constexpr std::string_view title = "Invalid input...";
+public:
+    static constexpr std::string_view title = "Invalid input...";
 
-  int show(platform::Window* window, std::string_view text);
+    int show(platform::Window* window, std::string_view text);
 };
 
 }  // namespace korvande

@@ -10,46 +10,52 @@ namespace {
 
 template <class Dialog>
 class SizingFileDialogOver : public SizingFileDialog {
- public:
-  explicit SizingFileDialogOver(MainWindowHolder& application) : application_(application) {}
+public:
+    explicit SizingFileDialogOver(MainWindowHolder& application)
+        : application_(application)
+    {
+    }
 
-  bool show() override { return dialog_.show(&application_.main_window()); }
-  std::string selected_directory() const override { return dialog_.selected_directory(); }
-  std::string selected_file_name() const override { return dialog_.file_title(); }
+    bool show() override { return dialog_.show(&application_.main_window()); }
+    std::string selected_directory() const override { return dialog_.selected_directory(); }
+    std::string selected_file_name() const override { return dialog_.file_title(); }
 
-  Dialog& dialog() { return dialog_; }
+    Dialog& dialog() { return dialog_; }
 
- private:
-  MainWindowHolder& application_;
-  Dialog dialog_;
+private:
+    MainWindowHolder& application_;
+    Dialog dialog_;
 };
 
 template <class Dialog>
 std::unique_ptr<SizingFileDialog> make(MainWindowHolder& application, std::vector<SizingFileDialogs::Filter> filters,
-                                       std::string default_extension, std::string start_directory) {
-  auto made = std::make_unique<SizingFileDialogOver<Dialog>>(application);
-  for (auto& filter : filters) made->dialog().add_filter(std::move(filter.description), std::move(filter.pattern));
-  made->dialog().set_default_extension(std::move(default_extension));
-  made->dialog().set_initial_directory(std::move(start_directory));
-  return made;
+    std::string default_extension, std::string start_directory)
+{
+    auto made = std::make_unique<SizingFileDialogOver<Dialog>>(application);
+    for (auto& filter : filters)
+        made->dialog().add_filter(std::move(filter.description), std::move(filter.pattern));
+    made->dialog().set_default_extension(std::move(default_extension));
+    made->dialog().set_initial_directory(std::move(start_directory));
+    return made;
 }
 
 }  // namespace
 
-std::unique_ptr<SizingFileDialog> PluvSizingFileDialogs::make_dialog(Kind kind, std::vector<Filter> filters,
-                                                                     std::string default_extension,
-                                                                     std::string start_directory) {
-  if (kind == Kind::open) {
-    return make<PluvOpenFileDialog>(application_, std::move(filters), std::move(default_extension),
-                                    std::move(start_directory));
-  }
-  return make<PluvSaveFileDialog>(application_, std::move(filters), std::move(default_extension),
-                                  std::move(start_directory));
+std::unique_ptr<SizingFileDialog> PluvSizingFileDialogs::make_dialog(
+    Kind kind, std::vector<Filter> filters, std::string default_extension, std::string start_directory)
+{
+    if (kind == Kind::open) {
+        return make<PluvOpenFileDialog>(
+            application_, std::move(filters), std::move(default_extension), std::move(start_directory));
+    }
+    return make<PluvSaveFileDialog>(
+        application_, std::move(filters), std::move(default_extension), std::move(start_directory));
 }
 
-bool PluvSizingFileDialogs::ask_question(const std::string& text, const std::string& caption) {
-  PluvMessageBox box;
-  return box.show_question(&application_.main_window(), text, caption) == platform::IDYES;
+bool PluvSizingFileDialogs::ask_question(const std::string& text, const std::string& caption)
+{
+    PluvMessageBox box;
+    return box.show_question(&application_.main_window(), text, caption) == platform::IDYES;
 }
 
 }  // namespace korvande

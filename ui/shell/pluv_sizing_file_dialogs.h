@@ -11,15 +11,18 @@ class MainWindowHolder;
 
 // The File commands' dialogs and question box, each over the application's main window.
 class PluvSizingFileDialogs : public SizingFileDialogs {
- public:
-  explicit PluvSizingFileDialogs(MainWindowHolder& application) : application_(application) {}
+public:
+    explicit PluvSizingFileDialogs(MainWindowHolder& application)
+        : application_(application)
+    {
+    }
 
-  std::unique_ptr<SizingFileDialog> make_dialog(Kind kind, std::vector<Filter> filters, std::string default_extension,
-                                                std::string start_directory) override;
-  bool ask_question(const std::string& text, const std::string& caption) override;
+    std::unique_ptr<SizingFileDialog> make_dialog(
+        Kind kind, std::vector<Filter> filters, std::string default_extension, std::string start_directory) override;
+    bool ask_question(const std::string& text, const std::string& caption) override;
 
- private:
-  MainWindowHolder& application_;
+private:
+    MainWindowHolder& application_;
 };
 
 }  // namespace korvande

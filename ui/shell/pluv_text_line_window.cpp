@@ -5,37 +5,43 @@
 
 namespace korvande {
 
-platform::DeviceContext& PluvTextLineWindow::dc() {
-  platform::DeviceContext* context = drawing_dc();
-  if (context == nullptr) throw KorvandeError("PluvTextLineWindow: drawing outside a paint");
-  return *context;
+platform::DeviceContext& PluvTextLineWindow::dc()
+{
+    platform::DeviceContext* context = drawing_dc();
+    if (context == nullptr)
+        throw KorvandeError("PluvTextLineWindow: drawing outside a paint");
+    return *context;
 }
 
-void PluvTextLineWindow::start_display() {
-  text_line_ = 1;
-  text_metric_ = dc().text_metrics();
-  if (!subsequent_display_) {
-    make_scroller();
-    subsequent_display_ = true;
-  }
+void PluvTextLineWindow::start_display()
+{
+    text_line_ = 1;
+    text_metric_ = dc().text_metrics();
+    if (!subsequent_display_) {
+        make_scroller();
+        subsequent_display_ = true;
+    }
 }
 
-void PluvTextLineWindow::put_text(std::string_view text, int column) {
-  platform::DeviceContext& context = dc();
-  context.set_text_align(platform::TA_LEFT | platform::TA_TOP);
-  context.text_out(column_x(column), line_y(), text);
+void PluvTextLineWindow::put_text(std::string_view text, int column)
+{
+    platform::DeviceContext& context = dc();
+    context.set_text_align(platform::TA_LEFT | platform::TA_TOP);
+    context.text_out(column_x(column), line_y(), text);
 }
 
-void PluvTextLineWindow::set_text_size(int lines, int columns) {
-  number_of_lines_ = lines;
-  number_of_columns_ = columns;
-  subsequent_display_ = false;
+void PluvTextLineWindow::set_text_size(int lines, int columns)
+{
+    number_of_lines_ = lines;
+    number_of_columns_ = columns;
+    subsequent_display_ = false;
 }
 
-void PluvTextLineWindow::clear_text_size() {
-  number_of_lines_ = 0;
-  number_of_columns_ = 0;
-  remove_scroller();
+void PluvTextLineWindow::clear_text_size()
+{
+    number_of_lines_ = 0;
+    number_of_columns_ = 0;
+    remove_scroller();
 }
 
 }  // namespace korvande

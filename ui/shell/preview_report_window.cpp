@@ -21,45 +21,55 @@ constexpr std::string_view zavo_word = "ZAVO";
 constexpr std::string_view maker_word = "RAZIZOVORE";
 
 // Writes text over the characters ending at end; the replaced characters keep their format.
-void replace_ending_at(platform::RichEdit& edit, int end, std::string_view text) {
-  edit.select(end - static_cast<int>(text.size()), end);
-  edit.replace_selection(text);
+void replace_ending_at(platform::RichEdit& edit, int end, std::string_view text)
+{
+    edit.select(end - static_cast<int>(text.size()), end);
+    edit.replace_selection(text);
 }
 
 // The two header words blanked for printing, so that the logo finds empty space of their size,
 // and written back when printing ends, however it ends. The words are blanked only while the
 // recorded places still hold them: text the user edited there is printed as it stands.
 class HeaderBlanking {
- public:
-  HeaderBlanking(platform::RichEdit& edit, const KorvandeReport& report)
-      : edit_(edit), zavo_end_(report.zavo_word_end()), maker_end_(report.flowmeters_word_end()) {
-    if (!holds(zavo_end_, zavo_word) || !holds(maker_end_, maker_word)) return;
-    blanked_ = true;
-    write(std::string(zavo_word.size(), ' '), std::string(maker_word.size(), ' '));
-  }
-  HeaderBlanking(const HeaderBlanking&) = delete;
-  HeaderBlanking& operator=(const HeaderBlanking&) = delete;
-  ~HeaderBlanking() {
-    if (blanked_) write(zavo_word, maker_word);
-  }
+public:
+    HeaderBlanking(platform::RichEdit& edit, const KorvandeReport& report)
+        : edit_(edit)
+        , zavo_end_(report.zavo_word_end())
+        , maker_end_(report.flowmeters_word_end())
+    {
+        if (!holds(zavo_end_, zavo_word) || !holds(maker_end_, maker_word))
+            return;
+        blanked_ = true;
+        write(std::string(zavo_word.size(), ' '), std::string(maker_word.size(), ' '));
+    }
+    HeaderBlanking(const HeaderBlanking&) = delete;
+    HeaderBlanking& operator=(const HeaderBlanking&) = delete;
+    ~HeaderBlanking()
+    {
+        if (blanked_)
+            write(zavo_word, maker_word);
+    }
 
- private:
-  bool holds(int end, std::string_view word) const {
-    const int start = end - static_cast<int>(word.size());
-    if (start < 0 || end > edit_.length()) return false;
-    return edit_.document().text_range(start, end) == word;
-  }
-  void write(std::string_view zavo, std::string_view maker) {
-    replace_ending_at(edit_, zavo_end_, zavo);
-    replace_ending_at(edit_, maker_end_, maker);
-    const int end = edit_.length();
-    edit_.select(end, end);
-  }
+private:
+    bool holds(int end, std::string_view word) const
+    {
+        const int start = end - static_cast<int>(word.size());
+        if (start < 0 || end > edit_.length())
+            return false;
+        return edit_.document().text_range(start, end) == word;
+    }
+    void write(std::string_view zavo, std::string_view maker)
+    {
+        replace_ending_at(edit_, zavo_end_, zavo);
+        replace_ending_at(edit_, maker_end_, maker);
+        const int end = edit_.length();
+        edit_.select(end, end);
+    }
 
-  platform::RichEdit& edit_;
-  int zavo_end_;
-  int maker_end_;
-  bool blanked_ = false;
+    platform::RichEdit& edit_;
+    int zavo_end_;
+    int maker_end_;
+    bool blanked_ = false;
 };
 
 }  // namespace
@@ -67,197 +77,240 @@ class HeaderBlanking {
 // ---- ZavoPrintPreviewControl ----
 
 ZavoPrintPreviewControl::ZavoPrintPreviewControl(platform::Window& parent)
-    : PluvRichEdit(parent, 5, 5, parent.client_size().width - 17, parent.client_size().height - 100) {
-  apply_preview_rectangle();
+    : PluvRichEdit(parent, 5, 5, parent.client_size().width - 17, parent.client_size().height - 100)
+{
+    apply_preview_rectangle();
 }
 
-void ZavoPrintPreviewControl::resize_to_parent() {
-  const platform::Size client = parent_window().client_size();
-  resize(client.width - 17, client.height - 100);
-  apply_preview_rectangle();
+void ZavoPrintPreviewControl::resize_to_parent()
+{
+    const platform::Size client = parent_window().client_size();
+    resize(client.width - 17, client.height - 100);
+    apply_preview_rectangle();
 }
 
-void ZavoPrintPreviewControl::print_first_page_extras(platform::PrinterDc& dc) {
-  if (report_ != nullptr) report_->draw_logo_on_page(dc);
+void ZavoPrintPreviewControl::print_first_page_extras(platform::PrinterDc& dc)
+{
+    if (report_ != nullptr)
+        report_->draw_logo_on_page(dc);
 }
 
-platform::Default ZavoPrintPreviewControl::on_key_down(int virtual_key) {
-  if (auto* window = dynamic_cast<PreviewReportWindow*>(&parent_window())) window->on_preview_key();
-  return PluvRichEdit::on_key_down(virtual_key);
+platform::Default ZavoPrintPreviewControl::on_key_down(int virtual_key)
+{
+    if (auto* window = dynamic_cast<PreviewReportWindow*>(&parent_window()))
+        window->on_preview_key();
+    return PluvRichEdit::on_key_down(virtual_key);
 }
 
 // ---- PreviewReportWindow ----
 
 PreviewReportWindow::PreviewReportWindow(platform::Window& parent, ReportPreview& report)
-    : GrayWindow(parent, title),
-      report_(&report),
-      edit_box_(*this),
-      button_block_(*this),
-      print_button_(button_block_, "Print"),
-      middle_button_(button_block_, middle_button_caption),
-      close_button_(button_block_, "Close") {
-  hide();
-  edit_box_.set_report(report);
-  edit_box_.resize_to_parent();
-  button_block_.arrange();
+    : GrayWindow(parent, title)
+    , report_(&report)
+    , edit_box_(*this)
+    , button_block_(*this)
+    , print_button_(button_block_, "Print")
+    , middle_button_(button_block_, middle_button_caption)
+    , close_button_(button_block_, "Close")
+{
+    hide();
+    edit_box_.set_report(report);
+    edit_box_.resize_to_parent();
+    button_block_.arrange();
 }
 
-void PreviewReportWindow::on_preview_key() {
-  if (text() != title) set_text(title);
+void PreviewReportWindow::on_preview_key()
+{
+    if (text() != title)
+        set_text(title);
 }
 
-void PreviewReportWindow::on_size(int size_type, int client_width, int client_height) {
-  GrayWindow::on_size(size_type, client_width, client_height);
-  edit_box_.resize_to_parent();
-  button_block_.arrange();
+void PreviewReportWindow::on_size(int size_type, int client_width, int client_height)
+{
+    GrayWindow::on_size(size_type, client_width, client_height);
+    edit_box_.resize_to_parent();
+    button_block_.arrange();
 }
 
-bool PreviewReportWindow::on_close_request() {
-  report_->close_preview();
-  return false;
+bool PreviewReportWindow::on_close_request()
+{
+    report_->close_preview();
+    return false;
 }
 
 // ---- ReportPreview ----
 
 ReportPreview::ReportPreview(KorvandeApplication& application)
-    : application_(application), report_(std::make_unique<KorvandeReport>()), file_path_(application.data_path()) {}
+    : application_(application)
+    , report_(std::make_unique<KorvandeReport>())
+    , file_path_(application.data_path())
+{
+}
 
 ReportPreview::~ReportPreview() = default;
 
-void ReportPreview::preview_report() {
-  ensure_preview_window();
-  show_preview();
+void ReportPreview::preview_report()
+{
+    ensure_preview_window();
+    show_preview();
 }
 
-void ReportPreview::print_report() {
-  ensure_preview_window();
-  if (!choose_printer()) return;
-  build_report();
-  print_built_text();
-  close_preview();
+void ReportPreview::print_report()
+{
+    ensure_preview_window();
+    if (!choose_printer())
+        return;
+    build_report();
+    print_built_text();
+    close_preview();
 }
 
-void ReportPreview::save_report_rtf() {
-  ensure_preview_window();
-  choose_file_and_save_rtf(true);
+void ReportPreview::save_report_rtf()
+{
+    ensure_preview_window();
+    choose_file_and_save_rtf(true);
 }
 
-void ReportPreview::print_from_preview() {
-  if (preview_window_ == nullptr || !choose_printer()) return;
-  print_built_text();
+void ReportPreview::print_from_preview()
+{
+    if (preview_window_ == nullptr || !choose_printer())
+        return;
+    print_built_text();
 }
 
 void ReportPreview::save_rtf_from_preview() { choose_file_and_save_rtf(false); }
 
-void ReportPreview::close_preview() {
-  std::unique_ptr<PreviewReportWindow> window = std::move(preview_window_);
-  if (window != nullptr && window->exists()) window->destroy();
+void ReportPreview::close_preview()
+{
+    std::unique_ptr<PreviewReportWindow> window = std::move(preview_window_);
+    if (window != nullptr && window->exists())
+        window->destroy();
 }
 
-std::string ReportPreview::rtf_path() const {
-  if (!file_path_.empty() && !file_name_.empty()) return join_path(file_path_, file_name_);
-  return join_path(application_.data_path(), default_file_name);
+std::string ReportPreview::rtf_path() const
+{
+    if (!file_path_.empty() && !file_name_.empty())
+        return join_path(file_path_, file_name_);
+    return join_path(application_.data_path(), default_file_name);
 }
 
-void ReportPreview::draw_logo_on_page(platform::PrinterDc& dc) {
-  const std::string& path = application_.logo_bitmap_path();
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return;
-  try {
-    const platform::Bitmap logo = platform::Bitmap::read_file(path);
-    dc.draw_bitmap(logo, logo_x, logo_y);
-  } catch (const std::exception& failure) {
-    ErrorLogEntry entry("KORVANDE_REPORT", "draw_logo", "The logo bitmap could not be read; printed without it");
-    entry.add_string_context("Path", path);
-    entry.add_string_context("Reason", failure.what());
-    entry.record();
-  }
+void ReportPreview::draw_logo_on_page(platform::PrinterDc& dc)
+{
+    const std::string& path = application_.logo_bitmap_path();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return;
+    try {
+        const platform::Bitmap logo = platform::Bitmap::read_file(path);
+        dc.draw_bitmap(logo, logo_x, logo_y);
+    } catch (const std::exception& failure) {
+        ErrorLogEntry entry("KORVANDE_REPORT", "draw_logo", "The logo bitmap could not be read; printed without it");
+        entry.add_string_context("Path", path);
+        entry.add_string_context("Reason", failure.what());
+        entry.record();
+    }
 }
 
-void ReportPreview::ensure_preview_window() {
-  if (preview_window_ != nullptr && preview_window_->exists()) return;
-  preview_window_ = std::make_unique<PreviewReportWindow>(application_.main_window(), *this);
-  report_->set_edit_box(preview_window_->edit_box());
+void ReportPreview::ensure_preview_window()
+{
+    if (preview_window_ != nullptr && preview_window_->exists())
+        return;
+    preview_window_ = std::make_unique<PreviewReportWindow>(application_.main_window(), *this);
+    report_->set_edit_box(preview_window_->edit_box());
 }
 
-void ReportPreview::show_preview() {
-  PreviewReportWindow& window = *preview_window_;
-  auto attach = [](CommandButton& button, std::unique_ptr<platform::Command>& slot, std::function<void()> action) {
-    slot = std::make_unique<platform::FunctionCommand>([action = std::move(action)](platform::Window*) { action(); });
-    button.put_command(platform::WM_COMMAND, *slot);
-  };
-  attach(window.print_button(), print_command_, [this] { print_from_preview(); });
-  attach(window.middle_button(), save_command_, [this] { save_rtf_from_preview(); });
-  attach(window.close_button(), close_command_, [this] { close_preview(); });
-  platform::Window::enable_commands();
-  window.show();
-  window.edit_box().apply_preview_rectangle();
-  build_report();
-  window.edit_box().invalidate();
+void ReportPreview::show_preview()
+{
+    PreviewReportWindow& window = *preview_window_;
+    auto attach = [](CommandButton& button, std::unique_ptr<platform::Command>& slot, std::function<void()> action) {
+        slot = std::make_unique<platform::FunctionCommand>(
+            [action = std::move(action)](platform::Window*) { action(); });
+        button.put_command(platform::WM_COMMAND, *slot);
+    };
+    attach(window.print_button(), print_command_, [this] { print_from_preview(); });
+    attach(window.middle_button(), save_command_, [this] { save_rtf_from_preview(); });
+    attach(window.close_button(), close_command_, [this] { close_preview(); });
+    platform::Window::enable_commands();
+    window.show();
+    window.edit_box().apply_preview_rectangle();
+    build_report();
+    window.edit_box().invalidate();
 }
 
-void ReportPreview::build_report() {
-  report_->set_edit_box(preview_window_->edit_box());
-  report_->build_report();
+void ReportPreview::build_report()
+{
+    report_->set_edit_box(preview_window_->edit_box());
+    report_->build_report();
 }
 
-bool ReportPreview::choose_printer() {
-  platform::PrintDialog dialog;
-  if (!dialog.show(preview_window_.get())) return false;
-  printer_ = dialog.take_dc();
-  return printer_ != nullptr;
+bool ReportPreview::choose_printer()
+{
+    platform::PrintDialog dialog;
+    if (!dialog.show(preview_window_.get()))
+        return false;
+    printer_ = dialog.take_dc();
+    return printer_ != nullptr;
 }
 
-void ReportPreview::print_built_text() {
-  ZavoPrintPreviewControl& edit = preview_window_->edit_box();
-  std::unique_ptr<platform::PrinterDc> printer = std::move(printer_);
-  HeaderBlanking blanking(edit, *report_);
-  edit.print_pages(*printer, document_name);
+void ReportPreview::print_built_text()
+{
+    ZavoPrintPreviewControl& edit = preview_window_->edit_box();
+    std::unique_ptr<platform::PrinterDc> printer = std::move(printer_);
+    HeaderBlanking blanking(edit, *report_);
+    edit.print_pages(*printer, document_name);
 }
 
-void ReportPreview::choose_file_and_save_rtf(bool rebuild) {
-  if (preview_window_ == nullptr) return;
-  if (save_dialog_ == nullptr) {
-    save_dialog_ = std::make_unique<PluvSaveFileDialog>();
-    save_dialog_->add_filter("KORVANDE Report (*.RTF)", "*.rtf");
-    save_dialog_->add_filter("All files", "*.*");
-    save_dialog_->set_default_extension("rtf");
-    save_dialog_->set_initial_directory(file_path_);
-  }
-  if (!save_dialog_->show(preview_window_.get())) return;
-  if (rebuild) build_report();
-  file_path_ = save_dialog_->selected_directory();
-  file_name_ = save_dialog_->file_title();
-  save_rtf_text();
+void ReportPreview::choose_file_and_save_rtf(bool rebuild)
+{
+    if (preview_window_ == nullptr)
+        return;
+    if (save_dialog_ == nullptr) {
+        save_dialog_ = std::make_unique<PluvSaveFileDialog>();
+        save_dialog_->add_filter("KORVANDE Report (*.RTF)", "*.rtf");
+        save_dialog_->add_filter("All files", "*.*");
+        save_dialog_->set_default_extension("rtf");
+        save_dialog_->set_initial_directory(file_path_);
+    }
+    if (!save_dialog_->show(preview_window_.get()))
+        return;
+    if (rebuild)
+        build_report();
+    file_path_ = save_dialog_->selected_directory();
+    file_name_ = save_dialog_->file_title();
+    save_rtf_text();
 }
 
-bool ReportPreview::write_rtf(bool second_try) {
-  const std::string path = rtf_path();
-  // With the printed page's margins, a word processor keeps every report line on one line.
-  const std::string text = preview_window_->edit_box().rtf(PluvRichEdit::page_margin_twips);
-  std::fstream file;
-  if (second_try) {
-    file.open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
-  } else {
-    file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-  }
-  if (!file.is_open()) return false;
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  return !file.fail();
+bool ReportPreview::write_rtf(bool second_try)
+{
+    const std::string path = rtf_path();
+    // With the printed page's margins, a word processor keeps every report line on one line.
+    const std::string text = preview_window_->edit_box().rtf(PluvRichEdit::page_margin_twips);
+    std::fstream file;
+    if (second_try) {
+        file.open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+    } else {
+        file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    }
+    if (!file.is_open())
+        return false;
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    return !file.fail();
 }
 
-void ReportPreview::save_rtf_text() {
-  if (!write_rtf(false) && !write_rtf(true)) {
-    ErrorLogEntry entry("KORVANDE_REPORT", "save_rtf_text",
-                        "Error attempting to save the KORVANDE Report to an RTF (Rich Text Format) file");
-    entry.add_string_context("Path", rtf_path());
-    entry.record();
-    return;
-  }
-  PluvMessageBox box;
-  box.show_information("The KORVANDE Report has been saved to " + rtf_path() + ".", "Saved to RTF File");
-  if (preview_window_ != nullptr) preview_window_->set_text(PreviewReportWindow::saved_title);
+void ReportPreview::save_rtf_text()
+{
+    if (!write_rtf(false) && !write_rtf(true)) {
+        ErrorLogEntry entry("KORVANDE_REPORT", "save_rtf_text",
+            "Error attempting to save the KORVANDE Report to an RTF (Rich Text Format) file");
+        entry.add_string_context("Path", rtf_path());
+        entry.record();
+        return;
+    }
+    PluvMessageBox box;
+    box.show_information("The KORVANDE Report has been saved to " + rtf_path() + ".", "Saved to RTF File");
+    if (preview_window_ != nullptr)
+        preview_window_->set_text(PreviewReportWindow::saved_title);
 }
 
 }  // namespace korvande

@@ -5,12 +5,12 @@ namespace korvande {
 // The Report menu's commands as the main window's dispatcher reaches them. The report implements
 // it; the application makes it once for the run through the maker main() hands over.
 class ReportCommands {
- public:
-  virtual ~ReportCommands() = default;
+public:
+    virtual ~ReportCommands() = default;
 
-  virtual void preview_report() = 0;
-  virtual void print_report() = 0;
-  virtual void save_report_rtf() = 0;
+    virtual void preview_report() = 0;
+    virtual void print_report() = 0;
+    virtual void save_report_rtf() = 0;
 };
 
 }  // namespace korvande

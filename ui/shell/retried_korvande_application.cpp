@@ -4,11 +4,12 @@
 
 namespace korvande {
 
-void RetriedKorvandeApplication::idle_action() {
-  set_idle_action_enabled(false);
-  ErrorLogEntry entry("RETRIED_KORVANDE_APPLICATION", "idle_action", restart_description);
-  entry.add_string_context("Exception", failure_);
-  entry.record();
+void RetriedKorvandeApplication::idle_action()
+{
+    set_idle_action_enabled(false);
+    ErrorLogEntry entry("RETRIED_KORVANDE_APPLICATION", "idle_action", restart_description);
+    entry.add_string_context("Exception", failure_);
+    entry.record();
 }
 
 }  // namespace korvande

@@ -14,28 +14,28 @@ namespace korvande {
 // arranged again on every resize. A screen without a Back (Next) button says so at creation;
 // the screen sets the Back and Next captions once the buttons exist.
 class ZavoDataWindow : public DataWindow, public PackageInfo, public ControlGroup {
- public:
-  ZavoDataWindow(platform::Window& parent, ui::TopInterface* owner, std::string title, bool no_back_button = false,
-                 bool no_next_button = false);
-  ~ZavoDataWindow() override;
+public:
+    ZavoDataWindow(platform::Window& parent, ui::TopInterface* owner, std::string title, bool no_back_button = false,
+        bool no_next_button = false);
+    ~ZavoDataWindow() override;
 
-  bool no_back_button() const { return back_button_ == nullptr; }
-  bool no_next_button() const { return next_button_ == nullptr; }
+    bool no_back_button() const { return back_button_ == nullptr; }
+    bool no_next_button() const { return next_button_ == nullptr; }
 
-  ButtonBlock& button_block() { return button_block_; }
-  // Null when the screen has no such button.
-  WideBackButton* back_button() const { return back_button_.get(); }
-  WideNextButton* next_button() const { return next_button_.get(); }
-  CloseButton& close_button() const { return *close_button_; }
+    ButtonBlock& button_block() { return button_block_; }
+    // Null when the screen has no such button.
+    WideBackButton* back_button() const { return back_button_.get(); }
+    WideNextButton* next_button() const { return next_button_.get(); }
+    CloseButton& close_button() const { return *close_button_; }
 
- protected:
-  void on_size(int size_type, int client_width, int client_height) override;
+protected:
+    void on_size(int size_type, int client_width, int client_height) override;
 
- private:
-  ButtonBlock button_block_;
-  std::unique_ptr<WideBackButton> back_button_;
-  std::unique_ptr<WideNextButton> next_button_;
-  std::unique_ptr<CloseButton> close_button_;
+private:
+    ButtonBlock button_block_;
+    std::unique_ptr<WideBackButton> back_button_;
+    std::unique_ptr<WideNextButton> next_button_;
+    std::unique_ptr<CloseButton> close_button_;
 };
 
 }  // namespace korvande

@@ -10,63 +10,74 @@
 namespace korvande {
 
 ZavoStarter::ZavoStarter(StartupOptions options, Clock clock)
-    : options_(std::move(options)), clock_(std::move(clock)), run_(std::make_unique<OncePerRun>()) {}
-
-ZavoStarter::~ZavoStarter() {
-  // The sizing file and the displays refer to the first application, and the applications'
-  // screens to the main window: documents first, then the applications, then the windows.
-  run_->end_documents();
-  current_.reset();
-  first_.reset();
-  run_.reset();
+    : options_(std::move(options))
+    , clock_(std::move(clock))
+    , run_(std::make_unique<OncePerRun>())
+{
 }
 
-KorvandeApplication& ZavoStarter::next_application(bool retried, const std::string& failure) {
-  if (!retried) {
-    first_ = std::make_unique<KorvandeApplication>(*run_, options_);
-    return *first_;
-  }
-  // The first application stays (the main window keeps it); a later one is replaced.
-  current_.reset();
-  current_ = std::make_unique<RetriedKorvandeApplication>(*run_, options_, failure);
-  return *current_;
+ZavoStarter::~ZavoStarter()
+{
+    // The sizing file and the displays refer to the first application, and the applications'
+    // screens to the main window: documents first, then the applications, then the windows.
+    run_->end_documents();
+    current_.reset();
+    first_.reset();
+    run_.reset();
 }
 
-int ZavoStarter::make() {
-  bool retried = false;
-  std::string failure;
-  for (;;) {
-    KorvandeApplication& application = next_application(retried, failure);
-    try {
-      application.make();
-      return 0;
-    } catch (const std::exception& error) {
-      failure = error.what();
-    } catch (...) {
-      failure = "unknown exception";
+KorvandeApplication& ZavoStarter::next_application(bool retried, const std::string& failure)
+{
+    if (!retried) {
+        first_ = std::make_unique<KorvandeApplication>(*run_, options_);
+        return *first_;
     }
-    if (!application.loop_started() || !restart_allowed()) {
-      stop(failure);
-      return 1;
+    // The first application stays (the main window keeps it); a later one is replaced.
+    current_.reset();
+    current_ = std::make_unique<RetriedKorvandeApplication>(*run_, options_, failure);
+    return *current_;
+}
+
+int ZavoStarter::make()
+{
+    bool retried = false;
+    std::string failure;
+    for (;;) {
+        KorvandeApplication& application = next_application(retried, failure);
+        try {
+            application.make();
+            return 0;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        } catch (...) {
+            failure = "unknown exception";
+        }
+        if (!application.loop_started() || !restart_allowed()) {
+            stop(failure);
+            return 1;
+        }
+        retried = true;
+        ++restart_count_;
     }
-    retried = true;
-    ++restart_count_;
-  }
 }
 
-bool ZavoStarter::restart_allowed() {
-  const auto now = clock_();
-  while (!restarts_.empty() && now - restarts_.front() >= std::chrono::seconds(60)) restarts_.pop_front();
-  if (static_cast<int>(restarts_.size()) >= restarts_per_minute) return false;
-  restarts_.push_back(now);
-  return true;
+bool ZavoStarter::restart_allowed()
+{
+    const auto now = clock_();
+    while (!restarts_.empty() && now - restarts_.front() >= std::chrono::seconds(60))
+        restarts_.pop_front();
+    if (static_cast<int>(restarts_.size()) >= restarts_per_minute)
+        return false;
+    restarts_.push_back(now);
+    return true;
 }
 
-void ZavoStarter::stop(const std::string& failure) {
-  std::cerr << "korvande: " << failure << '\n';
-  platform::Window* owner = run_->main_window && run_->main_window->exists() ? run_->main_window.get() : nullptr;
-  platform::MessageBox box;
-  box.show_warning(owner, ErrorLogEntry::internal_error_text, ErrorLogEntry::internal_error_caption);
+void ZavoStarter::stop(const std::string& failure)
+{
+    std::cerr << "korvande: " << failure << '\n';
+    platform::Window* owner = run_->main_window && run_->main_window->exists() ? run_->main_window.get() : nullptr;
+    platform::MessageBox box;
+    box.show_warning(owner, ErrorLogEntry::internal_error_text, ErrorLogEntry::internal_error_caption);
 }
 
 }  // namespace korvande

@@ -14,37 +14,37 @@ namespace korvande {
 // the objects of the run and records the failure; a failure before the loop has run, or a fourth
 // restart within a minute, ends the program with the internal-error box instead.
 class ZavoStarter {
- public:
-  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  static constexpr int restarts_per_minute = 3;
+    static constexpr int restarts_per_minute = 3;
 
-  explicit ZavoStarter(StartupOptions options, Clock clock = std::chrono::steady_clock::now);
-  ~ZavoStarter();
-  ZavoStarter(const ZavoStarter&) = delete;
-  ZavoStarter& operator=(const ZavoStarter&) = delete;
+    explicit ZavoStarter(StartupOptions options, Clock clock = std::chrono::steady_clock::now);
+    ~ZavoStarter();
+    ZavoStarter(const ZavoStarter&) = delete;
+    ZavoStarter& operator=(const ZavoStarter&) = delete;
 
-  // Runs the program; the process's exit status: 0 when it quit, 1 when it had to stop.
-  int make();
+    // Runs the program; the process's exit status: 0 when it quit, 1 when it had to stop.
+    int make();
 
-  int restart_count() const { return restart_count_; }
-  OncePerRun& once_per_run() { return *run_; }
-  // The first application object (the main window's) and the latest; null before make().
-  KorvandeApplication* first_application() const { return first_.get(); }
-  KorvandeApplication* current_application() const { return current_ ? current_.get() : first_.get(); }
+    int restart_count() const { return restart_count_; }
+    OncePerRun& once_per_run() { return *run_; }
+    // The first application object (the main window's) and the latest; null before make().
+    KorvandeApplication* first_application() const { return first_.get(); }
+    KorvandeApplication* current_application() const { return current_ ? current_.get() : first_.get(); }
 
- private:
-  KorvandeApplication& next_application(bool retried, const std::string& failure);
-  bool restart_allowed();
-  void stop(const std::string& failure);
+private:
+    KorvandeApplication& next_application(bool retried, const std::string& failure);
+    bool restart_allowed();
+    void stop(const std::string& failure);
 
-  StartupOptions options_;
-  Clock clock_;
-  std::unique_ptr<OncePerRun> run_;
-  std::unique_ptr<KorvandeApplication> first_;
-  std::unique_ptr<KorvandeApplication> current_;
-  std::deque<std::chrono::steady_clock::time_point> restarts_;
-  int restart_count_ = 0;
+    StartupOptions options_;
+    Clock clock_;
+    std::unique_ptr<OncePerRun> run_;
+    std::unique_ptr<KorvandeApplication> first_;
+    std::unique_ptr<KorvandeApplication> current_;
+    std::deque<std::chrono::steady_clock::time_point> restarts_;
+    int restart_count_ = 0;
 };
 
 }  // namespace korvande

@@ -8,15 +8,18 @@ class KorvandeApplication;
 // directory, calculated, and the "Calibration Info" screen opened (or the screen before it that
 // the sizing allows).
 class ZavoTestScript {
- public:
-  explicit ZavoTestScript(KorvandeApplication& application) : application_(application) {}
+public:
+    explicit ZavoTestScript(KorvandeApplication& application)
+        : application_(application)
+    {
+    }
 
-  void run();
+    void run();
 
-  KorvandeApplication& application() const { return application_; }
+    KorvandeApplication& application() const { return application_; }
 
- private:
-  KorvandeApplication& application_;
+private:
+    KorvandeApplication& application_;
 };
 
 }  // namespace korvande

@@ -334,22 +334,39 @@ TEST_P(KorvandeReportTest, EveryTechnologyShowsItsTypeGridFootnoteAndOrderCodeIn
 {
     use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
     const std::vector<std::string> water = {
-        "CUSTNAME,Harbor Water", "FLUID   ,Water", "PIPESTD ,Actual", "PIPEID  ,102.3", "PIPEUNIT,millimeters",
-        "PMIN    ,2", "PNOM    ,3", "PMAX    ,4", "PUNITS  ,bar", "PUNITSGA,gage", "TMIN    ,10", "TNOM    ,20",
-        "TMAX    ,30", "TUNITS  ,C", "FMIN    ,5000", "FNOM    ,20000", "FMAX    ,40000", "FUNITS  ,kg",
-        "FTIME   ,hr", "TAG     ,FT-1",
+        "CUSTNAME,Harbor Water",
+        "FLUID   ,Water",
+        "PIPESTD ,Actual",
+        "PIPEID  ,102.3",
+        "PIPEUNIT,millimeters",
+        "PMIN    ,2",
+        "PNOM    ,3",
+        "PMAX    ,4",
+        "PUNITS  ,bar",
+        "PUNITSGA,gage",
+        "TMIN    ,10",
+        "TNOM    ,20",
+        "TMAX    ,30",
+        "TUNITS  ,C",
+        "FMIN    ,5000",
+        "FNOM    ,20000",
+        "FMAX    ,40000",
+        "FUNITS  ,kg",
+        "FTIME   ,hr",
+        "TAG     ,FT-1",
     };
     int grids_shown = 0;
     int footnotes_shown = 0;
-    for (const char* meter : {"In-Line Vortex", "Insertion Vortex", "In-Line Turbine", "Insertion Turbine",
-                              "Positive Displacement Piston", "Positive Displacement Helix", "In-Line Magnetic",
-                              "Single Tube Mass Meter", "Service Conditions Only"}) {
+    for (const char* meter :
+        {"In-Line Vortex", "Insertion Vortex", "In-Line Turbine", "Insertion Turbine", "Positive Displacement Piston",
+            "Positive Displacement Helix", "In-Line Magnetic", "Single Tube Mass Meter", "Service Conditions Only"}) {
         SCOPED_TRACE(meter);
         ASSERT_TRUE(open("water.siz", with_line(water, std::string("METER   ,") + meter)));
         calculate_all(results);
         const std::vector<std::string> lines = built();
         ZavoOrder& order = results.order();
-        const auto meter_line = std::find(lines.begin(), lines.end(), std::string("Meter type:@2 ") + meter + "@7 Tag:@9 FT-1");
+        const auto meter_line
+            = std::find(lines.begin(), lines.end(), std::string("Meter type:@2 ") + meter + "@7 Tag:@9 FT-1");
         ASSERT_NE(meter_line, lines.end());
         auto line = meter_line + 1;
         if (order.model_display_permitted()) {
@@ -429,13 +446,14 @@ TEST_P(KorvandeReportTest, MetricCalibrationLabelsTheRotorVelocityInMetresPerSec
     calculate_all(results);
     const std::vector<std::string> lines = built();
     const auto row = [&](const std::string& label) {
-        const auto it = std::find_if(lines.begin(), lines.end(),
-                                     [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+        const auto it
+            = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(label, 0) == 0; });
         return it == lines.end() ? std::string() : *it;
     };
     EXPECT_EQ(row("Flow Rate"), "Flow Rate@3 500.00@5       1,500.0@8 2,500.0@10       kg / hr");
     const RotorCalibration& rc = *results.rotor_calibration();
-    EXPECT_EQ(row("Max Rotor Velocity:"), "Max Rotor Velocity:@3       " + rc.maximum_rotor_velocity_text() + " meters / sec");
+    EXPECT_EQ(row("Max Rotor Velocity:"),
+        "Max Rotor Velocity:@3       " + rc.maximum_rotor_velocity_text() + " meters / sec");
 }
 
 // Without a fluid the report still comes out whole: the density and viscosity rows keep their
@@ -485,7 +503,8 @@ TEST_P(KorvandeReportTest, TabToAndNewPageFollowTheMeasuredStops)
         for (int a = 0; a < 40 && !found; ++a) {
             for (int b = 1; b < 8 && !found; ++b)
                 found = write(std::string(static_cast<std::size_t>(a), ' '), points,
-                              std::string(static_cast<std::size_t>(b), ' ')) == report.tab_array()[5] - 3;
+                            std::string(static_cast<std::size_t>(b), ' '))
+                    == report.tab_array()[5] - 3;
         }
     }
     ASSERT_TRUE(found);
@@ -517,7 +536,8 @@ TEST_P(KorvandeReportTest, ACheckedOrderCodeIsMarkedAndTrimmed)
     const std::string code = results.order().order_code();
     const auto order_line = [&] {
         const std::vector<std::string> lines = built();
-        return *std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Order code:", 0) == 0; });
+        return *std::find_if(
+            lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Order code:", 0) == 0; });
     };
     EXPECT_EQ(order_line(), "Order code:@2 " + code);
     meter_type.check_order_code();

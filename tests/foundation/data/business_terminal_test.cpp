@@ -43,7 +43,7 @@ protected:
     }
 
     Log log;
-    LoggingTerminal data {log};
+    LoggingTerminal data{log};
 };
 
 TEST(Retrievable, ChangedFlagGoesUpAndIsCleared)
@@ -60,7 +60,7 @@ TEST(Retrievable, ChangedFlagGoesUpAndIsCleared)
 TEST_F(DataObject, NewViewIsBoundAndDisplayed)
 {
     data.add_interface_unique(window("customer", 1));
-    EXPECT_EQ(log, (Log {"customer display"}));
+    EXPECT_EQ(log, (Log{"customer display"}));
     EXPECT_EQ(data.interface_count(), 1u);
 }
 
@@ -70,7 +70,7 @@ TEST_F(DataObject, SecondViewWithTheSameIdIsDroppedAndTheBoundOneRedisplayed)
     auto second = window("second", 1);
     std::weak_ptr<FakeWindowView> watch = second;
     data.add_interface_unique(std::move(second));
-    EXPECT_EQ(log, (Log {"first display", "second destroyed", "first redisplay"}));
+    EXPECT_EQ(log, (Log{"first display", "second destroyed", "first redisplay"}));
     EXPECT_TRUE(watch.expired());
     ASSERT_EQ(data.interface_count(), 1u);
     EXPECT_EQ(data.interface_at(0).interface_id(), 1);
@@ -85,8 +85,7 @@ TEST_F(DataObject, CloseAllClosesFromTheLastBoundWithoutHooks)
     log.clear();
 
     data.close_all_interfaces();
-    EXPECT_EQ(
-        log, (Log {"meter type close 6", "meter type destroyed", "application close 6", "application destroyed"}));
+    EXPECT_EQ(log, (Log{"meter type close 6", "meter type destroyed", "application close 6", "application destroyed"}));
     // The control group's view is not a window's and stays.
     ASSERT_EQ(data.interface_count(), 1u);
     EXPECT_EQ(&data.interface_at(0), &group);
@@ -115,7 +114,7 @@ TEST_F(DataObject, RemoveInterfaceRunsTheEventsHookAfterTheRemoval)
         data.add_interface_unique(window("screen", 4));
         log.clear();
         data.remove_interface(4, c.event);
-        Log expected {"screen destroyed"};
+        Log expected{"screen destroyed"};
         if (c.hook != nullptr)
             expected.push_back(c.hook);
         EXPECT_EQ(log, expected) << "event " << c.event;
@@ -130,7 +129,7 @@ TEST_F(DataObject, RemoveWithAnUnboundIdChangesNothing)
     data.remove_interface_with_id(3);
     data.remove_interface(5, event_constants::next_event);
     EXPECT_EQ(data.interface_count(), 1u);
-    EXPECT_EQ(log, (Log {"on_next, views 1"}));
+    EXPECT_EQ(log, (Log{"on_next, views 1"}));
 }
 
 TEST_F(DataObject, ViewThatIsNotAWindowIsReportedAndStays)
@@ -160,7 +159,7 @@ TEST_F(DataObject, ViewClosingItselfWhileDisplayedStaysAliveForTheCall)
         }
     };
     data.add_interface_unique(std::make_shared<FailingView>("failing", 1, data, log));
-    EXPECT_EQ(log, (Log {"failing display", "failing close 6", "failing destroyed"}));
+    EXPECT_EQ(log, (Log{"failing display", "failing close 6", "failing destroyed"}));
     EXPECT_EQ(data.interface_count(), 0u);
 }
 

@@ -26,7 +26,7 @@ TEST(BusinessString, EverySetterStoresFirstAndNotifiesOnceEvenWhenUnchanged)
     tag.set_text("FT-101");
     tag.clear();
     tag.clear();
-    EXPECT_EQ(reader.seen, (std::vector<std::string> {"FT-101", "FT-101", "", ""}));
+    EXPECT_EQ(reader.seen, (std::vector<std::string>{"FT-101", "FT-101", "", ""}));
     EXPECT_TRUE(tag.is_empty());
 }
 
@@ -69,7 +69,7 @@ TEST(BusinessBoolean, SetFromTextIsTrueOnlyForExactTrueAndAlwaysNotifies)
         flag.set_from_text(c.text);
         EXPECT_EQ(flag.value(), c.value) << '"' << c.text << '"';
         EXPECT_EQ(flag.text(), c.value ? "True" : "False");
-        EXPECT_EQ(reader.seen, (std::vector<bool> {c.value})) << '"' << c.text << '"';
+        EXPECT_EQ(reader.seen, (std::vector<bool>{c.value})) << '"' << c.text << '"';
     }
 }
 
@@ -81,7 +81,7 @@ TEST(BusinessBoolean, SetValueNotifiesAlsoWhenUnchanged)
     flag.set_value(false);
     flag.set_value(true);
     flag.set_value(true);
-    EXPECT_EQ(reader.seen, (std::vector<bool> {false, true, true}));
+    EXPECT_EQ(reader.seen, (std::vector<bool>{false, true, true}));
 }
 
 TEST(BusinessDouble, StartsAtZeroInFiveSignificantDigits)
@@ -100,7 +100,7 @@ TEST(BusinessDouble, SetValueNotifiesOnceAlsoWhenUnchanged)
     reader.register_with(number);
     number.set_value(2.5);
     number.set_value(2.5);
-    EXPECT_EQ(reader.seen, (std::vector<double> {2.5, 2.5}));
+    EXPECT_EQ(reader.seen, (std::vector<double>{2.5, 2.5}));
 }
 
 TEST(BusinessDouble, SetFromTextStoresTheNumberReadAndNotifiesTwice)
@@ -125,7 +125,7 @@ TEST(BusinessDouble, SetFromTextStoresTheNumberReadAndNotifiesTwice)
         FormattedDouble& formatted = number;
         formatted.set_from_text(c.text);
         EXPECT_EQ(number.value(), c.value) << '"' << c.text << '"';
-        EXPECT_EQ(reader.seen, (std::vector<double> {c.value, c.value})) << '"' << c.text << '"';
+        EXPECT_EQ(reader.seen, (std::vector<double>{c.value, c.value})) << '"' << c.text << '"';
     }
 }
 
@@ -155,11 +155,11 @@ TEST(PublicMeasureUnitDispatcher, ClearsOnlyUnitBridgesInOrderAndNotifiesNobody)
     second.register_with(unit);
 
     unit.notify_unit_bridges();
-    EXPECT_EQ(log, (Log {"clear first", "clear second"}));
+    EXPECT_EQ(log, (Log{"clear first", "clear second"}));
 
     log.clear();
     unit.notify_all();
-    EXPECT_EQ(log, (Log {"first", "value", "second"}));
+    EXPECT_EQ(log, (Log{"first", "value", "second"}));
 }
 
 TEST(PublicMeasureUnitDispatcher, WithoutUnitBridgesCallsNothing)

@@ -27,7 +27,7 @@ protected:
 
     DataDispatcher item;
     Log log;
-    LoggingListener a { "a", log }, b { "b", log }, c { "c", log };
+    LoggingListener a{"a", log}, b{"b", log}, c{"c", log};
 };
 
 TEST(DataDispatcher, NotifiesInRegistrationOrderAndNothingWhenEmpty)
@@ -41,7 +41,7 @@ TEST(DataDispatcher, NotifiesInRegistrationOrderAndNothingWhenEmpty)
     a.register_with(item);
     c.register_with(item);
     item.notify_all();
-    EXPECT_EQ(log, (Log {"b", "a", "c"}));
+    EXPECT_EQ(log, (Log{"b", "a", "c"}));
     EXPECT_EQ(a.dispatcher(), &item);
 }
 
@@ -54,12 +54,12 @@ TEST(DataDispatcher, ListenerAddedTwiceHearsTwiceAndOneRemovalRemovesBoth)
     item.add_notifiable(b);
     item.add_notifiable(a);
     item.notify_all();
-    EXPECT_EQ(log, (Log {"a", "b", "a"}));
+    EXPECT_EQ(log, (Log{"a", "b", "a"}));
 
     log.clear();
     item.remove_notifiable(a);
     item.notify_all();
-    EXPECT_EQ(log, (Log {"b"}));
+    EXPECT_EQ(log, (Log{"b"}));
     EXPECT_EQ(item.notifiable_count(), 1u);
 }
 
@@ -75,19 +75,19 @@ TEST(DataDispatcher, ListenerAddedDuringWalkIsCalledLastInThatWalk)
             late.register_with(item);
     });
     item.notify_all();
-    EXPECT_EQ(log, (Log {"a", "b", "late"}));
+    EXPECT_EQ(log, (Log{"a", "b", "late"}));
 }
 
 TEST_F(ThreeListeners, ListenerRemovedDuringWalkIsNotCalled)
 {
     a.react_with([&] { b.unregister(); });
     item.notify_all();
-    EXPECT_EQ(log, (Log {"a", "c"}));
+    EXPECT_EQ(log, (Log{"a", "c"}));
     EXPECT_EQ(item.notifiable_count(), 2u);
 
     log.clear();
     item.notify_all();
-    EXPECT_EQ(log, (Log {"a", "c"}));
+    EXPECT_EQ(log, (Log{"a", "c"}));
 }
 
 TEST(DataDispatcher, ListenerDestroyedDuringWalkIsNotCalled)
@@ -101,7 +101,7 @@ TEST(DataDispatcher, ListenerDestroyedDuringWalkIsNotCalled)
     c.register_with(item);
     a.react_with([&] { doomed.reset(); });
     item.notify_all();
-    EXPECT_EQ(log, (Log {"a", "c"}));
+    EXPECT_EQ(log, (Log{"a", "c"}));
 }
 
 TEST(DataDispatcher, ListenerMayUnregisterAndDestroyItselfDuringWalk)
@@ -114,7 +114,7 @@ TEST(DataDispatcher, ListenerMayUnregisterAndDestroyItselfDuringWalk)
     after.register_with(item);
     self_closing->react_with([&] { self_closing.reset(); });
     item.notify_all();
-    EXPECT_EQ(log, (Log {"self", "after"}));
+    EXPECT_EQ(log, (Log{"self", "after"}));
     EXPECT_EQ(item.notifiable_count(), 1u);
 }
 
@@ -134,7 +134,7 @@ TEST_F(ThreeListeners, NestedWalkOfTheSameItem)
             c.unregister();
     });
     item.notify_all();
-    EXPECT_EQ(log, (Log {"a", "a", "b", "b"}));
+    EXPECT_EQ(log, (Log{"a", "a", "b", "b"}));
     EXPECT_EQ(item.notifiable_count(), 2u);
 }
 
@@ -152,7 +152,7 @@ TEST_F(ThreeListeners, ListenerThatThrowsLeavesTheItemUsable)
     LoggingListener d("d", log);
     d.register_with(item);
     item.notify_all();
-    EXPECT_EQ(log, (Log {"a", "c", "d"}));
+    EXPECT_EQ(log, (Log{"a", "c", "d"}));
 }
 
 TEST(DataDispatcher, DestroyedListenerLeavesTheItem)
@@ -168,7 +168,7 @@ TEST(DataDispatcher, DestroyedListenerLeavesTheItem)
     }
     EXPECT_EQ(item.notifiable_count(), 1u);
     item.notify_all();
-    EXPECT_EQ(log, (Log {"a"}));
+    EXPECT_EQ(log, (Log{"a"}));
 }
 
 TEST(DataDispatcher, DestroyedItemUnlinksItsListeners)
@@ -199,7 +199,7 @@ TEST(DataDispatcher, ItemDestroyedByItsOwnListenerEndsTheWalk)
     b.register_with(*item);
     a.react_with([&] { item.reset(); });
     item->notify_all();
-    EXPECT_EQ(log, (Log {"a"}));
+    EXPECT_EQ(log, (Log{"a"}));
     EXPECT_EQ(b.dispatcher(), nullptr);
 }
 
@@ -214,7 +214,7 @@ TEST(DataDispatcher, RegisteringLeavesTheEarlierItem)
     EXPECT_EQ(a.dispatcher(), &second);
     first.notify_all();
     second.notify_all();
-    EXPECT_EQ(log, (Log {"a"}));
+    EXPECT_EQ(log, (Log{"a"}));
 }
 
 TEST(DataDispatcher, CopyStartsWithoutListeners)

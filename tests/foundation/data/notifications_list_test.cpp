@@ -39,8 +39,8 @@ protected:
     ~NotificationsListTest() override { SeniorBusinessTerminal::shared_common().set_main_window(nullptr); }
 
     Log log;
-    FakeMainWindow main_window {log};
-    NotificationsList list {"Meter Type Notes"};
+    FakeMainWindow main_window{log};
+    NotificationsList list{"Meter Type Notes"};
 };
 
 TEST(NotificationsList, FullTextNumbersTheMessagesAndKeepsThemAsGiven)
@@ -79,7 +79,7 @@ TEST_F(NotificationsListTest, SecondDisplayBringsTheWindowForwardAndRefreshesIts
     list.add_message("Temperature above the meter's limit.");
     list.display();
 
-    EXPECT_EQ(log, (Log {"view 1 display", "view 2 destroyed", "view 1 redisplay"}));
+    EXPECT_EQ(log, (Log{"view 1 display", "view 2 destroyed", "view 1 redisplay"}));
     EXPECT_EQ(list.interface_count(), 1u);
     ASSERT_EQ(text_box.seen.size(), 2u);
     EXPECT_EQ(text_box.seen[1], list.full_text());
@@ -94,7 +94,7 @@ TEST_F(NotificationsListTest, CloseWindowUnbindsTheViewAndTheNextDisplayBuildsAN
     list.display();
     list.close_window();
     list.display();
-    EXPECT_EQ(log, (Log {"view 1 display", "view 1 close 6", "view 1 destroyed", "view 2 display"}));
+    EXPECT_EQ(log, (Log{"view 1 display", "view 1 close 6", "view 1 destroyed", "view 2 display"}));
     EXPECT_EQ(list.count(), 1u);
 }
 

@@ -44,12 +44,13 @@ private:
 
 const TextList& fluids()
 {
-    static const auto list = OptionList::create<TextList>(std::vector<std::string> {"Steam", "Water", "Air"});
+    static const auto list = OptionList::create<TextList>(std::vector<std::string>{"Steam", "Water", "Air"});
     return *list;
 }
 
 // An option over `fluids` with a chosen default that logs its hook.
-template <class Base> class LoggingOption final : public Base {
+template <class Base>
+class LoggingOption final : public Base {
 public:
     LoggingOption(int default_number, Log& log, const OptionList& list = fluids())
         : default_number_(default_number)
@@ -88,7 +89,7 @@ TEST(Option, InitializeSelectsTheDefaultAndRunsTheHookOnceBeforeCompletion)
 {
     Log log;
     PlainOption option(2, log);
-    EXPECT_EQ(log, (Log {"hook 2 (initialising)"}));
+    EXPECT_EQ(log, (Log{"hook 2 (initialising)"}));
     EXPECT_TRUE(option.initialization_complete());
     EXPECT_EQ(option.selected_option_text(), "Water");
     EXPECT_FALSE(option.is_read_only());
@@ -153,7 +154,7 @@ TEST(Option, SelectedTextIsEmptyWhenNothingOrNoTextOfTheCurrentListIsSelected)
     EXPECT_FALSE(option.has_selection());
 
     // A category can be handed a shorter list while it stands on a later entry.
-    const auto shorter = OptionList::create<TextList>(std::vector<std::string> {"Gas"});
+    const auto shorter = OptionList::create<TextList>(std::vector<std::string>{"Gas"});
     option.select(3);
     option.use_list(*shorter);
     EXPECT_EQ(option.selected_option_text(), "");
@@ -174,7 +175,7 @@ TEST(Option, SelectedTextIsACopy)
 TEST(Option, SameSelectionComparesNumbersOnly)
 {
     Log log;
-    const auto other_texts = OptionList::create<TextList>(std::vector<std::string> {"x", "y"});
+    const auto other_texts = OptionList::create<TextList>(std::vector<std::string>{"x", "y"});
     PlainOption a(2, log), b(2, log, *other_texts), c(1, log);
     EXPECT_TRUE(a.same_selection(b));
     EXPECT_FALSE(a.same_selection(c));
@@ -187,8 +188,8 @@ TEST(Option, FillComboBoxPutsABlankEntryFirstOnlyForDefaultZero)
     RecordingDropDown blank_first, plain;
     without_default.fill_combo_box(blank_first);
     with_default.fill_combo_box(plain);
-    EXPECT_EQ(blank_first.entries, (std::vector<std::string> {"", "Steam", "Water", "Air"}));
-    EXPECT_EQ(plain.entries, (std::vector<std::string> {"Steam", "Water", "Air"}));
+    EXPECT_EQ(blank_first.entries, (std::vector<std::string>{"", "Steam", "Water", "Air"}));
+    EXPECT_EQ(plain.entries, (std::vector<std::string>{"Steam", "Water", "Air"}));
 }
 
 // A public option on "Steam" with one listener; the log starts empty.
@@ -201,8 +202,8 @@ protected:
     }
 
     Log log;
-    NotifyingOption option {1, log};
-    testing::LoggingListener listener {"notified", log};
+    NotifyingOption option{1, log};
+    testing::LoggingListener listener{"notified", log};
 };
 
 TEST(Option, ComboBoxPositionCountsTheBlankEntry)
@@ -240,12 +241,12 @@ TEST_F(ListenedOption, NotifyingSelectorsAlwaysNotifyAfterTheHook)
     option.select_by_text_and_notify("Air");
     option.select_and_notify(3);
     option.copy_selection_and_notify(option);
-    EXPECT_EQ(log, (Log {"hook 3", "notified", "notified", "hook 3", "notified", "notified"}));
+    EXPECT_EQ(log, (Log{"hook 3", "notified", "notified", "hook 3", "notified", "notified"}));
 
     // A text the list does not hold selects nothing, runs the hook and notifies.
     log.clear();
     option.select_by_text_and_notify("Gas");
-    EXPECT_EQ(log, (Log {"hook 0", "notified"}));
+    EXPECT_EQ(log, (Log{"hook 0", "notified"}));
 }
 
 TEST_F(ListenedOption, PlainSelectorsAndResetNotifyNobody)
@@ -254,7 +255,7 @@ TEST_F(ListenedOption, PlainSelectorsAndResetNotifyNobody)
     option.select_by_text("Air");
     option.reset_to_default();
     option.reset_to_default();
-    EXPECT_EQ(log, (Log {"hook 2", "hook 3", "hook 1"}));
+    EXPECT_EQ(log, (Log{"hook 2", "hook 3", "hook 1"}));
 }
 
 TEST(GageOption, StartsOnGageAndSelectsByExactText)
@@ -271,7 +272,7 @@ TEST(GageOption, StartsOnGageAndSelectsByExactText)
 
     RecordingDropDown drop_down;
     option.fill_combo_box(drop_down);
-    EXPECT_EQ(drop_down.entries, (std::vector<std::string> {"gage", "abs"}));
+    EXPECT_EQ(drop_down.entries, (std::vector<std::string>{"gage", "abs"}));
 }
 
 TEST(GageOption, ReadOnlyCopyHoldsTheSelectionAndIsIndependent)
@@ -293,7 +294,7 @@ TEST(GageOption, ReadOnlyCopyHoldsTheSelectionAndIsIndependent)
 TEST(OptionList, FillsInOrderAndChecksItsBounds)
 {
     // Four places, three texts: the last place stays empty.
-    const auto list = OptionList::create<TextList>(std::vector<std::string> {"a", "b", "c"}, 4);
+    const auto list = OptionList::create<TextList>(std::vector<std::string>{"a", "b", "c"}, 4);
     EXPECT_EQ(list->option_list_count(), 4);
     EXPECT_EQ(list->option_text(3), "c");
     EXPECT_EQ(list->option_text(4), "");
@@ -307,7 +308,7 @@ TEST(OptionList, FillsInOrderAndChecksItsBounds)
     EXPECT_EQ(list->option_text(4), "d");
 
     // More texts than places is a program error.
-    EXPECT_THROW(OptionList::create<TextList>(std::vector<std::string> {"a", "b"}, 1), KorvandeError);
+    EXPECT_THROW(OptionList::create<TextList>(std::vector<std::string>{"a", "b"}, 1), KorvandeError);
 }
 
 }  // namespace

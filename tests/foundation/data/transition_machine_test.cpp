@@ -92,7 +92,9 @@ TEST(TransitionMachineTest, ACommandThatFlipsTheConditionBackLeavesNoEdge)
 
 TEST(TransitionMachineTest, MissingRoutinesAreRefused)
 {
-    EXPECT_THROW(TransitionMachine(nullptr, [] {}, [] {}), KorvandeError);
+    EXPECT_THROW(TransitionMachine(
+                     nullptr, [] {}, [] {}),
+        KorvandeError);
     EXPECT_THROW(TransitionMachine([] { return true; }, nullptr, [] {}), KorvandeError);
 }
 

@@ -9,8 +9,7 @@ struct Named {
     virtual ~Named() = default;
 };
 
-struct Heir : Named {
-};
+struct Heir : Named { };
 
 template <class T>
 struct Holder : Named {

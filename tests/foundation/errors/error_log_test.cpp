@@ -49,7 +49,7 @@ protected:
     FakeApplication application;
 };
 
-DateTimeStamp const afternoon {2024, 3, 7, 13, 5, 9, 42};
+DateTimeStamp const afternoon{2024, 3, 7, 13, 5, 9, 42};
 
 TEST(DateTimeStampTest, TextForms)
 {
@@ -93,8 +93,7 @@ TEST_F(ErrorLogTest, DisplayLinesWrapBeforeThePieceThatPassesSeventyCharacters)
 {
     std::string const long_description(80, 'x');
     DisplayCase const cases[] = {
-        {"short report on one line", "A", "b", "c", {},
-            {"03/07/2024 1:05:09.042 PM, Class: A, Routine: b, Error: c"}},
+        {"short report on one line", "A", "b", "c", {}, {"03/07/2024 1:05:09.042 PM, Class: A, Routine: b, Error: c"}},
         {"the routine piece would pass 70", "BUSINESS_TERMINAL", "add_interface_unique", "Not a TOP_INTERFACE", {},
             {"03/07/2024 1:05:09.042 PM, Class: BUSINESS_TERMINAL, ",
                 "Routine: add_interface_unique, Error: Not a TOP_INTERFACE"}},
@@ -103,8 +102,7 @@ TEST_F(ErrorLogTest, DisplayLinesWrapBeforeThePieceThatPassesSeventyCharacters)
             {"03/07/2024 1:05:09.042 PM, Class: KEYWORD_FILE, Routine: load_table, ",
                 "Error: Exception -- probably in trying to open a file, ", "File name: /data/CONFIG.TXT"}},
         {"a piece longer than a line is not split", "A", "b", long_description.c_str(), {{"Path", "p"}},
-            {"03/07/2024 1:05:09.042 PM, Class: A, Routine: b, ", "Error: " + long_description + ", ",
-                "Path: p"}},
+            {"03/07/2024 1:05:09.042 PM, Class: A, Routine: b, ", "Error: " + long_description + ", ", "Path: p"}},
         {"trailing blanks then trailing commas leave the last line", "A", "b", "c,, \t", {},
             {"03/07/2024 1:05:09.042 PM, Class: A, Routine: b, Error: c"}},
         {"an empty routine still shows its label", "A", "", "c", {},
@@ -158,7 +156,7 @@ TEST_F(ErrorLogTest, ByContentWithoutDuplicatesDropsAnEqualReportSilently)
 {
     log().set_callback_reference(&application);
     ErrorLogEntry("B", "r", "same", afternoon).record();
-    ErrorLogEntry("B", "r", "same", DateTimeStamp {2025, 1, 1, 0, 0, 0, 0}).record();
+    ErrorLogEntry("B", "r", "same", DateTimeStamp{2025, 1, 1, 0, 0, 0, 0}).record();
     ErrorLogEntry("A", "r", "other", afternoon).record();
     ASSERT_EQ(log().count(), 2u);
     EXPECT_EQ(application.hook_calls, 2);
@@ -194,7 +192,7 @@ TEST_F(ErrorLogTest, ByDateWithoutDuplicatesDropsASecondReportOfTheSameMilliseco
 TEST_F(ErrorLogTest, ReportsOfTheSameMillisecondAreAllKeptInTheOrderRecorded)
 {
     configure_as_application();
-    DateTimeStamp const earlier {2024, 3, 7, 13, 5, 9, 41};
+    DateTimeStamp const earlier{2024, 3, 7, 13, 5, 9, 41};
     ErrorLogEntry("Z", "r", "first", afternoon).record();
     ErrorLogEntry("A", "r", "second", afternoon).record();
     ErrorLogEntry("M", "r", "earlier", earlier).record();
@@ -203,9 +201,9 @@ TEST_F(ErrorLogTest, ReportsOfTheSameMillisecondAreAllKeptInTheOrderRecorded)
     std::vector<std::string> descriptions;
     for (ErrorLogEntry const& entry : log().entries())
         descriptions.push_back(entry.description());
-    EXPECT_EQ(descriptions, (std::vector<std::string> {"earlier", "first", "second", "second"}));
+    EXPECT_EQ(descriptions, (std::vector<std::string>{"earlier", "first", "second", "second"}));
     // The hook ran for every report, each time before the report was in the log.
-    EXPECT_EQ(application.log_count_at_hook, (std::vector<std::size_t> {0, 1, 2, 3}));
+    EXPECT_EQ(application.log_count_at_hook, (std::vector<std::size_t>{0, 1, 2, 3}));
 }
 
 TEST_F(ErrorLogTest, ReportsOfEqualKeysKeepTheirOrderThroughReSorting)
@@ -213,7 +211,7 @@ TEST_F(ErrorLogTest, ReportsOfEqualKeysKeepTheirOrderThroughReSorting)
     configure_as_application();
     ErrorLogEntry("Z", "r", "first", afternoon).record();
     ErrorLogEntry("A", "r", "second", afternoon).record();
-    ErrorLogEntry("A", "r", "second", DateTimeStamp {2020, 1, 1, 0, 0, 0, 0}).record();
+    ErrorLogEntry("A", "r", "second", DateTimeStamp{2020, 1, 1, 0, 0, 0, 0}).record();
 
     log().set_comparison_by_content();
     EXPECT_TRUE(log().comparison_is_by_content());

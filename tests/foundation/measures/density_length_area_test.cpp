@@ -22,22 +22,14 @@ constexpr double exact = 1e-12;
 
 TEST(LengthConversion, EveryUnitToEveryOther)
 {
-    testing::expect_every_pair_converts<Length>("one mile", {{Length::millimeters, 1609344.0, exact},
-                                                             {Length::centimeters, 160934.4, exact},
-                                                             {Length::inches, 63360.0, exact},
-                                                             {Length::feet, 5280.0, exact},
-                                                             {Length::meters, 1609.344, exact},
-                                                             {Length::yards, 1760.0, exact},
-                                                             {Length::kilometers, 1.609344, exact},
-                                                             {Length::miles, 1.0, exact}});
-    testing::expect_every_pair_converts<Length>("one inch", {{Length::millimeters, 25.4, exact},
-                                                             {Length::centimeters, 2.54, exact},
-                                                             {Length::inches, 1.0, exact},
-                                                             {Length::feet, 1.0 / 12.0, exact},
-                                                             {Length::meters, 0.0254, exact},
-                                                             {Length::yards, 1.0 / 36.0, exact},
-                                                             {Length::kilometers, 0.0000254, exact},
-                                                             {Length::miles, 1.0 / 63360.0, exact}});
+    testing::expect_every_pair_converts<Length>("one mile",
+        {{Length::millimeters, 1609344.0, exact}, {Length::centimeters, 160934.4, exact},
+            {Length::inches, 63360.0, exact}, {Length::feet, 5280.0, exact}, {Length::meters, 1609.344, exact},
+            {Length::yards, 1760.0, exact}, {Length::kilometers, 1.609344, exact}, {Length::miles, 1.0, exact}});
+    testing::expect_every_pair_converts<Length>("one inch",
+        {{Length::millimeters, 25.4, exact}, {Length::centimeters, 2.54, exact}, {Length::inches, 1.0, exact},
+            {Length::feet, 1.0 / 12.0, exact}, {Length::meters, 0.0254, exact}, {Length::yards, 1.0 / 36.0, exact},
+            {Length::kilometers, 0.0000254, exact}, {Length::miles, 1.0 / 63360.0, exact}});
 }
 
 TEST(LengthConversion, WorkedValuesToTheLastBit)
@@ -76,22 +68,11 @@ TEST(Length, UnitsAndRange)
 TEST(LengthSquaredConversion, EveryUnitToEveryOther)
 {
     testing::expect_every_pair_converts<LengthSquared>("one square mile",
-                                                       {{1, 2589988110336.0, exact},
-                                                        {2, 25899881103.36, exact},
-                                                        {3, 4014489600.0, exact},
-                                                        {4, 27878400.0, exact},
-                                                        {5, 2589988.110336, exact},
-                                                        {6, 3097600.0, exact},
-                                                        {7, 2.589988110336, exact},
-                                                        {8, 1.0, exact}});
-    testing::expect_every_pair_converts<LengthSquared>("one square inch", {{1, 645.16, exact},
-                                                                           {2, 6.4516, exact},
-                                                                           {3, 1.0, exact},
-                                                                           {4, 1.0 / 144.0, exact},
-                                                                           {5, 0.00064516, exact},
-                                                                           {6, 1.0 / 1296.0, exact},
-                                                                           {7, 6.4516e-10, exact},
-                                                                           {8, 1.0 / 4014489600.0, exact}});
+        {{1, 2589988110336.0, exact}, {2, 25899881103.36, exact}, {3, 4014489600.0, exact}, {4, 27878400.0, exact},
+            {5, 2589988.110336, exact}, {6, 3097600.0, exact}, {7, 2.589988110336, exact}, {8, 1.0, exact}});
+    testing::expect_every_pair_converts<LengthSquared>("one square inch",
+        {{1, 645.16, exact}, {2, 6.4516, exact}, {3, 1.0, exact}, {4, 1.0 / 144.0, exact}, {5, 0.00064516, exact},
+            {6, 1.0 / 1296.0, exact}, {7, 6.4516e-10, exact}, {8, 1.0 / 4014489600.0, exact}});
 }
 
 TEST(LengthSquaredConversion, GoesThroughALengthOfOne)
@@ -112,7 +93,7 @@ TEST(LengthSquared, PairsWithTheLengthUnits)
     test_heirs::EntryList list;
     area->fill_unit_list(list);
     EXPECT_EQ(list.entries,
-              (std::vector<std::string>{"", "sq mm", "sq cm", "sq in", "sq ft", "sq m", "sq yd", "sq km", "sq mi"}));
+        (std::vector<std::string>{"", "sq mm", "sq cm", "sq in", "sq ft", "sq m", "sq yd", "sq km", "sq mi"}));
     area->set_unit_from_abbreviation("sq ft");
     EXPECT_EQ(area->unit_name_text(), "square feet");
     EXPECT_EQ(area->quantity().units_text(), "foot foot");
@@ -160,9 +141,8 @@ TEST(LengthSquared, MissingConversionIsReportedWithTheInternalErrorBox)
 
     auto area = new_measure_with_value<LengthSquared>(5.0, 4);
     EXPECT_EQ(area->new_length_squared_value(5.0, 9), 0.0);
-    EXPECT_EQ(application.events, (std::vector<std::string>{
-                                      "box Error Message: Something in the software is incorrect at this point.",
-                                      "log"}));
+    EXPECT_EQ(application.events,
+        (std::vector<std::string>{"box Error Message: Something in the software is incorrect at this point.", "log"}));
     ASSERT_EQ(log.count(), 1u);
     const ErrorLogEntry& entry = log.item(0);
     EXPECT_EQ(entry.class_name(), "LENGTH_SQUARED");
@@ -181,21 +161,20 @@ TEST(DensityConversion, EveryUnitToEveryOther)
 {
     constexpr double pound_tolerance = 2e-6;
     testing::expect_every_pair_converts<Density>("water at its densest",
-                                                 {{Density::grams_per_cubic_meter, 999972.0, exact},
-                                                  {Density::grams_per_cubic_centimeter, 0.999972, exact},
-                                                  {Density::kilograms_per_cubic_meter, 999.972, exact},
-                                                  {Density::pounds_per_cubic_foot, 62.4262126, pound_tolerance}});
+        {{Density::grams_per_cubic_meter, 999972.0, exact}, {Density::grams_per_cubic_centimeter, 0.999972, exact},
+            {Density::kilograms_per_cubic_meter, 999.972, exact},
+            {Density::pounds_per_cubic_foot, 62.4262126, pound_tolerance}});
     testing::expect_every_pair_converts<Density>("one pound per cubic foot",
-                                                 {{Density::grams_per_cubic_meter, 16018.463374, exact},
-                                                  {Density::grams_per_cubic_centimeter, 0.016018463374, exact},
-                                                  {Density::kilograms_per_cubic_meter, 16.018463374, exact},
-                                                  {Density::pounds_per_cubic_foot, 1.0, pound_tolerance}});
+        {{Density::grams_per_cubic_meter, 16018.463374, exact},
+            {Density::grams_per_cubic_centimeter, 0.016018463374, exact},
+            {Density::kilograms_per_cubic_meter, 16.018463374, exact},
+            {Density::pounds_per_cubic_foot, 1.0, pound_tolerance}});
 }
 
 TEST(DensityConversion, KeepsTheProgramsPoundFactor)
 {
     EXPECT_EQ(converted<Density>(1.0, Density::pounds_per_cubic_foot, Density::kilograms_per_cubic_meter),
-              16018.483628507833 / 1000.0);
+        16018.483628507833 / 1000.0);
     EXPECT_EQ(converted<Density>(1.0, Density::grams_per_cubic_centimeter, Density::grams_per_cubic_meter), 1000000.0);
 }
 
@@ -208,10 +187,9 @@ TEST(Density, UnitsTagsAndTexts)
     density->fill_unit_list(list);
     EXPECT_EQ(list.entries, (std::vector<std::string>{"", "g / cu-m", "g / cu-cm", "kg / cu-m", "pounds / cu-ft"}));
 
-    const char* names[] = {"grams/cubic-meter", "grams/cubic-centimeter", "kilograms/cubic-meter",
-                           "pounds/cubic-foot"};
-    const char* units_texts[] = {"gram / cubic meter", "gram / cubic centimeter", "kilogram / cubic meter",
-                                 "pound / cubic foot"};
+    const char* names[] = {"grams/cubic-meter", "grams/cubic-centimeter", "kilograms/cubic-meter", "pounds/cubic-foot"};
+    const char* units_texts[]
+        = {"gram / cubic meter", "gram / cubic centimeter", "kilogram / cubic meter", "pound / cubic foot"};
     for (int unit = 1; unit <= 4; ++unit) {
         density->set_unit_of_measure(unit);
         EXPECT_EQ(density->unit_name_text(), names[unit - 1]);
@@ -223,5 +201,5 @@ TEST(Density, UnitsTagsAndTexts)
     EXPECT_EQ(density->value_text(), "0.06243");
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

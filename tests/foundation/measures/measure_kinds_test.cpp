@@ -28,10 +28,12 @@ const std::vector<Kind>& kinds()
 {
     static const std::vector<Kind> all = {
         {"pressure", [](double v) -> std::unique_ptr<Measure> { return new_measure_with_value<Pressure>(v, 5); }, 5, 3},
-        {"temperature", [](double v) -> std::unique_ptr<Measure> { return new_measure_with_value<Temperature>(v, 2); }, 2, 1},
+        {"temperature", [](double v) -> std::unique_ptr<Measure> { return new_measure_with_value<Temperature>(v, 2); },
+            2, 1},
         {"density", [](double v) -> std::unique_ptr<Measure> { return new_measure_with_value<Density>(v, 3); }, 3, 4},
         {"length", [](double v) -> std::unique_ptr<Measure> { return new_measure_with_value<Length>(v, 3); }, 3, 8},
-        {"area", [](double v) -> std::unique_ptr<Measure> { return new_measure_with_value<LengthSquared>(v, 3); }, 3, 5},
+        {"area", [](double v) -> std::unique_ptr<Measure> { return new_measure_with_value<LengthSquared>(v, 3); }, 3,
+            5},
     };
     return all;
 }
@@ -57,7 +59,7 @@ TEST(MeasureKinds, UnknownUnitTextLeavesUnitAndValue)
 TEST(MeasureKinds, NonFiniteValuesShowAsEmptyText)
 {
     const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity()};
+        -std::numeric_limits<double>::infinity()};
     for (const Kind& kind : kinds()) {
         for (const double v : values) {
             auto measure = kind.make(v);
@@ -70,5 +72,5 @@ TEST(MeasureKinds, NonFiniteValuesShowAsEmptyText)
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

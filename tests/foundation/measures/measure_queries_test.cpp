@@ -125,24 +125,25 @@ TEST(MeasureQueries, LeaveTheModifiedFlagCleared)
 {
     std::vector<Pair> pairs;
     pairs.push_back(single<TestWeight>("factor measure", 2.0, TestWeight::kilograms, 3.0, TestWeight::pounds));
-    pairs.push_back(single<TestDistance>("restricted measure", 5.0, TestDistance::inches, 40.0, TestDistance::millimeters));
+    pairs.push_back(
+        single<TestDistance>("restricted measure", 5.0, TestDistance::inches, 40.0, TestDistance::millimeters));
     // Ratio measures that differ in the numerator, and in the time unit only.
     pairs.push_back({"ratio measure", rate(2.0, TestRate::liters, TestRate::per_minute),
-                     rate(1.0, TestRate::cubic_meters, TestRate::per_minute), TestRate::cubic_meters});
+        rate(1.0, TestRate::cubic_meters, TestRate::per_minute), TestRate::cubic_meters});
     pairs.push_back({"ratio measure per second", rate(0.5, TestRate::liters, TestRate::per_second),
-                     rate(20.0, TestRate::liters, TestRate::per_minute), TestRate::liters});
+        rate(20.0, TestRate::liters, TestRate::per_minute), TestRate::liters});
     pairs.push_back(single<Pressure>("pressure", 30.0, Pressure::psi, 2.0, Pressure::bars));
     pairs.push_back(single<Temperature>("temperature", 70.0, Temperature::fahrenheit, 20.0, Temperature::celsius));
-    pairs.push_back(single<Density>(
-        "density", 62.4, Density::pounds_per_cubic_foot, 1.0, Density::grams_per_cubic_centimeter));
+    pairs.push_back(
+        single<Density>("density", 62.4, Density::pounds_per_cubic_foot, 1.0, Density::grams_per_cubic_centimeter));
     pairs.push_back(single<Length>("length", 2.0, Length::inches, 50.0, Length::millimeters));
     pairs.push_back(single<LengthSquared>("area", 3.0, Length::inches, 900.0, Length::millimeters));
     pairs.push_back(triples<TripleMeasure>("triple", 0, 0));
     pairs.push_back(triples<PublicTripleMeasure>("public triple", 0, 0));
     pairs.push_back(triples<TriplePressure>("pressure triple", Pressure::psi, Pressure::kilopascals));
     pairs.push_back(triples<TripleTemperature>("temperature triple", Temperature::fahrenheit, Temperature::celsius));
-    pairs.push_back(triples<TripleDensity>(
-        "density triple", Density::kilograms_per_cubic_meter, Density::pounds_per_cubic_foot));
+    pairs.push_back(
+        triples<TripleDensity>("density triple", Density::kilograms_per_cubic_meter, Density::pounds_per_cubic_foot));
     pairs.push_back(triples<Viscosity>("viscosity", 0, 0));
 
     std::vector<Query> rows;
@@ -151,7 +152,8 @@ TEST(MeasureQueries, LeaveTheModifiedFlagCleared)
 
     const auto pressure = new_measure_with_value<Pressure>(30.0, Pressure::kilopascals);
     const auto pressure_triple = triple<TriplePressure>(10.0, 20.0, 30.0, Pressure::bars);
-    for (const Pressure* p : {static_cast<const Pressure*>(pressure.get()), static_cast<const Pressure*>(pressure_triple.get())}) {
+    for (const Pressure* p :
+        {static_cast<const Pressure*>(pressure.get()), static_cast<const Pressure*>(pressure_triple.get())}) {
         rows.push_back({"one_atmosphere", [p] { (void)p->one_atmosphere(); }});
         rows.push_back({"value_for_reference", [p] {
                             (void)p->value_for_reference(5.0, "gage");
@@ -168,11 +170,10 @@ TEST(MeasureQueries, LeaveTheModifiedFlagCleared)
     const auto temperature = new_measure_with_value<Temperature>(70.0, Temperature::fahrenheit);
     const auto flow = rate(20.0, TestRate::liters, TestRate::per_minute);
     rows.push_back({"new_length_value", [&] { (void)length->new_length_value(2.0, Length::meters); }});
-    rows.push_back({"new_length_squared_value",
-                    [&] { (void)area->new_length_squared_value(2.0, Length::meters); }});
+    rows.push_back({"new_length_squared_value", [&] { (void)area->new_length_squared_value(2.0, Length::meters); }});
     rows.push_back({"make_circle_area", [&] { (void)LengthSquared::make_circle_area(*length); }});
-    rows.push_back({"new_temperature_value",
-                    [&] { (void)temperature->new_temperature_value(70.0, Temperature::kelvin); }});
+    rows.push_back(
+        {"new_temperature_value", [&] { (void)temperature->new_temperature_value(70.0, Temperature::kelvin); }});
     rows.push_back({"ratio conversions and denominator", [&] {
                         (void)flow->converted_value(1.0, TestRate::cubic_meters);
                         (void)flow->converted_denominator_value(1.0, TestRate::per_hour);
@@ -196,5 +197,5 @@ TEST(MeasureQueries, LeaveTheModifiedFlagCleared)
     SizingModifiedFlag::clear();
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

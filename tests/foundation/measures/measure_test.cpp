@@ -377,8 +377,7 @@ TEST(Measure, OrderingComparesInThisMeasuresUnit)
 }
 
 // A class that forgets its own duplicate would hand back an object of its parent.
-class ForgetfulWeight : public TestWeight {
-};
+class ForgetfulWeight : public TestWeight { };
 
 TEST(Measure, DuplicateOfAClassThatDoesNotRedefineItFails)
 {
@@ -404,9 +403,9 @@ TEST(Measure, ProgramErrorsNameTheClassesReadably)
         "Measure of another class in RestrictedMeasure::set_from: ForgetfulWeight");
     const auto pressure = new_measure<Pressure>();
     const auto temperature = new_triple<TripleTemperature>();
-    expect_error([&] { pressure->set_from(*temperature); },
-        "Measure of another class in Pressure::set_from: TripleTemperature");
+    expect_error(
+        [&] { pressure->set_from(*temperature); }, "Measure of another class in Pressure::set_from: TripleTemperature");
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

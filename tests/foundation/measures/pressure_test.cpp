@@ -40,26 +40,19 @@ constexpr double water_tolerance = 5e-4;
 
 TEST(PressureConversion, EveryUnitToEveryOtherMatchesPublishedValues)
 {
-    testing::expect_every_pair_converts<Pressure>(
-        "one standard atmosphere",
-        {{Pressure::psi, 14.6959488, factor_tolerance},
-         {Pressure::atmospheres, 1.0, factor_tolerance},
-         {Pressure::bars, 1.01325, factor_tolerance},
-         {Pressure::kg_per_square_cm, 1.03322745, factor_tolerance},
-         {Pressure::kilopascals, 101.325, factor_tolerance},
-         {Pressure::pascals, 101325.0, factor_tolerance},
-         {Pressure::inches_of_water, 407.189359, water_tolerance},
-         {Pressure::feet_of_water, 33.9324466, water_tolerance}});
-    testing::expect_every_pair_converts<Pressure>(
-        "one psi",
-        {{Pressure::psi, 1.0, 0.0},
-         {Pressure::atmospheres, 0.0680459639, factor_tolerance},
-         {Pressure::bars, 0.0689475729, factor_tolerance},
-         {Pressure::kg_per_square_cm, 0.070306958, factor_tolerance},
-         {Pressure::kilopascals, 6.89475729, factor_tolerance},
-         {Pressure::pascals, 6894.75729, factor_tolerance},
-         {Pressure::inches_of_water, 27.7075924, water_tolerance},
-         {Pressure::feet_of_water, 2.30896603, water_tolerance}});
+    testing::expect_every_pair_converts<Pressure>("one standard atmosphere",
+        {{Pressure::psi, 14.6959488, factor_tolerance}, {Pressure::atmospheres, 1.0, factor_tolerance},
+            {Pressure::bars, 1.01325, factor_tolerance}, {Pressure::kg_per_square_cm, 1.03322745, factor_tolerance},
+            {Pressure::kilopascals, 101.325, factor_tolerance}, {Pressure::pascals, 101325.0, factor_tolerance},
+            {Pressure::inches_of_water, 407.189359, water_tolerance},
+            {Pressure::feet_of_water, 33.9324466, water_tolerance}});
+    testing::expect_every_pair_converts<Pressure>("one psi",
+        {{Pressure::psi, 1.0, 0.0}, {Pressure::atmospheres, 0.0680459639, factor_tolerance},
+            {Pressure::bars, 0.0689475729, factor_tolerance},
+            {Pressure::kg_per_square_cm, 0.070306958, factor_tolerance},
+            {Pressure::kilopascals, 6.89475729, factor_tolerance}, {Pressure::pascals, 6894.75729, factor_tolerance},
+            {Pressure::inches_of_water, 27.7075924, water_tolerance},
+            {Pressure::feet_of_water, 2.30896603, water_tolerance}});
 }
 
 TEST(PressureConversion, KeepsTheProgramsOwnConstantsToTheLastBit)
@@ -125,8 +118,8 @@ TEST(Pressure, UnitListHoldsTheEightAbbreviations)
     test_heirs::EntryList list;
     auto pressure = new_measure<Pressure>();
     pressure->fill_unit_list(list);
-    EXPECT_EQ(list.entries, (std::vector<std::string>{"psi", "atm", "bar", "kg/cm-sq", "kPa", "Pa", "in. water",
-                                                      "ft. water"}));
+    EXPECT_EQ(list.entries,
+        (std::vector<std::string>{"psi", "atm", "bar", "kg/cm-sq", "kPa", "Pa", "in. water", "ft. water"}));
     EXPECT_EQ(pressure->unit_list_count(), 8);
     pressure->set_unit_from_abbreviation("in. water");
     EXPECT_EQ(pressure->unit_of_measure(), Pressure::inches_of_water);
@@ -247,5 +240,5 @@ TEST(Pressure, EqualityAndCopyIncludeTheReference)
     EXPECT_TRUE(absolute->is_absolute());
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

@@ -112,8 +112,8 @@ TEST(TriplePressure, ReferenceWithConversionOnMovesAllThreeValues)
     listeners.add("gage", triple->gage_dispatcher());
     triple->enable_conversion();
     triple->set_gage_reference("abs");
-    EXPECT_EQ(listeners.take(), (std::vector<std::string>{"nominal (current)", "minimum (stale)", "maximum (stale)",
-                                                          "gage (stale)"}));
+    EXPECT_EQ(listeners.take(),
+        (std::vector<std::string>{"nominal (current)", "minimum (stale)", "maximum (stale)", "gage (stale)"}));
     // The sums in double precision; the null minimum moves too and stays null.
     EXPECT_EQ(triple->minimum_value(), 14.696);
     EXPECT_TRUE(triple->minimum_is_null());
@@ -160,8 +160,8 @@ TEST(TriplePressure, CopyTakesValuesUnitAndReference)
     TripleListeners listeners(*copy);
     listeners.add("gage", copy->gage_dispatcher());
     copy->set_from(*source);
-    EXPECT_EQ(listeners.take(), (std::vector<std::string>{"nominal (current)", "unit (stale)", "minimum (stale)",
-                                                          "maximum (stale)"}));
+    EXPECT_EQ(listeners.take(),
+        (std::vector<std::string>{"nominal (current)", "unit (stale)", "minimum (stale)", "maximum (stale)"}));
     EXPECT_FALSE(copy->no_change_since_calculation());
     EXPECT_EQ(copy->unit_text(), "bar abs");
     EXPECT_EQ(copy->maximum_value(), 3.0);
@@ -191,8 +191,8 @@ TEST(TripleTemperature, ConversionTellsEachValueThenTheUnit)
     TripleListeners listeners(*triple);
     triple->enable_conversion();
     triple->set_unit_of_measure(Temperature::celsius);
-    EXPECT_EQ(listeners.take(), (std::vector<std::string>{"minimum (current)", "nominal (stale)", "maximum (stale)",
-                                                          "unit (stale)"}));
+    EXPECT_EQ(listeners.take(),
+        (std::vector<std::string>{"minimum (current)", "nominal (stale)", "maximum (stale)", "unit (stale)"}));
     EXPECT_EQ(triple->minimum_value(), -40.0);
     EXPECT_EQ(triple->nominal_value(), 0.0);
     EXPECT_EQ(triple->maximum_value(), 100.0);
@@ -226,8 +226,9 @@ TEST(TripleTemperature, CopyTellsTheNominalAndUnitTwice)
     auto copy = new_triple<TripleTemperature>();
     TripleListeners listeners(*copy);
     copy->set_from(*source);
-    EXPECT_EQ(listeners.take(), (std::vector<std::string>{"nominal (current)", "unit (stale)", "nominal (stale)",
-                                                          "unit (stale)", "minimum (stale)", "maximum (stale)"}));
+    EXPECT_EQ(listeners.take(),
+        (std::vector<std::string>{"nominal (current)", "unit (stale)", "nominal (stale)", "unit (stale)",
+            "minimum (stale)", "maximum (stale)"}));
     EXPECT_TRUE(copy->same_measure(*source));
     EXPECT_EQ(copy->largest_permitted_unit(), 2);
 
@@ -293,5 +294,5 @@ TEST(Viscosity, CentipoiseWithFourDecimalsAndNoConversion)
     EXPECT_EQ(duplicate->displayed_value_text(), "0.0180");
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

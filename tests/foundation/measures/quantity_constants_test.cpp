@@ -65,8 +65,8 @@ TEST(QuantityConstants, EachIsMadeOnce)
 struct ConversionCase {
     const char* what;
     Quantity computed;
-    double known;        // published value
-    double tolerance;    // relative, from the digits the program's constant carries
+    double known;  // published value
+    double tolerance;  // relative, from the digits the program's constant carries
     const char* units;
 };
 
@@ -75,32 +75,27 @@ TEST(QuantityConstants, AgreeWithPublishedConversions)
     // Known values: exact definitions (international inch and pound, US gallon of 231 in3, US
     // barrels of 31.5 and 42 gallons) and NIST SP 811 (1 psi = 6.894757 kPa, 1 bar = 14.50377 psi).
     const ConversionCase cases[] = {
-        {"1 psi in kPa", qc::psi_per_bar().reciprocal().scaled_by(100.0), 6.894757, 1e-5,
-            "bar square inch / pound"},
+        {"1 psi in kPa", qc::psi_per_bar().reciprocal().scaled_by(100.0), 6.894757, 1e-5, "bar square inch / pound"},
         {"1 bar in psi", qc::psi_per_bar(), 14.503774, 1e-5, "pound / bar square inch"},
         {"1 m in ft", qc::feet_per_meter(), 1 / 0.3048, 1e-6, "foot / meter"},
         {"1 in in mm", qc::millimeters_per_inch(), 25.4, 1e-15, "millimeter / inch"},
-        {"1 m3 in ft3", qc::cubic_feet_per_cubic_meter(), std::pow(1 / 0.3048, 3), 1e-9,
-            "cubic foot / cubic meter"},
+        {"1 m3 in ft3", qc::cubic_feet_per_cubic_meter(), std::pow(1 / 0.3048, 3), 1e-9, "cubic foot / cubic meter"},
         {"1 ft3 in L", qc::liters_per_cubic_foot(), 28.316846592, 1e-9, "liter / cubic foot"},
-        {"1 ft3 in US gal", qc::us_gallons_per_cubic_foot(), 1728.0 / 231.0, 1e-5,
-            "US gallon / cubic foot"},
-        {"1 m3 in US gal", qc::us_gallons_per_cubic_foot().times(qc::cubic_feet_per_cubic_meter()),
-            264.172052, 1e-5, "US gallon / cubic meter"},
-        {"1 US gal in L", qc::liters_per_cubic_foot().divided_by(qc::us_gallons_per_cubic_foot()),
-            3.785411784, 1e-5, "liter / US gallon"},
+        {"1 ft3 in US gal", qc::us_gallons_per_cubic_foot(), 1728.0 / 231.0, 1e-5, "US gallon / cubic foot"},
+        {"1 m3 in US gal", qc::us_gallons_per_cubic_foot().times(qc::cubic_feet_per_cubic_meter()), 264.172052, 1e-5,
+            "US gallon / cubic meter"},
+        {"1 US gal in L", qc::liters_per_cubic_foot().divided_by(qc::us_gallons_per_cubic_foot()), 3.785411784, 1e-5,
+            "liter / US gallon"},
         {"1 bbl (liquid) in ft3", qc::cubic_feet_per_barrel_of_liquid(), 31.5 * 231.0 / 1728.0, 1e-4,
             "cubic foot / barrel of liquid"},
-        {"1 bbl (petroleum) in ft3", qc::cubic_feet_per_barrel_of_petroleum(), 42.0 * 231.0 / 1728.0,
-            1e-4, "cubic foot / barrel of petroleum"},
+        {"1 bbl (petroleum) in ft3", qc::cubic_feet_per_barrel_of_petroleum(), 42.0 * 231.0 / 1728.0, 1e-4,
+            "cubic foot / barrel of petroleum"},
         {"1 kg in lb", qc::pounds_per_kilogram(), 1 / 0.45359237, 1e-6, "pound / kilogram"},
         {"1 lb in g", qc::grams_per_pound(), 453.59237, 1e-15, "gram / pound"},
         {"1 t in lb", qc::pounds_per_metric_ton(), 1000 / 0.45359237, 1e-6, "pound / metric ton"},
-        {"1 ft3/s in US gal/min",
-            qc::us_gallons_per_cubic_foot().times(qc::seconds_per_minute()), 448.831169, 1e-5,
+        {"1 ft3/s in US gal/min", qc::us_gallons_per_cubic_foot().times(qc::seconds_per_minute()), 448.831169, 1e-5,
             "second US gallon / cubic foot minute"},
-        {"1 ft3 in cm3", qc::cubic_centimeters_per_cubic_foot(), 28316.846592, 1e-9,
-            "cubic centimeter / cubic foot"},
+        {"1 ft3 in cm3", qc::cubic_centimeters_per_cubic_foot(), 28316.846592, 1e-9, "cubic centimeter / cubic foot"},
         {"1 day in s", qc::seconds_per_day(), 86400, 0, "second / day"},
     };
     for (const auto& c : cases) {
@@ -120,5 +115,5 @@ TEST(QuantityConstants, VolumeUnitsChangeOnly)
     EXPECT_EQ(back.value(), 2.5);
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

@@ -209,5 +209,5 @@ TEST(QuantityUomList, TableAndUnitGroups)
     EXPECT_THROW(QuantityUomList::put_unit_run(run, pound, 1), KorvandeError);
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

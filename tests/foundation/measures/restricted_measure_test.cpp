@@ -316,5 +316,5 @@ TEST(MeasurePerMeasure, OrderingConvertsNumeratorAndDenominator)
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

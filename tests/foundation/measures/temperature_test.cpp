@@ -33,11 +33,9 @@ TEST(TemperatureConversion, EveryScaleToEveryOtherAtFixedPoints)
     };
     for (const Point& p : points) {
         testing::expect_every_pair_converts<Temperature>(p.name,
-                                                         {{Temperature::fahrenheit, p.fahrenheit, 0.0},
-                                                          {Temperature::celsius, p.celsius, 0.0},
-                                                          {Temperature::kelvin, p.kelvin, 0.0},
-                                                          {Temperature::rankine, p.rankine, 0.0}},
-                                                         1e-9);
+            {{Temperature::fahrenheit, p.fahrenheit, 0.0}, {Temperature::celsius, p.celsius, 0.0},
+                {Temperature::kelvin, p.kelvin, 0.0}, {Temperature::rankine, p.rankine, 0.0}},
+            1e-9);
     }
 }
 
@@ -141,5 +139,5 @@ TEST_F(TemperatureLog, CodeWithoutRuleIsReported)
     EXPECT_EQ(temperature->value(), 50.0);
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

@@ -38,10 +38,7 @@ class TestPublicTripleWeight : public TestWeight,
                                public PublicTripleMeasureWithAutomaticConversion,
                                public CalculationSource {
 public:
-    std::unique_ptr<Measure> duplicate() const override
-    {
-        return duplicate_from(new_triple<TestPublicTripleWeight>());
-    }
+    std::unique_ptr<Measure> duplicate() const override { return duplicate_from(new_triple<TestPublicTripleWeight>()); }
 
 protected:
     void convert_value_to_unit(int new_code) override
@@ -79,10 +76,10 @@ struct TripleListeners {
     NamedListener unit;
 
     explicit TripleListeners(PublicTripleMeasure& triple)
-        : minimum("minimum", log, triple.minimum_value_dispatcher()),
-          nominal("nominal", log, triple.nominal_value_dispatcher()),
-          maximum("maximum", log, triple.maximum_value_dispatcher()),
-          unit("unit", log, triple.unit_of_measure_dispatcher())
+        : minimum("minimum", log, triple.minimum_value_dispatcher())
+        , nominal("nominal", log, triple.nominal_value_dispatcher())
+        , maximum("maximum", log, triple.maximum_value_dispatcher())
+        , unit("unit", log, triple.unit_of_measure_dispatcher())
     {
     }
 };
@@ -171,7 +168,7 @@ TEST(PublicTripleMeasure, NotificationOrderPerOperation)
         {"clear_nominal", full, [](auto& t) { t.clear_nominal(); }, {"nominal"}},
         {"set_minimum, empty", empty, [](auto& t) { t.set_minimum(1.0); }, {"nominal", "maximum", "minimum"}},
         {"set_minimum_from_text, empty", empty, [](auto& t) { t.set_minimum_from_text("1"); },
-         {"nominal", "maximum", "minimum"}},
+            {"nominal", "maximum", "minimum"}},
         {"set_minimum, full", full, [](auto& t) { t.set_minimum(0.5); }, {"minimum"}},
         {"set_maximum", empty, [](auto& t) { t.set_maximum(1.0); }, {"maximum"}},
         {"set_maximum_from_text", empty, [](auto& t) { t.set_maximum_from_text("1"); }, {"maximum"}},
@@ -183,8 +180,12 @@ TEST(PublicTripleMeasure, NotificationOrderPerOperation)
         {"set_default_unit", full, [](auto& t) { t.set_default_unit(); }, {"unit"}},
         {"set_unit_from_abbreviation", full, [](auto& t) { t.set_unit_from_abbreviation(""); }, {"unit"}},
         {"set_from", empty, [&](auto& t) { t.set_from(*source); }, {"nominal", "unit", "minimum", "maximum"}},
-        {"widen_to_include, both ends", full, [](auto& t) { t.widen_to_include(0.0); t.widen_to_include(4.0); },
-         {"minimum", "maximum"}},
+        {"widen_to_include, both ends", full,
+            [](auto& t) {
+                t.widen_to_include(0.0);
+                t.widen_to_include(4.0);
+            },
+            {"minimum", "maximum"}},
         {"widen_to_include, inside", full, [](auto& t) { t.widen_to_include(2.5); }, {}},
     };
     for (const auto& c : cases) {
@@ -416,7 +417,10 @@ TEST(PublicTripleMeasure, FactorConversionOfAllThreeValues)
         TestPublicTripleWeight& triple;
         Log& log;
         std::vector<double>& seen;
-        Watcher(TestPublicTripleWeight& t, Log& l, std::vector<double>& s) : triple(t), log(l), seen(s)
+        Watcher(TestPublicTripleWeight& t, Log& l, std::vector<double>& s)
+            : triple(t)
+            , log(l)
+            , seen(s)
         {
             register_with(t.nominal_value_dispatcher());
         }
@@ -476,5 +480,5 @@ TEST(CalculationSource, StartsChangedUntilTheFirstCalculation)
     EXPECT_FALSE(source.no_change_since_calculation());
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

@@ -12,9 +12,9 @@ namespace korvande {
 namespace {
 
 using OptionalText = Address::OptionalText;
-using testing::NotificationLog;
 using testing::expect_empty_address;
 using testing::fill_address;
+using testing::NotificationLog;
 using testing::ReadingListener;
 
 TEST(Address, StartsWithNullLinesAndCountryAndEmptyRest)
@@ -64,7 +64,13 @@ TEST(Address, StateCodeIsTrimmedUpperCasedAndCutToTwo)
         const char* typed;
         const char* stored;
     } cases[] = {
-        {"  new york  ", "NE"}, {"ny", "NY"}, {"\tTx\n", "TX"}, {" k ", "K"}, {"m  ,1", "M"}, {"", ""}, {"   ", ""},
+        {"  new york  ", "NE"},
+        {"ny", "NY"},
+        {"\tTx\n", "TX"},
+        {" k ", "K"},
+        {"m  ,1", "M"},
+        {"", ""},
+        {"   ", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -183,7 +189,7 @@ TEST(Address, ListenersReadTheNewValue)
     reader.register_with(address.state_code_dispatcher());
     address.set_city("Boston");
     address.set_state_code(" ma ");
-    EXPECT_EQ(reader.seen, std::vector<std::string> {"Boston, MA"});
+    EXPECT_EQ(reader.seen, std::vector<std::string>{"Boston, MA"});
 }
 
 TEST(Address, ClearEmptiesEveryFieldAndNotifiesEachOnce)

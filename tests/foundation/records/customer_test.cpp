@@ -11,9 +11,9 @@
 namespace korvande {
 namespace {
 
-using testing::NotificationLog;
 using testing::expect_empty_address;
 using testing::fill_address;
+using testing::NotificationLog;
 
 std::vector<std::string> followed_by_address_fields(std::vector<std::string> names)
 {
@@ -70,8 +70,9 @@ TEST(Customer, ClearEmptiesEveryFieldNotifyingEachOnceInOrder)
 
     customer.clear();
 
-    EXPECT_EQ(notes.log, followed_by_address_fields({"customer_name", "contact_name", "email_address", "comment",
-                                                     "phone_number", "fax_number"}));
+    EXPECT_EQ(notes.log,
+        followed_by_address_fields(
+            {"customer_name", "contact_name", "email_address", "comment", "phone_number", "fax_number"}));
     expect_empty(customer);
     EXPECT_FALSE(customer.fax_number().has_extension());
 }

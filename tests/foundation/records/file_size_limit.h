@@ -31,7 +31,7 @@ public:
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    rlimit saved_ {};
+    rlimit saved_{};
     void (*previous_handler_)(int) = SIG_DFL;
 };
 

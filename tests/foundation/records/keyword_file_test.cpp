@@ -108,7 +108,7 @@ TEST_F(KeywordFileTest, HeirsChooseTheSeparatorAndGetEveryLineInFileOrder)
     file.load_table();
     EXPECT_EQ(file.prepared, 1);
     using Lines = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(file.lines, (Lines {{"CUSTNAME", "Acme, Inc."}, {"TIME: 12", "x"}, {"CUSTNAME", "B"}}));
+    EXPECT_EQ(file.lines, (Lines{{"CUSTNAME", "Acme, Inc."}, {"TIME: 12", "x"}, {"CUSTNAME", "B"}}));
 }
 
 TEST_F(KeywordFileTest, AFileThatCannotBeReadIsRecordedAndPassedOn)

@@ -76,10 +76,11 @@ TEST_F(KorvandeConfigurationTest, AMissingDataDirectoryIsCreatedWithItsConfigura
     EXPECT_FALSE(configuration.supporting_files_found());
     EXPECT_EQ(read_bytes(fallback + "CONFIG.TXT"), "PACKAGE: Unknown\r\n");
     EXPECT_EQ(configuration.string_table().item("PACKAGE"), "Unknown");
-    EXPECT_EQ(logged_descriptions(), (std::vector<std::string> {
-                                         "NEW_CONFIG_TEXT_FILE create_directory Had to create a new directory",
-                                         "NEW_CONFIG_TEXT_FILE create_file Had to create a default CONFIG.TXT file",
-                                     }));
+    EXPECT_EQ(logged_descriptions(),
+        (std::vector<std::string>{
+            "NEW_CONFIG_TEXT_FILE create_directory Had to create a new directory",
+            "NEW_CONFIG_TEXT_FILE create_file Had to create a default CONFIG.TXT file",
+        }));
     auto const& directory_report = ErrorLogEntry::shared_error_log().item(0);
     ASSERT_EQ(directory_report.context_count(), 1u);
     EXPECT_EQ(directory_report.context_list()[0]->display_text(), "Directory: " + other.text() + "share/korvande");
@@ -104,7 +105,7 @@ TEST_F(KorvandeConfigurationTest, AnEmptyDataDirectoryGetsOnlyTheConfigurationFi
     KorvandeConfiguration configuration(work.text(), fallback);
     EXPECT_EQ(configuration.string_table().item("PACKAGE"), "Unknown");
     EXPECT_EQ(logged_descriptions(),
-        (std::vector<std::string> {"NEW_CONFIG_TEXT_FILE create_file Had to create a default CONFIG.TXT file"}));
+        (std::vector<std::string>{"NEW_CONFIG_TEXT_FILE create_file Had to create a default CONFIG.TXT file"}));
 }
 
 // Each case ends in one report naming the failure and a KorvandeError, never a silent retry.
@@ -140,7 +141,7 @@ TEST_F(KorvandeConfigurationTest, ADataDirectoryThatCannotBeMadeOrReadIsReported
                 limit.emplace(4);
             EXPECT_THROW(KorvandeConfiguration(work.text(), c.data_directory), KorvandeError);
         }
-        EXPECT_EQ(logged_descriptions(), std::vector<std::string> {c.report});
+        EXPECT_EQ(logged_descriptions(), std::vector<std::string>{c.report});
     }
     // No half-written configuration is left to be read at the next start.
     EXPECT_FALSE(fs::exists(other.path() / "unwritable" / "CONFIG.TXT"));

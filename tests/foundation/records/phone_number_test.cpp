@@ -104,7 +104,7 @@ TEST(PhoneNumber, ParseAndClearMarkChangedAndNotifyEveryTime)
     phone.clear_change_flag();
     phone.clear();
     EXPECT_TRUE(phone.some_change_since_retrieve());
-    EXPECT_EQ(reader.seen, (std::vector<std::string> {"555-0123", "555-0123", ""}));
+    EXPECT_EQ(reader.seen, (std::vector<std::string>{"555-0123", "555-0123", ""}));
 }
 
 TEST(PhoneNumber, ClearGoesBackToTheEmptyNumber)

@@ -50,10 +50,7 @@ void expect_default_texts()
         EXPECT_EQ(format.value_to_text(c.value), c.text) << "value " << c.value;
 }
 
-TEST(PluvFormatDouble, DefaultTexts)
-{
-    expect_default_texts();
-}
+TEST(PluvFormatDouble, DefaultTexts) { expect_default_texts(); }
 
 TEST(PluvFormatDouble, FormattingLeavesTheChosenDecimals)
 {
@@ -218,10 +215,7 @@ void expect_parse_cases()
     }
 }
 
-TEST(FormattedDouble, ReadsUserText)
-{
-    expect_parse_cases();
-}
+TEST(FormattedDouble, ReadsUserText) { expect_parse_cases(); }
 
 TEST(FormattedDouble, WholeTextIsTestedWhateverItsLength)
 {
@@ -326,10 +320,7 @@ TEST_F(DecimalCommaLocale, TextsAreTheSame)
     EXPECT_EQ(format.value_to_text(1e20), "100,000,000,000,000,000,000.");
 }
 
-TEST_F(DecimalCommaLocale, ReadingIsTheSame)
-{
-    expect_parse_cases();
-}
+TEST_F(DecimalCommaLocale, ReadingIsTheSame) { expect_parse_cases(); }
 
 TEST(StringAugment, Pad)
 {
@@ -350,5 +341,5 @@ TEST(StringAugment, Pad)
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

@@ -190,5 +190,5 @@ TEST(SpaceDelimitedDoubleList, TextForm)
     EXPECT_EQ(frequencies.as_text(), "{12.3 0.1 -3.0}");
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

@@ -27,92 +27,94 @@ using platform::Window;
 // move between fields, an upper-case box shows capitals, a value reaches its field's focus-loss
 // command, the drop-down list opens on Down and takes a click on an entry, Enter on a button
 // clicks it, and its question box answers Yes to Enter.
-TEST_F(OnScreen, FieldsTakeTypedValuesTabEnterAndClicksAsTheProgramDefinesThem) {
-  platform::FrameWindow frame("Controls", 112, 84, 800, 600);
-  korvande::GrayWindow form(frame, "Fields");
-  korvande::Label name_label(form, "Name", 20, 18);
-  korvande::TextBoxUpperCase name(form, 200, 15, 225);
-  korvande::Label value_label(form, "Flow rate", 20, 46);
-  korvande::TextBoxRightJustify value(form, 200, 43, 225);
-  korvande::DropDownBox units(form, 200, 71, 225);
-  for (const char* entry : {"", "GPM", "LPM", "m3/h"}) units.add_string(entry);
-  korvande::CommandButton ask(form, "Ask", 200, 330);
+TEST_F(OnScreen, FieldsTakeTypedValuesTabEnterAndClicksAsTheProgramDefinesThem)
+{
+    platform::FrameWindow frame("Controls", 112, 84, 800, 600);
+    korvande::GrayWindow form(frame, "Fields");
+    korvande::Label name_label(form, "Name", 20, 18);
+    korvande::TextBoxUpperCase name(form, 200, 15, 225);
+    korvande::Label value_label(form, "Flow rate", 20, 46);
+    korvande::TextBoxRightJustify value(form, 200, 43, 225);
+    korvande::DropDownBox units(form, 200, 71, 225);
+    for (const char* entry : {"", "GPM", "LPM", "m3/h"})
+        units.add_string(entry);
+    korvande::CommandButton ask(form, "Ask", 200, 330);
 
-  std::string committed_value;
-  std::string chosen_unit;
-  int answer = 0;
-  platform::FunctionCommand value_left([&](Window*) { committed_value = value.text(); });
-  platform::FunctionCommand unit_chosen([&](Window*) { chosen_unit = units.text(); });
-  platform::FunctionCommand ask_clicked([&](Window*) {
-    platform::MessageBox box;
-    answer = box.show_question(&form, "Keep the value?", "Question");
-  });
-  value.put_command(platform::WM_KILLFOCUS, value_left);
-  units.put_command(platform::WM_COMMAND, unit_chosen);
-  ask.put_command(platform::WM_COMMAND, ask_clicked);
-  Window::enable_commands();
+    std::string committed_value;
+    std::string chosen_unit;
+    int answer = 0;
+    platform::FunctionCommand value_left([&](Window*) { committed_value = value.text(); });
+    platform::FunctionCommand unit_chosen([&](Window*) { chosen_unit = units.text(); });
+    platform::FunctionCommand ask_clicked([&](Window*) {
+        platform::MessageBox box;
+        answer = box.show_question(&form, "Keep the value?", "Question");
+    });
+    value.put_command(platform::WM_KILLFOCUS, value_left);
+    units.put_command(platform::WM_COMMAND, unit_chosen);
+    ask.put_command(platform::WM_COMMAND, ask_clicked);
+    Window::enable_commands();
 
-  const auto centre_of = [&](const Window& control) {
-    const platform::Rect r = screen_rect(control);
-    return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  };
-  robot().act("the form shown", [&] { form.show(); });
-  robot().wait_until("the form on the screen", [&] { return on_screen(&form); });
-  robot().act("a click into the name", [&] {
-    const platform::Point p = centre_of(name);
-    click(display(), p.x, p.y);
-  });
-  robot().act("typing", [&] { type_text(display(), "abc"); });
-  robot().act("Tab", [&] {
-    EXPECT_TRUE(name.has_focus());
-    press_key(display(), XK_Tab);
-  });
-  robot().act("a value, then Enter", [&] {
-    EXPECT_EQ(name.text(), "ABC");
-    EXPECT_TRUE(value.has_focus());
-    type_text(display(), "12.5");
-    press_key(display(), XK_Return);
-  });
-  robot().act("Down on the closed list", [&] {
-    EXPECT_EQ(committed_value, "12.5");
-    EXPECT_EQ(value.text(), "12.5") << "Enter adds no character";
-    EXPECT_TRUE(units.has_focus());
-    screenshot("controls_typed", form);
-    press_key(display(), XK_Down);
-  });
-  robot().act("a click on the third entry", [&] {
-    EXPECT_TRUE(units.dropped());
-    EXPECT_EQ(units.selection(), -1) << "Down opens the list without choosing";
-    screenshot("controls_list_open", form);
-    const platform::Rect box = screen_rect(units);
-    const int entry_height = platform::fltk::measure_metrics(units.font().log_font()).height + 2;
-    click(display(), box.left + 40, box.top + 24 + 1 + 2 * entry_height + entry_height / 2);
-  });
-  robot().act("Tab to the button, Enter", [&] {
-    EXPECT_FALSE(units.dropped());
-    EXPECT_EQ(chosen_unit, "LPM");
-    press_key(display(), XK_Tab);
-    press_key(display(), XK_Return);
-  });
-  robot().wait_until("the question box", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
-  robot().act("Enter in the box", [&] {
-    EXPECT_TRUE(ask.has_focus());
-    Fl_Window* box = Fl::modal();
-    EXPECT_EQ(window_title(display(), fl_xid(box)), "Question");
-    const WindowGeometry g = window_geometry(display(), fl_xid(box));
-    grab_screen(display()).crop(g.x, g.y, g.width, g.height).save_png(screenshot_path("message_box"));
-    press_key(display(), XK_Return);
-  });
-  robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
-  robot().act("the frame closed", [&] {
-    EXPECT_EQ(answer, platform::IDYES);
-    EXPECT_TRUE(ask.has_focus()) << "the focus returns where it was";
-    frame.destroy();
-  });
-  robot().start();
-  platform::Application application;
-  application.run(frame);
-  EXPECT_TRUE(robot().finished());
+    const auto centre_of = [&](const Window& control) {
+        const platform::Rect r = screen_rect(control);
+        return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    robot().act("the form shown", [&] { form.show(); });
+    robot().wait_until("the form on the screen", [&] { return on_screen(&form); });
+    robot().act("a click into the name", [&] {
+        const platform::Point p = centre_of(name);
+        click(display(), p.x, p.y);
+    });
+    robot().act("typing", [&] { type_text(display(), "abc"); });
+    robot().act("Tab", [&] {
+        EXPECT_TRUE(name.has_focus());
+        press_key(display(), XK_Tab);
+    });
+    robot().act("a value, then Enter", [&] {
+        EXPECT_EQ(name.text(), "ABC");
+        EXPECT_TRUE(value.has_focus());
+        type_text(display(), "12.5");
+        press_key(display(), XK_Return);
+    });
+    robot().act("Down on the closed list", [&] {
+        EXPECT_EQ(committed_value, "12.5");
+        EXPECT_EQ(value.text(), "12.5") << "Enter adds no character";
+        EXPECT_TRUE(units.has_focus());
+        screenshot("controls_typed", form);
+        press_key(display(), XK_Down);
+    });
+    robot().act("a click on the third entry", [&] {
+        EXPECT_TRUE(units.dropped());
+        EXPECT_EQ(units.selection(), -1) << "Down opens the list without choosing";
+        screenshot("controls_list_open", form);
+        const platform::Rect box = screen_rect(units);
+        const int entry_height = platform::fltk::measure_metrics(units.font().log_font()).height + 2;
+        click(display(), box.left + 40, box.top + 24 + 1 + 2 * entry_height + entry_height / 2);
+    });
+    robot().act("Tab to the button, Enter", [&] {
+        EXPECT_FALSE(units.dropped());
+        EXPECT_EQ(chosen_unit, "LPM");
+        press_key(display(), XK_Tab);
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the question box", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
+    robot().act("Enter in the box", [&] {
+        EXPECT_TRUE(ask.has_focus());
+        Fl_Window* box = Fl::modal();
+        EXPECT_EQ(window_title(display(), fl_xid(box)), "Question");
+        const WindowGeometry g = window_geometry(display(), fl_xid(box));
+        grab_screen(display()).crop(g.x, g.y, g.width, g.height).save_png(screenshot_path("message_box"));
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
+    robot().act("the frame closed", [&] {
+        EXPECT_EQ(answer, platform::IDYES);
+        EXPECT_TRUE(ask.has_focus()) << "the focus returns where it was";
+        frame.destroy();
+    });
+    robot().start();
+    platform::Application application;
+    application.run(frame);
+    EXPECT_TRUE(robot().finished());
 }
 
 }  // namespace

@@ -25,193 +25,219 @@ void OnScreen::SetUp() { backend_ = &platform::fltk::install_fltk_backend(); }
 namespace {
 
 // What one run of the program leaves in the process's shared objects.
-void reset_program_state() {
-  korvande::SizingSpecification::reset_parts_for_testing();
-  korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
-  korvande::PackageInfo::shared_package().reset_for_testing();
-  korvande::SizingModifiedFlag::clear();
-  korvande::PluvPopupWindow::reset_geometry_for_testing();
-  korvande::PluvMessageBox::set_application(nullptr);
+void reset_program_state()
+{
+    korvande::SizingSpecification::reset_parts_for_testing();
+    korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
+    korvande::PackageInfo::shared_package().reset_for_testing();
+    korvande::SizingModifiedFlag::clear();
+    korvande::PluvPopupWindow::reset_geometry_for_testing();
+    korvande::PluvMessageBox::set_application(nullptr);
 }
 
 }  // namespace
 
-void ProgramOnScreen::SetUp() {
-  OnScreen::SetUp();
-  reset_program_state();
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  data_directory_ = std::string(KORVANDE_SCREENSHOT_DIR) + "/../screen-test-data/" + info->name();
-  std::filesystem::remove_all(data_directory_);
-  std::filesystem::create_directories(data_directory_);
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(KORVANDE_SOURCE_DIR) + "/data")) {
-    std::filesystem::copy(entry.path(), data_directory_ + "/" + entry.path().filename().string());
-  }
-  backend().set_print_file(print_file());
+void ProgramOnScreen::SetUp()
+{
+    OnScreen::SetUp();
+    reset_program_state();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    data_directory_ = std::string(KORVANDE_SCREENSHOT_DIR) + "/../screen-test-data/" + info->name();
+    std::filesystem::remove_all(data_directory_);
+    std::filesystem::create_directories(data_directory_);
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(KORVANDE_SOURCE_DIR) + "/data")) {
+        std::filesystem::copy(entry.path(), data_directory_ + "/" + entry.path().filename().string());
+    }
+    backend().set_print_file(print_file());
 }
 
-void ProgramOnScreen::TearDown() {
-  starter_.reset();
-  reset_program_state();
-  Fl::flush();
+void ProgramOnScreen::TearDown()
+{
+    starter_.reset();
+    reset_program_state();
+    Fl::flush();
 }
 
-int ProgramOnScreen::run_program() {
-  korvande::StartupOptions options;
-  options.screens = &screens_;
-  options.working_directory = data_directory_;
-  options.default_data_directory = data_directory_ + "/";
-  options.make_report = [](korvande::KorvandeApplication& application) -> std::unique_ptr<korvande::ReportCommands> {
-    return std::make_unique<korvande::ReportPreview>(application);
-  };
-  starter_ = std::make_unique<korvande::ZavoStarter>(std::move(options));
-  robot().start();
-  const int status = starter_->make();
-  EXPECT_TRUE(robot().finished()) << "the program ended before the robot did";
-  return status;
+int ProgramOnScreen::run_program()
+{
+    korvande::StartupOptions options;
+    options.screens = &screens_;
+    options.working_directory = data_directory_;
+    options.default_data_directory = data_directory_ + "/";
+    options.make_report = [](korvande::KorvandeApplication& application) -> std::unique_ptr<korvande::ReportCommands> {
+        return std::make_unique<korvande::ReportPreview>(application);
+    };
+    starter_ = std::make_unique<korvande::ZavoStarter>(std::move(options));
+    robot().start();
+    const int status = starter_->make();
+    EXPECT_TRUE(robot().finished()) << "the program ended before the robot did";
+    return status;
 }
 
 platform::Window* OnScreen::main_window() { return platform::window_system().main_window(); }
 
-platform::Window* OnScreen::shown_popup(const std::string& title) {
-  for (platform::Window* w : platform::window_system().windows()) {
-    if (w->kind() == platform::WindowKind::popup && w->exists() && w->is_visible() && w->text() == title) return w;
-  }
-  return nullptr;
-}
-
-bool OnScreen::on_screen(const platform::Window* top_level) const {
-  if (top_level == nullptr) return false;
-  platform::fltk::NativeWindow* native = backend_->native(*top_level);
-  if (native == nullptr || !native->shown()) return false;
-  XWindowAttributes attributes;
-  return XGetWindowAttributes(display(), fl_xid(native), &attributes) != 0 && attributes.map_state == IsViewable;
-}
-
-WindowGeometry OnScreen::geometry(const platform::Window& top_level) const {
-  return window_geometry(display(), fl_xid(backend_->native(top_level)));
-}
-
-std::string OnScreen::title(const platform::Window& top_level) const {
-  return window_title(display(), fl_xid(backend_->native(top_level)));
-}
-
-platform::Rect OnScreen::client_screen_rect(const platform::Window& top_level) const {
-  const WindowGeometry g = geometry(top_level);
-  const platform::Point origin = backend_->native(top_level)->client_origin();
-  const platform::Size client = top_level.client_size();
-  return {g.x + origin.x, g.y + origin.y, g.x + origin.x + client.width, g.y + origin.y + client.height};
-}
-
-platform::Rect OnScreen::screen_rect(const platform::Window& control) const {
-  platform::Point at{control.x(), control.y()};
-  const platform::Window* w = &control;
-  while (w->parent() != nullptr && !w->parent()->is_top_level()) {
-    w = w->parent();
-    at.x += w->x();
-    at.y += w->y();
-  }
-  const platform::Rect client = client_screen_rect(*w->parent());
-  return {client.left + at.x, client.top + at.y, client.left + at.x + control.width(),
-          client.top + at.y + control.height()};
-}
-
-void OnScreen::click_button(const platform::Window& window, const std::string& caption) {
-  for (const platform::Window* c : controls_of(window)) {
-    if (c->class_name() == "BUTTON" && c->text() == caption && c->is_visible()) {
-      const platform::Rect r = screen_rect(*c);
-      click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-      return;
+platform::Window* OnScreen::shown_popup(const std::string& title)
+{
+    for (platform::Window* w : platform::window_system().windows()) {
+        if (w->kind() == platform::WindowKind::popup && w->exists() && w->is_visible() && w->text() == title)
+            return w;
     }
-  }
-  ADD_FAILURE() << "no button \"" << caption << "\" on " << window.text();
+    return nullptr;
 }
 
-std::vector<platform::Rect> OnScreen::boxed_rects(const platform::Window& window) const {
-  std::vector<platform::Rect> out;
-  for (const platform::Window* c : controls_of(window)) {
-    if (!c->is_visible() || c->class_name() == "STATIC") continue;
-    platform::Rect r = screen_rect(*c);
-    // A drop-down box covers its list's place only while the list is open.
-    if (c->class_name() == "COMBOBOX") r.bottom = r.top + 24;
-    out.push_back(r);
-  }
-  return out;
+bool OnScreen::on_screen(const platform::Window* top_level) const
+{
+    if (top_level == nullptr)
+        return false;
+    platform::fltk::NativeWindow* native = backend_->native(*top_level);
+    if (native == nullptr || !native->shown())
+        return false;
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display(), fl_xid(native), &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
-void OnScreen::alt_key(KeySym key) {
-  Display* d = display();
-  // The keys go to the main window: the pointer rests on its menu bar, beyond the titles.
-  if (const platform::Window* main = main_window()) {
-    const WindowGeometry g = geometry(*main);
-    move_pointer(d, g.x + g.width - 20, g.y + 10);
-  }
-  const KeyCode alt = XKeysymToKeycode(d, XK_Alt_L);
-  XTestFakeKeyEvent(d, alt, True, CurrentTime);
-  press_key(d, key);
-  XTestFakeKeyEvent(d, alt, False, CurrentTime);
-  XFlush(d);
+WindowGeometry OnScreen::geometry(const platform::Window& top_level) const
+{
+    return window_geometry(display(), fl_xid(backend_->native(top_level)));
 }
 
-Image OnScreen::screenshot(const std::string& name, const platform::Window& top_level) const {
-  const WindowGeometry g = geometry(top_level);
-  const Image image = grab_screen(display()).crop(g.x, g.y, g.width, g.height);
-  image.save_png(screenshot_path(name));
-  return image;
+std::string OnScreen::title(const platform::Window& top_level) const
+{
+    return window_title(display(), fl_xid(backend_->native(top_level)));
+}
+
+platform::Rect OnScreen::client_screen_rect(const platform::Window& top_level) const
+{
+    const WindowGeometry g = geometry(top_level);
+    const platform::Point origin = backend_->native(top_level)->client_origin();
+    const platform::Size client = top_level.client_size();
+    return {g.x + origin.x, g.y + origin.y, g.x + origin.x + client.width, g.y + origin.y + client.height};
+}
+
+platform::Rect OnScreen::screen_rect(const platform::Window& control) const
+{
+    platform::Point at{control.x(), control.y()};
+    const platform::Window* w = &control;
+    while (w->parent() != nullptr && !w->parent()->is_top_level()) {
+        w = w->parent();
+        at.x += w->x();
+        at.y += w->y();
+    }
+    const platform::Rect client = client_screen_rect(*w->parent());
+    return {client.left + at.x, client.top + at.y, client.left + at.x + control.width(),
+        client.top + at.y + control.height()};
+}
+
+void OnScreen::click_button(const platform::Window& window, const std::string& caption)
+{
+    for (const platform::Window* c : controls_of(window)) {
+        if (c->class_name() == "BUTTON" && c->text() == caption && c->is_visible()) {
+            const platform::Rect r = screen_rect(*c);
+            click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button \"" << caption << "\" on " << window.text();
+}
+
+std::vector<platform::Rect> OnScreen::boxed_rects(const platform::Window& window) const
+{
+    std::vector<platform::Rect> out;
+    for (const platform::Window* c : controls_of(window)) {
+        if (!c->is_visible() || c->class_name() == "STATIC")
+            continue;
+        platform::Rect r = screen_rect(*c);
+        // A drop-down box covers its list's place only while the list is open.
+        if (c->class_name() == "COMBOBOX")
+            r.bottom = r.top + 24;
+        out.push_back(r);
+    }
+    return out;
+}
+
+void OnScreen::alt_key(KeySym key)
+{
+    Display* d = display();
+    // The keys go to the main window: the pointer rests on its menu bar, beyond the titles.
+    if (const platform::Window* main = main_window()) {
+        const WindowGeometry g = geometry(*main);
+        move_pointer(d, g.x + g.width - 20, g.y + 10);
+    }
+    const KeyCode alt = XKeysymToKeycode(d, XK_Alt_L);
+    XTestFakeKeyEvent(d, alt, True, CurrentTime);
+    press_key(d, key);
+    XTestFakeKeyEvent(d, alt, False, CurrentTime);
+    XFlush(d);
+}
+
+Image OnScreen::screenshot(const std::string& name, const platform::Window& top_level) const
+{
+    const WindowGeometry g = geometry(top_level);
+    const Image image = grab_screen(display()).crop(g.x, g.y, g.width, g.height);
+    image.save_png(screenshot_path(name));
+    return image;
 }
 
 bool expect_outline_at(const Image& screen, const platform::Rect& rect, const platform::Window& control,
-                       Pixel background, const std::vector<platform::Rect>& neighbours) {
-  const std::string kind = control.class_name();
-  const bool check_box = kind == "BUTTON" && (control.style() & 0xF) == platform::BS_AUTOCHECKBOX;
-  if (kind == "STATIC" || check_box || !control.is_visible()) return false;
-  const bool combo = kind == "COMBOBOX";
-  // The share of a line's pixels that are (or are not) background: most, as a neighbour's text
-  // may reach across a line here and there.
-  const auto covered = [&](int x, int y) {
-    for (const platform::Rect& n : neighbours) {
-      if (n.left != rect.left || n.top != rect.top) {
-        if (n.contains({x, y})) return true;
-      }
+    Pixel background, const std::vector<platform::Rect>& neighbours)
+{
+    const std::string kind = control.class_name();
+    const bool check_box = kind == "BUTTON" && (control.style() & 0xF) == platform::BS_AUTOCHECKBOX;
+    if (kind == "STATIC" || check_box || !control.is_visible())
+        return false;
+    const bool combo = kind == "COMBOBOX";
+    // The share of a line's pixels that are (or are not) background: most, as a neighbour's text
+    // may reach across a line here and there.
+    const auto covered = [&](int x, int y) {
+        for (const platform::Rect& n : neighbours) {
+            if (n.left != rect.left || n.top != rect.top) {
+                if (n.contains({x, y}))
+                    return true;
+            }
+        }
+        return false;
+    };
+    const auto share = [&](int x0, int y0, int dx, int dy, int count, bool want_background) {
+        int hits = 0;
+        int looked = 0;
+        for (int i = 0; i < count; ++i) {
+            const int x = x0 + i * dx;
+            const int y = y0 + i * dy;
+            if (want_background && covered(x, y))
+                continue;
+            ++looked;
+            const bool is_background = screen.at(x, y) == background;
+            if (is_background == want_background)
+                ++hits;
+        }
+        return looked > 0 ? static_cast<double>(hits) / looked : 1.0;
+    };
+    const int w = rect.width();
+    const int h = combo ? 20 : rect.height();
+    const std::string name = kind + " \"" + control.text().substr(0, 20) + "\" at (" + std::to_string(control.x())
+        + ", " + std::to_string(control.y()) + ")";
+    EXPECT_GE(share(rect.left, rect.top, 1, 0, w, false), 0.8) << name << ": top edge";
+    EXPECT_GE(share(rect.left, rect.top - 1, 1, 0, w, true), 0.8) << name << ": above the top edge";
+    EXPECT_GE(share(rect.left, rect.top, 0, 1, h, false), 0.8) << name << ": left edge";
+    EXPECT_GE(share(rect.left - 1, rect.top, 0, 1, h, true), 0.8) << name << ": left of the left edge";
+    EXPECT_GE(share(rect.right - 1, rect.top, 0, 1, h, false), 0.8) << name << ": right edge";
+    EXPECT_GE(share(rect.right, rect.top, 0, 1, h, true), 0.8) << name << ": right of the right edge";
+    if (!combo) {
+        EXPECT_GE(share(rect.left, rect.bottom - 1, 1, 0, w, false), 0.8) << name << ": bottom edge";
+        EXPECT_GE(share(rect.left, rect.bottom, 1, 0, w, true), 0.8) << name << ": below the bottom edge";
     }
-    return false;
-  };
-  const auto share = [&](int x0, int y0, int dx, int dy, int count, bool want_background) {
-    int hits = 0;
-    int looked = 0;
-    for (int i = 0; i < count; ++i) {
-      const int x = x0 + i * dx;
-      const int y = y0 + i * dy;
-      if (want_background && covered(x, y)) continue;
-      ++looked;
-      const bool is_background = screen.at(x, y) == background;
-      if (is_background == want_background) ++hits;
-    }
-    return looked > 0 ? static_cast<double>(hits) / looked : 1.0;
-  };
-  const int w = rect.width();
-  const int h = combo ? 20 : rect.height();
-  const std::string name = kind + " \"" + control.text().substr(0, 20) + "\" at (" + std::to_string(control.x()) + ", " +
-                           std::to_string(control.y()) + ")";
-  EXPECT_GE(share(rect.left, rect.top, 1, 0, w, false), 0.8) << name << ": top edge";
-  EXPECT_GE(share(rect.left, rect.top - 1, 1, 0, w, true), 0.8) << name << ": above the top edge";
-  EXPECT_GE(share(rect.left, rect.top, 0, 1, h, false), 0.8) << name << ": left edge";
-  EXPECT_GE(share(rect.left - 1, rect.top, 0, 1, h, true), 0.8) << name << ": left of the left edge";
-  EXPECT_GE(share(rect.right - 1, rect.top, 0, 1, h, false), 0.8) << name << ": right edge";
-  EXPECT_GE(share(rect.right, rect.top, 0, 1, h, true), 0.8) << name << ": right of the right edge";
-  if (!combo) {
-    EXPECT_GE(share(rect.left, rect.bottom - 1, 1, 0, w, false), 0.8) << name << ": bottom edge";
-    EXPECT_GE(share(rect.left, rect.bottom, 1, 0, w, true), 0.8) << name << ": below the bottom edge";
-  }
-  return true;
+    return true;
 }
 
-std::vector<const platform::Window*> controls_of(const platform::Window& window) {
-  std::vector<const platform::Window*> out;
-  for (const platform::Window* child : window.children()) {
-    out.push_back(child);
-    for (const platform::Window* inner : controls_of(*child)) out.push_back(inner);
-  }
-  return out;
+std::vector<const platform::Window*> controls_of(const platform::Window& window)
+{
+    std::vector<const platform::Window*> out;
+    for (const platform::Window* child : window.children()) {
+        out.push_back(child);
+        for (const platform::Window* inner : controls_of(*child))
+            out.push_back(inner);
+    }
+    return out;
 }
 
 }  // namespace screen_test

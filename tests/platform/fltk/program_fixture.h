@@ -18,52 +18,53 @@ namespace screen_test {
 
 // The on-screen backend, freshly installed, and a Robot to drive it.
 class OnScreen : public ::testing::Test {
- protected:
-  void SetUp() override;
+protected:
+    void SetUp() override;
 
-  platform::fltk::FltkBackend& backend() { return *backend_; }
-  Robot& robot() { return robot_; }
-  Display* display() const { return robot_.display(); }
+    platform::fltk::FltkBackend& backend() { return *backend_; }
+    Robot& robot() { return robot_; }
+    Display* display() const { return robot_.display(); }
 
-  // The program's windows.
-  static platform::Window* main_window();
-  static platform::Window* shown_popup(const std::string& title);
-  bool on_screen(const platform::Window* top_level) const;
-  WindowGeometry geometry(const platform::Window& top_level) const;
-  std::string title(const platform::Window& top_level) const;
-  // A control's rectangle on the screen, as the core places it.
-  platform::Rect screen_rect(const platform::Window& control) const;
-  // A top-level window's client-area rectangle on the screen.
-  platform::Rect client_screen_rect(const platform::Window& top_level) const;
+    // The program's windows.
+    static platform::Window* main_window();
+    static platform::Window* shown_popup(const std::string& title);
+    bool on_screen(const platform::Window* top_level) const;
+    WindowGeometry geometry(const platform::Window& top_level) const;
+    std::string title(const platform::Window& top_level) const;
+    // A control's rectangle on the screen, as the core places it.
+    platform::Rect screen_rect(const platform::Window& control) const;
+    // A top-level window's client-area rectangle on the screen.
+    platform::Rect client_screen_rect(const platform::Window& top_level) const;
 
-  // Input: a click into the middle of the window's button with this caption (the test fails
-  // when there is none); a key with Alt held over the main window (the menu bar's mnemonics), a screenshot kept as an artifact.
-  void click_button(const platform::Window& window, const std::string& caption);
-  // The screen rectangles of the window's visible controls other than static texts.
-  std::vector<platform::Rect> boxed_rects(const platform::Window& window) const;
-  void alt_key(KeySym key);
-  Image screenshot(const std::string& name, const platform::Window& top_level) const;
+    // Input: a click into the middle of the window's button with this caption (the test fails
+    // when there is none); a key with Alt held over the main window (the menu bar's mnemonics), a screenshot kept as an
+    // artifact.
+    void click_button(const platform::Window& window, const std::string& caption);
+    // The screen rectangles of the window's visible controls other than static texts.
+    std::vector<platform::Rect> boxed_rects(const platform::Window& window) const;
+    void alt_key(KeySym key);
+    Image screenshot(const std::string& name, const platform::Window& top_level) const;
 
- private:
-  platform::fltk::FltkBackend* backend_ = nullptr;
-  Robot robot_;
+private:
+    platform::fltk::FltkBackend* backend_ = nullptr;
+    Robot robot_;
 };
 
 // The whole program on the on-screen backend, on a copy of its data files, driven by a Robot.
 class ProgramOnScreen : public OnScreen {
- protected:
-  void SetUp() override;
-  void TearDown() override;
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
-  // Runs the program until it ends (the robot's last step should end it); its exit status.
-  int run_program();
-  const std::string& data_directory() const { return data_directory_; }
-  std::string print_file() const { return data_directory_ + "/printed.ps"; }
+    // Runs the program until it ends (the robot's last step should end it); its exit status.
+    int run_program();
+    const std::string& data_directory() const { return data_directory_; }
+    std::string print_file() const { return data_directory_ + "/printed.ps"; }
 
- private:
-  korvande::KorvandeScreenViews screens_;
-  std::unique_ptr<korvande::ZavoStarter> starter_;
-  std::string data_directory_;
+private:
+    korvande::KorvandeScreenViews screens_;
+    std::unique_ptr<korvande::ZavoStarter> starter_;
+    std::string data_directory_;
 };
 
 // Checks on the screen that a boxed control (text box, drop-down box, button, list, rich edit)
@@ -73,7 +74,7 @@ class ProgramOnScreen : public OnScreen {
 // in the same screen coordinates) are not looked at. Controls without a frame (static texts,
 // check boxes) are skipped; false when the control was one of them.
 bool expect_outline_at(const Image& screen, const platform::Rect& rect, const platform::Window& control,
-                       Pixel background, const std::vector<platform::Rect>& neighbours);
+    Pixel background, const std::vector<platform::Rect>& neighbours);
 
 // The controls of a window and of its children, in creation order.
 std::vector<const platform::Window*> controls_of(const platform::Window& window);

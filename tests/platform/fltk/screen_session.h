@@ -10,9 +10,9 @@ namespace screen_test {
 // A virtual X server for the whole test run (1024 by 768, 24 bits), started on a free display
 // number; DISPLAY names it while the tests run.
 class VirtualScreen {
- public:
-  static void start();
-  static void stop();
+public:
+    static void start();
+    static void stop();
 };
 
 // A test's user: steps run one after the other from FLTK's event loop, whichever loop runs at
@@ -21,40 +21,40 @@ class VirtualScreen {
 // step that never succeeds fails the test and ends the program, and so does a program that
 // goes on long after the last step.
 class Robot {
- public:
-  using Step = std::function<bool()>;
+public:
+    using Step = std::function<bool()>;
 
-  // Input goes through the server on the program's own connection.
-  Robot();
-  ~Robot();
-  Robot(const Robot&) = delete;
-  Robot& operator=(const Robot&) = delete;
+    // Input goes through the server on the program's own connection.
+    Robot();
+    ~Robot();
+    Robot(const Robot&) = delete;
+    Robot& operator=(const Robot&) = delete;
 
-  void act(std::string name, std::function<void()> action);
-  void wait_until(std::string name, Step condition);
-  // A last step that the program's own end may make needless (it may end before the step's
-  // turn comes).
-  void if_still_running(std::string name, Step step);
-  void start();
-  // Every step was taken, but those the program's end made needless.
-  bool finished() const;
+    void act(std::string name, std::function<void()> action);
+    void wait_until(std::string name, Step condition);
+    // A last step that the program's own end may make needless (it may end before the step's
+    // turn comes).
+    void if_still_running(std::string name, Step step);
+    void start();
+    // Every step was taken, but those the program's end made needless.
+    bool finished() const;
 
-  Display* display() const;
+    Display* display() const;
 
- private:
-  struct Entry {
-    std::string name;
-    Step step;
-    bool needless_after_end = false;
-  };
-  static void tick(void* self);
-  void give_up(const std::string& awaited);
-  void end_program();
+private:
+    struct Entry {
+        std::string name;
+        Step step;
+        bool needless_after_end = false;
+    };
+    static void tick(void* self);
+    void give_up(const std::string& awaited);
+    void end_program();
 
-  std::deque<Entry> steps_;
-  int tries_ = 0;
-  bool started_ = false;
-  bool gave_up_ = false;
+    std::deque<Entry> steps_;
+    int tries_ = 0;
+    bool started_ = false;
+    bool gave_up_ = false;
 };
 
 // Where screenshots are kept: the build folder's screenshots/.

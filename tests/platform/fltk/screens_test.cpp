@@ -24,109 +24,114 @@ constexpr Pixel grey_background{212, 208, 200};
 korvande::CustomerApplication& application() { return korvande::SizingSpecification::customer_application(); }
 
 class ScreensOnScreen : public ProgramOnScreen {
- protected:
-  // Steps: wait for the screen's window, keep its screenshot and check that every boxed
-  // control stands where the core placed it.
-  void look_at_screen(const std::string& title, const std::string& shot) {
-    robot().wait_until(title + " on the screen", [this, title] { return on_screen(shown_popup(title)); });
-    robot().act(title + " as the screen shows it", [this, title, shot] {
-      const Window& screen_window = *shown_popup(title);
-      const WindowGeometry g = geometry(screen_window);
-      EXPECT_EQ(g.width, screen_window.width());
-      EXPECT_EQ(g.height, screen_window.height());
-      EXPECT_EQ(this->title(screen_window), title);
-      screenshot(shot, screen_window);
-      const Image screen = grab_screen(display());
-      int boxed = 0;
-      const std::vector<platform::Rect> boxes = boxed_rects(screen_window);
-      for (const Window* control : controls_of(screen_window)) {
-        if (expect_outline_at(screen, screen_rect(*control), *control, grey_background, boxes)) ++boxed;
-      }
-      EXPECT_GT(boxed, 3) << title;
-    });
-  }
-  void click_into(const Window& control) {
-    const platform::Rect r = screen_rect(control);
-    click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  }
-  korvande::CustomerApplicationWindow& application_input() {
-    return dynamic_cast<korvande::CustomerApplicationWindow&>(*shown_popup("Application Input"));
-  }
+protected:
+    // Steps: wait for the screen's window, keep its screenshot and check that every boxed
+    // control stands where the core placed it.
+    void look_at_screen(const std::string& title, const std::string& shot)
+    {
+        robot().wait_until(title + " on the screen", [this, title] { return on_screen(shown_popup(title)); });
+        robot().act(title + " as the screen shows it", [this, title, shot] {
+            const Window& screen_window = *shown_popup(title);
+            const WindowGeometry g = geometry(screen_window);
+            EXPECT_EQ(g.width, screen_window.width());
+            EXPECT_EQ(g.height, screen_window.height());
+            EXPECT_EQ(this->title(screen_window), title);
+            screenshot(shot, screen_window);
+            const Image screen = grab_screen(display());
+            int boxed = 0;
+            const std::vector<platform::Rect> boxes = boxed_rects(screen_window);
+            for (const Window* control : controls_of(screen_window)) {
+                if (expect_outline_at(screen, screen_rect(*control), *control, grey_background, boxes))
+                    ++boxed;
+            }
+            EXPECT_GT(boxed, 3) << title;
+        });
+    }
+    void click_into(const Window& control)
+    {
+        const platform::Rect r = screen_rect(control);
+        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    korvande::CustomerApplicationWindow& application_input()
+    {
+        return dynamic_cast<korvande::CustomerApplicationWindow&>(*shown_popup("Application Input"));
+    }
 };
 
-TEST_F(ScreensOnScreen, ApplicationInputTakesTypedValuesIntoTheSizingAndRefusesLetters) {
-  robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
-  robot().act("Window > Application Input", [&] { alt_key(XK_w); });
-  robot().act("", [&] { press_key(display(), XK_a); });
-  look_at_screen("Application Input", "application_input_air");
-  robot().act("a click into the minimum pressure, Tab", [&] {
-    click_into(application_input().minimum_pressure_text());
-    press_key(display(), XK_Tab);
-  });
-  robot().act("a nominal pressure, Tab", [&] {
-    EXPECT_TRUE(application_input().nominal_pressure_text().has_focus());
-    type_text(display(), "77");
-    press_key(display(), XK_Tab);
-  });
-  double maximum_before = 0;
-  robot().act("letters in the maximum pressure, Tab", [&] {
-    EXPECT_EQ(application().pressure().nominal_value(), 77.0);
-    EXPECT_TRUE(application_input().maximum_pressure_text().has_focus());
-    maximum_before = application().pressure().maximum_value();
-    type_text(display(), "12abc");
-    press_key(display(), XK_Tab);
-  });
-  robot().wait_until("the numeric-value box", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
-  robot().act("Enter in the box", [&] {
-    Fl_Window* box = Fl::modal();
-    EXPECT_EQ(window_title(display(), fl_xid(box)), korvande::PluvNumericValueMessage::title);
-    const WindowGeometry g = window_geometry(display(), fl_xid(box));
-    grab_screen(display()).crop(g.x, g.y, g.width, g.height).save_png(screenshot_path("field_validation"));
-    press_key(display(), XK_Return);
-  });
-  robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
-  robot().act("Next", [&] {
-    EXPECT_EQ(application().pressure().maximum_value(), maximum_before) << "letters change nothing";
-    click_button(application_input(), "Meter Type");
-  });
-  look_at_screen("Meter Type", "meter_type_air");
-  robot().act("File > Exit", [&] { alt_key(XK_f); });
-  robot().act("", [&] { press_key(display(), XK_x); });
-  robot().wait_until("the question to save", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
-  robot().act("No", [&] { press_key(display(), XK_n); });
-  EXPECT_EQ(run_program(), 0);
+TEST_F(ScreensOnScreen, ApplicationInputTakesTypedValuesIntoTheSizingAndRefusesLetters)
+{
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("Window > Application Input", [&] { alt_key(XK_w); });
+    robot().act("", [&] { press_key(display(), XK_a); });
+    look_at_screen("Application Input", "application_input_air");
+    robot().act("a click into the minimum pressure, Tab", [&] {
+        click_into(application_input().minimum_pressure_text());
+        press_key(display(), XK_Tab);
+    });
+    robot().act("a nominal pressure, Tab", [&] {
+        EXPECT_TRUE(application_input().nominal_pressure_text().has_focus());
+        type_text(display(), "77");
+        press_key(display(), XK_Tab);
+    });
+    double maximum_before = 0;
+    robot().act("letters in the maximum pressure, Tab", [&] {
+        EXPECT_EQ(application().pressure().nominal_value(), 77.0);
+        EXPECT_TRUE(application_input().maximum_pressure_text().has_focus());
+        maximum_before = application().pressure().maximum_value();
+        type_text(display(), "12abc");
+        press_key(display(), XK_Tab);
+    });
+    robot().wait_until("the numeric-value box", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
+    robot().act("Enter in the box", [&] {
+        Fl_Window* box = Fl::modal();
+        EXPECT_EQ(window_title(display(), fl_xid(box)), korvande::PluvNumericValueMessage::title);
+        const WindowGeometry g = window_geometry(display(), fl_xid(box));
+        grab_screen(display()).crop(g.x, g.y, g.width, g.height).save_png(screenshot_path("field_validation"));
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
+    robot().act("Next", [&] {
+        EXPECT_EQ(application().pressure().maximum_value(), maximum_before) << "letters change nothing";
+        click_button(application_input(), "Meter Type");
+    });
+    look_at_screen("Meter Type", "meter_type_air");
+    robot().act("File > Exit", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    robot().wait_until("the question to save", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
+    robot().act("No", [&] { press_key(display(), XK_n); });
+    EXPECT_EQ(run_program(), 0);
 }
 
 // The five screens in turn, each reached with its predecessor's Next button, on the sizing of
 // an in-house calibrated insertion turbine (the only meter with a "Calibration Info" screen).
-TEST_F(ScreensOnScreen, EveryScreenShowsItsControlsWhereTheCorePlacesThem) {
-  std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",
-                             std::filesystem::copy_options::overwrite_existing);
-  struct Screen {
-    const char* title;
-    const char* shot;
-  };
-  const Screen screens[] = {{"Customer Information", "screen_1_customer_information"},
-                            {"Application Input", "screen_2_application_input"},
-                            {"Meter Type", "screen_3_meter_type"},
-                            {"Order Code Buildup", "screen_4_order_code_buildup"},
-                            {"Calibration Info", "screen_5_calibration_info"}};
-  for (std::size_t i = 0; i < std::size(screens); ++i) {
-    look_at_screen(screens[i].title, screens[i].shot);
-    if (i + 1 < std::size(screens)) {
-      const std::string here = screens[i].title;
-      const std::string next = screens[i + 1].title;
-      robot().act("Next: " + next, [this, here, next] { click_button(*shown_popup(here), next); });
+TEST_F(ScreensOnScreen, EveryScreenShowsItsControlsWhereTheCorePlacesThem)
+{
+    std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",
+        std::filesystem::copy_options::overwrite_existing);
+    struct Screen {
+        const char* title;
+        const char* shot;
+    };
+    const Screen screens[] = {{"Customer Information", "screen_1_customer_information"},
+        {"Application Input", "screen_2_application_input"}, {"Meter Type", "screen_3_meter_type"},
+        {"Order Code Buildup", "screen_4_order_code_buildup"}, {"Calibration Info", "screen_5_calibration_info"}};
+    for (std::size_t i = 0; i < std::size(screens); ++i) {
+        look_at_screen(screens[i].title, screens[i].shot);
+        if (i + 1 < std::size(screens)) {
+            const std::string here = screens[i].title;
+            const std::string next = screens[i + 1].title;
+            robot().act("Next: " + next, [this, here, next] { click_button(*shown_popup(here), next); });
+        }
     }
-  }
-  robot().act("File > Exit", [&] { alt_key(XK_f); });
-  robot().act("", [&] { press_key(display(), XK_x); });
-  robot().if_still_running("No to the question to save", [&] {
-    if (Fl::modal() == nullptr || !Fl::modal()->shown()) return false;
-    press_key(display(), XK_n);
-    return true;
-  });
-  EXPECT_EQ(run_program(), 0);
+    robot().act("File > Exit", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    robot().if_still_running("No to the question to save", [&] {
+        if (Fl::modal() == nullptr || !Fl::modal()->shown())
+            return false;
+        press_key(display(), XK_n);
+        return true;
+    });
+    EXPECT_EQ(run_program(), 0);
 }
 
 }  // namespace

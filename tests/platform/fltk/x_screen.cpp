@@ -11,117 +11,132 @@
 
 namespace screen_test {
 
-Image Image::crop(int x, int y, int width, int height) const {
-  Image out(width, height);
-  for (int j = 0; j < height; ++j) {
-    for (int i = 0; i < width; ++i) {
-      if (x + i >= 0 && x + i < width_ && y + j >= 0 && y + j < height_) out.set(i, j, at(x + i, y + j));
+Image Image::crop(int x, int y, int width, int height) const
+{
+    Image out(width, height);
+    for (int j = 0; j < height; ++j) {
+        for (int i = 0; i < width; ++i) {
+            if (x + i >= 0 && x + i < width_ && y + j >= 0 && y + j < height_)
+                out.set(i, j, at(x + i, y + j));
+        }
     }
-  }
-  return out;
+    return out;
 }
 
-void Image::save_png(const std::string& path) const {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) throw std::runtime_error("cannot write " + path);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
+void Image::save_png(const std::string& path) const
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("PNG encoding failed for " + path);
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8, PNG_COLOR_TYPE_RGB,
+        PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    std::vector<png_byte> row(static_cast<std::size_t>(width_) * 3);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const Pixel p = at(x, y);
+            row[static_cast<std::size_t>(x) * 3] = p.red;
+            row[static_cast<std::size_t>(x) * 3 + 1] = p.green;
+            row[static_cast<std::size_t>(x) * 3 + 2] = p.blue;
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("PNG encoding failed for " + path);
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 9);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<std::size_t>(width_) * 3);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const Pixel p = at(x, y);
-      row[static_cast<std::size_t>(x) * 3] = p.red;
-      row[static_cast<std::size_t>(x) * 3 + 1] = p.green;
-      row[static_cast<std::size_t>(x) * 3 + 2] = p.blue;
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
 }
 
-Image grab_screen(Display* display) {
-  XSync(display, False);
-  const ::Window root = DefaultRootWindow(display);
-  XWindowAttributes attributes;
-  XGetWindowAttributes(display, root, &attributes);
-  XImage* x_image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-  if (x_image == nullptr) throw std::runtime_error("the screen cannot be read");
-  Image image(attributes.width, attributes.height);
-  for (int y = 0; y < attributes.height; ++y) {
-    for (int x = 0; x < attributes.width; ++x) {
-      const unsigned long v = XGetPixel(x_image, x, y);
-      image.set(x, y,
+Image grab_screen(Display* display)
+{
+    XSync(display, False);
+    const ::Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* x_image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+        static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (x_image == nullptr)
+        throw std::runtime_error("the screen cannot be read");
+    Image image(attributes.width, attributes.height);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            const unsigned long v = XGetPixel(x_image, x, y);
+            image.set(x, y,
                 {static_cast<std::uint8_t>((v & x_image->red_mask) >> 16),
-                 static_cast<std::uint8_t>((v & x_image->green_mask) >> 8),
-                 static_cast<std::uint8_t>(v & x_image->blue_mask)});
+                    static_cast<std::uint8_t>((v & x_image->green_mask) >> 8),
+                    static_cast<std::uint8_t>(v & x_image->blue_mask)});
+        }
     }
-  }
-  XDestroyImage(x_image);
-  return image;
+    XDestroyImage(x_image);
+    return image;
 }
 
-WindowGeometry window_geometry(Display* display, ::Window window) {
-  XWindowAttributes attributes;
-  XGetWindowAttributes(display, window, &attributes);
-  int x = 0;
-  int y = 0;
-  ::Window child;
-  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-  return {x, y, attributes.width, attributes.height};
+WindowGeometry window_geometry(Display* display, ::Window window)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    int x = 0;
+    int y = 0;
+    ::Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
 }
 
-std::string window_title(Display* display, ::Window window) {
-  char* name = nullptr;
-  if (XFetchName(display, window, &name) == 0 || name == nullptr) return "";
-  std::string title = name;
-  XFree(name);
-  return title;
+std::string window_title(Display* display, ::Window window)
+{
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) == 0 || name == nullptr)
+        return "";
+    std::string title = name;
+    XFree(name);
+    return title;
 }
 
-void move_pointer(Display* display, int x, int y) {
-  XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
-  XFlush(display);
+void move_pointer(Display* display, int x, int y)
+{
+    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+    XFlush(display);
 }
 
-void click(Display* display, int x, int y) {
-  move_pointer(display, x, y);
-  XTestFakeButtonEvent(display, 1, True, CurrentTime);
-  XTestFakeButtonEvent(display, 1, False, CurrentTime);
-  XFlush(display);
+void click(Display* display, int x, int y)
+{
+    move_pointer(display, x, y);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
 }
 
-void press_key(Display* display, KeySym key, bool shift) {
-  const KeyCode shift_code = XKeysymToKeycode(display, XK_Shift_L);
-  const KeyCode code = XKeysymToKeycode(display, key);
-  if (shift) XTestFakeKeyEvent(display, shift_code, True, CurrentTime);
-  XTestFakeKeyEvent(display, code, True, CurrentTime);
-  XTestFakeKeyEvent(display, code, False, CurrentTime);
-  if (shift) XTestFakeKeyEvent(display, shift_code, False, CurrentTime);
-  XFlush(display);
+void press_key(Display* display, KeySym key, bool shift)
+{
+    const KeyCode shift_code = XKeysymToKeycode(display, XK_Shift_L);
+    const KeyCode code = XKeysymToKeycode(display, key);
+    if (shift)
+        XTestFakeKeyEvent(display, shift_code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    if (shift)
+        XTestFakeKeyEvent(display, shift_code, False, CurrentTime);
+    XFlush(display);
 }
 
-void type_text(Display* display, const std::string& text) {
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    const KeySym key = XStringToKeysym(std::string(1, c).c_str());
-    // Keysyms of the printable ASCII characters are their codes; the keyboard map tells whether
-    // the character sits on the shifted level of its key.
-    const KeySym sym = key != NoSymbol ? key : static_cast<KeySym>(u);
-    const KeyCode code = XKeysymToKeycode(display, sym);
-    const bool shift = XkbKeycodeToKeysym(display, code, 0, 0) != sym;
-    press_key(display, sym, shift);
-  }
+void type_text(Display* display, const std::string& text)
+{
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const KeySym key = XStringToKeysym(std::string(1, c).c_str());
+        // Keysyms of the printable ASCII characters are their codes; the keyboard map tells whether
+        // the character sits on the shifted level of its key.
+        const KeySym sym = key != NoSymbol ? key : static_cast<KeySym>(u);
+        const KeyCode code = XKeysymToKeycode(display, sym);
+        const bool shift = XkbKeycodeToKeysym(display, code, 0, 0) != sym;
+        press_key(display, sym, shift);
+    }
 }
 
 }  // namespace screen_test

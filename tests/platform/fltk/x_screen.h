@@ -13,38 +13,43 @@
 namespace screen_test {
 
 struct Pixel {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-  friend bool operator==(const Pixel&, const Pixel&) = default;
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
 };
 
 class Image {
- public:
-  Image() = default;
-  Image(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height)) {}
-  int width() const { return width_; }
-  int height() const { return height_; }
-  Pixel at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
-  void set(int x, int y, Pixel p) { pixels_[static_cast<std::size_t>(y * width_ + x)] = p; }
-  Image crop(int x, int y, int width, int height) const;
-  // Writes the image as PNG; throws when the file cannot be written.
-  void save_png(const std::string& path) const;
+public:
+    Image() = default;
+    Image(int width, int height)
+        : width_(width)
+        , height_(height)
+        , pixels_(static_cast<std::size_t>(width * height))
+    {
+    }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Pixel at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+    void set(int x, int y, Pixel p) { pixels_[static_cast<std::size_t>(y * width_ + x)] = p; }
+    Image crop(int x, int y, int width, int height) const;
+    // Writes the image as PNG; throws when the file cannot be written.
+    void save_png(const std::string& path) const;
 
- private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<Pixel> pixels_;
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
 };
 
 // The whole screen as the server shows it.
 Image grab_screen(Display* display);
 
 struct WindowGeometry {
-  int x = 0;  // on the screen
-  int y = 0;
-  int width = 0;
-  int height = 0;
+    int x = 0;  // on the screen
+    int y = 0;
+    int width = 0;
+    int height = 0;
 };
 WindowGeometry window_geometry(Display* display, ::Window window);
 std::string window_title(Display* display, ::Window window);

@@ -164,7 +164,7 @@ TEST(CustomerApplication, SameApplicationIgnoresOnlyThePressureReference)
     };
     const Case cases[] = {
         {"gage reference", [](CustomerApplication& a) { a.pressure().set_gage_reference(absolute_reference_text); },
-         true},
+            true},
         {"pressure", [](CustomerApplication& a) { a.pressure().set_maximum(101.0); }, false},
         {"temperature", [](CustomerApplication& a) { a.temperature().set_minimum(39.0); }, false},
         {"flow rate", [](CustomerApplication& a) { a.flow_rate().set_value(21.0); }, false},

@@ -44,7 +44,7 @@ using TestSteam = TestFluid<2, true>;
 // Installs a gas of these densities in the application's own unit.
 template <class Kind = TestGas>
 Kind& give_fluid(CustomerApplication& application, double minimum, double nominal, double maximum,
-                 int unit = Density::pounds_per_cubic_foot)
+    int unit = Density::pounds_per_cubic_foot)
 {
     auto fluid = Fluid::create<Kind>(&application);
     auto density = new_triple<TripleDensity>();
@@ -64,8 +64,8 @@ void give_twelve_square_inch_pipe(CustomerApplication& application)
     application.pipe().set_inside_diameter(2 * std::sqrt(12 / std::numbers::pi), "inches");
 }
 
-std::unique_ptr<TripleFlowRate> bound_triple(CustomerApplication& application, int unit, int time_unit,
-                                             double minimum, double nominal, double maximum)
+std::unique_ptr<TripleFlowRate> bound_triple(
+    CustomerApplication& application, int unit, int time_unit, double minimum, double nominal, double maximum)
 {
     auto t = new_triple<TripleFlowRate>();
     t->set_customer_application(application);
@@ -93,9 +93,9 @@ TEST(FlowRateInAnApplication, MassRangeBecomesTheWidestVolumeRange)
     give_fluid(application, 50.0, 55.0, 60.0);
     auto t = bound_triple(application, F::pounds, F::hour, 1000.0, 2000.0, 3000.0);
     convert(*t, F::actual_cubic_feet);
-    EXPECT_DOUBLE_EQ(t->minimum_value(), 16.66664802495546); // 1000 / 60, with the density at its maximum
-    EXPECT_DOUBLE_EQ(t->nominal_value(), 36.36359569081191); // 2000 / 55
-    EXPECT_DOUBLE_EQ(t->maximum_value(), 59.99993288983966); // 3000 / 50, with the density at its minimum
+    EXPECT_DOUBLE_EQ(t->minimum_value(), 16.66664802495546);  // 1000 / 60, with the density at its maximum
+    EXPECT_DOUBLE_EQ(t->nominal_value(), 36.36359569081191);  // 2000 / 55
+    EXPECT_DOUBLE_EQ(t->maximum_value(), 59.99993288983966);  // 3000 / 50, with the density at its minimum
     EXPECT_EQ(t->displayed_minimum_text(), "16.667");
     EXPECT_EQ(t->unit_text(), "act cu-ft / hr");
     EXPECT_EQ(t->secret_density_switch(), TripleFlowRate::nominal_density);
@@ -223,7 +223,10 @@ TEST(FlowRateInAnApplication, ApplicationWithoutFluidCannotConvertAcrossKinds)
 // Listens to the unit's data item as a screen's unit drop-down does.
 class UnitListProbe : public Notifiable, public UnitListBridge {
 public:
-    explicit UnitListProbe(std::vector<std::string>& journal) : journal_(journal) {}
+    explicit UnitListProbe(std::vector<std::string>& journal)
+        : journal_(journal)
+    {
+    }
     void clear_unit_list() override { journal_.push_back("clear"); }
     void on_notification() override { journal_.push_back("refresh"); }
 
@@ -279,5 +282,5 @@ TEST(FlowRateInAnApplication, BindingRunsNoReaction)
     EXPECT_TRUE(flow->is_valid_unit(F::standard_cubic_feet));
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

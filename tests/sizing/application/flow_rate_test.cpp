@@ -113,7 +113,7 @@ TEST(FlowRate, ConvertsWithinAFamilyBothWays)
     struct Case {
         int from;
         int to;
-        double expected; // for 1 unit
+        double expected;  // for 1 unit
     };
     const Case cases[] = {
         {F::pounds, F::kilograms, 0.45359243621912015},
@@ -155,9 +155,12 @@ TEST(FlowRate, ConvertsBetweenTimeUnitsBothWays)
         double expected;
     };
     const Case cases[] = {
-        {F::minute, F::hour, 2.0, 120.0},  {F::hour, F::minute, 120.0, 2.0},
-        {F::minute, F::second, 60.0, 1.0}, {F::second, F::minute, 1.0, 60.0},
-        {F::day, F::second, 86400.0, 1.0}, {F::second, F::day, 1.0, 86400.0},
+        {F::minute, F::hour, 2.0, 120.0},
+        {F::hour, F::minute, 120.0, 2.0},
+        {F::minute, F::second, 60.0, 1.0},
+        {F::second, F::minute, 1.0, 60.0},
+        {F::day, F::second, 86400.0, 1.0},
+        {F::second, F::day, 1.0, 86400.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
@@ -198,8 +201,12 @@ TEST(FlowRate, ConversionAcrossKindsNeedsAnApplication)
         int to;
     };
     const Case cases[] = {
-        {F::pounds, F::actual_cubic_feet}, {F::actual_cubic_feet, F::pounds}, {F::standard_cubic_feet, F::pounds},
-        {F::kilograms, F::normal_cubic_meters}, {F::feet, F::actual_cubic_feet}, {F::liters, F::meters},
+        {F::pounds, F::actual_cubic_feet},
+        {F::actual_cubic_feet, F::pounds},
+        {F::standard_cubic_feet, F::pounds},
+        {F::kilograms, F::normal_cubic_meters},
+        {F::feet, F::actual_cubic_feet},
+        {F::liters, F::meters},
         {F::actual_cubic_feet, F::inches},
     };
     for (const Case& c : cases) {
@@ -306,9 +313,15 @@ TEST(TripleFlowRate, FillMissingValues)
         double filled_minimum, filled_nominal, filled_maximum;
     };
     const Case cases[] = {
-        {0, 0, 100, 100, 100, 100}, {0, 50, 100, 50, 50, 100}, {10, 0, 100, 10, 100, 100},
-        {10, 0, 0, 10, 10, 10},     {0, 0, 0, 1, 1, 1},        {nan, 50, nan, 50, 50, 50},
-        {nan, nan, nan, 1, 1, 1},   {20, 30, 40, 20, 30, 40},  {0, 30, 0, 30, 30, 30},
+        {0, 0, 100, 100, 100, 100},
+        {0, 50, 100, 50, 50, 100},
+        {10, 0, 100, 10, 100, 100},
+        {10, 0, 0, 10, 10, 10},
+        {0, 0, 0, 1, 1, 1},
+        {nan, 50, nan, 50, 50, 50},
+        {nan, nan, nan, 1, 1, 1},
+        {20, 30, 40, 20, 30, 40},
+        {0, 30, 0, 30, 30, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.minimum) + " " + std::to_string(c.nominal) + " " + std::to_string(c.maximum));
@@ -464,5 +477,5 @@ TEST(TripleFlowRate, CopyAndDuplicateAreIndependent)
     EXPECT_FALSE(other->same_measure(*copy));
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

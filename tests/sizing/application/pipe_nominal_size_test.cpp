@@ -18,10 +18,10 @@ const std::array<std::string, 69> catalogue_texts = {"Actual", "3/8 in. Sched 40
     "36 in. Sched 40", "3/8 in. Sched 80", "1/2 in. Sched 80", "3/4 in. Sched 80", "1 in. Sched 80", "1.5 in. Sched 80",
     "2 in. Sched 80", "3 in. Sched 80", "4 in. Sched 80", "5 in. Sched 80", "6 in. Sched 80", "8 in. Sched 80",
     "10 in. Sched 80", "12 in. Sched 80", "14 in. Sched 80", "16 in. Sched 80", "18 in. Sched 80", "20 in. Sched 80",
-    "22 in. Sched 80", "24 in. Sched 80", "PN16 DN10", "PN16 DN15", "PN16 DN20", "PN16 DN25", "PN16 DN32",
-    "PN16 DN40", "PN16 DN50", "PN16 DN65", "PN16 DN80", "PN16 DN100", "PN16 DN125", "PN16 DN150", "PN10 DN200",
-    "PN10 DN250", "PN10 DN300", "PN10 DN350", "PN10 DN400", "PN10 DN500", "PN10 DN600", "PN10 DN700", "PN10 DN800",
-    "PN10 DN900", "PN10 DN1000", "PN6 DN1200", "PN6 DN1400", "PN6 DN1600", "PN6 DN1800", "PN6 DN2000"};
+    "22 in. Sched 80", "24 in. Sched 80", "PN16 DN10", "PN16 DN15", "PN16 DN20", "PN16 DN25", "PN16 DN32", "PN16 DN40",
+    "PN16 DN50", "PN16 DN65", "PN16 DN80", "PN16 DN100", "PN16 DN125", "PN16 DN150", "PN10 DN200", "PN10 DN250",
+    "PN10 DN300", "PN10 DN350", "PN10 DN400", "PN10 DN500", "PN10 DN600", "PN10 DN700", "PN10 DN800", "PN10 DN900",
+    "PN10 DN1000", "PN6 DN1200", "PN6 DN1400", "PN6 DN1600", "PN6 DN1800", "PN6 DN2000"};
 
 TEST(PipeNominalSizeList, HoldsEverySizeTextInCatalogueOrder)
 {

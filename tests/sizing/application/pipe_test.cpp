@@ -17,7 +17,11 @@ class Journal {
 public:
     class Entry : public Notifiable {
     public:
-        Entry(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+        Entry(Journal& journal, std::string name)
+            : journal_(journal)
+            , name_(std::move(name))
+        {
+        }
         void on_notification() override { journal_.lines.push_back(name_); }
 
     private:
@@ -256,9 +260,16 @@ TEST(Pipe, PipeClassByDiameterDuringACalibration)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {0.0, "in", 1},      {4.334, "in", 1},   {4.3341, "in", 2},  {6.407, "in", 2},
-        {6.4071, "in", 3},   {8.407, "in", 3},   {10.484, "in", 4},  {10.485, "in", 5},
-        {254.0, "mm", 4},    {nan, "in", 1},
+        {0.0, "in", 1},
+        {4.334, "in", 1},
+        {4.3341, "in", 2},
+        {6.407, "in", 2},
+        {6.4071, "in", 3},
+        {8.407, "in", 3},
+        {10.484, "in", 4},
+        {10.485, "in", 5},
+        {254.0, "mm", 4},
+        {nan, "in", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.diameter);
@@ -345,5 +356,5 @@ TEST(MeasuredCircle, CopiesAreIndependent)
     EXPECT_TRUE(copy.same_circle(circle));
 }
 
-}
-}
+}  // namespace
+}  // namespace korvande

@@ -78,8 +78,7 @@ const CoefficientLineCase coefficient_lines[] = {
     {"reynolds_limit_3", &PipeType::reynolds_limit_3, 300000, 1170000, 280000, 1350000},
     {"curve_1_value", &PipeType::curve_1_value, 0.84, 0.798, 0.843, 0.817},
     {"curve_2_constant", &PipeType::curve_2_constant, 0.817911, 0.797746, 0.816424, 0.817356},
-    {"curve_2_reynolds_factor", &PipeType::curve_2_reynolds_factor, 7.3161e-08, -1.6248e-08, 8.64923e-08,
-        -1.39421e-08},
+    {"curve_2_reynolds_factor", &PipeType::curve_2_reynolds_factor, 7.3161e-08, -1.6248e-08, 8.64923e-08, -1.39421e-08},
     {"curve_2_reynolds_squared_factor", &PipeType::curve_2_reynolds_squared_factor, -6.51332e-14, 1.99016e-15,
         -7.25684e-14, 1.71594e-15},
     {"curve_3_value", &PipeType::curve_3_value, 0.8195, 0.7658, 0.808, 0.79},
@@ -90,8 +89,7 @@ const CoefficientLineCase coefficient_lines[] = {
         -2.63835e-13, -3.71936e-16},
     {"curve_5_value", &PipeType::curve_5_value, 0.8123, 0.742, 0.8193, 0.773},
     {"curve_6_constant", &PipeType::curve_6_constant, 0.813825, 0.798, 0.79945, 0.816693},
-    {"curve_6_reynolds_factor", &PipeType::curve_6_reynolds_factor, -4.3734e-08, -4.8276e-08, 2.0781e-07,
-        -3.41952e-08},
+    {"curve_6_reynolds_factor", &PipeType::curve_6_reynolds_factor, -4.3734e-08, -4.8276e-08, 2.0781e-07, -3.41952e-08},
     {"curve_6_reynolds_squared_factor", &PipeType::curve_6_reynolds_squared_factor, 5.85408e-14, 0, -5.70349e-13,
         1.43367e-15},
     {"curve_7_value", &PipeType::curve_7_value, 0.806, 0.742, 0.813, 0.773},
@@ -197,8 +195,8 @@ const FallbackCase fallback_cases[] = {
 TEST(PipeType, FallbackTests)
 {
     for (const FallbackCase& c : fallback_cases) {
-        SCOPED_TRACE(::testing::Message() << "class " << c.pipe_class << ", code " << c.rotor_code << ", Re "
-                                          << c.reynolds_number);
+        SCOPED_TRACE(::testing::Message()
+            << "class " << c.pipe_class << ", code " << c.rotor_code << ", Re " << c.reynolds_number);
         const auto pipe_type = pipe_on_meter(c.pipe_class, c.rotor_code);
         EXPECT_EQ(pipe_type->curve_2_uses_fallback(c.reynolds_number), c.curve_2);
         EXPECT_EQ(pipe_type->curve_4_uses_fallback(c.reynolds_number), c.curve_4);
@@ -234,7 +232,8 @@ TEST(PipeType, CurvesGiveWayWhenTheirFallbackHolds)
     // Curve 4 takes curve 1.
     EXPECT_EQ(pipe_on_meter(5, 100)->curve_value(4, 100000), 0.798);
     // Curve 6 takes curve 4.
-    EXPECT_DOUBLE_EQ(pipe_on_meter(4, 150)->curve_value(6, 100000), 0.757173 + 9.12607e-09 * 100000 - 1.34883e-14 * 1e10);
+    EXPECT_DOUBLE_EQ(
+        pipe_on_meter(4, 150)->curve_value(6, 100000), 0.757173 + 9.12607e-09 * 100000 - 1.34883e-14 * 1e10);
 }
 
 TEST(PipeType, CurveNumberOutsideOneToSevenIsAProgramError)

@@ -358,20 +358,27 @@ TEST_F(SizingCalculation, NoInputStopsTheCalculationOrShowsANumberThatIsNone)
         {"zero diameter", [](CustomerApplication& a) { a.pipe().set_inside_diameter(0.0, "inches"); }, 1e12},
         {"huge flow", [](CustomerApplication& a) { enter_all_three(a.flow_rate(), 1e36); }, 1e50},
         {"zero gage pressure", [](CustomerApplication& a) { a.pressure().set_minimum(0.0); }, 1e12},
-        {"zero absolute pressure", [](CustomerApplication& a) {
-             a.pressure().set_gage_reference(absolute_reference_text);
-             a.pressure().set_minimum(0.0);
-         }, 1e12},
-        {"negative pressure", [](CustomerApplication& a) {
-             a.pressure().set_minimum(-30.0);
-             a.pressure().set_maximum(-20.0);
-         }, 1e12},
-        {"absolute zero and below", [](CustomerApplication& a) {
-             a.temperature().set_minimum(-459.67);
-             a.temperature().set_maximum(-1000.0);
-         }, 1e12},
+        {"zero absolute pressure",
+            [](CustomerApplication& a) {
+                a.pressure().set_gage_reference(absolute_reference_text);
+                a.pressure().set_minimum(0.0);
+            },
+            1e12},
+        {"negative pressure",
+            [](CustomerApplication& a) {
+                a.pressure().set_minimum(-30.0);
+                a.pressure().set_maximum(-20.0);
+            },
+            1e12},
+        {"absolute zero and below",
+            [](CustomerApplication& a) {
+                a.temperature().set_minimum(-459.67);
+                a.temperature().set_maximum(-1000.0);
+            },
+            1e12},
         {"800 degF", [](CustomerApplication& a) { enter_all_three(a.temperature(), 800.0); }, 1e12},
-        {"far above the formulas' range", [](CustomerApplication& a) { enter_all_three(a.temperature(), 1.0e6); }, 1e12},
+        {"far above the formulas' range", [](CustomerApplication& a) { enter_all_three(a.temperature(), 1.0e6); },
+            1e12},
         {"specific gravity 0", [](CustomerApplication& a) { a.fluid()->set_specific_gravity(0.0); }, 1e12},
         {"specific gravity typed as 1e39", [](CustomerApplication& a) { type_specific_gravity(a, "1e39"); }, 1e12},
         {"specific gravity typed as 1e-50", [](CustomerApplication& a) { type_specific_gravity(a, "1e-50"); }, 1e12},

@@ -130,11 +130,11 @@ TEST_F(SizingModified, EveryStoredValueRaisesTheFlag)
         {"other liquid name", 7, [](auto& a) { a.fluid()->set_fluid_name("Glycol"); }},
         {"real gas", 5, [](auto& a) { a.fluid()->set_fluid_name("Methane"); }},
         {"ideal gas name", 5,
-         [](auto& a) {
-             a.fluid()->set_fluid_name("Ideal Gas");
-             SizingModifiedFlag::clear();
-             dynamic_cast<OtherGasFluid&>(*a.fluid()).set_ideal_gas_name("Flue gas");
-         }},
+            [](auto& a) {
+                a.fluid()->set_fluid_name("Ideal Gas");
+                SizingModifiedFlag::clear();
+                dynamic_cast<OtherGasFluid&>(*a.fluid()).set_ideal_gas_name("Flue gas");
+            }},
         {"viscosity", 7, [](auto& a) { a.fluid()->viscosity().set_minimum(2.0); }},
         {"pipe size", 0, [](auto& a) { a.pipe().set_nominal_size_by_text("4 in. Sched 40"); }},
         {"pipe diameter", 0, [](auto& a) { a.pipe().set_inside_diameter_value(2.067); }},
@@ -185,8 +185,8 @@ TEST_F(SizingModified, CalibrationDataRaiseTheFlag)
     // The calibration constant and the profile-factor switch, as typed and as read from a file.
     BusinessDouble constant;
     BusinessBoolean flag;
-    const std::function<void()> changes[] = {[&] { constant.set_value(15.5); }, [&] { constant.set_from_text("16.25"); },
-        [&] { flag.set_value(true); }, [&] { flag.set_from_text("False"); }};
+    const std::function<void()> changes[] = {[&] { constant.set_value(15.5); },
+        [&] { constant.set_from_text("16.25"); }, [&] { flag.set_value(true); }, [&] { flag.set_from_text("False"); }};
     for (const auto& change : changes) {
         SizingModifiedFlag::clear();
         change();

@@ -85,9 +85,9 @@ TEST(CalibrationPoint, EmsVelocityScalesNineTenthsOfTheVelocityByTheProfileExpon
         double ems_velocity;  // 0.9 v / 0.5^(1/n), by hand
     };
     const Case cases[] = {
-        {10.0, 1.0, 18.0},   // 9 / 0.5
-        {10.0, 0.5, 36.0},   // 9 / 0.25
-        {10.0, -1.0, 4.5},   // 9 / 2
+        {10.0, 1.0, 18.0},  // 9 / 0.5
+        {10.0, 0.5, 36.0},  // 9 / 0.25
+        {10.0, -1.0, 4.5},  // 9 / 2
         {0.0, 7.0, 0.0},
     };
     for (const Case& c : cases) {
@@ -115,13 +115,13 @@ TEST(CalibrationPointList, ReadsTheNumbersOfATextIntoThePointsInOrder)
         {"{1 2 3}", {1, 2, 3, 0, 0, 0, 0, 0}},
         {"{1 2 3 4 5 6 7 8 9 10}", {1, 2, 3, 4, 5, 6, 7, 8}},
         {"{10.5 -2 3e2 0.25 7 8 9 1000000}", {10.5, -2, 300, 0.25, 7, 8, 9, 1000000}},
-        {"{1 2 x 4 5}", {1, 2, 0, 0, 0, 0, 0, 0}},          // a bad token ends the numbers
-        {"{1 1e999 3}", {1, 0, 0, 0, 0, 0, 0, 0}},          // not finite: a bad token
+        {"{1 2 x 4 5}", {1, 2, 0, 0, 0, 0, 0, 0}},  // a bad token ends the numbers
+        {"{1 1e999 3}", {1, 0, 0, 0, 0, 0, 0, 0}},  // not finite: a bad token
         {"{1 nan 3}", {1, 0, 0, 0, 0, 0, 0, 0}},
-        {"{1,000 2}", {0, 0, 0, 0, 0, 0, 0, 0}},            // no separators in file texts
-        {"{1  2}", {1, 0, 0, 0, 0, 0, 0, 0}},               // two blanks in a row
-        {"{1 2 }", {1, 2, 0, 0, 0, 0, 0, 0}},               // one trailing blank is fine
-        {"1 2 3", {0, 0, 0, 0, 0, 0, 0, 0}},                // braces are required
+        {"{1,000 2}", {0, 0, 0, 0, 0, 0, 0, 0}},  // no separators in file texts
+        {"{1  2}", {1, 0, 0, 0, 0, 0, 0, 0}},  // two blanks in a row
+        {"{1 2 }", {1, 2, 0, 0, 0, 0, 0, 0}},  // one trailing blank is fine
+        {"1 2 3", {0, 0, 0, 0, 0, 0, 0, 0}},  // braces are required
         {"{1 2 3", {0, 0, 0, 0, 0, 0, 0, 0}},
         {"{}", {0, 0, 0, 0, 0, 0, 0, 0}},
         {"", {0, 0, 0, 0, 0, 0, 0, 0}},

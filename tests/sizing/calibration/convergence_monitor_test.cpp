@@ -66,8 +66,8 @@ TEST(ConvergenceMonitor, TellsStallsSwingsNarrowingAndDivergence)
             ConvergenceMonitor monitor(maximum, 0.001);
             for (double x : c.recorded)
                 monitor.record(x);
-            const std::string name = "maximum " + std::to_string(maximum) + ", " +
-                std::to_string(c.recorded.size()) + " records ending " + std::to_string(c.recorded.back());
+            const std::string name = "maximum " + std::to_string(maximum) + ", " + std::to_string(c.recorded.size())
+                + " records ending " + std::to_string(c.recorded.back());
             EXPECT_EQ(monitor.recent_difference(), c.recent_difference) << name;
             EXPECT_EQ(monitor.prior_difference(), c.prior_difference) << name;
             EXPECT_EQ(monitor.is_stalled(), c.kind == stalled) << name;

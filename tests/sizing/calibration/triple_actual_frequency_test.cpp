@@ -47,10 +47,10 @@ TEST(TripleActualFrequency, InterpolatesBetweenTheBracketingPointsAndExtendsBeyo
         double frequency;
     };
     const Case cases[] = {
-        {3.0, 0.5, 30.5},    // between points 2 and 3: 21 + 0.5 x 19
-        {0.5, -0.5, 4.5},    // below point 1: along points 1 and 2, 10 - 0.5 x 11
-        {5.0, 1.5, 49.5},    // above point 3: along points 2 and 3, 21 + 1.5 x 19
-        {2.0, 1.0, 21.0},    // on point 2: the first pipe velocity at or above it
+        {3.0, 0.5, 30.5},  // between points 2 and 3: 21 + 0.5 x 19
+        {0.5, -0.5, 4.5},  // below point 1: along points 1 and 2, 10 - 0.5 x 11
+        {5.0, 1.5, 49.5},  // above point 3: along points 2 and 3, 21 + 1.5 x 19
+        {2.0, 1.0, 21.0},  // on point 2: the first pipe velocity at or above it
         {1.0, 0.0, 10.0},
         {4.0, 1.0, 40.0},
     };

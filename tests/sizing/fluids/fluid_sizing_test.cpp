@@ -104,26 +104,25 @@ void enter_viscosity(Fluid& fluid, double centipoise)
 const Entry entries[] = {
     // Steam tables: saturated vapour at 14.696 psia boils at 212.00 degF with 26.80 ft3/lb; its
     // viscosity is 12.27 micropascal seconds.
-    {"saturated steam", "Saturated Steam", 0.0, 60.0, 4.026, 500.0, nullptr, 1.0 / 26.80, 3e-4, 0.01227, 0.03,
-     212.0},
+    {"saturated steam", "Saturated Steam", 0.0, 60.0, 4.026, 500.0, nullptr, 1.0 / 26.80, 3e-4, 0.01227, 0.03, 212.0},
     // Steam tables: 100 psia (85.304 psig) and 400 degF, 4.934 ft3/lb; about 16.4 micropascal
     // seconds.
-    {"superheated steam", "Superheated Steam", 85.304, 400.0, 4.026, 500.0, nullptr, 1.0 / 4.934, 1e-3, 0.0164,
-     0.03, 400.0},
+    {"superheated steam", "Superheated Steam", 85.304, 400.0, 4.026, 500.0, nullptr, 1.0 / 4.934, 1e-3, 0.0164, 0.03,
+        400.0},
     // Water at 60 degF and one atmosphere: 0.016033 ft3/lb, 1.124 mPa s.
     {"water", "Water", 0.0, 60.0, 2.067, 10.0, nullptr, 1.0 / 0.016033, 5e-4, 1.124, 0.01, 60.0},
     // Specific gravity (32-bit) times 62.3363 lb/ft3 at every condition; the entered viscosity.
     {"other liquid", "Other Liquid (not water)", 30.0, 70.0, 2.067, 10.0,
-     [](Fluid& f) {
-         f.set_fluid_name("Light oil");
-         f.set_specific_gravity(0.8);
-         enter_viscosity(f, 2.5);
-     },
-     static_cast<double>(0.8f) * 62.3363, 1e-12, 2.5, 1e-12, 70.0},
+        [](Fluid& f) {
+            f.set_fluid_name("Light oil");
+            f.set_specific_gravity(0.8);
+            enter_viscosity(f, 2.5);
+        },
+        static_cast<double>(0.8f) * 62.3363, 1e-12, 2.5, 1e-12, 70.0},
     // NX-19 at 514.696 psia, 60 degF, G 0.6: Fpv 1.041324, so Z = 1 / Fpv^2 = 0.922206; the
     // viscosity fit gives 0.0119542 cP at 60 degF.
     {"natural gas", "Natural Gas", 500.0, 60.0, 3.068, 200.0, [](Fluid& f) { f.set_specific_gravity(0.6); },
-     gas_by_hand(0.6, 514.696, 60.0, 0.922206), 1e-6, 0.0119542, 1e-6, 60.0},
+        gas_by_hand(0.6, 514.696, 60.0, 0.922206), 1e-6, 0.0119542, 1e-6, 60.0},
     // Air at 60 degF and one atmosphere: Z 0.999621 gives 0.076402 lb/ft3; Sutherland's law
     // 0.0179206 cP.
     {"air", "Air", 0.0, 60.0, 2.0, 100.0, nullptr, 0.076402, 1e-5, 0.0179206, 1e-6, 60.0},
@@ -132,25 +131,25 @@ const Entry entries[] = {
     // the Redlich-Kwong cubic's largest root, found by bisection, is Z = 0.9298922; Sutherland's
     // law through the two points gives C = 0.000728867 and S = 278.273 degR.
     {"other gas by Redlich-Kwong", "Gas", 500.0, 60.0, 3.068, 200.0, [](Fluid& f) { f.set_fluid_name("Methane"); },
-     1.582054073386595, 1e-6, 0.01082101597042553, 1e-6, 60.0},
+        1.582054073386595, 1e-6, 0.01082101597042553, 1e-6, 60.0},
     // An ideal gas the user names and describes: Z = 1 and the entered viscosity.
     {"other gas as ideal gas", "Gas", 100.0, 100.0, 3.068, 200.0,
-     [](Fluid& f) {
-         f.set_fluid_name("Process gas");
-         f.set_specific_gravity(0.8);
-         enter_viscosity(f, 0.015);
-     },
-     gas_by_hand(static_cast<double>(0.8f), 114.696, 100.0, 1.0), 1e-12, 0.015, 1e-12, 100.0},
+        [](Fluid& f) {
+            f.set_fluid_name("Process gas");
+            f.set_specific_gravity(0.8);
+            enter_viscosity(f, 0.015);
+        },
+        gas_by_hand(static_cast<double>(0.8f), 114.696, 100.0, 1.0), 1e-12, 0.015, 1e-12, 100.0},
 };
 
-INSTANTIATE_TEST_SUITE_P(AsAUserEntersIt, FluidSizing, ::testing::ValuesIn(entries),
-                         [](const ::testing::TestParamInfo<Entry>& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c != '\0'; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c)))
-                                     name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AsAUserEntersIt, FluidSizing, ::testing::ValuesIn(entries), [](const ::testing::TestParamInfo<Entry>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c != '\0'; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
 
 // Choosing "Ideal Gas" after a table gas is an input change of its own: the next calculation runs
 // and takes Z = 1 with the table gas's specific gravity, which the fluid keeps.
@@ -173,7 +172,7 @@ TEST(OtherGasSizing, ChoosingIdealGasAfterATableGasCalculatesAgain)
     EXPECT_FALSE(sizing.nothing_changed_since_calculation());
     sizing.calculate_if_changed();
     EXPECT_NEAR(user.fluid()->density_triple().nominal_value(),
-                gas_by_hand(static_cast<double>(0.55f), 514.696, 60.0, 1.0), 1e-12);
+        gas_by_hand(static_cast<double>(0.55f), 514.696, 60.0, 1.0), 1e-12);
     SizingSpecification::reset_parts_for_testing();
 }
 

@@ -65,11 +65,24 @@ TEST(Fluid, OnlyAPositiveSpecificGravityIsAcceptedAndAirTakesOnlyOne)
         bool natural_gas;
         bool air;
     } cases[] = {
-        {"", false, false},     {"0", false, false},      {"-1", false, false},       {"0.6", true, false},
-        {"1", true, true},      {"1.0", true, true},      {"0.8", true, false},       {"abc", false, false},
-        {"1,5", true, false},   {"1e999", false, false},  {"1e-50", false, false},    {"1e-46", false, false},
-        {"1e-45", true, false}, {"1e39", false, false},   {"3.4e38", true, false},    {"3.403e38", false, false},
-        {"-1e39", false, false}, {"1.00000001", true, true},
+        {"", false, false},
+        {"0", false, false},
+        {"-1", false, false},
+        {"0.6", true, false},
+        {"1", true, true},
+        {"1.0", true, true},
+        {"0.8", true, false},
+        {"abc", false, false},
+        {"1,5", true, false},
+        {"1e999", false, false},
+        {"1e-50", false, false},
+        {"1e-46", false, false},
+        {"1e-45", true, false},
+        {"1e39", false, false},
+        {"3.4e38", true, false},
+        {"3.403e38", false, false},
+        {"-1e39", false, false},
+        {"1.00000001", true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(gas->is_valid_specific_gravity_text(c.text), c.natural_gas) << '"' << c.text << '"';
@@ -89,7 +102,8 @@ TEST(Fluid, OnlyAPositiveSpecificGravityIsAcceptedAndAirTakesOnlyOne)
 TEST(Fluid, ASpecificGravityNoSinglePrecisionNumberHoldsIsAProgramError)
 {
     auto gas = Fluid::create<NaturalGasFluid>(nullptr);
-    for (const double x : {1e39, -1e39, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double x :
+        {1e39, -1e39, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(gas->set_specific_gravity(x), KorvandeError) << x;
         EXPECT_EQ(gas->specific_gravity(), 0.6f);
         EXPECT_EQ(gas->specific_gravity_text(), "0.6");
@@ -189,8 +203,8 @@ TEST(Fluid, CopyFromNotifiesEveryDataItemInOrder)
 
     target->copy_from(*source);
 
-    EXPECT_EQ(log, (std::vector<std::string>{"sg", "min", "nom", "max", "unit", "std value", "std unit", "type name",
-                                             "name"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string>{"sg", "min", "nom", "max", "unit", "std value", "std unit", "type name", "name"}));
     EXPECT_FALSE(target->no_change_since_calculation());
 }
 

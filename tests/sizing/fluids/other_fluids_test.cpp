@@ -83,7 +83,7 @@ TEST_F(OtherFluids, OtherLiquidDensityIsTheSameAtEveryCondition)
     liquid->calculate_density();
     const TripleDensity& d = liquid->density_triple();
     for (double v : {d.minimum_value(), d.nominal_value(), d.maximum_value(), liquid->reynolds_density(40.0, 20.0),
-                     liquid->reynolds_density(200.0, 500.0)})
+             liquid->reynolds_density(200.0, 500.0)})
         EXPECT_TRUE(agrees_with_shown(v, "49.86904"));
 }
 
@@ -222,8 +222,8 @@ TEST_F(OtherFluids, SwitchingATableGasToIdealGasAsksForANewCalculation)
     EXPECT_FALSE(gas->no_change_since_calculation());
     gas->prepare_real_gas_data();
     gas->calculate_density();
-    EXPECT_EQ(gas->density_triple().nominal_value(),
-              properties::gas_density(60.0, 500.0, static_cast<double>(0.55f), 1.0));
+    EXPECT_EQ(
+        gas->density_triple().nominal_value(), properties::gas_density(60.0, 500.0, static_cast<double>(0.55f), 1.0));
 }
 
 TEST_F(OtherFluids, IdealGasViscosityIsCompletedFromWhatWasEntered)

@@ -83,12 +83,8 @@ TEST(SuperheatedSteamRange, BelowSaturationOnlyStrictlyUnderTheSaturationTempera
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {328.0, 100.0, false},
-        {327.8, 100.0, true},
-        {properties::saturation_temperature(100.0), 100.0, false},
-        {nan, 100.0, false},
-        {300.0, nan, false},
-        {300.0, 0.0, false},  // no saturation temperature at zero pressure
+        {328.0, 100.0, false}, {327.8, 100.0, true}, {properties::saturation_temperature(100.0), 100.0, false},
+        {nan, 100.0, false}, {300.0, nan, false}, {300.0, 0.0, false},  // no saturation temperature at zero pressure
     };
     for (const Case& c : cases)
         EXPECT_EQ(is_below_saturation(c.minimum_temperature, c.maximum_pressure), c.below)

@@ -27,10 +27,7 @@ TEST(RedlichKwong, CompressibilityIsTheLargestRootOfTheCubic)
         const char* z;
     };
     const Case cases[] = {
-        {1.5, 0.75, "0.92927"},
-        {1.05, 0.45, "0.85445"},
-        {2.0, 2.0, "0.95467"},
-        {1.2, 1.0, "0.78519"},
+        {1.5, 0.75, "0.92927"}, {1.05, 0.45, "0.85445"}, {2.0, 2.0, "0.95467"}, {1.2, 1.0, "0.78519"},
         {1.0, 1e-9, "1.00000"},  // reduced pressure towards 0: the ideal gas
     };
     for (const Case& c : cases)
@@ -89,8 +86,8 @@ TEST(SutherlandFit, FitThroughTwoPointsOfAirRecoversAirsLaw)
 {
     // Air follows Sutherland's law with S = 110.4 K = 198.72 degR; a fit through two of its
     // points must find that constant and air_viscosity(60) = 0.0179206 cP between them.
-    const SutherlandFit fit = SutherlandFit::through(459.67, properties::air_viscosity(0.0), 959.67,
-                                                     properties::air_viscosity(500.0));
+    const SutherlandFit fit
+        = SutherlandFit::through(459.67, properties::air_viscosity(0.0), 959.67, properties::air_viscosity(500.0));
     EXPECT_NEAR(fit.s(), 198.72, 1e-9);
     EXPECT_TRUE(agrees_with_shown(fit.viscosity(60.0), "0.0179206"));
 }

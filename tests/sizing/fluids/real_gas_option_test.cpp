@@ -12,12 +12,12 @@ namespace korvande {
 namespace {
 
 // The gas names in list order, as the catalogue prints them.
-const std::array<std::string, 36> catalogue_names = {"Ideal Gas", "Acetylene", "Ammonia", "Argon", "Benzene",
-    "Beta-Butylene", "Carbon Dioxide", "Carbon Disulphide", "Carbon Monoxide", "Carbon Tetrachloride", "Chlorine",
-    "Chloroform", "Ethane", "Ethyl Alcohol", "Ethyl Chloride", "Ethylene", "Helium", "Hydrogen", "Hydrogen Chloride",
-    "Hydrogen Sulphide", "Krypton", "Methane", "Methyl Alcohol", "Methyl Chloride", "Neon", "Nitric Oxide", "Nitrogen",
-    "Nitrous Oxide", "n-Octane", "Oxygen", "n-Pentane", "Propane", "n-Propyl Alcohol", "Propylene", "Sulphur Dioxide",
-    "Xenon"};
+const std::array<std::string, 36> catalogue_names
+    = {"Ideal Gas", "Acetylene", "Ammonia", "Argon", "Benzene", "Beta-Butylene", "Carbon Dioxide", "Carbon Disulphide",
+        "Carbon Monoxide", "Carbon Tetrachloride", "Chlorine", "Chloroform", "Ethane", "Ethyl Alcohol",
+        "Ethyl Chloride", "Ethylene", "Helium", "Hydrogen", "Hydrogen Chloride", "Hydrogen Sulphide", "Krypton",
+        "Methane", "Methyl Alcohol", "Methyl Chloride", "Neon", "Nitric Oxide", "Nitrogen", "Nitrous Oxide", "n-Octane",
+        "Oxygen", "n-Pentane", "Propane", "n-Propyl Alcohol", "Propylene", "Sulphur Dioxide", "Xenon"};
 
 // Stands in for the other-gas fluid: records the option's selection each
 // time it is told of a change.
@@ -33,7 +33,7 @@ struct GasFixture : ::testing::Test {
     GasFixture() { fluid.option = &option; }
 
     RecordingFluid fluid;
-    RealGasOption option {fluid};
+    RealGasOption option{fluid};
 };
 
 TEST(RealGasList, HoldsEveryGasNameInCatalogueOrder)
@@ -103,7 +103,7 @@ TEST_F(GasFixture, EverySelectionChangeTellsTheFluidAfterTheChange)
     option.select_by_text("methane");  // no such gas: nothing selected
     EXPECT_FALSE(option.is_ideal_gas());
     EXPECT_FALSE(option.is_real_gas());
-    EXPECT_EQ(fluid.told, (std::vector<std::string> {"Methane", "Ideal Gas", ""}));
+    EXPECT_EQ(fluid.told, (std::vector<std::string>{"Methane", "Ideal Gas", ""}));
 }
 
 TEST(RealGasOption, InterleavedReadsOfTwoOptionsGetTheirOwnGas)
@@ -141,7 +141,7 @@ TEST_F(GasFixture, DuplicateCopiesTheSelectionReadOnlyWithoutTellingTheFluid)
 
     // The owner takes a copy's selection back as a change of its own.
     option.copy_selection(*copy);
-    EXPECT_EQ(fluid.told, (std::vector<std::string> {"Xenon"}));
+    EXPECT_EQ(fluid.told, (std::vector<std::string>{"Xenon"}));
 }
 
 TEST(RealGasOption, DuplicateOfAnOptionWithNoGasHasNone)

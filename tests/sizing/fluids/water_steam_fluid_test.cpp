@@ -49,17 +49,22 @@ TEST_F(WaterSteamFluid, SaturatedSteamTakesItsTemperatureUnitFromThePressureUnit
         int pressure_unit;
         int temperature_unit;
     } cases[] = {
-        {Pressure::psi, Temperature::fahrenheit},        {Pressure::atmospheres, Temperature::fahrenheit},
-        {Pressure::bars, Temperature::celsius},          {Pressure::kg_per_square_cm, Temperature::celsius},
-        {Pressure::kilopascals, Temperature::celsius},   {Pressure::pascals, Temperature::celsius},
-        {Pressure::inches_of_water, Temperature::fahrenheit}, {Pressure::feet_of_water, Temperature::fahrenheit},
+        {Pressure::psi, Temperature::fahrenheit},
+        {Pressure::atmospheres, Temperature::fahrenheit},
+        {Pressure::bars, Temperature::celsius},
+        {Pressure::kg_per_square_cm, Temperature::celsius},
+        {Pressure::kilopascals, Temperature::celsius},
+        {Pressure::pascals, Temperature::celsius},
+        {Pressure::inches_of_water, Temperature::fahrenheit},
+        {Pressure::feet_of_water, Temperature::fahrenheit},
     };
     auto steam = Fluid::create<SaturatedSteamFluid>(&application);
     application.temperature().set_minimum(100.0);
     for (const auto& c : cases) {
         application.pressure().set_unit_of_measure(c.pressure_unit);
         steam->set_temperature_unit_from_pressure();
-        EXPECT_EQ(application.temperature().unit_of_measure(), c.temperature_unit) << "pressure unit " << c.pressure_unit;
+        EXPECT_EQ(application.temperature().unit_of_measure(), c.temperature_unit)
+            << "pressure unit " << c.pressure_unit;
         // The user's numbers are relabelled, not converted.
         EXPECT_EQ(application.temperature().minimum_value(), 100.0);
     }
@@ -133,8 +138,7 @@ TEST_F(WaterSteamFluid, DuplicatesKeepTheirKindAndData)
 {
     set_conditions(400.0, 450.0, 500.0, 50.0, 75.0, 100.0);
     std::unique_ptr<Fluid> fluids[] = {Fluid::create<SaturatedSteamFluid>(&application),
-                                       Fluid::create<SuperheatedSteamFluid>(&application),
-                                       Fluid::create<WaterFluid>(&application)};
+        Fluid::create<SuperheatedSteamFluid>(&application), Fluid::create<WaterFluid>(&application)};
     for (auto& fluid : fluids) {
         fluid->calculate_density();
         fluid->calculate_viscosity();

@@ -61,7 +61,7 @@ protected:
         return *sizing.order().meter_type();
     }
 
-    FakeMeterTypeScreen screen {log};
+    FakeMeterTypeScreen screen{log};
 };
 
 // ---- Queries before any calculation ----
@@ -149,8 +149,7 @@ struct Fault {
 
 // Each fault turns a serviceable application into one whose numbers cannot be computed.
 const Fault faults[] = {
-    {"negative minimum flow",
-        [](CustomerApplication& a) { a.flow_rate().set_minimum(-a.flow_rate().minimum_value()); },
+    {"negative minimum flow", [](CustomerApplication& a) { a.flow_rate().set_minimum(-a.flow_rate().minimum_value()); },
         [](const MeterType& m) { return m.flow_rate().minimum_value() < 0.0; }},
     {"reverse flow",
         [](CustomerApplication& a) {
@@ -164,8 +163,7 @@ const Fault faults[] = {
         [](CustomerApplication& a) { a.pipe().set_inside_diameter(0.0, "inches"); },
         [](const MeterType& m) { return m.pipe().is_actual_size() && m.pipe_inside_diameter() == 0.0; }},
     // The maximum density is taken at the minimum temperature.
-    {"density not finite at absolute zero",
-        [](CustomerApplication& a) { a.temperature().set_minimum(-459.67); },
+    {"density not finite at absolute zero", [](CustomerApplication& a) { a.temperature().set_minimum(-459.67); },
         [](const MeterType& m) { return !std::isfinite(m.fluid_density()->maximum_value()); }},
 };
 
@@ -202,9 +200,9 @@ protected:
 // notes name, the smallest size the in-line vortex's no-model note names.
 bool holds_a_computed_number(const std::string& note)
 {
-    const std::string_view limit_notes[] = {"The minimum process temperature is too low",
-        "The maximum process temperature is too high", "The maximum process pressure is too high",
-        "The pipe is too small", "Maximum fluid viscosity is too high"};
+    const std::string_view limit_notes[]
+        = {"The minimum process temperature is too low", "The maximum process temperature is too high",
+            "The maximum process pressure is too high", "The pipe is too small", "Maximum fluid viscosity is too high"};
     for (std::string_view start : limit_notes) {
         if (note.starts_with(start))
             return false;

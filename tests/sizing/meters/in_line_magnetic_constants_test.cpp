@@ -22,8 +22,8 @@ Quantity velocity(double v)
     return Quantity::make_from_arrays(v, {uom_tag::foot, uom_tag::pipe_cross_section}, {uom_tag::second});
 }
 
-InLineMagneticConstants prepared(double inside_diameter, double minimum_velocity, double maximum_velocity,
-    double maximum_flow)
+InLineMagneticConstants prepared(
+    double inside_diameter, double minimum_velocity, double maximum_velocity, double maximum_flow)
 {
     InLineMagneticApplication a;
     a.pipe_inside_diameter = Quantity::make(inside_diameter, uom_tag::inch, 0);

@@ -42,13 +42,13 @@ TEST_F(InLineMagnetic, WaterGridInAFourInchPipe)
     // size's flows are 400 x (1.65 or 33) / 10.08096 x (bore / 102.26)^2; its minimum velocity
     // 1.008096 x (102.26 / bore)^2.
     enter("Water", 4.026, 40.0, 400.0);
-    EXPECT_EQ(calculate(), Notes {});
+    EXPECT_EQ(calculate(), Notes{});
     ASSERT_EQ(magnetic->model_array().size(), 31u);
     EXPECT_EQ(cells(0)[0], "1/4 (DN6)");
     // DN80: 1.6471 ft/s, just under 1.65, so 0.66 / v + 0.1 and 0.41 / v.
-    EXPECT_EQ(cells(7), (Row {"3 (DN80)", "  0.50 %", "  0.25 %", "40.069", "801.38"}));
-    EXPECT_EQ(cells(8), (Row {"4 (DN100)", "  0.73 %", "  0.39 %", "62.608", "1,252.2"}));
-    EXPECT_EQ(cells(9), (Row {"5 (DN125)", "  1.08 %", "  0.61 %", "97.824", "1,956.5"}));
+    EXPECT_EQ(cells(7), (Row{"3 (DN80)", "  0.50 %", "  0.25 %", "40.069", "801.38"}));
+    EXPECT_EQ(cells(8), (Row{"4 (DN100)", "  0.73 %", "  0.39 %", "62.608", "1,252.2"}));
+    EXPECT_EQ(cells(9), (Row{"5 (DN125)", "  1.08 %", "  0.61 %", "97.824", "1,956.5"}));
     // Below the pipe's bore every size is undersized, whatever its flow.
     EXPECT_TRUE(size(8).is_undersized());
     EXPECT_FALSE(size(9).is_undersized());
@@ -71,7 +71,8 @@ TEST_F(InLineMagnetic, ServiceLimitsAndGases)
     const Case cases[] = {
         {"Water", 390.0, 735.0, {}},
         {"Water", 390.1, 735.0,
-            {"The maximum process temperature is too high for this meter type; it may be no greater than 390.0 degrees F."}},
+            {"The maximum process temperature is too high for this meter type; it may be no greater than 390.0 degrees "
+             "F."}},
         {"Water", 100.0, 735.01,
             {"The maximum process pressure is too high for this meter type; it may be no greater than 735.0 psia."}},
         {"Air", 100.0, 100.0, {"Will not work for gas applications."}},
@@ -94,7 +95,7 @@ TEST_F(InLineMagnetic, APipeWithoutDiameterLeavesNoSizeAndNoFlow)
         EXPECT_EQ(model->cell_text(4), "");
         EXPECT_EQ(model->cell_text(5), "");
     }
-    EXPECT_EQ(MeterType::meter_type_notes().messages(), Notes {"According to model requirements, no models are valid."});
+    EXPECT_EQ(MeterType::meter_type_notes().messages(), Notes{"According to model requirements, no models are valid."});
 }
 
 TEST_F(InLineMagnetic, OrderCodeAndItsRules)
@@ -129,7 +130,6 @@ TEST_F(InLineMagnetic, OrderCodeAndItsRules)
     }
     EXPECT_EQ(magnetic->order_code(), "MFT-2200-3");
 }
-
 
 }  // namespace
 }  // namespace korvande

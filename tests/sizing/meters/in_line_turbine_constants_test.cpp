@@ -59,8 +59,10 @@ InLineTurbineApplication application(const Conditions& c)
     a.specific_gravity = c.specific_gravity;
     a.maximum_viscosity = c.viscosity;
     a.pipe_area = Quantity::make(c.area, uom_tag::square_inch, 0);
-    a.minimum_velocity = Quantity::make_from_arrays(c.minimum_velocity, {uom_tag::foot, uom_tag::pipe_cross_section}, {uom_tag::second});
-    a.maximum_velocity = Quantity::make_from_arrays(c.maximum_velocity, {uom_tag::foot, uom_tag::pipe_cross_section}, {uom_tag::second});
+    a.minimum_velocity = Quantity::make_from_arrays(
+        c.minimum_velocity, {uom_tag::foot, uom_tag::pipe_cross_section}, {uom_tag::second});
+    a.maximum_velocity = Quantity::make_from_arrays(
+        c.maximum_velocity, {uom_tag::foot, uom_tag::pipe_cross_section}, {uom_tag::second});
     a.minimum_flow = plain(c.minimum_flow);
     a.maximum_flow = plain(c.maximum_flow);
     a.flow_unit = user_unit(c.unit, c.time_unit);
@@ -105,11 +107,9 @@ const Case cases[] = {
     {"gas, actual cubic feet per minute",
         {true, false, 1.0, 0.018, 144.0, 10.0 / 60, 100.0 / 60, 10.0, 100.0, F::actual_cubic_feet, F::minute,
             FlowUnitKind::actual_volume, false, false},
-        {{"TLG-01", 0.0015, 0.0015, 0.015, 1.6853646, true},
-            {"TLG-10", 0.5, 1.0, 10.0, 0.65805968, true},
+        {{"TLG-01", 0.0015, 0.0015, 0.015, 1.6853646, true}, {"TLG-10", 0.5, 1.0, 10.0, 0.65805968, true},
             {"TLG-14", 2.5, 9.0, 90.0, (18.8288 - 7.2562) * 0.0361, true},
-            {"TLG-15", 4.0, 15.0, 150.0, 0.38938543, false},
-            {"TLG-17", 9.0, 40.0, 400.0, 0.1540387, false}}},
+            {"TLG-15", 4.0, 15.0, 150.0, 0.38938543, false}, {"TLG-17", 9.0, 40.0, 400.0, 0.1540387, false}}},
     // 10 ft/s through 50 in2, 353.96 m3/h, results in bar: the metric gas columns as printed.
     {"gas, actual cubic meters per hour, metric results",
         {true, false, 1.0, 0.018, 50.0, 1.0, 10.0, 35.396058241492, 353.96058241492, F::actual_cubic_meters, F::hour,
@@ -130,15 +130,15 @@ const Case cases[] = {
             {"TLG-17", 42.41948153967007, 188.53102906520033, 1508.2482325216026, 0.16275513888044044, false}}},
     // Feet per second of the pipe: a table ft3/min over 60 and the area, 0.0884 ft2.
     {"gas, feet per second",
-        {true, false, 1.0, 0.018, 12.73, 2.0, 20.0, 2.0, 20.0, F::feet, F::second, FlowUnitKind::velocity, false, false},
+        {true, false, 1.0, 0.018, 12.73, 2.0, 20.0, 2.0, 20.0, F::feet, F::second, FlowUnitKind::velocity, false,
+            false},
         {{"TLG-01", 0.0002827965435978005, 0.0002827965435978005, 0.002827965435978005, 1.6940810388804404, true},
             {"TLG-15", 0.7541241162608012, 2.8279654359780046, 28.279654359780046, 0.3981018688804404, false}}},
     // Water at 10 US gal/min; its property term is 1 whatever its gravity and viscosity.
     {"water, US gallons per minute",
         {false, true, 0.98, 0.3, 144.0, 1.0 / (60 * 7.48055), 10.0 / (60 * 7.48055), 1.0, 10.0, F::us_gallons,
             F::minute, FlowUnitKind::actual_volume, false, false},
-        {{"TLS-03", 0.2, 0.3, 3.0, 37.68773174453475, true},
-            {"TLS-07", 1.5, 3.0, 30.0, 1.8462903509747828, false},
+        {{"TLS-03", 0.2, 0.3, 3.0, 37.68773174453475, true}, {"TLS-07", 1.5, 3.0, 30.0, 1.8462903509747828, false},
             {"TLS-10", 2.5, 5.0, 50.0, 0.9662733460365995, false},
             {"TLS-20", 18.0, 40.0, 400.0, 0.01694337800447329, false}}},
     // Water at 8 ft/s in a 1" pipe (0.8643 in2), in US gallons per hour: the gal/min columns x 60.
@@ -154,8 +154,7 @@ const Case cases[] = {
     {"other liquid, liters per second, metric results",
         {false, false, 0.85, 3.0, 3.355, 0.6, 6.0, 0.39584591798, 3.9584591798, F::liters, F::second,
             FlowUnitKind::actual_volume, true, true},
-        {{"TLS-03", 0.01, 0.02, 0.19, 104.46951592285126, true},
-            {"TLS-07", 0.09, 0.19, 1.9, 5.117873915225401, true},
+        {{"TLS-03", 0.01, 0.02, 0.19, 104.46951592285126, true}, {"TLS-07", 0.09, 0.19, 1.9, 5.117873915225401, true},
             {"TLS-10", 0.16, 0.32, 3.2, 2.6784872433782354, true},
             {"TLS-15", 0.32, 0.9, 11.4, 0.21315208361117366, false},
             {"TLS-20", 1.1, 2.5, 25.2, 0.0469666497900048, false}}},

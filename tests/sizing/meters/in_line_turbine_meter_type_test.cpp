@@ -42,11 +42,11 @@ TEST_F(InLineTurbine, WaterGridInGallonsPerMinute)
     // the turbine 7.48055 gal/ft3, so its maximum volume flow is 10.0000391 gal/min, and "TLS-10"
     // drops 10.0000391^1.9327 x 10^-1.9476 = 0.966281 psi (0.96627 at exactly 10).
     enter("Water", 1.049, FlowRate::us_gallons, FlowRate::minute, 1.0, 10.0);
-    EXPECT_EQ(calculate(), Notes {});
+    EXPECT_EQ(calculate(), Notes{});
     ASSERT_EQ(turbine->model_array().size(), 7u);
-    EXPECT_EQ(cells("TLS-03"), (Row {"TLS-03", "0.20000", "0.30000", "3.0000", "37.688"}));
-    EXPECT_EQ(cells("TLS-10"), (Row {"TLS-10", "2.5000", "5.0000", "50.000", "0.96628"}));
-    EXPECT_EQ(cells("TLS-20"), (Row {"TLS-20", "18.000", "40.000", "400.00", "0.016944"}));
+    EXPECT_EQ(cells("TLS-03"), (Row{"TLS-03", "0.20000", "0.30000", "3.0000", "37.688"}));
+    EXPECT_EQ(cells("TLS-10"), (Row{"TLS-10", "2.5000", "5.0000", "50.000", "0.96628"}));
+    EXPECT_EQ(cells("TLS-20"), (Row{"TLS-20", "18.000", "40.000", "400.00", "0.016944"}));
     // 10 gal/min is above the 7.5 of "TLS-04" and within the 30 of "TLS-07".
     EXPECT_TRUE(turbine->model_array()[1]->is_undersized());
     EXPECT_FALSE(turbine->model_array()[3]->is_undersized());
@@ -60,16 +60,16 @@ TEST_F(InLineTurbine, AirGridInActualCubicFeetAndInCubicMetersWithMetricResults)
 {
     // 100 act ft3/min: log10 100 x 9.4144 = 18.8288, so "TLG-15" drops (18.8288 - 8.0425) x 0.0361.
     enter("Air", 2.067, FlowRate::actual_cubic_feet, FlowRate::minute, 10.0, 100.0);
-    EXPECT_EQ(calculate(), Notes {});
+    EXPECT_EQ(calculate(), Notes{});
     ASSERT_EQ(turbine->model_array().size(), 17u);
-    EXPECT_EQ(cells("TLG-01"), (Row {"TLG-01", "0.0015000", "0.0015000", "0.015000", "1.6854"}));
-    EXPECT_EQ(cells("TLG-15"), (Row {"TLG-15", "4.0000", "15.000", "150.00", "0.38939"}));
+    EXPECT_EQ(cells("TLG-01"), (Row{"TLG-01", "0.0015000", "0.0015000", "0.015000", "1.6854"}));
+    EXPECT_EQ(cells("TLG-15"), (Row{"TLG-15", "4.0000", "15.000", "150.00", "0.38939"}));
     EXPECT_EQ(turbine->footnote_text(), "Max Delta P is at maximum flow rate: 100.00 act cu-ft / min.");
 
     // The same 100 ft3/min as 169.90 m3/h, in degC: the m3/h columns, the drop in bar.
     user.temperature().set_unit_of_measure(Temperature::celsius);
     enter("Air", 2.067, FlowRate::actual_cubic_meters, FlowRate::hour, 16.990, 169.90, 80.0);
-    EXPECT_EQ(calculate(), Notes {});
+    EXPECT_EQ(calculate(), Notes{});
     EXPECT_EQ(cells("TLG-15")[1], "6.8000");
     EXPECT_EQ(cells("TLG-17")[3], "680.00");
     EXPECT_EQ(turbine->column_unit_text(5), "bar");
@@ -86,12 +86,14 @@ TEST_F(InLineTurbine, ServiceLimitsFollowTheFluid)
     const Case cases[] = {
         {"Air", 400.0, 8015.0, {}},
         {"Air", 400.1, 8015.0,
-            {"The maximum process temperature is too high for this meter type; it may be no greater than 400.0 degrees F."}},
+            {"The maximum process temperature is too high for this meter type; it may be no greater than 400.0 degrees "
+             "F."}},
         {"Air", 100.0, 8015.01,
             {"The maximum process pressure is too high for this meter type; it may be no greater than 8,015.0 psia."}},
         {"Water", 400.1, 5015.0, {}},
         {"Water", 800.1, 5015.0,
-            {"The maximum process temperature is too high for this meter type; it may be no greater than 800.0 degrees F."}},
+            {"The maximum process temperature is too high for this meter type; it may be no greater than 800.0 degrees "
+             "F."}},
         {"Water", 100.0, 5015.01,
             {"The maximum process pressure is too high for this meter type; it may be no greater than 5,015.0 psia."}},
     };
@@ -109,10 +111,10 @@ TEST_F(InLineTurbine, AViscousLiquidAndSteamAreRefused)
     enter("Other Liquid (not water)", 2.067, FlowRate::us_gallons, FlowRate::minute, 1.0, 10.0);
     user.fluid()->viscosity().set_maximum(5.01);
     EXPECT_EQ(calculate(),
-        Notes {"Maximum fluid viscosity is too high for this meter type; it may be no greater than 5.0 centipoise."});
+        Notes{"Maximum fluid viscosity is too high for this meter type; it may be no greater than 5.0 centipoise."});
 
     enter("Saturated Steam", 2.067, FlowRate::pounds, FlowRate::hour, 100.0, 1000.0);
-    EXPECT_EQ(calculate(), Notes {"This meter type will not work for steam applications."});
+    EXPECT_EQ(calculate(), Notes{"This meter type will not work for steam applications."});
     EXPECT_FALSE(turbine->models_can_be_displayed());
 }
 
@@ -124,7 +126,7 @@ TEST_F(InLineTurbine, APipeWithoutDiameterLeavesNoModelAndNoNumber)
         EXPECT_FALSE(model->is_valid());
         EXPECT_EQ(model->cell_text(5), "");
     }
-    EXPECT_EQ(MeterType::meter_type_notes().messages(), Notes {"According to model requirements, no models are valid."});
+    EXPECT_EQ(MeterType::meter_type_notes().messages(), Notes{"According to model requirements, no models are valid."});
 }
 
 Notes exceptions_of(MeterType& meter_type, const std::vector<std::string_view>& codes)
@@ -155,8 +157,7 @@ TEST_F(InLineTurbine, GasOrderCodeAndItsRules)
         {"10", "MPT", "RFA", {}},
         {"05", "MPT", "", {"Male NPT works only with models 06-10"}},
         {"11", "MPT", "", {"Male NPT works only with models 06-10"}},
-        {"", "MPT", "",
-            {"There must be some Transducer Size selection.", "Male NPT works only with models 06-10"}},
+        {"", "MPT", "", {"There must be some Transducer Size selection.", "Male NPT works only with models 06-10"}},
         {"05", "FPT", "", {}},
         {"06", "FPT", "", {"Female NPT works only with models 01-05"}},
         {"12", "15F", "RFP", {}},
@@ -191,8 +192,7 @@ TEST_F(InLineTurbine, LiquidOrderCodeAndItsRules)
         {"20", "MPT", "", {"Male NPT does not work with model 20"}},
         {"20", "FPT", "", {}},
         {"10", "FPT", "", {"Female NPT works only with model 20"}},
-        {"", "FPT", "",
-            {"There must be some Transducer Size selection.", "Female NPT works only with model 20"}},
+        {"", "FPT", "", {"There must be some Transducer Size selection.", "Female NPT works only with model 20"}},
         {"06", "15F", "40", {"400 F and 800 F temperature ratings are available only on models 07-20."}},
         {"06", "15F", "80", {"400 F and 800 F temperature ratings are available only on models 07-20."}},
         {"07", "15F", "80", {}},
@@ -216,12 +216,11 @@ TEST_F(InLineTurbine, CategoriesBuiltForAGasAreBuiltAgainForALiquid)
     calculate();
     EXPECT_FALSE(turbine->categories_ready());
     // The next opening of the order code builds the liquid set; the gas selections are gone.
-    EXPECT_EQ(exceptions_of(*turbine, {"", "10", "FPT", "", "", ""}), Notes {"Female NPT works only with model 20"});
+    EXPECT_EQ(exceptions_of(*turbine, {"", "10", "FPT", "", "", ""}), Notes{"Female NPT works only with model 20"});
     EXPECT_TRUE(turbine->categories_ready());
     EXPECT_EQ(turbine->order_code(), "TLS-10-FPT-S");
     EXPECT_EQ(turbine->category_array().at(0)->selected_option_text(), "Liquid, standard range");
 }
-
 
 }  // namespace
 }  // namespace korvande

@@ -56,7 +56,8 @@ protected:
 
     const InsertionTurbineMeterRotor& rotor(int i) const
     {
-        return static_cast<const InsertionTurbineMeterRotor&>(*meter_type->model_array().at(static_cast<std::size_t>(i - 1)));
+        return static_cast<const InsertionTurbineMeterRotor&>(
+            *meter_type->model_array().at(static_cast<std::size_t>(i - 1)));
     }
 
     std::vector<std::string> exceptions()
@@ -102,14 +103,16 @@ TEST_F(InsertionTurbine, GasRowsAndTheirFlows)
     size("Air", 4.026);
     const TripleFlowRate& f = SizingSpecification::calculated_application().flow_rate();
     const TripleFlowRate& v = SizingSpecification::calculated_application().velocity();
-    const double root_density = std::sqrt(SizingSpecification::calculated_application().fluid()->density()->maximum_value());
+    const double root_density
+        = std::sqrt(SizingSpecification::calculated_application().fluid()->density()->maximum_value());
     const char* designations[] = {"G1", "G2", "G3", "G4", "G5", "G6"};
     for (int i = 1; i <= 6; ++i) {
         const InsertionTurbineMeterRotor& r = rotor(i);
         EXPECT_EQ(r.rotor_designation(), designations[i - 1]);
         EXPECT_TRUE(r.is_valid());
         EXPECT_TRUE(r.is_gas_rotor());
-        EXPECT_NEAR(r.maximum_flow().value(), r.maximum_velocity().value() * f.maximum_value() / v.maximum_value(), 1e-9);
+        EXPECT_NEAR(
+            r.maximum_flow().value(), r.maximum_velocity().value() * f.maximum_value() / v.maximum_value(), 1e-9);
         EXPECT_NEAR(r.minimum_flow().value(),
             r.minimum_velocity().value() * f.minimum_value() / v.minimum_value() / root_density, 1e-9);
         EXPECT_NEAR(r.linear_flow().value(),
@@ -201,8 +204,8 @@ TEST_F(InsertionTurbine, OrderCodeRules)
 {
     size("Air", 4.026);
     meter_type->build_categories();
-    EXPECT_EQ(exceptions(),
-        (std::vector<std::string>{"Some model must be selected.", "Some connection must be selected."}));
+    EXPECT_EQ(
+        exceptions(), (std::vector<std::string>{"Some model must be selected.", "Some connection must be selected."}));
 
     select_code(1, "RQS-700");
     select_code(2, "2F150");

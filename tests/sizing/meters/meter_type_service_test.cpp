@@ -59,7 +59,7 @@ protected:
         return MeterType::meter_type_notes().messages();
     }
 
-    std::unique_ptr<TestMeterType> make_type(std::vector<TestModelRow> rows = {TestModelRow {}})
+    std::unique_ptr<TestMeterType> make_type(std::vector<TestModelRow> rows = {TestModelRow{}})
     {
         auto meter_type = std::make_unique<TestMeterType>(&sizing.order());
         meter_type->model_rows = std::move(rows);
@@ -68,7 +68,7 @@ protected:
     }
 
     Log log;
-    FakeMainWindow main_window {log};
+    FakeMainWindow main_window{log};
     SizingSpecification sizing;
     CustomerApplication& user = SizingSpecification::customer_application();
 };
@@ -80,9 +80,10 @@ TEST_F(MeterTypeService, AValueEqualToItsLimitPassesAndAHundredthBeyondAddsTheNo
         double maximum_pressure;
         Notes notes;
     };
-    std::vector<Case> const cases {
+    std::vector<Case> const cases{
         {-40.0, 1400.0, {}},
-        {-40.01, 1400.0, {"The minimum process temperature is too low for this meter type; it must be at least -40.0 degrees F."}},
+        {-40.01, 1400.0,
+            {"The minimum process temperature is too low for this meter type; it must be at least -40.0 degrees F."}},
         {-40.0, 1400.01,
             {"The maximum process pressure is too high for this meter type; it may be no greater than 1,400.0 psia."}},
     };
@@ -96,7 +97,7 @@ TEST_F(MeterTypeService, AValueEqualToItsLimitPassesAndAHundredthBeyondAddsTheNo
 
 TEST_F(MeterTypeService, EveryBrokenLimitHasItsNoteInTheFixedOrderAndKeepsTheGridOff)
 {
-    auto meter_type = make_type({TestModelRow {false, false}});
+    auto meter_type = make_type({TestModelRow{false, false}});
     meter_type->pipe_limit = 4.0;
     meter_type->viscosity_limit = 0.01;
     meter_type->liquid_only = true;
@@ -104,9 +105,10 @@ TEST_F(MeterTypeService, EveryBrokenLimitHasItsNoteInTheFixedOrderAndKeepsTheGri
     enter_air(-50.0, 600.0, 1500.0);
 
     EXPECT_EQ(check(*meter_type),
-        (Notes {
+        (Notes{
             "The minimum process temperature is too low for this meter type; it must be at least -40.0 degrees F.",
-            "The maximum process temperature is too high for this meter type; it may be no greater than 500.0 degrees F.",
+            "The maximum process temperature is too high for this meter type; it may be no greater than 500.0 degrees "
+            "F.",
             "The maximum process pressure is too high for this meter type; it may be no greater than 1,400.0 psia.",
             "The pipe is too small for the meter type; inside diameter must be at least 4.0 inches.",
             "Maximum fluid viscosity is too high for this meter type; it may be no greater than 0.0 centipoise.",
@@ -115,23 +117,23 @@ TEST_F(MeterTypeService, EveryBrokenLimitHasItsNoteInTheFixedOrderAndKeepsTheGri
             "Type note.",
         }));
     EXPECT_FALSE(meter_type->models_can_be_displayed());
-    EXPECT_EQ(log, (Log {"Meter Type Notes display"}));
+    EXPECT_EQ(log, (Log{"Meter Type Notes display"}));
 }
 
 TEST_F(MeterTypeService, NoValidModelIsAPlainNoteAndAServiceableProcessHasNone)
 {
-    auto meter_type = make_type({TestModelRow {false, false}, TestModelRow {false, false}});
+    auto meter_type = make_type({TestModelRow{false, false}, TestModelRow{false, false}});
     meter_type->type_notes = {"Type note."};
     enter_air(60.0, 100.0, 100.0);
-    EXPECT_EQ(check(*meter_type), (Notes {"According to model requirements, no models are valid.", "Type note."}));
+    EXPECT_EQ(check(*meter_type), (Notes{"According to model requirements, no models are valid.", "Type note."}));
     EXPECT_TRUE(meter_type->models_can_be_displayed());
     EXPECT_EQ(meter_type->predicted_valid_model_count(), 0);
 
-    meter_type->model_rows = {TestModelRow {true, false}, TestModelRow {false, false}, TestModelRow {true, true}};
+    meter_type->model_rows = {TestModelRow{true, false}, TestModelRow{false, false}, TestModelRow{true, true}};
     meter_type->type_notes.clear();
-    EXPECT_EQ(check(*meter_type), Notes {});
+    EXPECT_EQ(check(*meter_type), Notes{});
     EXPECT_EQ(meter_type->predicted_valid_model_count(), 2);
-    EXPECT_EQ(log, (Log {"Meter Type Notes display", "Meter Type Notes close 6", "Meter Type Notes destroyed"}));
+    EXPECT_EQ(log, (Log{"Meter Type Notes display", "Meter Type Notes close 6", "Meter Type Notes destroyed"}));
 }
 
 TEST_F(MeterTypeService, TheFluidsOwnProblemBlocksTheGrid)
@@ -142,7 +144,8 @@ TEST_F(MeterTypeService, TheFluidsOwnProblemBlocksTheGrid)
     user.pressure().set_minimum(100.0);
     user.temperature().set_minimum(300.0);
     user.flow_rate().set_minimum(100.0);
-    EXPECT_EQ(check(*meter_type), Notes {"Superheated steam: Minimum temperature is below saturation point of maximum pressure."});
+    EXPECT_EQ(check(*meter_type),
+        Notes{"Superheated steam: Minimum temperature is below saturation point of maximum pressure."});
     EXPECT_FALSE(meter_type->models_can_be_displayed());
 }
 
@@ -175,7 +178,7 @@ TEST_F(MeterTypeService, VortexMinimumVelocityIsFixedForLiquidsAndFollowsTheDens
         double velocity;
     };
     CustomerApplication& calculated = SizingSpecification::calculated_application();
-    for (Case c : {Case {"Water", 62.0, 1.5}, Case {"Water", 0.5, 1.5}, Case {"Air", 2.0, 5.0}, Case {"Air", 0.5, 10.0}}) {
+    for (Case c : {Case{"Water", 62.0, 1.5}, Case{"Water", 0.5, 1.5}, Case{"Air", 2.0, 5.0}, Case{"Air", 0.5, 10.0}}) {
         calculated.fluid_factory().fluid_type().select_by_text(c.fluid);
         calculated.fluid()->set_maximum_density(c.maximum_density);
         auto vortex = MeterType::create<TestVortexMeterType>(&sizing.order());

@@ -75,8 +75,8 @@ protected:
 
     SizingSpecification sizing;
     Log log;
-    FakeMainWindow main_window {log};
-    FakeMeterTypeScreen screen {log};
+    FakeMainWindow main_window{log};
+    FakeMeterTypeScreen screen{log};
 };
 
 // ---- Grid ----
@@ -87,7 +87,7 @@ TEST_F(MeterTypeTest, GridRowCountIsTwoHeadingRowsAndAtMostSixModels)
         int models;
         int rows;
     };
-    for (Case c : {Case {0, 2}, Case {1, 3}, Case {6, 8}, Case {7, 8}, Case {31, 8}}) {
+    for (Case c : {Case{0, 2}, Case{1, 3}, Case{6, 8}, Case{7, 8}, Case{31, 8}}) {
         auto meter_type = make_type(valid_models(c.models));
         EXPECT_EQ(meter_type->grid_row_count(), c.rows) << c.models << " models";
     }
@@ -117,14 +117,14 @@ TEST_F(MeterTypeTest, GridLoadWritesHeadingsUnitsAndValidModelsAndPlacesTheGrid)
     EXPECT_EQ(meter_type->grid_text(5, 1), "");
     EXPECT_EQ(meter_type->valid_model_array().size(), 2u);
     EXPECT_TRUE(meter_type->is_loaded());
-    EXPECT_EQ(log, (Log {"add Test Type 5x3"}));
+    EXPECT_EQ(log, (Log{"add Test Type 5x3"}));
 
     meter_type->unload(&screen);
     EXPECT_FALSE(meter_type->is_loaded());
     meter_type->load_model_grid(screen);
     meter_type->unload(nullptr);
     EXPECT_FALSE(meter_type->is_loaded());
-    EXPECT_EQ(log, (Log {"add Test Type 5x3", "remove", "add Test Type 5x3"}));
+    EXPECT_EQ(log, (Log{"add Test Type 5x3", "remove", "add Test Type 5x3"}));
 }
 
 TEST_F(MeterTypeTest, TheWindowCentresOnTheLastUndersizedModel)
@@ -134,7 +134,7 @@ TEST_F(MeterTypeTest, TheWindowCentresOnTheLastUndersizedModel)
         std::vector<int> undersized;
         std::vector<std::string> shown;
     };
-    std::vector<Case> const cases {
+    std::vector<Case> const cases{
         {10, {}, {"M1", "M2", "M3", "M4", "M5", "M6"}},
         {10, {2, 5}, {"M3", "M4", "M5", "M6", "M7", "M8"}},
         {10, {8}, {"M5", "M6", "M7", "M8", "M9", "M10"}},
@@ -155,14 +155,15 @@ TEST_F(MeterTypeTest, EveryLoadEmptiesTheModelRowsOfTheLoadBefore)
     auto meter_type = make_type(valid_models(6));
     meter_type->calculate();
     meter_type->load_model_grid(screen);
-    EXPECT_EQ(shown_models(*meter_type), (std::vector<std::string> {"M1", "M2", "M3", "M4", "M5", "M6"}));
+    EXPECT_EQ(shown_models(*meter_type), (std::vector<std::string>{"M1", "M2", "M3", "M4", "M5", "M6"}));
 
-    meter_type->model_rows = {{true, false}, {true, false}, {false, false}, {false, false}, {false, false}, {false, false}};
+    meter_type->model_rows
+        = {{true, false}, {true, false}, {false, false}, {false, false}, {false, false}, {false, false}};
     meter_type->calculate();
     meter_type->load_model_grid(screen);
-    EXPECT_EQ(shown_models(*meter_type), (std::vector<std::string> {"M1", "M2", "", "", "", ""}));
+    EXPECT_EQ(shown_models(*meter_type), (std::vector<std::string>{"M1", "M2", "", "", "", ""}));
 
-    meter_type->model_rows = std::vector<TestModelRow>(6, TestModelRow {false, false});
+    meter_type->model_rows = std::vector<TestModelRow>(6, TestModelRow{false, false});
     meter_type->calculate();
     meter_type->load_model_grid(screen);
     EXPECT_EQ(shown_models(*meter_type), (std::vector<std::string>(6, "")));
@@ -257,13 +258,14 @@ TEST_F(MeterTypeTest, ACleanCheckMarksTheCodeCheckedUntilTheNextChange)
 
     meter_type->check_order_code();
     EXPECT_FALSE(meter_type->has_been_checked());
-    EXPECT_EQ(MeterType::compatibility_exceptions().messages(), (std::vector<std::string> {"A body must be selected."}));
-    EXPECT_EQ(log, (Log {"Compatibility Exceptions display"}));
+    EXPECT_EQ(MeterType::compatibility_exceptions().messages(), (std::vector<std::string>{"A body must be selected."}));
+    EXPECT_EQ(log, (Log{"Compatibility Exceptions display"}));
 
     meter_type->category_array()[0]->select_and_notify(1);
     meter_type->category_array()[1]->select_and_notify(2);
     meter_type->check_order_code();
-    EXPECT_EQ(MeterType::compatibility_exceptions().messages(), (std::vector<std::string> {"Large size is not offered"}));
+    EXPECT_EQ(
+        MeterType::compatibility_exceptions().messages(), (std::vector<std::string>{"Large size is not offered"}));
 
     meter_type->category_array()[1]->select_and_notify(1);
     checked_listener.count = 0;
@@ -370,8 +372,8 @@ TEST_F(MeterTypeTest, NumbersNoEntryHasChangeNothingAndAreNotSavedBack)
         const char* saved;
         const char* code;
     };
-    for (Case c : {Case {"{9 2 7}", "{0 2 1}", "S2-O1"}, Case {"{-1 0 -5}", "{0 0 1}", "O1"},
-             Case {"{2147483647 1 2}", "{0 1 2}", "S1-O2"}}) {
+    for (Case c : {Case{"{9 2 7}", "{0 2 1}", "S2-O1"}, Case{"{-1 0 -5}", "{0 0 1}", "O1"},
+             Case{"{2147483647 1 2}", "{0 1 2}", "S1-O2"}}) {
         auto meter_type = make_type();
         meter_type->set_order_code(c.list);
         meter_type->build_categories();

@@ -69,7 +69,8 @@ protected:
         sizing.calculate_if_changed();
     }
 
-    template <class T> std::unique_ptr<T> sized()
+    template <class T>
+    std::unique_ptr<T> sized()
     {
         auto meter_type = MeterType::create<T>(&order);
         meter_type->calculate();
@@ -82,10 +83,10 @@ protected:
 
     SizingSpecification sizing;
     CustomerApplication& user = SizingSpecification::customer_application();
-    ZavoOrder order {&sizing};
+    ZavoOrder order{&sizing};
     Log log;
-    FakeMainWindow main_window {log};
-    FakeMeterTypeScreen screen {log};
+    FakeMainWindow main_window{log};
+    FakeMeterTypeScreen screen{log};
 };
 
 // Flows as the catalogue tables give them, worked by hand: gal/min catalogue flows in gal/min,
@@ -97,8 +98,8 @@ TEST_F(MeterTypeSizing, HelixGridOfAViscousOilInGallonsPerMinute)
 
     EXPECT_TRUE(notes().empty());
     EXPECT_TRUE(helix->models_can_be_displayed());
-    const std::vector<std::string> headings {"MODEL", "MIN FLOW", "MAX FLOW", "NOM DELTA P"};
-    const std::vector<std::string> units {"ZAVO #", user.flow_rate().unit_text(), user.flow_rate().unit_text(), "psi"};
+    const std::vector<std::string> headings{"MODEL", "MIN FLOW", "MAX FLOW", "NOM DELTA P"};
+    const std::vector<std::string> units{"ZAVO #", user.flow_rate().unit_text(), user.flow_rate().unit_text(), "psi"};
     for (int c = 1; c <= 4; ++c) {
         EXPECT_EQ(helix->grid_text(1, c), headings[static_cast<std::size_t>(c - 1)]);
         EXPECT_EQ(helix->grid_text(2, c), units[static_cast<std::size_t>(c - 1)]);
@@ -124,8 +125,8 @@ TEST_F(MeterTypeSizing, HelixGridOfAViscousOilInGallonsPerMinute)
     }
     for (int r = 3; r <= 8; ++r) {
         EXPECT_EQ(helix->grid_text(r, 4), "See General Spec.");
-        EXPECT_EQ(helix->grid_text(r, 1), positive_displacement_model_designation(PositiveDisplacementKind::helix,
-                                              static_cast<std::size_t>(r - 3)));
+        EXPECT_EQ(helix->grid_text(r, 1),
+            positive_displacement_model_designation(PositiveDisplacementKind::helix, static_cast<std::size_t>(r - 3)));
     }
 }
 
@@ -176,9 +177,9 @@ TEST_F(MeterTypeSizing, MassGridOfALiquidInPoundsPerMinute)
     auto mass = sized<SingleTubeMassMeterType>();
 
     EXPECT_TRUE(notes().empty());
-    const std::vector<std::string> headings {"SIZE", "ACCURACY *", "MIN LIN FLOW", "MAX FLOW", "MAX DELTA P"};
+    const std::vector<std::string> headings{"SIZE", "ACCURACY *", "MIN LIN FLOW", "MAX FLOW", "MAX DELTA P"};
     const std::string unit = user.flow_rate().unit_text();
-    const std::vector<std::string> units {"inches", unit, unit, unit, "psi"};
+    const std::vector<std::string> units{"inches", unit, unit, unit, "psi"};
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(mass->grid_text(1, c), headings[static_cast<std::size_t>(c - 1)]);
         EXPECT_EQ(mass->grid_text(2, c), units[static_cast<std::size_t>(c - 1)]);
@@ -247,21 +248,22 @@ TEST_F(MeterTypeSizing, HelixOrderCodeRulesOnItsCategories)
     EXPECT_EQ(helix->category_array()[0]->category_name(), "Transducer Size");
 
     helix->check_order_code();
-    EXPECT_EQ(exceptions(), (std::vector<std::string> {"Some transducer must be selected.",
-                                "Some output signal option must be selected."}));
+    EXPECT_EQ(exceptions(),
+        (std::vector<std::string>{"Some transducer must be selected.", "Some output signal option must be selected."}));
 
     select_codes(*helix, {"PDH-60", "750", "800", "MPC-PAQ", "M", "HB"});
     helix->check_order_code();
-    EXPECT_EQ(exceptions(), (std::vector<std::string> {
-                                "Temperature rating 800 only works with sizes 1.5 through 4 inch.",
-                                "Fluoraz and metal O-rings only work with sizes 1.5 through 4 inch.",
-                                "The heating port only works with sizes 1.5 through 4 inch.",
-                            }));
+    EXPECT_EQ(exceptions(),
+        (std::vector<std::string>{
+            "Temperature rating 800 only works with sizes 1.5 through 4 inch.",
+            "Fluoraz and metal O-rings only work with sizes 1.5 through 4 inch.",
+            "The heating port only works with sizes 1.5 through 4 inch.",
+        }));
     EXPECT_FALSE(helix->has_been_checked());
 
     select_codes(*helix, {"PDH-40", "3500"});
     helix->check_order_code();
-    EXPECT_EQ(exceptions(), std::vector<std::string> {"Pressure rating 3500 only works with sizes 1.5 and 2.5 inch."});
+    EXPECT_EQ(exceptions(), std::vector<std::string>{"Pressure rating 3500 only works with sizes 1.5 and 2.5 inch."});
 
     select_codes(*helix, {"PDH-25"});
     helix->check_order_code();
@@ -277,8 +279,8 @@ TEST_F(MeterTypeSizing, PistonOrderCodeNeedsTransducerAndOutput)
     piston->build_categories();
     select_codes(*piston, {"", "2000", "500", "", "F", "TIT"});
     piston->check_order_code();
-    EXPECT_EQ(exceptions(), (std::vector<std::string> {"Some transducer must be selected.",
-                                "Some output signal option must be selected."}));
+    EXPECT_EQ(exceptions(),
+        (std::vector<std::string>{"Some transducer must be selected.", "Some output signal option must be selected."}));
     select_codes(*piston, {"PDP-4", "", "", "LOC-TOT"});
     piston->check_order_code();
     EXPECT_TRUE(exceptions().empty());
@@ -294,16 +296,17 @@ TEST_F(MeterTypeSizing, MassOrderCodeRulesOnItsCategories)
     EXPECT_EQ(mass->category_array()[0]->selected_code(), "STM-100");
 
     mass->check_order_code();
-    EXPECT_EQ(exceptions(), std::vector<std::string> {"Some meter size must be selected."});
+    EXPECT_EQ(exceptions(), std::vector<std::string>{"Some meter size must be selected."});
 
     select_codes(*mass, {"", "DI-1.5", "", "31x1", "5146", "C", "0", "0", "0", "0", "B", "A"});
     mass->check_order_code();
-    EXPECT_EQ(exceptions(), (std::vector<std::string> {
-                                "Flange selections are not available for 1/16 inch, DI 1.5 or 1/8 inch, DI 3.",
-                                "Sanitary clamp selections are not available for 1/16 inch, DI 1.5 or 1/8 inch, DI 3.",
-                                "Flange contact faces are not available for 1/16 inch, DI 1.5 or 1/8 inch, DI 3.",
-                                "Other flow calibration is not available for 1/16 inch, DI 1.5.",
-                            }));
+    EXPECT_EQ(exceptions(),
+        (std::vector<std::string>{
+            "Flange selections are not available for 1/16 inch, DI 1.5 or 1/8 inch, DI 3.",
+            "Sanitary clamp selections are not available for 1/16 inch, DI 1.5 or 1/8 inch, DI 3.",
+            "Flange contact faces are not available for 1/16 inch, DI 1.5 or 1/8 inch, DI 3.",
+            "Other flow calibration is not available for 1/16 inch, DI 1.5.",
+        }));
 
     select_codes(*mass, {"", "DI-25", "", "3143", "5146", "B", "0", "2", "0", "0", "B", "A"});
     mass->check_order_code();

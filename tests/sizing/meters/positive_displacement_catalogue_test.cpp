@@ -38,9 +38,9 @@ const double four_inch_area = std::numbers::pi / 4 * 4.026 * 4.026;
 PositiveDisplacementApplication application(int unit, int time_unit, bool metric, double maximum_viscosity)
 {
     PositiveDisplacementApplication a;
-    a.flow_type = unit == F::feet ? F::length_flow
+    a.flow_type = unit == F::feet                     ? F::length_flow
         : (unit == F::pounds || unit == F::kilograms) ? F::mass_or_standard_volume_flow
-                                                     : F::actual_volume_flow;
+                                                      : F::actual_volume_flow;
     a.flow_unit_is_metric = metric;
     a.unit_quantity = unit_quantity(unit, time_unit);
     a.pipe_cross_section_area = four_inch_area;
@@ -78,18 +78,21 @@ TEST(PositiveDisplacementFlows, CatalogueFlowsInTheApplicationsUnit)
         {"oil in L/min", Kind::helix, application(F::liters, F::minute, true, 50), 0, 0.49, 190.0, 0},
         {"oil in m3/h", Kind::helix, application(F::actual_cubic_meters, F::hour, true, 50), 0, 0.0294, 11.4, 0},
         {"98 cP, just below the row", Kind::helix, application(F::us_gallons, F::minute, false, 98), 0, 0.13, 50.0, 0},
-        {"99 cP", Kind::helix, application(F::us_gallons, F::minute, false, 99), 0, 0.13, 50.0 * 0.9996515073168988, 99},
+        {"99 cP", Kind::helix, application(F::us_gallons, F::minute, false, 99), 0, 0.13, 50.0 * 0.9996515073168988,
+            99},
         {"1000 cP", Kind::helix, application(F::us_gallons, F::minute, false, 1000), 0, 0.13, 11.089117962450915, 99},
         {"6 inch, 99 cP", Kind::helix, application(F::us_gallons, F::minute, false, 99), 3, 4.0, 1350.0, 0},
         {"6 inch, 100 cP", Kind::helix, application(F::us_gallons, F::minute, false, 100), 3, 4.0,
             1350.0 * 0.997009048576407, 100},
-        {"6 inch, 500 cP", Kind::helix, application(F::us_gallons, F::minute, false, 500), 3, 4.0, 600.4698728145688, 100},
+        {"6 inch, 500 cP", Kind::helix, application(F::us_gallons, F::minute, false, 500), 3, 4.0, 600.4698728145688,
+            100},
         {"6 inch, 3000 cP", Kind::helix, application(F::us_gallons, F::minute, false, 3000), 3, 4.0,
             1350.0 * 0.09594090073427708, 3000},
         {"piston in US gal/h", Kind::piston, application(F::us_gallons, F::hour, false, 10), 0, 0.016, 23.8, 0},
-        {"piston in US gal/min", Kind::piston, application(F::us_gallons, F::minute, false, 10), 0,
-            0.016 / 60, 23.8 / 60, 0},
-        {"piston in cm3/min", Kind::piston, application(F::cubic_centimeters, F::minute, true, 10), 1, 10.0, 10000.0, 0},
+        {"piston in US gal/min", Kind::piston, application(F::us_gallons, F::minute, false, 10), 0, 0.016 / 60,
+            23.8 / 60, 0},
+        {"piston in cm3/min", Kind::piston, application(F::cubic_centimeters, F::minute, true, 10), 1, 10.0, 10000.0,
+            0},
         {"piston 1/2 inch, 1000 cP", Kind::piston, application(F::us_gallons, F::hour, false, 1000), 2, 0.48,
             256.2687780020074, 209},
         {"piston 1/2 inch, 2000 cP, metric", Kind::piston, application(F::cubic_centimeters, F::minute, true, 2000), 2,
@@ -134,7 +137,7 @@ TEST(PositiveDisplacementFlows, CatalogueHasSixHelixAndThreePistonModelsNamedByT
 {
     ASSERT_EQ(positive_displacement_models(Kind::helix).size(), 6U);
     ASSERT_EQ(positive_displacement_models(Kind::piston).size(), 3U);
-    const std::vector<std::string> helix {"PDH-15", "PDH-25", "PDH-40", "PDH-60", "PDH-100", "PDH-120"};
+    const std::vector<std::string> helix{"PDH-15", "PDH-25", "PDH-40", "PDH-60", "PDH-100", "PDH-120"};
     for (std::size_t i = 0; i < helix.size(); ++i)
         EXPECT_EQ(positive_displacement_model_designation(Kind::helix, i), helix[i]);
     EXPECT_EQ(positive_displacement_model_designation(Kind::piston, 2), "PDP-4");
@@ -200,7 +203,8 @@ TEST(PositiveDisplacementOrderCode, RulesFireInOrderWithTheirMessages)
         {"nothing selected", Kind::helix, {"", "3500", "800", "", "M", "HB"}, {transducer, output}},
         {"nothing selected at all", Kind::helix, {}, {transducer, output}},
         {"compatible piston", Kind::piston, {"PDP-4", "2000", "500", "LOC-TOT", "F", "TIT"}, {}},
-        {"piston without transducer and output", Kind::piston, {"", "2000", "500", "", "F", "TIT"}, {transducer, output}},
+        {"piston without transducer and output", Kind::piston, {"", "2000", "500", "", "F", "TIT"},
+            {transducer, output}},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -139,7 +139,7 @@ TEST(SingleTubeMassSizing, VelocityUnitTakesTheMassAtMaximumVelocityAndMinimumDe
 
 TEST(SingleTubeMassSizing, ReynoldsNumberOf2300IsTurbulent)
 {
-    const SingleTubeMassModelRow row {"x", "y", 10, 0.066, 1, 2, 0.5, 0.5, 3};
+    const SingleTubeMassModelRow row{"x", "y", 10, 0.066, 1, 2, 0.5, 0.5, 3};
     SingleTubeMassConstants k;
     k.differential_pressure_conversion_factor = 1;
     k.flow_rate_conversion_factor = 1;
@@ -231,8 +231,8 @@ TEST(SingleTubeMassOrderCode, RulesFireInOrderWithTheirMessages)
     const RuleCase cases[] = {
         {"threaded 1/8 inch", {"STM-100", "DI-3", "14x2", "", "", "A", "0", "2", "0", "0", "B", "A"}, {}},
         {"flanged 1 inch", {"STM-100", "DI-25", "", "3143", "", "B", "1", "2", "1", "D", "B", "D"}, {}},
-        {"1/16 inch with flange, clamp, flange face", {"STM-100", "DI-1.5", "", "31x1", "5146", "C", "0", "0", "0", "0", "A", "A"},
-            {flange, clamp, faces}},
+        {"1/16 inch with flange, clamp, flange face",
+            {"STM-100", "DI-1.5", "", "31x1", "5146", "C", "0", "0", "0", "0", "A", "A"}, {flange, clamp, faces}},
         {"and with other calibration", {"STM-100", "DI-1.5", "", "31x1", "5146", "C", "0", "0", "0", "0", "B", "A"},
             {flange, clamp, faces, calibration}},
         {"1/16 inch heated", {"STM-100", "DI-1.5", "14x1", "", "", "A", "0", "2", "0", "0", "A", "A"}, {heating}},

@@ -57,8 +57,8 @@ TEST(InLineVortexFlowRange, WaterInFourInchPipeWorkedByHand)
         EXPECT_DOUBLE_EQ(r.flow_minimum, expected[i].flow_minimum);
         EXPECT_DOUBLE_EQ(r.flow_maximum, expected[i].flow_maximum);
         EXPECT_TRUE(r.is_valid);
-        EXPECT_DOUBLE_EQ(in_line_vortex_pressure_drop(62.3, maximum_velocity, r.area_ratio, false),
-            expected[i].pressure_drop);
+        EXPECT_DOUBLE_EQ(
+            in_line_vortex_pressure_drop(62.3, maximum_velocity, r.area_ratio, false), expected[i].pressure_drop);
     }
 }
 
@@ -184,10 +184,8 @@ TEST(InsertionVortexFlowRange, ProbeMaximumVelocity)
         double expected;
     };
     const Case cases[] = {
-        {false, std::sqrt(50.0 / 0.5), 300.0},   // 357.5 capped
-        {false, std::sqrt(50.0 / 2.0), 178.75},
-        {false, 300.0 / 35.75, 300.0},
-        {true, 1.5, 32.0},
+        {false, std::sqrt(50.0 / 0.5), 300.0},  // 357.5 capped
+        {false, std::sqrt(50.0 / 2.0), 178.75}, {false, 300.0 / 35.75, 300.0}, {true, 1.5, 32.0},
         {true, 100.0, 32.0},  // a liquid's density does not matter
     };
     for (const Case& c : cases)
@@ -199,14 +197,14 @@ TEST(InsertionVortexFlowRange, WorkedByHand)
 {
     // Water, 4 in schedule 40, 50 to 500 gpm (the in-line case above): Reynolds 46,655 at the
     // probe's minimum velocity, no correction.
-    InsertionVortexConditions water {50.0, 500.0, 1.260120940565062, 12.601209405650618, 39194.355442502565};
+    InsertionVortexConditions water{50.0, 500.0, 1.260120940565062, 12.601209405650618, 39194.355442502565};
     InsertionVortexFlowRange r = insertion_vortex_flow_range(water, 1.5, 32.0);
     EXPECT_DOUBLE_EQ(r.flow_minimum, 59.518096704565984);
     EXPECT_DOUBLE_EQ(r.flow_maximum, 1269.7193963640746);
     EXPECT_TRUE(r.is_valid);
 
     // A gas of 2 lb/ft3 at most: minimum velocity 5 ft/s, probe maximum 178.75 ft/s.
-    InsertionVortexConditions gas {500.0, 5000.0, 5.0, 50.0, 1e5};
+    InsertionVortexConditions gas{500.0, 5000.0, 5.0, 50.0, 1e5};
     r = insertion_vortex_flow_range(gas, 5.0, 178.75);
     EXPECT_DOUBLE_EQ(r.flow_minimum, 500.0);
     EXPECT_DOUBLE_EQ(r.flow_maximum, 17875.0);
@@ -221,7 +219,7 @@ TEST(InsertionVortexFlowRange, WorkedByHand)
 TEST(InsertionVortexFlowRange, Validity)
 {
     // Minimum equal to maximum keeps the model; one greater drops it.
-    InsertionVortexConditions c {100.0, 100.0, 10.0, 10.0, 1e6};
+    InsertionVortexConditions c{100.0, 100.0, 10.0, 10.0, 1e6};
     EXPECT_TRUE(insertion_vortex_flow_range(c, 10.0, 10.0).is_valid);
     EXPECT_FALSE(insertion_vortex_flow_range(c, 10.0, 9.999).is_valid);
 

@@ -123,7 +123,8 @@ protected:
 
     // Calculates the sizing, then the meter type, checks the service conditions and loads the
     // grid, as the work order does when "Meter Type" opens.
-    template <class T> T& show()
+    template <class T>
+    T& show()
     {
         sizing().calculate();
         if (!meter_type || dynamic_cast<T*>(meter_type.get()) == nullptr)
@@ -162,16 +163,16 @@ protected:
     static Messages notes() { return MeterType::meter_type_notes().messages(); }
 
     Log log;
-    FakeMainWindow main_window {log};
-    FakeMeterTypeScreen screen {log};
+    FakeMainWindow main_window{log};
+    FakeMeterTypeScreen screen{log};
     std::unique_ptr<SizingSpecification> sizing_;
     std::unique_ptr<MeterType> meter_type;
 };
 
 std::string row(const Row& r)
 {
-    return std::string(r.valid ? "valid" : "invalid") + " | " + r.size + " | " + r.flow_minimum + " | "
-        + r.flow_maximum + " | " + r.pressure_drop;
+    return std::string(r.valid ? "valid" : "invalid") + " | " + r.size + " | " + r.flow_minimum + " | " + r.flow_maximum
+        + " | " + r.pressure_drop;
 }
 
 Messages rows(std::initializer_list<Row> list)
@@ -194,33 +195,35 @@ TEST_F(VortexMeterTypes, InLineGridForALiquidWorkedByHand)
     auto& in_line = show<InLineVortexMeterType>();
 
     EXPECT_EQ(in_line.maximum_velocity(), 32.0);
-    EXPECT_EQ(model_rows(), rows({
-        {"1/2   (DN15)", true, "10.807", "23.353", "6,250.2"},
-        {"1     (DN25)", true, "18.941", "71.744", "662.24"},
-        {"1 1/2 (DN40)", true, "29.689", "176.26", "109.72"},
-        {"2     (DN50)", true, "38.378", "294.52", "39.296"},
-        {"3     (DN80)", true, "57.398", "658.80", "7.8536"},
-        {"4     (DN100)", true, "75.726", "1,146.7", "2.5923"},
-        {"6     (DN150)", true, "121.87", "2,599.9", "0.50428"},
-        {"8     (DN200)", true, "213.49", "4,554.5", "0.16432"},
-        {"10    (DN250)", true, "368.67", "7,864.9", "0.055105"},
-        {"12    (DN300)", true, "528.77", "11,280.", "0.026788"},
-    }));
+    EXPECT_EQ(model_rows(),
+        rows({
+            {"1/2   (DN15)", true, "10.807", "23.353", "6,250.2"},
+            {"1     (DN25)", true, "18.941", "71.744", "662.24"},
+            {"1 1/2 (DN40)", true, "29.689", "176.26", "109.72"},
+            {"2     (DN50)", true, "38.378", "294.52", "39.296"},
+            {"3     (DN80)", true, "57.398", "658.80", "7.8536"},
+            {"4     (DN100)", true, "75.726", "1,146.7", "2.5923"},
+            {"6     (DN150)", true, "121.87", "2,599.9", "0.50428"},
+            {"8     (DN200)", true, "213.49", "4,554.5", "0.16432"},
+            {"10    (DN250)", true, "368.67", "7,864.9", "0.055105"},
+            {"12    (DN300)", true, "528.77", "11,280.", "0.026788"},
+        }));
     // Sizes 1/2 to 1 1/2 are undersized for 500 gal/min: the window puts the last of them in its
     // third row.
-    EXPECT_EQ(grid(), (Messages {
-        "SIZE | MIN FLOW | MAX FLOW | MAX DELTA P*",
-        "inches | US gal / min | US gal / min | psi",
-        "1     (DN25) | 18.941 | 71.744 | 662.24",
-        "1 1/2 (DN40) | 29.689 | 176.26 | 109.72",
-        "2     (DN50) | 38.378 | 294.52 | 39.296",
-        "3     (DN80) | 57.398 | 658.80 | 7.8536",
-        "4     (DN100) | 75.726 | 1,146.7 | 2.5923",
-        "6     (DN150) | 121.87 | 2,599.9 | 0.50428",
-    }));
+    EXPECT_EQ(grid(),
+        (Messages{
+            "SIZE | MIN FLOW | MAX FLOW | MAX DELTA P*",
+            "inches | US gal / min | US gal / min | psi",
+            "1     (DN25) | 18.941 | 71.744 | 662.24",
+            "1 1/2 (DN40) | 29.689 | 176.26 | 109.72",
+            "2     (DN50) | 38.378 | 294.52 | 39.296",
+            "3     (DN80) | 57.398 | 658.80 | 7.8536",
+            "4     (DN100) | 75.726 | 1,146.7 | 2.5923",
+            "6     (DN150) | 121.87 | 2,599.9 | 0.50428",
+        }));
     EXPECT_TRUE(in_line.has_footnote());
     EXPECT_EQ(in_line.footnote_text(), "Max Delta P is at maximum flow rate: 500.00 US gal / min.");
-    EXPECT_EQ(notes(), Messages {});
+    EXPECT_EQ(notes(), Messages{});
     EXPECT_EQ(log.back(), "add  8x4");
 }
 
@@ -232,18 +235,19 @@ TEST_F(VortexMeterTypes, InLineGridForAGasWorkedByHand)
     auto& in_line = show<InLineVortexMeterType>();
 
     EXPECT_EQ(in_line.maximum_velocity(), 260.0);
-    EXPECT_EQ(model_rows(), rows({
-        {"1/2   (DN15)", true, "1.0367", "25.365", "49,684."},
-        {"1     (DN25)", true, "3.1849", "77.925", "5,264.3"},
-        {"1 1/2 (DN40)", true, "7.8245", "191.44", "872.21"},
-        {"2     (DN50)", true, "13.075", "319.90", "312.38"},
-        {"3     (DN80)", true, "29.246", "715.56", "62.430"},
-        {"4     (DN100)", true, "50.906", "1,245.5", "20.607"},
-        {"6     (DN150)", true, "115.42", "2,823.9", "4.0086"},
-        {"8     (DN200)", true, "202.19", "4,771.8", "1.3063"},
-        {"10    (DN250)", true, "349.15", "6,270.6", "0.43804"},
-        {"12    (DN300)", true, "500.77", "7,509.7", "0.21294"},
-    }));
+    EXPECT_EQ(model_rows(),
+        rows({
+            {"1/2   (DN15)", true, "1.0367", "25.365", "49,684."},
+            {"1     (DN25)", true, "3.1849", "77.925", "5,264.3"},
+            {"1 1/2 (DN40)", true, "7.8245", "191.44", "872.21"},
+            {"2     (DN50)", true, "13.075", "319.90", "312.38"},
+            {"3     (DN80)", true, "29.246", "715.56", "62.430"},
+            {"4     (DN100)", true, "50.906", "1,245.5", "20.607"},
+            {"6     (DN150)", true, "115.42", "2,823.9", "4.0086"},
+            {"8     (DN200)", true, "202.19", "4,771.8", "1.3063"},
+            {"10    (DN250)", true, "349.15", "6,270.6", "0.43804"},
+            {"12    (DN300)", true, "500.77", "7,509.7", "0.21294"},
+        }));
     EXPECT_EQ(in_line.column_unit_text(2), "act cu-ft / min");
 }
 
@@ -274,8 +278,9 @@ TEST_F(VortexMeterTypes, InLineWithNoValidSizeAddsItsNoteAndShowsNoRows)
 
     for (const auto& model : in_line.model_array())
         EXPECT_FALSE(model->is_valid()) << model->cell_text(1);
-    EXPECT_EQ(notes(), (Messages {"No models qualify.  The smallest model, 1/2 inch, has a maximum flow rate of "
-                                  "23.353 US gal / min."}));
+    EXPECT_EQ(notes(),
+        (Messages{"No models qualify.  The smallest model, 1/2 inch, has a maximum flow rate of "
+                  "23.353 US gal / min."}));
     EXPECT_TRUE(in_line.models_can_be_displayed());  // a plain note
     Messages const shown = grid();
     EXPECT_EQ(shown[0], "SIZE | MIN FLOW | MAX FLOW | MAX DELTA P*");
@@ -292,11 +297,12 @@ TEST_F(VortexMeterTypes, ApplicationsThatCannotBeComputedShowNoNumbers)
         void (*change)(CustomerApplication&);
     };
     const Case cases[] = {
-        {"reverse flow", [](CustomerApplication& a) {
-             a.flow_rate().set_minimum(-500.0);
-             a.flow_rate().set_value(-200.0);
-             a.flow_rate().set_maximum(-50.0);
-         }},
+        {"reverse flow",
+            [](CustomerApplication& a) {
+                a.flow_rate().set_minimum(-500.0);
+                a.flow_rate().set_value(-200.0);
+                a.flow_rate().set_maximum(-50.0);
+            }},
         {"no pipe diameter", [](CustomerApplication& a) { a.pipe().set_inside_diameter(0.0, "inches"); }},
     };
     for (const Case& c : cases) {
@@ -345,15 +351,20 @@ TEST_F(VortexMeterTypes, InsertionGridWorkedByHand)
         auto& insertion = show<InsertionVortexMeterType>();
         std::string const unit = c.gas ? "act cu-ft / min" : "US gal / min";
         EXPECT_EQ(insertion.maximum_velocity(), c.maximum_velocity);
-        EXPECT_EQ(grid(), (Messages {
-            "MIN_FLOW | MAX_FLOW | MAX DELTA P",
-            unit + " | " + unit + " | psi",
-            c.flow_minimum + " | " + c.flow_maximum + " | negligible",
-            " |  | ", " |  | ", " |  | ", " |  | ", " |  | ",
-        }));
+        EXPECT_EQ(grid(),
+            (Messages{
+                "MIN_FLOW | MAX_FLOW | MAX DELTA P",
+                unit + " | " + unit + " | psi",
+                c.flow_minimum + " | " + c.flow_maximum + " | negligible",
+                " |  | ",
+                " |  | ",
+                " |  | ",
+                " |  | ",
+                " |  | ",
+            }));
         EXPECT_EQ(insertion.grid_row_count(), 3);
         EXPECT_FALSE(insertion.has_footnote());
-        EXPECT_EQ(notes(), Messages {});
+        EXPECT_EQ(notes(), Messages{});
     }
 }
 
@@ -363,7 +374,7 @@ TEST_F(VortexMeterTypes, InsertionWithoutARangeGivesTheFramesNote)
     enter_light_oil(50.0, 500.0, 2000.0);
     auto& insertion = show<InsertionVortexMeterType>();
     EXPECT_FALSE(insertion.model_array().front()->is_valid());
-    EXPECT_EQ(notes(), Messages {"According to model requirements, no models are valid."});
+    EXPECT_EQ(notes(), Messages{"According to model requirements, no models are valid."});
     EXPECT_EQ(grid()[2], " |  | ");
 }
 
@@ -381,26 +392,26 @@ struct LimitCase {
 
 TEST_F(VortexMeterTypes, ServiceLimitsWithTheirNotes)
 {
-    const std::string too_cold =
-        "The minimum process temperature is too low for this meter type; it must be at least -40.0 degrees F.";
+    const std::string too_cold
+        = "The minimum process temperature is too low for this meter type; it must be at least -40.0 degrees F.";
     const LimitCase cases[] = {
         {"in-line at its limits", false, -40.0, 750.0, 1400.0 - 14.696, 4.026, {}},
         {"in-line too cold", false, -40.5, 100.0, 30.0, 4.026, {too_cold}},
         {"in-line too hot", false, 70.0, 751.0, 30.0, 4.026,
-         {"The maximum process temperature is too high for this meter type; it may be no greater than 750.0 degrees "
-          "F."}},
+            {"The maximum process temperature is too high for this meter type; it may be no greater than 750.0 degrees "
+             "F."}},
         {"in-line pressure", false, 70.0, 70.0, 1400.0, 4.026,
-         {"The maximum process pressure is too high for this meter type; it may be no greater than 1,400.0 psia."}},
+            {"The maximum process pressure is too high for this meter type; it may be no greater than 1,400.0 psia."}},
         {"in-line in a small pipe", false, 70.0, 70.0, 30.0, 1.0, {}},
         {"insertion at its limits", true, -40.0, 500.0, 2175.0 - 14.696, 2.6, {}},
         {"insertion too cold", true, -41.0, 100.0, 30.0, 4.026, {too_cold}},
         {"insertion too hot", true, 70.0, 500.5, 30.0, 4.026,
-         {"The maximum process temperature is too high for this meter type; it may be no greater than 500.0 degrees "
-          "F."}},
+            {"The maximum process temperature is too high for this meter type; it may be no greater than 500.0 degrees "
+             "F."}},
         {"insertion pressure", true, 70.0, 70.0, 2175.0, 4.026,
-         {"The maximum process pressure is too high for this meter type; it may be no greater than 2,175.0 psia."}},
+            {"The maximum process pressure is too high for this meter type; it may be no greater than 2,175.0 psia."}},
         {"insertion pipe", true, 70.0, 70.0, 30.0, 2.5,
-         {"The pipe is too small for the meter type; inside diameter must be at least 2.6 inches."}},
+            {"The pipe is too small for the meter type; inside diameter must be at least 2.6 inches."}},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -454,7 +465,8 @@ struct RuleCase {
 
 class VortexOrderCode : public VortexMeterTypes {
 protected:
-    template <class T> MeterType& categories()
+    template <class T>
+    MeterType& categories()
     {
         enter_light_oil();
         show<T>();
@@ -498,44 +510,48 @@ TEST_F(VortexOrderCode, InLineFreshCategoriesNeedWettedPartsSizeConnectionAndInd
     MeterType& type = categories<InLineVortexMeterType>();
     ASSERT_EQ(type.category_array().size(), 11u);
     EXPECT_EQ(type.order_code(), "L");  // the fluid type from the liquid
-    EXPECT_EQ(check(type), (Messages {
-        "There must be some Wetted Parts selection.",
-        "Some line size must be selected.",
-        "Some connection type must be selected.",
-        "Please select either STD or LOC_TOT.",
-    }));
+    EXPECT_EQ(check(type),
+        (Messages{
+            "There must be some Wetted Parts selection.",
+            "Some line size must be selected.",
+            "Some connection type must be selected.",
+            "Please select either STD or LOC_TOT.",
+        }));
 }
 
 TEST_F(VortexOrderCode, InLineRules)
 {
     categories<InLineVortexMeterType>();
-    const std::vector<Choice> compatible {{1, "Ixo-90"}, {2, "L"}, {3, "20"}, {4, "F"}, {5, "150"}, {6, "STD"},
-        {7, ""}, {8, ""}, {9, ""}, {10, ""}, {11, "T"}};
-    run(compatible, {
-        {{}, {}},
-        {{{1, ""}}, {"There must be some Wetted Parts selection."}},
-        {{{2, ""}}, {"Some fluid type must be selected."}},
-        {{{3, ""}}, {"Some line size must be selected."}},
-        {{{4, ""}}, {"Some connection type must be selected."}},
-        {{{6, ""}}, {"Please select either STD or LOC_TOT."}},
-        {{{7, "FM"}, {9, "110"}}, {"Integral Vac input is incompatible with any approval."}},
-        {{{1, "Ixo-91"}, {10, "DUAL"}}, {"Dual flowmeter is not compatible with Hastelloy."}},
-        {{{7, "CSA"}, {10, "DUAL"}}, {"Dual flowmeter is not available with CSA approval."}},
-        {{{4, "W"}, {1, "Ixo-92"}}, {"There are no wafer connections for Ixo-92 meters."}},
-        {{{4, "W"}, {1, "Ixo-92"}, {10, "DUAL"}},
-         {"There are no wafer connections for Ixo-92 meters.", "Dual flowmeter is not available with wafer connections."}},
-        {{{4, "W"}, {3, "40"}}, {}},
-        {{{4, "W"}, {3, "60"}}, {"Wafer style meters available in stainless steel sizes 1-4 inch only."}},
-        {{{4, "W"}, {3, "120"}}, {"Wafer style meters available in stainless steel sizes 1-4 inch only."}},
-        {{{4, "W"}, {3, "DN100"}}, {}},
-        {{{4, "W"}, {3, "DN150"}}, {"Wafer style meters available in stainless steel sizes 1-4 inch only."}},
-        {{{4, "F"}, {3, "DN300"}}, {}},
-        {{{4, "W"}, {1, "Ixo-91"}, {3, "30"}}, {}},
-        {{{4, "W"}, {1, "Ixo-91"}, {3, "40"}}, {"Wafer style meters available in Hastelloy sizes 1-3 inch only."}},
-        {{{4, "W"}, {1, "Ixo-91"}, {3, "DN50"}}, {}},
-        {{{4, "W"}, {1, "Ixo-91"}, {3, "DN80"}}, {"Wafer style meters available in Hastelloy sizes 1-3 inch only."}},
-        {{{4, "W"}, {10, "DUAL"}}, {"Dual flowmeter is not available with wafer connections."}},
-    });
+    const std::vector<Choice> compatible{{1, "Ixo-90"}, {2, "L"}, {3, "20"}, {4, "F"}, {5, "150"}, {6, "STD"}, {7, ""},
+        {8, ""}, {9, ""}, {10, ""}, {11, "T"}};
+    run(compatible,
+        {
+            {{}, {}},
+            {{{1, ""}}, {"There must be some Wetted Parts selection."}},
+            {{{2, ""}}, {"Some fluid type must be selected."}},
+            {{{3, ""}}, {"Some line size must be selected."}},
+            {{{4, ""}}, {"Some connection type must be selected."}},
+            {{{6, ""}}, {"Please select either STD or LOC_TOT."}},
+            {{{7, "FM"}, {9, "110"}}, {"Integral Vac input is incompatible with any approval."}},
+            {{{1, "Ixo-91"}, {10, "DUAL"}}, {"Dual flowmeter is not compatible with Hastelloy."}},
+            {{{7, "CSA"}, {10, "DUAL"}}, {"Dual flowmeter is not available with CSA approval."}},
+            {{{4, "W"}, {1, "Ixo-92"}}, {"There are no wafer connections for Ixo-92 meters."}},
+            {{{4, "W"}, {1, "Ixo-92"}, {10, "DUAL"}},
+                {"There are no wafer connections for Ixo-92 meters.",
+                    "Dual flowmeter is not available with wafer connections."}},
+            {{{4, "W"}, {3, "40"}}, {}},
+            {{{4, "W"}, {3, "60"}}, {"Wafer style meters available in stainless steel sizes 1-4 inch only."}},
+            {{{4, "W"}, {3, "120"}}, {"Wafer style meters available in stainless steel sizes 1-4 inch only."}},
+            {{{4, "W"}, {3, "DN100"}}, {}},
+            {{{4, "W"}, {3, "DN150"}}, {"Wafer style meters available in stainless steel sizes 1-4 inch only."}},
+            {{{4, "F"}, {3, "DN300"}}, {}},
+            {{{4, "W"}, {1, "Ixo-91"}, {3, "30"}}, {}},
+            {{{4, "W"}, {1, "Ixo-91"}, {3, "40"}}, {"Wafer style meters available in Hastelloy sizes 1-3 inch only."}},
+            {{{4, "W"}, {1, "Ixo-91"}, {3, "DN50"}}, {}},
+            {{{4, "W"}, {1, "Ixo-91"}, {3, "DN80"}},
+                {"Wafer style meters available in Hastelloy sizes 1-3 inch only."}},
+            {{{4, "W"}, {10, "DUAL"}}, {"Dual flowmeter is not available with wafer connections."}},
+        });
 }
 
 TEST_F(VortexOrderCode, InsertionFreshCategoriesNeedAModelAndAConnection)
@@ -543,43 +559,44 @@ TEST_F(VortexOrderCode, InsertionFreshCategoriesNeedAModelAndAConnection)
     MeterType& type = categories<InsertionVortexMeterType>();
     ASSERT_EQ(type.category_array().size(), 8u);
     EXPECT_EQ(type.order_code(), "XX-XXX-LOC-TOT");
-    EXPECT_EQ(check(type), (Messages {"Some model must be selected.", "Some connection must be selected."}));
+    EXPECT_EQ(check(type), (Messages{"Some model must be selected.", "Some connection must be selected."}));
 }
 
 TEST_F(VortexOrderCode, InsertionRules)
 {
     categories<InsertionVortexMeterType>();
-    const std::vector<Choice> compatible {
+    const std::vector<Choice> compatible{
         {1, "Q-Rod-700"}, {2, "2NPT"}, {3, "XX"}, {4, "XXX"}, {6, ""}, {7, ""}, {8, ""}};
-    run(compatible, {
-        {{}, {}},
-        {{{1, ""}}, {"Some model must be selected."}},
-        {{{2, ""}}, {"Some connection must be selected."}},
-        {{{1, "Q-Rod-910"}}, {"2NPT works only with models 700, 800 and 80S."}},
-        {{{1, "Q-Rod-960"}}, {"2NPT works only with models 700, 800 and 80S."}},
-        {{{1, "Q-Rod-60S"}}, {"2NPT works only with models 700, 800 and 80S."}},
-        {{{1, "Q-Rod-800"}}, {}},
-        {{{1, "Q-Rod-80S"}}, {}},
-        {{{1, "Q-Rod-600"}, {2, "2F150"}}, {"2F150 does not work with models 600 or 60S"}},
-        {{{1, "Q-Rod-800"}, {2, "2F600"}}, {"2F300, 2F600 and 2F900 work only with models 700, 910 and 960."}},
-        {{{1, "Q-Rod-910"}, {2, "2F900"}}, {}},
-        {{{2, "VXX"}}, {"VXX works only with models 600 and 60S."}},
-        {{{1, "Q-Rod-600"}, {2, "VXX"}}, {}},
-        {{{1, "Q-Rod-80S"}, {3, "200"}}, {"PT 100, 150 and 200 do not work with models 800 or 80S."}},
-        {{{1, "Q-Rod-800"}, {3, "50"}}, {}},
-        {{{1, "Q-Rod-800"}, {3, "1000"}}, {"PT 250, 500 and 1000 work only with models 700, 910 and 960."}},
-        {{{1, "Q-Rod-600"}, {2, "VXX"}, {4, "T24"}}, {"TS T14 and T24 work only with models 700, 910 and 960."}},
-        {{{1, "Q-Rod-910"}, {2, "2F300"}, {4, "RTD-F"}}, {"TS RTD-F works only with models 700 and 960."}},
-        {{{8, "110"}, {3, "250"}}, {"Integral VAC input is not available for use with any pressure transmitter."}},
-        {{{8, "220"}, {4, "RTD-T"}}, {"Integral VAC input is not available for use with any temperature sensor."}},
-        {{{7, "FM"}, {4, "RTD-F"}}, {}},
-        {{{7, "FM"}, {4, "T09"}}, {"FM and CSA approvals are only valid with RTD temperature sensors."}},
-        {{{7, "CSA"}, {4, "TXX"}}, {"FM and CSA approvals are only valid with RTD temperature sensors."}},
-        {{{7, "CSA"}, {8, "110"}}, {"Integral VAC input is not compatible with FM or CSA approvals."}},
-        {{{1, ""}, {2, "VXX"}, {4, "RTD-F"}},
-         {"Some model must be selected.", "VXX works only with models 600 and 60S.",
-          "TS RTD-F works only with models 700 and 960."}},
-    });
+    run(compatible,
+        {
+            {{}, {}},
+            {{{1, ""}}, {"Some model must be selected."}},
+            {{{2, ""}}, {"Some connection must be selected."}},
+            {{{1, "Q-Rod-910"}}, {"2NPT works only with models 700, 800 and 80S."}},
+            {{{1, "Q-Rod-960"}}, {"2NPT works only with models 700, 800 and 80S."}},
+            {{{1, "Q-Rod-60S"}}, {"2NPT works only with models 700, 800 and 80S."}},
+            {{{1, "Q-Rod-800"}}, {}},
+            {{{1, "Q-Rod-80S"}}, {}},
+            {{{1, "Q-Rod-600"}, {2, "2F150"}}, {"2F150 does not work with models 600 or 60S"}},
+            {{{1, "Q-Rod-800"}, {2, "2F600"}}, {"2F300, 2F600 and 2F900 work only with models 700, 910 and 960."}},
+            {{{1, "Q-Rod-910"}, {2, "2F900"}}, {}},
+            {{{2, "VXX"}}, {"VXX works only with models 600 and 60S."}},
+            {{{1, "Q-Rod-600"}, {2, "VXX"}}, {}},
+            {{{1, "Q-Rod-80S"}, {3, "200"}}, {"PT 100, 150 and 200 do not work with models 800 or 80S."}},
+            {{{1, "Q-Rod-800"}, {3, "50"}}, {}},
+            {{{1, "Q-Rod-800"}, {3, "1000"}}, {"PT 250, 500 and 1000 work only with models 700, 910 and 960."}},
+            {{{1, "Q-Rod-600"}, {2, "VXX"}, {4, "T24"}}, {"TS T14 and T24 work only with models 700, 910 and 960."}},
+            {{{1, "Q-Rod-910"}, {2, "2F300"}, {4, "RTD-F"}}, {"TS RTD-F works only with models 700 and 960."}},
+            {{{8, "110"}, {3, "250"}}, {"Integral VAC input is not available for use with any pressure transmitter."}},
+            {{{8, "220"}, {4, "RTD-T"}}, {"Integral VAC input is not available for use with any temperature sensor."}},
+            {{{7, "FM"}, {4, "RTD-F"}}, {}},
+            {{{7, "FM"}, {4, "T09"}}, {"FM and CSA approvals are only valid with RTD temperature sensors."}},
+            {{{7, "CSA"}, {4, "TXX"}}, {"FM and CSA approvals are only valid with RTD temperature sensors."}},
+            {{{7, "CSA"}, {8, "110"}}, {"Integral VAC input is not compatible with FM or CSA approvals."}},
+            {{{1, ""}, {2, "VXX"}, {4, "RTD-F"}},
+                {"Some model must be selected.", "VXX works only with models 600 and 60S.",
+                    "TS RTD-F works only with models 700 and 960."}},
+        });
 }
 
 }  // namespace

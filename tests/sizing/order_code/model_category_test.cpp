@@ -89,8 +89,8 @@ public:
 };
 
 // Rotors as the insertion turbine's grid gives them.
-const std::vector<OrderCodeEntry> gas_rotors = {
-    {"G1 rotor", "G1"}, {"G2 rotor", "G2"}, {"G3 rotor", "G3"}, {"G4 rotor", "G4"}, {"G5 rotor", "G5"}};
+const std::vector<OrderCodeEntry> gas_rotors
+    = {{"G1 rotor", "G1"}, {"G2 rotor", "G2"}, {"G3 rotor", "G3"}, {"G4 rotor", "G4"}, {"G5 rotor", "G5"}};
 const std::vector<OrderCodeEntry> liquid_rotors = {{"L1 rotor", "L1"}};
 
 constexpr CategorySequenceId every_sequence[] = {
@@ -313,7 +313,7 @@ TEST_F(CategoryTest, ASelectionNumberOutsideTheEntriesIsRefusedAndChangesNothing
         {1, -1},
         {3, 6},  // five gas rotors
         {4, 2},  // one literal entry
-        {9, 14}, // thirteen temperature sensors
+        {9, 14},  // thirteen temperature sensors
         {7, 1000},
     };
     for (const Case& c : cases) {
@@ -400,7 +400,8 @@ TEST_F(CategoryTest, NamedCategoriesShareTheirListAndNameGenericOnesHaveTheirOwn
     MeterTypeDouble second_turbine;
     second_turbine.build(CategorySequenceId::insertion_turbine, gas_rotors);
     EXPECT_NE(&turbine.category(1).option_list(), &second_turbine.category(1).option_list());
-    EXPECT_NE(&turbine.category(1).option_list(), &FixedOrderCodeList::shared(OrderCodeListId::insertion_turbine_model_list));
+    EXPECT_NE(
+        &turbine.category(1).option_list(), &FixedOrderCodeList::shared(OrderCodeListId::insertion_turbine_model_list));
 }
 
 TEST_F(CategoryTest, TheFluidTypeStartsFromTheFluidOfTheApplicationTheUserEdits)
@@ -411,12 +412,11 @@ TEST_F(CategoryTest, TheFluidTypeStartsFromTheFluidOfTheApplicationTheUserEdits)
         std::string_view code;
     };
     const Row rows[] = {
-        {0, "Steam or gas", "S"},
-        {1, "Steam or gas", "S"},  // saturated steam
+        {0, "Steam or gas", "S"}, {1, "Steam or gas", "S"},  // saturated steam
         {3, "Steam or gas", "S"},  // air
         {5, "Steam or gas", "S"},  // gas
-        {6, "Liquid", "L"},        // water
-        {7, "Liquid", "L"},        // other liquid
+        {6, "Liquid", "L"},  // water
+        {7, "Liquid", "L"},  // other liquid
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fluid_type);
@@ -428,7 +428,8 @@ TEST_F(CategoryTest, TheFluidTypeStartsFromTheFluidOfTheApplicationTheUserEdits)
         EXPECT_EQ(category->default_option_number(), 0);
 
         // A later change of fluid leaves the category where it is.
-        SizingSpecification::customer_application().fluid_factory().fluid_type().select_and_notify(row.fluid_type == 6 ? 3 : 6);
+        SizingSpecification::customer_application().fluid_factory().fluid_type().select_and_notify(
+            row.fluid_type == 6 ? 3 : 6);
         EXPECT_EQ(category->selected_code(), row.code);
     }
 }
@@ -569,13 +570,14 @@ TEST_F(CategoryTest, AStoredOrderListNeverSelectsPastAList)
     meter_type->set_order_code("{8 2 6 1 0 0 2 1 14 1 1}");
     meter_type->build_categories();
 
-    const auto code = [&](int i) { return meter_type->category_array()[static_cast<std::size_t>(i) - 1]->selected_code(); };
-    EXPECT_EQ(code(1), "");       // 8 of 7 models
+    const auto code
+        = [&](int i) { return meter_type->category_array()[static_cast<std::size_t>(i) - 1]->selected_code(); };
+    EXPECT_EQ(code(1), "");  // 8 of 7 models
     EXPECT_EQ(code(2), "2F150");
-    EXPECT_EQ(code(3), "G1");     // 6 of 5 rotors: the first rotor stays
+    EXPECT_EQ(code(3), "G1");  // 6 of 5 rotors: the first rotor stays
     EXPECT_EQ(code(4), "B");
-    EXPECT_EQ(code(7), "");       // 2 of 1 entry
-    EXPECT_EQ(code(9), "XXX");    // 14 of 13 sensors
+    EXPECT_EQ(code(7), "");  // 2 of 1 entry
+    EXPECT_EQ(code(9), "XXX");  // 14 of 13 sensors
     EXPECT_EQ(meter_type->order_list_text(), "{0 2 1 1 0 0 0 1 1 1 1}");
     EXPECT_TRUE(meter_type->selections_are_live());
 }

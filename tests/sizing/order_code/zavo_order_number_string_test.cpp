@@ -17,22 +17,15 @@ TEST(ZavoOrderNumberString, AcceptsEmptyOrElevenCharactersWithCFirstAndHyphenEig
         bool valid;
     };
     const Case cases[] = {
-        {"", true},
-        {"C123456-789", true},
-        {"CABCDEF-GHI", true},        // only the C and the hyphen are checked
-        {"C      -   ", true},
-        {"C123456-78 ", true},        // a trailing blank is a character
-        {"C123456-78", false},        // 10
-        {"C123456-7890", false},      // 12
-        {"C123456-789 ", false},      // 12 with the blank
-        {" C12345-789", false},       // a leading blank moves the C
-        {"c123456-789", false},
-        {"D123456-789", false},
-        {"C1234567-89", false},       // hyphen ninth
-        {"C12345-6789", false},       // hyphen seventh
-        {"C123456_789", false},
-        {" ", false},
-        {std::string("C123456-78\0", 11), true},  // bytes, whatever they are
+        {"", true}, {"C123456-789", true}, {"CABCDEF-GHI", true},  // only the C and the hyphen are checked
+        {"C      -   ", true}, {"C123456-78 ", true},  // a trailing blank is a character
+        {"C123456-78", false},  // 10
+        {"C123456-7890", false},  // 12
+        {"C123456-789 ", false},  // 12 with the blank
+        {" C12345-789", false},  // a leading blank moves the C
+        {"c123456-789", false}, {"D123456-789", false}, {"C1234567-89", false},  // hyphen ninth
+        {"C12345-6789", false},  // hyphen seventh
+        {"C123456_789", false}, {" ", false}, {std::string("C123456-78\0", 11), true},  // bytes, whatever they are
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZavoOrderNumberString::is_valid_order_number(c.text), c.valid) << '"' << c.text << '"';

@@ -46,12 +46,12 @@ TEST(EntryDate, OnlyRealDatesInMonthDayYearFormAreAccepted)
         bool valid;
         const char* written;
     };
-    for (Case c : {Case {"12/31/2001", true, "12/31/2001"}, Case {"3/7/2001", true, "03/07/2001"},
-             Case {"03/07/2001", true, "03/07/2001"}, Case {"2/29/2000", true, "02/29/2000"},
-             Case {"2/29/2001", false, ""}, Case {"2/30/2000", false, ""}, Case {"13/1/2001", false, ""},
-             Case {"0/1/2001", false, ""}, Case {"12/31/01", false, ""}, Case {"12/31/20011", false, ""},
-             Case {"012/31/2001", false, ""}, Case {"12-31-2001", false, ""}, Case {" 1/1/2001", false, ""},
-             Case {"1/1/2001 ", false, ""}, Case {"", false, ""}, Case {"1/1/", false, ""}}) {
+    for (Case c : {Case{"12/31/2001", true, "12/31/2001"}, Case{"3/7/2001", true, "03/07/2001"},
+             Case{"03/07/2001", true, "03/07/2001"}, Case{"2/29/2000", true, "02/29/2000"},
+             Case{"2/29/2001", false, ""}, Case{"2/30/2000", false, ""}, Case{"13/1/2001", false, ""},
+             Case{"0/1/2001", false, ""}, Case{"12/31/01", false, ""}, Case{"12/31/20011", false, ""},
+             Case{"012/31/2001", false, ""}, Case{"12-31-2001", false, ""}, Case{" 1/1/2001", false, ""},
+             Case{"1/1/2001 ", false, ""}, Case{"", false, ""}, Case{"1/1/", false, ""}}) {
         EXPECT_EQ(ZavoOrder::entry_date_text_is_valid(c.text), c.valid) << c.text;
         if (c.valid) {
             EXPECT_EQ(EntryDate::from_text(c.text).text(), c.written);
@@ -107,7 +107,7 @@ protected:
     static std::unique_ptr<MeterType> make_test_type(ZavoOrder* order)
     {
         auto meter_type = std::make_unique<TestMeterType>(order);
-        meter_type->model_rows = {TestModelRow {}, TestModelRow {}};
+        meter_type->model_rows = {TestModelRow{}, TestModelRow{}};
         meter_type->make();
         return meter_type;
     }
@@ -120,7 +120,7 @@ protected:
     }
 
     Log log;
-    FakeMainWindow main_window {log};
+    FakeMainWindow main_window{log};
     SizingSpecification sizing;
     ZavoOrder& order = sizing.order();
     std::shared_ptr<FakeMeterTypeView> view = std::make_shared<FakeMeterTypeView>(log);
@@ -179,12 +179,12 @@ TEST_F(ZavoOrderTest, AMeterTypeIsCalculatedOnlyWhileTheMeterTypeScreenIsOpen)
     EXPECT_EQ(first->prepare_count, 1);
     EXPECT_TRUE(first->is_loaded());
     EXPECT_EQ(order.grid_text(3, 1), "M1/1");
-    EXPECT_EQ(log, (Log {"add In-Line Vortex 4x3"}));
+    EXPECT_EQ(log, (Log{"add In-Line Vortex 4x3"}));
 
     // The grid of the meter type before leaves the screen before the new one's is placed.
     MeterTypeFactory::replace_maker_for_testing("Insertion Vortex", &make_test_type);
     order.select_meter_type("Insertion Vortex");
-    EXPECT_EQ(log, (Log {"add In-Line Vortex 4x3", "remove", "add Insertion Vortex 4x3"}));
+    EXPECT_EQ(log, (Log{"add In-Line Vortex 4x3", "remove", "add Insertion Vortex 4x3"}));
     EXPECT_EQ(order.meter_type_name(), "Insertion Vortex");
     EXPECT_TRUE(order.meter_type_is_selected());
     EXPECT_TRUE(order.model_display_permitted());
@@ -221,8 +221,9 @@ TEST_F(ZavoOrderTest, ResetEmptiesTheTextsAndReturnsToServiceConditionsOnly)
     order.meter_type_option_dispatcher().add_notifiable(meter_listener);
     sizing.reset();
 
-    for (BusinessString* text : {&order.purchase_order_number(), static_cast<BusinessString*>(&order.zavo_order_number()),
-             &order.entry_by_initials(), &order.tag(), &order.meter_comment()})
+    for (BusinessString* text :
+        {&order.purchase_order_number(), static_cast<BusinessString*>(&order.zavo_order_number()),
+            &order.entry_by_initials(), &order.tag(), &order.meter_comment()})
         EXPECT_EQ(text->text(), "");
     EXPECT_EQ(order.entry_date_text(), EntryDate::today().text());
     EXPECT_EQ(order.meter_type_name(), "Service Conditions Only");
@@ -276,7 +277,7 @@ TEST_F(ZavoOrderTest, TheSameTechnologyKeepsItsMeterTypeAndItsSelectionsButIsCal
     EXPECT_EQ(order.meter_type(), first);
     EXPECT_EQ(first->prepare_count, 2);
     EXPECT_EQ(order.order_code(), "B3-O1");
-    EXPECT_EQ(log, (Log {"add In-Line Vortex 4x3", "remove", "add In-Line Vortex 4x3"}));
+    EXPECT_EQ(log, (Log{"add In-Line Vortex 4x3", "remove", "add In-Line Vortex 4x3"}));
     EXPECT_EQ(listener.count, 2);
 
     // Another technology and back: a new object, without the selections.
@@ -348,7 +349,8 @@ TEST_F(ZavoOrderTest, AnOrderListNamesTheRotorOfTheCalibrationAtOnce)
         double obscuration_factor;
     };
     // G6, the rotor of code 100, then G1 on the categories the first list built.
-    for (const Case& c : {Case {"{3 1 6 0 0 0 0 1 1 0 0}", 100, 0.91547588}, Case {"{3 1 1 0 0 0 0 1 1 0 0}", 150, 0.93044328}}) {
+    for (const Case& c :
+        {Case{"{3 1 6 0 0 0 0 1 1 0 0}", 100, 0.91547588}, Case{"{3 1 1 0 0 0 0 1 1 0 0}", 150, 0.93044328}}) {
         SCOPED_TRACE(c.list);
         order.set_order_list(c.list);
         EXPECT_EQ(turbine.rotor_code(), c.rotor_code);
@@ -383,7 +385,7 @@ protected:
     }
 
     Log log;
-    FakeMainWindow main_window {log};
+    FakeMainWindow main_window{log};
 };
 
 TEST_F(SharedWorkOrder, EveryQueryGoesThroughTheCurrentSpecification)
@@ -453,7 +455,7 @@ public:
 
 TEST(MeterTypeFactoryEdition, TheEditionDecidesWhichTechnologiesAreOffered)
 {
-    std::vector<std::string> const all {"Service Conditions Only", "In-Line Vortex", "Insertion Vortex",
+    std::vector<std::string> const all{"Service Conditions Only", "In-Line Vortex", "Insertion Vortex",
         "In-Line Turbine", "Insertion Turbine", "Positive Displacement Piston", "Positive Displacement Helix",
         "In-Line Magnetic", "Single Tube Mass Meter"};
     struct Case {

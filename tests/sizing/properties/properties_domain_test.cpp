@@ -22,7 +22,8 @@ struct NoValueCase {
     std::function<double()> evaluate;
 };
 
-TEST(PropertyDomain, InputsWithoutAValueGiveANonFiniteResult) {
+TEST(PropertyDomain, InputsWithoutAValueGiveANonFiniteResult)
+{
     const NoValueCase cases[] = {
         // A logarithm of zero would otherwise come out as 0 degF.
         {"saturation_temperature(0)", [] { return saturation_temperature(0); }},
@@ -44,16 +45,17 @@ TEST(PropertyDomain, InputsWithoutAValueGiveANonFiniteResult) {
         {"reynolds_number(0, 4.026, 62.37, 0)", [] { return reynolds_number(0, 4.026, 62.37, 0); }},
         // Reduced pressure clamped to 0.
         {"natural_gas_supercompressibility(60, 0, 0.6, 0, 0)",
-         [] { return natural_gas_supercompressibility(60, 0, 0.6, 0, 0); }},
+            [] { return natural_gas_supercompressibility(60, 0, 0.6, 0, 0); }},
         {"natural_gas_supercompressibility(60, -10, 0.6, 0, 0)",
-         [] { return natural_gas_supercompressibility(60, -10, 0.6, 0, 0); }},
+            [] { return natural_gas_supercompressibility(60, -10, 0.6, 0, 0); }},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(std::isfinite(c.evaluate())) << c.call;
     }
 }
 
-TEST(PropertyDomain, SpecificGravityZeroGivesFiniteValues) {
+TEST(PropertyDomain, SpecificGravityZeroGivesFiniteValues)
+{
     // A specific gravity of 0 is refused where it is entered; the formulas
     // themselves still compute with it.
     EXPECT_EQ(gas_density(60, 14.696, 0, 1), 0.0);

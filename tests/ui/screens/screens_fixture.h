@@ -22,96 +22,110 @@ namespace korvande::test_support {
 // One control of a screen as the user sees it: its kind, its caption (labels, buttons and check
 // boxes; boxes leave it empty), its place and size.
 struct Placed {
-  std::string kind;  // "label", "box", "upper", "right", "drop", "check", "button"
-  std::string text;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
+    std::string kind;  // "label", "box", "upper", "right", "drop", "check", "button"
+    std::string text;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
 
-  bool operator==(const Placed&) const = default;
-  friend void PrintTo(const Placed& p, std::ostream* os) {
-    *os << p.kind << " \"" << p.text << "\" (" << p.x << ", " << p.y << ") " << p.width << "x" << p.height;
-  }
+    bool operator==(const Placed&) const = default;
+    friend void PrintTo(const Placed& p, std::ostream* os)
+    {
+        *os << p.kind << " \"" << p.text << "\" (" << p.x << ", " << p.y << ") " << p.width << "x" << p.height;
+    }
 };
 
 // Rows of the 28-pixel grid: labels at 28 r - 10, 20 high and 15 pixels per character; boxes at
 // 28 r - 13, 25 high.
-inline Placed label_at(const std::string& text, int x, int row) {
-  return {"label", text, x, 28 * row - 10, 15 * static_cast<int>(text.size()), 20};
+inline Placed label_at(const std::string& text, int x, int row)
+{
+    return {"label", text, x, 28 * row - 10, 15 * static_cast<int>(text.size()), 20};
 }
-inline Placed box_at(const std::string& kind, int x, int row, int width) { return {kind, "", x, 28 * row - 13, width, 25}; }
+inline Placed box_at(const std::string& kind, int x, int row, int width)
+{
+    return {kind, "", x, 28 * row - 13, width, 25};
+}
 
-inline Placed placed(platform::Window& control) {
-  Placed p{"", "", control.x(), control.y(), control.width(), control.height()};
-  if (dynamic_cast<Label*>(&control) != nullptr) {
-    p.kind = "label";
-    p.text = control.text();
-  } else if (dynamic_cast<TextBoxUpperCase*>(&control) != nullptr) {
-    p.kind = "upper";
-  } else if (dynamic_cast<TextBoxRightJustify*>(&control) != nullptr) {
-    p.kind = "right";
-  } else if (dynamic_cast<TextBox*>(&control) != nullptr) {
-    p.kind = "box";
-  } else if (dynamic_cast<DropDownBox*>(&control) != nullptr) {
-    p.kind = "drop";
-  } else if (dynamic_cast<PluvCheckBox*>(&control) != nullptr) {
-    p.kind = "check";
-    p.text = control.text();
-  } else if (dynamic_cast<CommandButton*>(&control) != nullptr) {
-    p.kind = "button";
-    p.text = control.text();
-  }
-  return p;
+inline Placed placed(platform::Window& control)
+{
+    Placed p{"", "", control.x(), control.y(), control.width(), control.height()};
+    if (dynamic_cast<Label*>(&control) != nullptr) {
+        p.kind = "label";
+        p.text = control.text();
+    } else if (dynamic_cast<TextBoxUpperCase*>(&control) != nullptr) {
+        p.kind = "upper";
+    } else if (dynamic_cast<TextBoxRightJustify*>(&control) != nullptr) {
+        p.kind = "right";
+    } else if (dynamic_cast<TextBox*>(&control) != nullptr) {
+        p.kind = "box";
+    } else if (dynamic_cast<DropDownBox*>(&control) != nullptr) {
+        p.kind = "drop";
+    } else if (dynamic_cast<PluvCheckBox*>(&control) != nullptr) {
+        p.kind = "check";
+        p.text = control.text();
+    } else if (dynamic_cast<CommandButton*>(&control) != nullptr) {
+        p.kind = "button";
+        p.text = control.text();
+    }
+    return p;
 }
 
 // The window's own controls in creation order (the keyboard's order), without the Back, Next and
 // Close block.
-inline std::vector<Placed> layout(platform::Window& window) {
-  std::vector<Placed> found;
-  for (platform::Window* child : window.children()) {
-    auto* button = dynamic_cast<CommandButton*>(child);
-    if (button != nullptr && button->block() != nullptr) continue;
-    found.push_back(placed(*child));
-  }
-  return found;
+inline std::vector<Placed> layout(platform::Window& window)
+{
+    std::vector<Placed> found;
+    for (platform::Window* child : window.children()) {
+        auto* button = dynamic_cast<CommandButton*>(child);
+        if (button != nullptr && button->block() != nullptr)
+            continue;
+        found.push_back(placed(*child));
+    }
+    return found;
 }
 
 // The program with its real screens.
 class ScreensTest : public ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    options.screens = &views;
-  }
-  void TearDown() override {
-    // The meter types' lists outlive the run: their windows go with it.
-    MeterType::compatibility_exceptions().close_window();
-    MeterType::meter_type_notes().close_window();
-    ShellTest::TearDown();
-  }
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        options.screens = &views;
+    }
+    void TearDown() override
+    {
+        // The meter types' lists outlive the run: their windows go with it.
+        MeterType::compatibility_exceptions().close_window();
+        MeterType::meter_type_notes().close_window();
+        ShellTest::TearDown();
+    }
 
-  // The window kept for screen 1 to 5.
-  template <class W>
-  W& screen(int index) {
-    auto* window = dynamic_cast<W*>(state_manager().saved_window(index).get());
-    if (window == nullptr) throw std::runtime_error("no window kept for screen " + std::to_string(index));
-    return *window;
-  }
+    // The window kept for screen 1 to 5.
+    template <class W>
+    W& screen(int index)
+    {
+        auto* window = dynamic_cast<W*>(state_manager().saved_window(index).get());
+        if (window == nullptr)
+            throw std::runtime_error("no window kept for screen " + std::to_string(index));
+        return *window;
+    }
 
-  std::string air_file() const { return working.text() + KorvandeApplication::test_file_name; }
-  // Discards the sizing shown when it was changed.
-  void open_file(const std::string& path) {
-    backend().answer_file_dialog(path);
-    menu_discarding(menu_option_constants::file_open);
-  }
-  void then_exit_discarding() {
-    then([this] { menu_discarding(menu_option_constants::file_exit); });
-  }
-  static void enter_text(TextBox& box, std::string_view text) { test_support::enter_text(box, text); }
-  platform::Window* focus() const { return platform::window_system().focus(); }
+    std::string air_file() const { return working.text() + KorvandeApplication::test_file_name; }
+    // Discards the sizing shown when it was changed.
+    void open_file(const std::string& path)
+    {
+        backend().answer_file_dialog(path);
+        menu_discarding(menu_option_constants::file_open);
+    }
+    void then_exit_discarding()
+    {
+        then([this] { menu_discarding(menu_option_constants::file_exit); });
+    }
+    static void enter_text(TextBox& box, std::string_view text) { test_support::enter_text(box, text); }
+    platform::Window* focus() const { return platform::window_system().focus(); }
 
-  KorvandeScreenViews views;
+    KorvandeScreenViews views;
 };
 
 }  // namespace korvande::test_support

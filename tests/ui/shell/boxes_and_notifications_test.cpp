@@ -24,265 +24,288 @@ using Box = platform::headless::HeadlessBackend::BoxRecord;
 
 // The application as the boxes see it: a main window made on the first request.
 class TestApplication : public MainWindowHolder {
- public:
-  platform::Window& main_window() override {
-    if (!window) window = std::make_unique<platform::FrameWindow>("ZAVO Sizing Program", 112, 84, 800, 600);
-    return *window;
-  }
-  std::unique_ptr<platform::FrameWindow> window;
+public:
+    platform::Window& main_window() override
+    {
+        if (!window)
+            window = std::make_unique<platform::FrameWindow>("ZAVO Sizing Program", 112, 84, 800, 600);
+        return *window;
+    }
+    std::unique_ptr<platform::FrameWindow> window;
 };
 
-TEST_F(UiTest, TheProgramsBoxesWithTheirTextsTitlesKindsAndOwners) {
-  platform::PopupWindow screen(main.get(), "Calibration Info", 112, 126, 800, 558);
-  screen.show();
-  TestApplication application;
-  PluvMessageBox::set_application(&application);
+TEST_F(UiTest, TheProgramsBoxesWithTheirTextsTitlesKindsAndOwners)
+{
+    platform::PopupWindow screen(main.get(), "Calibration Info", 112, 126, 800, 558);
+    screen.show();
+    TestApplication application;
+    PluvMessageBox::set_application(&application);
 
-  PluvNumericValueMessage numeric;
-  EXPECT_EQ(numeric.show(&screen), platform::IDOK);
-  ZavoOrderNumberMessageBox order;
-  order.show(&screen, "A valid work order number has the form 12345-1");
-  PluvMessageBox information;
-  information.show_information("Report saved to C:\\KORVANDE\\korvande.rtf", "Saved to RTF File");
-  EXPECT_EQ(information.message_box_result(), platform::IDOK);
+    PluvNumericValueMessage numeric;
+    EXPECT_EQ(numeric.show(&screen), platform::IDOK);
+    ZavoOrderNumberMessageBox order;
+    order.show(&screen, "A valid work order number has the form 12345-1");
+    PluvMessageBox information;
+    information.show_information("Report saved to C:\\KORVANDE\\korvande.rtf", "Saved to RTF File");
+    EXPECT_EQ(information.message_box_result(), platform::IDOK);
 
-  const auto& boxes = backend().message_boxes();
-  ASSERT_EQ(boxes.size(), 3u);
-  struct Expected {
-    unsigned style;
-    int owner;
-    std::string text;
-    std::string title;
-  };
-  const Expected expected[] = {
-      {platform::MB_OK | platform::MB_ICONEXCLAMATION, screen.handle(), "Please enter the numeric value again.",
-       "Field Validation"},
-      {platform::MB_OK | platform::MB_ICONEXCLAMATION, screen.handle(), "A valid work order number has the form 12345-1",
-       "Invalid input..."},
-      {platform::MB_OK | platform::MB_ICONINFORMATION, application.window->handle(),
-       "Report saved to C:\\KORVANDE\\korvande.rtf", "Saved to RTF File"},
-  };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const Box& box = boxes[i];
-    EXPECT_EQ(box.style & (platform::MB_TYPEMASK | platform::MB_ICONMASK), expected[i].style) << i;
-    EXPECT_EQ(box.owner, expected[i].owner) << i;
-    EXPECT_EQ(box.text, expected[i].text) << i;
-    EXPECT_EQ(box.title, expected[i].title) << i;
-    EXPECT_EQ(box.language, 9) << i;
-    EXPECT_EQ(box.sublanguage, 1) << i;
-    EXPECT_TRUE(box.windows_refused_input) << i;  // application-modal
-  }
+    const auto& boxes = backend().message_boxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    struct Expected {
+        unsigned style;
+        int owner;
+        std::string text;
+        std::string title;
+    };
+    const Expected expected[] = {
+        {platform::MB_OK | platform::MB_ICONEXCLAMATION, screen.handle(), "Please enter the numeric value again.",
+            "Field Validation"},
+        {platform::MB_OK | platform::MB_ICONEXCLAMATION, screen.handle(),
+            "A valid work order number has the form 12345-1", "Invalid input..."},
+        {platform::MB_OK | platform::MB_ICONINFORMATION, application.window->handle(),
+            "Report saved to C:\\KORVANDE\\korvande.rtf", "Saved to RTF File"},
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& box = boxes[i];
+        EXPECT_EQ(box.style & (platform::MB_TYPEMASK | platform::MB_ICONMASK), expected[i].style) << i;
+        EXPECT_EQ(box.owner, expected[i].owner) << i;
+        EXPECT_EQ(box.text, expected[i].text) << i;
+        EXPECT_EQ(box.title, expected[i].title) << i;
+        EXPECT_EQ(box.language, 9) << i;
+        EXPECT_EQ(box.sublanguage, 1) << i;
+        EXPECT_TRUE(box.windows_refused_input) << i;  // application-modal
+    }
 }
 
-TEST_F(UiTest, AMissingMainWindowIsAskedForAgainAtTheNextBox) {
-  PluvMessageBox box;
-  box.show_information("Menu item number 99 was selected.", "Menu Item Selected");
-  EXPECT_EQ(backend().message_boxes().back().owner, 0);  // no application yet: no owner
+TEST_F(UiTest, AMissingMainWindowIsAskedForAgainAtTheNextBox)
+{
+    PluvMessageBox box;
+    box.show_information("Menu item number 99 was selected.", "Menu Item Selected");
+    EXPECT_EQ(backend().message_boxes().back().owner, 0);  // no application yet: no owner
 
-  TestApplication application;
-  PluvMessageBox::set_application(&application);
-  platform::Window* parent = PluvMessageBox::shared_parent_window();  // made on this request
-  EXPECT_EQ(parent, application.window.get());
-  application.window->destroy();
-  EXPECT_EQ(PluvMessageBox::shared_parent_window(), nullptr);
-  application.window.reset();  // a new main window: the boxes find it
-  box.show_information("Menu item number 99 was selected.", "Menu Item Selected");
-  EXPECT_EQ(backend().message_boxes().back().owner, application.window->handle());
+    TestApplication application;
+    PluvMessageBox::set_application(&application);
+    platform::Window* parent = PluvMessageBox::shared_parent_window();  // made on this request
+    EXPECT_EQ(parent, application.window.get());
+    application.window->destroy();
+    EXPECT_EQ(PluvMessageBox::shared_parent_window(), nullptr);
+    application.window.reset();  // a new main window: the boxes find it
+    box.show_information("Menu item number 99 was selected.", "Menu Item Selected");
+    EXPECT_EQ(backend().message_boxes().back().owner, application.window->handle());
 }
 
-TEST_F(UiTest, TheDirectoryOfAChosenFileIsEverythingBeforeItsName) {
-  struct Case {
-    std::string path;
-    int offset;
-    std::string directory;
-  };
-  const Case cases[] = {
-      {"C:\\KORVANDE\\plant.siz", 12, "C:\\KORVANDE\\"},
-      {"C:\\plant.siz", 3, "C:\\"},
-      {"plant.siz", 0, ""},
-      {"/home/sales/sizings/plant.siz", 20, "/home/sales/sizings/"},
-      {"/plant.siz", 1, "/"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(selected_directory(c.path, c.offset), c.directory) << c.path;
+TEST_F(UiTest, TheDirectoryOfAChosenFileIsEverythingBeforeItsName)
+{
+    struct Case {
+        std::string path;
+        int offset;
+        std::string directory;
+    };
+    const Case cases[] = {
+        {"C:\\KORVANDE\\plant.siz", 12, "C:\\KORVANDE\\"},
+        {"C:\\plant.siz", 3, "C:\\"},
+        {"plant.siz", 0, ""},
+        {"/home/sales/sizings/plant.siz", 20, "/home/sales/sizings/"},
+        {"/plant.siz", 1, "/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(selected_directory(c.path, c.offset), c.directory) << c.path;
 
-  PluvOpenFileDialog open;
-  backend().answer_file_dialog("/home/sales/sizings/plant.siz");
-  ASSERT_TRUE(open.show(main.get()));
-  EXPECT_EQ(open.selected_directory(), "/home/sales/sizings/");
-  PluvSaveFileDialog save;
-  backend().answer_file_dialog("korvande.rtf");
-  ASSERT_TRUE(save.show(main.get()));
-  EXPECT_EQ(save.selected_directory(), "");
+    PluvOpenFileDialog open;
+    backend().answer_file_dialog("/home/sales/sizings/plant.siz");
+    ASSERT_TRUE(open.show(main.get()));
+    EXPECT_EQ(open.selected_directory(), "/home/sales/sizings/");
+    PluvSaveFileDialog save;
+    backend().answer_file_dialog("korvande.rtf");
+    ASSERT_TRUE(save.show(main.get()));
+    EXPECT_EQ(save.selected_directory(), "");
 }
 
 // The main window as the notification lists see it.
 class ListMainWindow : public platform::FrameWindow, public ViewParentWindow {
- public:
-  ListMainWindow() : FrameWindow("ZAVO Sizing Program", 112, 84, 800, 600) {}
-  std::shared_ptr<TopInterface> make_notifications_interface(NotificationsList& list) override {
-    return std::make_shared<NotificationsInterface>(*this, list);
-  }
+public:
+    ListMainWindow()
+        : FrameWindow("ZAVO Sizing Program", 112, 84, 800, 600)
+    {
+    }
+    std::shared_ptr<TopInterface> make_notifications_interface(NotificationsList& list) override
+    {
+        return std::make_shared<NotificationsInterface>(*this, list);
+    }
 };
 
 class NotificationsTest : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    ErrorLogEntry::shared_error_log().reset_for_testing();
-    list_main = std::make_unique<ListMainWindow>();
-    list_main->show();
-    SeniorBusinessTerminal::shared_common().set_main_window(list_main.get());
-    insufficient.set_left_side();
-    insufficient.add_message("Please enter a fluid.");
-    notes.add_message("Flow ranges are for the nominal density.");
-    notes.add_message("Pressure drops are for water.");
-  }
-  void TearDown() override {
-    SeniorBusinessTerminal::shared_common().set_main_window(nullptr);
-    UiTest::TearDown();
-  }
-  static NotificationsInterface* view(NotificationsList& list) {
-    return list.interface_count() > 0 ? dynamic_cast<NotificationsInterface*>(&list.interface_at(0)) : nullptr;
-  }
-  static NotificationsWindow* window(NotificationsList& list) {
-    NotificationsInterface* v = view(list);
-    return v ? v->window_terminal_as<NotificationsWindow>() : nullptr;
-  }
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+        list_main = std::make_unique<ListMainWindow>();
+        list_main->show();
+        SeniorBusinessTerminal::shared_common().set_main_window(list_main.get());
+        insufficient.set_left_side();
+        insufficient.add_message("Please enter a fluid.");
+        notes.add_message("Flow ranges are for the nominal density.");
+        notes.add_message("Pressure drops are for water.");
+    }
+    void TearDown() override
+    {
+        SeniorBusinessTerminal::shared_common().set_main_window(nullptr);
+        UiTest::TearDown();
+    }
+    static NotificationsInterface* view(NotificationsList& list)
+    {
+        return list.interface_count() > 0 ? dynamic_cast<NotificationsInterface*>(&list.interface_at(0)) : nullptr;
+    }
+    static NotificationsWindow* window(NotificationsList& list)
+    {
+        NotificationsInterface* v = view(list);
+        return v ? v->window_terminal_as<NotificationsWindow>() : nullptr;
+    }
 
-  std::unique_ptr<ListMainWindow> list_main;
-  NotificationsList insufficient{"Insufficient Data"};
-  NotificationsList notes{"Meter Type Notes"};
+    std::unique_ptr<ListMainWindow> list_main;
+    NotificationsList insufficient{"Insufficient Data"};
+    NotificationsList notes{"Meter Type Notes"};
 };
 
-TEST_F(NotificationsTest, AListOpensItsTopmostWindowBesideTheMainWindowWithItsText) {
-  insufficient.display();
-  notes.display();
-  struct Case {
-    NotificationsList* list;
-    int x;
-  };
-  for (const Case c : {Case{&insufficient, 15}, Case{&notes, 485}}) {
-    NotificationsWindow* w = window(*c.list);
-    ASSERT_NE(w, nullptr) << c.list->title();
-    EXPECT_EQ(w->rect(), (platform::Rect{c.x, 40, c.x + 300, 540})) << c.list->title();
-    EXPECT_EQ(w->text(), c.list->title());
-    EXPECT_TRUE(w->is_topmost());
-    EXPECT_TRUE(w->is_visible());
-    EXPECT_EQ(w->parent(), list_main.get());
-    EXPECT_EQ(w->edit_box().text(), c.list->full_text());
-    EXPECT_EQ(w->edit_box().rect(), (platform::Rect{5, 5, 5 + 283, 5 + 400}));
-    EXPECT_EQ(w->edit_box().font().log_font().weight, 400);
-    EXPECT_EQ(w->ok_button().rect(), (platform::Rect{40, w->client_height() - 45, 143, w->client_height() - 17}));
-    EXPECT_EQ(w->print_button().text(), "Print");
-    EXPECT_EQ(w->print_button().x(), 158);
-    EXPECT_EQ(view(*c.list)->interface_id(), 0);
-  }
-  EXPECT_EQ(window(notes)->edit_box().text(),
-            "Meter Type Notes:\r\n\r\n(1) Flow ranges are for the nominal density.\r\n\r\n"
-            "(2) Pressure drops are for water.\r\n\r\n");
-  // A notification window stays in front of the screens.
-  platform::PopupWindow screen(list_main.get(), "Meter Type", 112, 126, 800, 558);
-  screen.show();
-  EXPECT_EQ(platform::window_system().z_order().front()->is_topmost(), true);
+TEST_F(NotificationsTest, AListOpensItsTopmostWindowBesideTheMainWindowWithItsText)
+{
+    insufficient.display();
+    notes.display();
+    struct Case {
+        NotificationsList* list;
+        int x;
+    };
+    for (const Case c : {Case{&insufficient, 15}, Case{&notes, 485}}) {
+        NotificationsWindow* w = window(*c.list);
+        ASSERT_NE(w, nullptr) << c.list->title();
+        EXPECT_EQ(w->rect(), (platform::Rect{c.x, 40, c.x + 300, 540})) << c.list->title();
+        EXPECT_EQ(w->text(), c.list->title());
+        EXPECT_TRUE(w->is_topmost());
+        EXPECT_TRUE(w->is_visible());
+        EXPECT_EQ(w->parent(), list_main.get());
+        EXPECT_EQ(w->edit_box().text(), c.list->full_text());
+        EXPECT_EQ(w->edit_box().rect(), (platform::Rect{5, 5, 5 + 283, 5 + 400}));
+        EXPECT_EQ(w->edit_box().font().log_font().weight, 400);
+        EXPECT_EQ(w->ok_button().rect(), (platform::Rect{40, w->client_height() - 45, 143, w->client_height() - 17}));
+        EXPECT_EQ(w->print_button().text(), "Print");
+        EXPECT_EQ(w->print_button().x(), 158);
+        EXPECT_EQ(view(*c.list)->interface_id(), 0);
+    }
+    EXPECT_EQ(window(notes)->edit_box().text(),
+        "Meter Type Notes:\r\n\r\n(1) Flow ranges are for the nominal density.\r\n\r\n"
+        "(2) Pressure drops are for water.\r\n\r\n");
+    // A notification window stays in front of the screens.
+    platform::PopupWindow screen(list_main.get(), "Meter Type", 112, 126, 800, 558);
+    screen.show();
+    EXPECT_EQ(platform::window_system().z_order().front()->is_topmost(), true);
 
-  // Resizing fits the text box and centres the buttons again.
-  driver::resize(*window(notes), 400, 600);
-  EXPECT_EQ(window(notes)->edit_box().rect(), (platform::Rect{5, 5, 5 + 383, 5 + 500}));
-  EXPECT_EQ(window(notes)->ok_button().x(), 90);
+    // Resizing fits the text box and centres the buttons again.
+    driver::resize(*window(notes), 400, 600);
+    EXPECT_EQ(window(notes)->edit_box().rect(), (platform::Rect{5, 5, 5 + 383, 5 + 500}));
+    EXPECT_EQ(window(notes)->ok_button().x(), 90);
 }
 
-TEST_F(NotificationsTest, ShowingAnOpenListBringsItsWindowForwardWithTheNewText) {
-  notes.display();
-  NotificationsWindow* first = window(notes);
-  list_main->set_focus();
-  notes.add_message("The meter is oversized.");
-  notes.display();
-  EXPECT_EQ(window(notes), first);
-  EXPECT_EQ(notes.interface_count(), 1u);
-  EXPECT_EQ(focus(), first);
-  EXPECT_NE(first->edit_box().text().find("(3) The meter is oversized."), std::string::npos);
+TEST_F(NotificationsTest, ShowingAnOpenListBringsItsWindowForwardWithTheNewText)
+{
+    notes.display();
+    NotificationsWindow* first = window(notes);
+    list_main->set_focus();
+    notes.add_message("The meter is oversized.");
+    notes.display();
+    EXPECT_EQ(window(notes), first);
+    EXPECT_EQ(notes.interface_count(), 1u);
+    EXPECT_EQ(focus(), first);
+    EXPECT_NE(first->edit_box().text().find("(3) The meter is oversized."), std::string::npos);
 }
 
-TEST_F(NotificationsTest, OkTheCloseBoxAndAnEmptyListDestroyTheWindow) {
-  for (int way = 0; way < 3; ++way) {
+TEST_F(NotificationsTest, OkTheCloseBoxAndAnEmptyListDestroyTheWindow)
+{
+    for (int way = 0; way < 3; ++way) {
+        notes.display();
+        NotificationsWindow* w = window(notes);
+        ASSERT_NE(w, nullptr);
+        const int handle = w->handle();
+        if (way == 0)
+            driver::click(w->ok_button());
+        if (way == 1)
+            driver::close(*w);
+        if (way == 2) {
+            notes.clear_messages();
+            notes.close_window();
+            notes.add_message("Back again.");
+        }
+        EXPECT_EQ(notes.interface_count(), 0u) << way;
+        EXPECT_FALSE(platform::window_system().is_window(handle)) << way;
+    }
+    notes.display();  // a new window each time
+    EXPECT_TRUE(window(notes)->is_visible());
+}
+
+TEST_F(NotificationsTest, PrintPrintsTheTextAsExceptionsWhenTheDialogIsConfirmed)
+{
     notes.display();
     NotificationsWindow* w = window(notes);
-    ASSERT_NE(w, nullptr);
-    const int handle = w->handle();
-    if (way == 0) driver::click(w->ok_button());
-    if (way == 1) driver::close(*w);
-    if (way == 2) {
-      notes.clear_messages();
-      notes.close_window();
-      notes.add_message("Back again.");
-    }
-    EXPECT_EQ(notes.interface_count(), 0u) << way;
-    EXPECT_FALSE(platform::window_system().is_window(handle)) << way;
-  }
-  notes.display();  // a new window each time
-  EXPECT_TRUE(window(notes)->is_visible());
+    backend().answer_print_dialog(false);
+    driver::click(w->print_button());
+    EXPECT_TRUE(backend().print_jobs().empty());
+    ASSERT_EQ(backend().print_dialogs().size(), 1u);
+    EXPECT_EQ(backend().print_dialogs()[0].owner, w);
+
+    backend().answer_print_dialog(true);
+    driver::click(w->print_button());
+    ASSERT_EQ(backend().print_jobs().size(), 1u);
+    const auto& job = backend().print_jobs()[0];
+    EXPECT_EQ(job.name, "Exceptions");
+    EXPECT_TRUE(job.ended);
+    ASSERT_EQ(job.pages.size(), 1u);
+    const std::string printed = job.pages[0].text();
+    EXPECT_NE(printed.find("Meter Type Notes:"), std::string::npos);
+    EXPECT_NE(printed.find("(2) Pressure drops are for water."), std::string::npos);
 }
 
-TEST_F(NotificationsTest, PrintPrintsTheTextAsExceptionsWhenTheDialogIsConfirmed) {
-  notes.display();
-  NotificationsWindow* w = window(notes);
-  backend().answer_print_dialog(false);
-  driver::click(w->print_button());
-  EXPECT_TRUE(backend().print_jobs().empty());
-  ASSERT_EQ(backend().print_dialogs().size(), 1u);
-  EXPECT_EQ(backend().print_dialogs()[0].owner, w);
+TEST_F(UiTest, PagesFollowOneAnotherUntilTheTextIsPrintedAndStopWhenNoneFits)
+{
+    platform::PopupWindow window(main.get(), "Insufficient Data", 15, 40, 300, 500);
+    PluvRichEdit edit(window, 5, 5, 283, 400);
+    std::string text;
+    for (int i = 1; i <= 120; ++i)
+        text += "(" + std::to_string(i) + ") Note.\r\n";
+    edit.set_text(text);
+    ErrorLogEntry::shared_error_log().reset_for_testing();
 
-  backend().answer_print_dialog(true);
-  driver::click(w->print_button());
-  ASSERT_EQ(backend().print_jobs().size(), 1u);
-  const auto& job = backend().print_jobs()[0];
-  EXPECT_EQ(job.name, "Exceptions");
-  EXPECT_TRUE(job.ended);
-  ASSERT_EQ(job.pages.size(), 1u);
-  const std::string printed = job.pages[0].text();
-  EXPECT_NE(printed.find("Meter Type Notes:"), std::string::npos);
-  EXPECT_NE(printed.find("(2) Pressure drops are for water."), std::string::npos);
-}
+    // Half an inch of margin on each side of a 2 by 3 inch page at 100 dots per inch.
+    backend().set_printer({200, 300, 100, 100, 51, 76});
+    backend().answer_print_dialog(true);
+    platform::PrintDialog dialog;
+    ASSERT_TRUE(dialog.show(&window));
+    edit.print_pages(*dialog.dc(), "Exceptions");
+    const auto& job = backend().print_jobs().back();
+    EXPECT_GT(job.pages.size(), 1u);
+    std::string all;
+    for (const auto& page : job.pages)
+        all += page.text() + "\n";
+    EXPECT_NE(all.find("(1) Note."), std::string::npos) << all.substr(0, 300);
+    EXPECT_NE(all.find("(120) Note."), std::string::npos);
+    EXPECT_TRUE(job.ended);
+    EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty());
 
-TEST_F(UiTest, PagesFollowOneAnotherUntilTheTextIsPrintedAndStopWhenNoneFits) {
-  platform::PopupWindow window(main.get(), "Insufficient Data", 15, 40, 300, 500);
-  PluvRichEdit edit(window, 5, 5, 283, 400);
-  std::string text;
-  for (int i = 1; i <= 120; ++i) text += "(" + std::to_string(i) + ") Note.\r\n";
-  edit.set_text(text);
-  ErrorLogEntry::shared_error_log().reset_for_testing();
+    // A page smaller than its margins takes no line: one page, the document ended, a report.
+    backend().set_printer({100, 100, 100, 100, 25, 25});
+    backend().answer_print_dialog(true);
+    ASSERT_TRUE(dialog.show(&window));
+    edit.print_pages(*dialog.dc(), "Exceptions");
+    EXPECT_EQ(backend().print_jobs().back().pages.size(), 1u);
+    EXPECT_TRUE(backend().print_jobs().back().ended);
+    ASSERT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
+    EXPECT_EQ(ErrorLogEntry::shared_error_log().item(0).routine_name(), "print_pages");
 
-  // Half an inch of margin on each side of a 2 by 3 inch page at 100 dots per inch.
-  backend().set_printer({200, 300, 100, 100, 51, 76});
-  backend().answer_print_dialog(true);
-  platform::PrintDialog dialog;
-  ASSERT_TRUE(dialog.show(&window));
-  edit.print_pages(*dialog.dc(), "Exceptions");
-  const auto& job = backend().print_jobs().back();
-  EXPECT_GT(job.pages.size(), 1u);
-  std::string all;
-  for (const auto& page : job.pages) all += page.text() + "\n";
-  EXPECT_NE(all.find("(1) Note."), std::string::npos) << all.substr(0, 300);
-  EXPECT_NE(all.find("(120) Note."), std::string::npos);
-  EXPECT_TRUE(job.ended);
-  EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty());
-
-  // A page smaller than its margins takes no line: one page, the document ended, a report.
-  backend().set_printer({100, 100, 100, 100, 25, 25});
-  backend().answer_print_dialog(true);
-  ASSERT_TRUE(dialog.show(&window));
-  edit.print_pages(*dialog.dc(), "Exceptions");
-  EXPECT_EQ(backend().print_jobs().back().pages.size(), 1u);
-  EXPECT_TRUE(backend().print_jobs().back().ended);
-  ASSERT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
-  EXPECT_EQ(ErrorLogEntry::shared_error_log().item(0).routine_name(), "print_pages");
-
-  // An empty text prints one empty page.
-  edit.set_text("");
-  backend().answer_print_dialog(true);
-  ASSERT_TRUE(dialog.show(&window));
-  edit.print_pages(*dialog.dc(), "Exceptions");
-  EXPECT_EQ(backend().print_jobs().back().pages.size(), 1u);
+    // An empty text prints one empty page.
+    edit.set_text("");
+    backend().answer_print_dialog(true);
+    ASSERT_TRUE(dialog.show(&window));
+    edit.print_pages(*dialog.dc(), "Exceptions");
+    EXPECT_EQ(backend().print_jobs().back().pages.size(), 1u);
 }
 
 }  // namespace

@@ -8,214 +8,225 @@ namespace {
 using namespace menu_option_constants;
 
 class FileCommandsTest : public ShellTest {
- protected:
-  std::string title(const std::string& directory, const std::string& name, bool modified = false) {
-    return "ZAVO Sizing Program: " + directory + name + (modified ? " (modified)" : "");
-  }
-  void then_exit_discarding() {
-    then([this] {
-      backend().answer_message_box(platform::IDNO);
-      EXPECT_TRUE(menu(file_exit));
-    });
-  }
-  std::string air_file() const { return working.text() + KorvandeApplication::test_file_name; }
+protected:
+    std::string title(const std::string& directory, const std::string& name, bool modified = false)
+    {
+        return "ZAVO Sizing Program: " + directory + name + (modified ? " (modified)" : "");
+    }
+    void then_exit_discarding()
+    {
+        then([this] {
+            backend().answer_message_box(platform::IDNO);
+            EXPECT_TRUE(menu(file_exit));
+        });
+    }
+    std::string air_file() const { return working.text() + KorvandeApplication::test_file_name; }
 };
 
-TEST_F(FileCommandsTest, OpenEditSaveWritesTheEditIntoTheOpenedFile) {
-  then([this] {
-    EXPECT_TRUE(menu(window_application_input));
-    backend().answer_file_dialog(air_file());
-    EXPECT_TRUE(menu(file_open));
-    // The open closed the screens and showed "Customer Information" before the dialog.
-    EXPECT_EQ(shown_screens(), std::vector<std::string>{"Customer Information"});
-    EXPECT_EQ(main_window().text(), title(working.text(), "air_insertion_turbine.siz"));
-    EXPECT_EQ(customer().customer_name().text(), "Northfield Compressor Works");
+TEST_F(FileCommandsTest, OpenEditSaveWritesTheEditIntoTheOpenedFile)
+{
+    then([this] {
+        EXPECT_TRUE(menu(window_application_input));
+        backend().answer_file_dialog(air_file());
+        EXPECT_TRUE(menu(file_open));
+        // The open closed the screens and showed "Customer Information" before the dialog.
+        EXPECT_EQ(shown_screens(), std::vector<std::string>{"Customer Information"});
+        EXPECT_EQ(main_window().text(), title(working.text(), "air_insertion_turbine.siz"));
+        EXPECT_EQ(customer().customer_name().text(), "Northfield Compressor Works");
 
-    customer().customer_name().set_text("Southfield Works");
-    EXPECT_EQ(main_window().text(), title(working.text(), "air_insertion_turbine.siz", true));
-    EXPECT_TRUE(menu(file_save));
-    EXPECT_EQ(main_window().text(), title(working.text(), "air_insertion_turbine.siz"));
-  });
-  then([this] { EXPECT_TRUE(menu(file_exit)); });
-  EXPECT_EQ(run(), 0);
-  // Only the open dialog was shown; it started in the data directory with the sizing-file filters.
-  ASSERT_EQ(backend().file_dialogs().size(), 1u);
-  const auto& request = backend().file_dialogs()[0].request;
-  EXPECT_EQ(request.kind, platform::FileDialogRequest::Kind::open);
-  EXPECT_EQ(request.initial_directory, working.text());
-  EXPECT_EQ(request.default_extension, "siz");
-  EXPECT_EQ(request.filters, (std::vector<platform::FileFilter>{{"KORVANDE file (*.SIZ)", "*.siz"},
-                                                                 {"All files", "*.*"}}));
-  EXPECT_EQ(request.owner, &main_window());
-  const std::string saved = read_bytes(std::filesystem::path(air_file()));
-  EXPECT_NE(saved.find("CUSTNAME,Southfield Works\r\n"), std::string::npos);
-  EXPECT_NE(saved.find("TAG     ,FT-2204\r\n"), std::string::npos);
-  EXPECT_TRUE(backend().message_boxes().empty());
+        customer().customer_name().set_text("Southfield Works");
+        EXPECT_EQ(main_window().text(), title(working.text(), "air_insertion_turbine.siz", true));
+        EXPECT_TRUE(menu(file_save));
+        EXPECT_EQ(main_window().text(), title(working.text(), "air_insertion_turbine.siz"));
+    });
+    then([this] { EXPECT_TRUE(menu(file_exit)); });
+    EXPECT_EQ(run(), 0);
+    // Only the open dialog was shown; it started in the data directory with the sizing-file filters.
+    ASSERT_EQ(backend().file_dialogs().size(), 1u);
+    const auto& request = backend().file_dialogs()[0].request;
+    EXPECT_EQ(request.kind, platform::FileDialogRequest::Kind::open);
+    EXPECT_EQ(request.initial_directory, working.text());
+    EXPECT_EQ(request.default_extension, "siz");
+    EXPECT_EQ(
+        request.filters, (std::vector<platform::FileFilter>{{"KORVANDE file (*.SIZ)", "*.siz"}, {"All files", "*.*"}}));
+    EXPECT_EQ(request.owner, &main_window());
+    const std::string saved = read_bytes(std::filesystem::path(air_file()));
+    EXPECT_NE(saved.find("CUSTNAME,Southfield Works\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("TAG     ,FT-2204\r\n"), std::string::npos);
+    EXPECT_TRUE(backend().message_boxes().empty());
 }
 
-TEST_F(FileCommandsTest, NewAsksToSaveAModifiedSizingAndYesSavesItFirst) {
-  then([this] {
-    backend().answer_file_dialog(air_file());
-    menu(file_open);
-    customer().customer_name().set_text("Yes Corp");
-    backend().answer_message_box(platform::IDYES);
-    EXPECT_TRUE(menu(file_new));
-    EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ"));
-    EXPECT_EQ(customer().customer_name().text(), "");
-  });
-  then([this] { EXPECT_TRUE(menu(file_exit)); });
-  EXPECT_EQ(run(), 0);
-  EXPECT_EQ(box_texts(), std::vector<std::string>{"Save changes?"});
-  EXPECT_EQ(backend().message_boxes()[0].title, "Save changes?");
-  EXPECT_EQ(backend().message_boxes()[0].style, platform::MB_YESNO | platform::MB_ICONQUESTION);
-  EXPECT_NE(read_bytes(std::filesystem::path(air_file())).find("CUSTNAME,Yes Corp"), std::string::npos);
+TEST_F(FileCommandsTest, NewAsksToSaveAModifiedSizingAndYesSavesItFirst)
+{
+    then([this] {
+        backend().answer_file_dialog(air_file());
+        menu(file_open);
+        customer().customer_name().set_text("Yes Corp");
+        backend().answer_message_box(platform::IDYES);
+        EXPECT_TRUE(menu(file_new));
+        EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ"));
+        EXPECT_EQ(customer().customer_name().text(), "");
+    });
+    then([this] { EXPECT_TRUE(menu(file_exit)); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Save changes?"});
+    EXPECT_EQ(backend().message_boxes()[0].title, "Save changes?");
+    EXPECT_EQ(backend().message_boxes()[0].style, platform::MB_YESNO | platform::MB_ICONQUESTION);
+    EXPECT_NE(read_bytes(std::filesystem::path(air_file())).find("CUSTNAME,Yes Corp"), std::string::npos);
 }
 
-TEST_F(FileCommandsTest, NewWithNoDiscardsTheChangesAndYesWithACancelledSaveAsKeepsThem) {
-  then([this] {
-    customer().customer_name().set_text("Kept Corp");
-    backend().answer_message_box(platform::IDYES);
-    // The untitled sizing goes through Save As, which the user cancels: nothing changes.
-    EXPECT_TRUE(menu(file_new));
-    EXPECT_EQ(customer().customer_name().text(), "Kept Corp");
-    EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ", true));
+TEST_F(FileCommandsTest, NewWithNoDiscardsTheChangesAndYesWithACancelledSaveAsKeepsThem)
+{
+    then([this] {
+        customer().customer_name().set_text("Kept Corp");
+        backend().answer_message_box(platform::IDYES);
+        // The untitled sizing goes through Save As, which the user cancels: nothing changes.
+        EXPECT_TRUE(menu(file_new));
+        EXPECT_EQ(customer().customer_name().text(), "Kept Corp");
+        EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ", true));
 
-    backend().answer_message_box(platform::IDNO);
-    EXPECT_TRUE(menu(file_new));
-    EXPECT_EQ(customer().customer_name().text(), "");
-    EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ"));
-    // Nothing to save now: no question.
-    EXPECT_TRUE(menu(file_new));
-  });
-  then([this] { EXPECT_TRUE(menu(file_exit)); });
-  EXPECT_EQ(run(), 0);
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"Save changes?", "Save changes?"}));
-  ASSERT_EQ(backend().file_dialogs().size(), 1u);
-  EXPECT_EQ(backend().file_dialogs()[0].request.kind, platform::FileDialogRequest::Kind::save);
+        backend().answer_message_box(platform::IDNO);
+        EXPECT_TRUE(menu(file_new));
+        EXPECT_EQ(customer().customer_name().text(), "");
+        EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ"));
+        // Nothing to save now: no question.
+        EXPECT_TRUE(menu(file_new));
+    });
+    then([this] { EXPECT_TRUE(menu(file_exit)); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Save changes?", "Save changes?"}));
+    ASSERT_EQ(backend().file_dialogs().size(), 1u);
+    EXPECT_EQ(backend().file_dialogs()[0].request.kind, platform::FileDialogRequest::Kind::save);
 }
 
-TEST_F(FileCommandsTest, SaveAsIntoAnotherDirectoryTakesThatPathForLaterSaves) {
-  TemporaryDirectory elsewhere;
-  then([this, &elsewhere] {
-    customer().customer_name().set_text("Moved Corp");
-    backend().answer_file_dialog(elsewhere.text() + "moved.siz");
-    // Save on an untitled sizing is Save As.
-    EXPECT_TRUE(menu(file_save));
-    EXPECT_EQ(main_window().text(), title(elsewhere.text(), "moved.siz"));
-    EXPECT_EQ(sizing_file().file_path(), elsewhere.text());
+TEST_F(FileCommandsTest, SaveAsIntoAnotherDirectoryTakesThatPathForLaterSaves)
+{
+    TemporaryDirectory elsewhere;
+    then([this, &elsewhere] {
+        customer().customer_name().set_text("Moved Corp");
+        backend().answer_file_dialog(elsewhere.text() + "moved.siz");
+        // Save on an untitled sizing is Save As.
+        EXPECT_TRUE(menu(file_save));
+        EXPECT_EQ(main_window().text(), title(elsewhere.text(), "moved.siz"));
+        EXPECT_EQ(sizing_file().file_path(), elsewhere.text());
 
-    customer().customer_name().set_text("Moved Again");
-    EXPECT_TRUE(menu(file_save));
-    EXPECT_EQ(main_window().text(), title(elsewhere.text(), "moved.siz"));
-    // A cancelled Save As changes nothing.
-    EXPECT_TRUE(menu(file_save_as));
-    EXPECT_EQ(main_window().text(), title(elsewhere.text(), "moved.siz"));
-  });
-  then([this] { EXPECT_TRUE(menu(file_exit)); });
-  EXPECT_EQ(run(), 0);
-  ASSERT_EQ(backend().file_dialogs().size(), 2u);
-  // The save dialog is made once, starting where the file was when it was made.
-  EXPECT_EQ(backend().file_dialogs()[0].request.initial_directory, working.text());
-  EXPECT_EQ(backend().file_dialogs()[1].request.kind, platform::FileDialogRequest::Kind::save);
-  EXPECT_NE(read_bytes(elsewhere.path() / "moved.siz").find("CUSTNAME,Moved Again"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(working.path() / "UNTITLED.SIZ"));
+        customer().customer_name().set_text("Moved Again");
+        EXPECT_TRUE(menu(file_save));
+        EXPECT_EQ(main_window().text(), title(elsewhere.text(), "moved.siz"));
+        // A cancelled Save As changes nothing.
+        EXPECT_TRUE(menu(file_save_as));
+        EXPECT_EQ(main_window().text(), title(elsewhere.text(), "moved.siz"));
+    });
+    then([this] { EXPECT_TRUE(menu(file_exit)); });
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(backend().file_dialogs().size(), 2u);
+    // The save dialog is made once, starting where the file was when it was made.
+    EXPECT_EQ(backend().file_dialogs()[0].request.initial_directory, working.text());
+    EXPECT_EQ(backend().file_dialogs()[1].request.kind, platform::FileDialogRequest::Kind::save);
+    EXPECT_NE(read_bytes(elsewhere.path() / "moved.siz").find("CUSTNAME,Moved Again"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(working.path() / "UNTITLED.SIZ"));
 }
 
-TEST_F(FileCommandsTest, OpeningAFileThatCannotBeReadChangesNothingAndRestartsNothing) {
-  then([this] {
-    customer().customer_name().set_text("Typed Corp");
-    backend().answer_message_box(platform::IDNO);
-    // A file that exists but fails at its first read.
-    std::filesystem::create_symlink("/proc/self/mem", working.path() / "broken.siz");
-    backend().answer_file_dialog(working.text() + "broken.siz");
-    EXPECT_TRUE(menu(file_open));
-    EXPECT_EQ(customer().customer_name().text(), "Typed Corp");
-    EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ", true));
-    EXPECT_EQ(sizing_file().file_path(), working.text());
-    // A cancelled open changes nothing either.
-    backend().answer_message_box(platform::IDNO);
-    EXPECT_TRUE(menu(file_open));
-    EXPECT_EQ(customer().customer_name().text(), "Typed Corp");
-  });
-  then_exit_discarding();
-  EXPECT_EQ(run(), 0);
-  EXPECT_EQ(starter().restart_count(), 0);
-  EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Exception -- probably in trying to open a file"});
+TEST_F(FileCommandsTest, OpeningAFileThatCannotBeReadChangesNothingAndRestartsNothing)
+{
+    then([this] {
+        customer().customer_name().set_text("Typed Corp");
+        backend().answer_message_box(platform::IDNO);
+        // A file that exists but fails at its first read.
+        std::filesystem::create_symlink("/proc/self/mem", working.path() / "broken.siz");
+        backend().answer_file_dialog(working.text() + "broken.siz");
+        EXPECT_TRUE(menu(file_open));
+        EXPECT_EQ(customer().customer_name().text(), "Typed Corp");
+        EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ", true));
+        EXPECT_EQ(sizing_file().file_path(), working.text());
+        // A cancelled open changes nothing either.
+        backend().answer_message_box(platform::IDNO);
+        EXPECT_TRUE(menu(file_open));
+        EXPECT_EQ(customer().customer_name().text(), "Typed Corp");
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(starter().restart_count(), 0);
+    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Exception -- probably in trying to open a file"});
 }
 
-TEST_F(FileCommandsTest, ExitWithUnsavedChangesAsksAndAYesWithoutASaveKeepsTheProgram) {
-  then([this] {
-    customer().customer_name().set_text("Unsaved Corp");
-    backend().answer_message_box(platform::IDYES);
-    EXPECT_TRUE(menu(file_exit));
-    EXPECT_TRUE(main_window().exists());
-    EXPECT_EQ(shown_screens(), std::vector<std::string>{"Customer Information"});
-  });
-  then_exit_discarding();
-  EXPECT_EQ(run(), 0);
-  EXPECT_FALSE(main_window().exists());
-  EXPECT_EQ(box_texts(), (std::vector<std::string>{"Save changes?", "Save changes?"}));
+TEST_F(FileCommandsTest, ExitWithUnsavedChangesAsksAndAYesWithoutASaveKeepsTheProgram)
+{
+    then([this] {
+        customer().customer_name().set_text("Unsaved Corp");
+        backend().answer_message_box(platform::IDYES);
+        EXPECT_TRUE(menu(file_exit));
+        EXPECT_TRUE(main_window().exists());
+        EXPECT_EQ(shown_screens(), std::vector<std::string>{"Customer Information"});
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(main_window().exists());
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Save changes?", "Save changes?"}));
 }
 
-TEST_F(FileCommandsTest, TheCloseBoxWithUnsavedChangesAsksTheSameQuestion) {
-  const std::string saved = fallback.text() + "closed.siz";
-  then([this, saved] {
-    customer().customer_name().set_text("Closing Corp");
-    backend().answer_message_box(platform::IDYES);
-    EXPECT_TRUE(platform::headless::driver::close(main_window()));
-    EXPECT_TRUE(main_window().exists());
+TEST_F(FileCommandsTest, TheCloseBoxWithUnsavedChangesAsksTheSameQuestion)
+{
+    const std::string saved = fallback.text() + "closed.siz";
+    then([this, saved] {
+        customer().customer_name().set_text("Closing Corp");
+        backend().answer_message_box(platform::IDYES);
+        EXPECT_TRUE(platform::headless::driver::close(main_window()));
+        EXPECT_TRUE(main_window().exists());
 
-    backend().answer_message_box(platform::IDYES);
-    backend().answer_file_dialog(saved);
-    EXPECT_TRUE(platform::headless::driver::close(main_window()));
-  });
-  then([] { ADD_FAILURE() << "the program must have ended"; });
-  EXPECT_EQ(run(), 0);
-  EXPECT_FALSE(main_window().exists());
-  EXPECT_NE(read_bytes(std::filesystem::path(saved)).find("CUSTNAME,Closing Corp"), std::string::npos);
+        backend().answer_message_box(platform::IDYES);
+        backend().answer_file_dialog(saved);
+        EXPECT_TRUE(platform::headless::driver::close(main_window()));
+    });
+    then([] { ADD_FAILURE() << "the program must have ended"; });
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(main_window().exists());
+    EXPECT_NE(read_bytes(std::filesystem::path(saved)).find("CUSTNAME,Closing Corp"), std::string::npos);
 }
 
-TEST_F(FileCommandsTest, AValueBeingTypedIsStoredBeforeAMenuCommandAndBeforeAFrameClose) {
-  const std::string saved = fallback.text() + "typed.siz";
-  then([this, saved] {
-    auto& screen = dynamic_cast<TestScreenWindow&>(state_manager().saved_window(1)->platform_window());
-    EXPECT_TRUE(platform::headless::driver::type_into(screen.name_box(), "Typed Corp"));
-    // Not left yet: the save takes the value all the same.
-    backend().answer_file_dialog(saved);
-    EXPECT_TRUE(menu(file_save));
-    EXPECT_TRUE(platform::headless::driver::type_into(screen.name_box(), "Closed Corp"));
-    EXPECT_TRUE(platform::headless::driver::close(screen));
-    EXPECT_EQ(customer().customer_name().text(), "Closed Corp");
-  });
-  then_exit_discarding();
-  EXPECT_EQ(run(), 0);
-  EXPECT_NE(read_bytes(std::filesystem::path(saved)).find("CUSTNAME,Typed Corp\r\n"), std::string::npos);
+TEST_F(FileCommandsTest, AValueBeingTypedIsStoredBeforeAMenuCommandAndBeforeAFrameClose)
+{
+    const std::string saved = fallback.text() + "typed.siz";
+    then([this, saved] {
+        auto& screen = dynamic_cast<TestScreenWindow&>(state_manager().saved_window(1)->platform_window());
+        EXPECT_TRUE(platform::headless::driver::type_into(screen.name_box(), "Typed Corp"));
+        // Not left yet: the save takes the value all the same.
+        backend().answer_file_dialog(saved);
+        EXPECT_TRUE(menu(file_save));
+        EXPECT_TRUE(platform::headless::driver::type_into(screen.name_box(), "Closed Corp"));
+        EXPECT_TRUE(platform::headless::driver::close(screen));
+        EXPECT_EQ(customer().customer_name().text(), "Closed Corp");
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+    EXPECT_NE(read_bytes(std::filesystem::path(saved)).find("CUSTNAME,Typed Corp\r\n"), std::string::npos);
 }
 
-TEST_F(FileCommandsTest, WithoutATemplateNewGivesAnEmptySizingAndAnOpenedFileMixesWithNothing) {
-  then([this] {
-    // The template goes away while the program runs.
-    remove_data_file("default.siz");
-    customer().customer_name().set_text("Old Corp");
-    SizingSpecification::sales_rep().name().set_text("Old Rep");
-    backend().answer_message_box(platform::IDNO);
-    EXPECT_TRUE(menu(file_new));
-    EXPECT_EQ(customer().customer_name().text(), "");
-    EXPECT_TRUE(sizing_file().entries().empty());
-    EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ"));
-    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"No DEFAULT.SIZ file found."});
+TEST_F(FileCommandsTest, WithoutATemplateNewGivesAnEmptySizingAndAnOpenedFileMixesWithNothing)
+{
+    then([this] {
+        // The template goes away while the program runs.
+        remove_data_file("default.siz");
+        customer().customer_name().set_text("Old Corp");
+        SizingSpecification::sales_rep().name().set_text("Old Rep");
+        backend().answer_message_box(platform::IDNO);
+        EXPECT_TRUE(menu(file_new));
+        EXPECT_EQ(customer().customer_name().text(), "");
+        EXPECT_TRUE(sizing_file().entries().empty());
+        EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ"));
+        EXPECT_EQ(error_descriptions(), std::vector<std::string>{"No DEFAULT.SIZ file found."});
 
-    // A file without the customer's name: nothing typed before stays.
-    customer().customer_name().set_text("Typed Corp");
-    write_data_file("rep.siz", "REP     ,New Rep\r\n");
-    backend().answer_message_box(platform::IDNO);
-    backend().answer_file_dialog(working.text() + "rep.siz");
-    EXPECT_TRUE(menu(file_open));
-    EXPECT_EQ(customer().customer_name().text(), "");
-    EXPECT_EQ(SizingSpecification::sales_rep().name().text(), "New Rep");
-  });
-  then([this] { EXPECT_TRUE(menu(file_exit)); });
-  EXPECT_EQ(run(), 0);
+        // A file without the customer's name: nothing typed before stays.
+        customer().customer_name().set_text("Typed Corp");
+        write_data_file("rep.siz", "REP     ,New Rep\r\n");
+        backend().answer_message_box(platform::IDNO);
+        backend().answer_file_dialog(working.text() + "rep.siz");
+        EXPECT_TRUE(menu(file_open));
+        EXPECT_EQ(customer().customer_name().text(), "");
+        EXPECT_EQ(SizingSpecification::sales_rep().name().text(), "New Rep");
+    });
+    then([this] { EXPECT_TRUE(menu(file_exit)); });
+    EXPECT_EQ(run(), 0);
 }
 
 }  // namespace

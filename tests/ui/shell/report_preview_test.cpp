@@ -18,201 +18,213 @@ namespace driver = platform::headless::driver;
 using platform::headless::DrawOp;
 using platform::headless::PrintJob;
 
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::string read_file(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-int bitmap_count(const platform::headless::PrintedPage& page) {
-  int count = 0;
-  for (const DrawOp& op : page.ops) count += op.kind == DrawOp::Kind::bitmap ? 1 : 0;
-  return count;
+int bitmap_count(const platform::headless::PrintedPage& page)
+{
+    int count = 0;
+    for (const DrawOp& op : page.ops)
+        count += op.kind == DrawOp::Kind::bitmap ? 1 : 0;
+    return count;
 }
 
 class ReportPreviewTest : public ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    options.make_report = [](KorvandeApplication& application) -> std::unique_ptr<ReportCommands> {
-      return std::make_unique<ReportPreview>(application);
-    };
-    // A page long enough that the report runs to more than one.
-    backend().set_printer({400, 500, 100, 100, 102, 127});
-  }
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        options.make_report = [](KorvandeApplication& application) -> std::unique_ptr<ReportCommands> {
+            return std::make_unique<ReportPreview>(application);
+        };
+        // A page long enough that the report runs to more than one.
+        backend().set_printer({400, 500, 100, 100, 102, 127});
+    }
 
-  ReportPreview& preview() { return dynamic_cast<ReportPreview&>(*application().report()); }
-  PreviewReportWindow* window() { return preview().preview_window(); }
-  std::string preview_text() { return window()->edit_box().text(); }
-  const PrintJob& last_job() { return backend().print_jobs().back(); }
+    ReportPreview& preview() { return dynamic_cast<ReportPreview&>(*application().report()); }
+    PreviewReportWindow* window() { return preview().preview_window(); }
+    std::string preview_text() { return window()->edit_box().text(); }
+    const PrintJob& last_job() { return backend().print_jobs().back(); }
 
-  // Checks a finished print of the report: its name, the logo over the first page alone.
-  void expect_report_printed(int logos_on_first_page) {
-    ASSERT_FALSE(backend().print_jobs().empty());
-    const PrintJob& job = last_job();
-    EXPECT_EQ(job.name, "KORVANDE");
-    EXPECT_TRUE(job.ended);
-    ASSERT_GT(job.pages.size(), 1u);
-    EXPECT_EQ(bitmap_count(job.pages[0]), logos_on_first_page);
-    for (std::size_t i = 1; i < job.pages.size(); ++i) EXPECT_EQ(bitmap_count(job.pages[i]), 0) << i;
-  }
+    // Checks a finished print of the report: its name, the logo over the first page alone.
+    void expect_report_printed(int logos_on_first_page)
+    {
+        ASSERT_FALSE(backend().print_jobs().empty());
+        const PrintJob& job = last_job();
+        EXPECT_EQ(job.name, "KORVANDE");
+        EXPECT_TRUE(job.ended);
+        ASSERT_GT(job.pages.size(), 1u);
+        EXPECT_EQ(bitmap_count(job.pages[0]), logos_on_first_page);
+        for (std::size_t i = 1; i < job.pages.size(); ++i)
+            EXPECT_EQ(bitmap_count(job.pages[i]), 0) << i;
+    }
 };
 
-TEST_F(ReportPreviewTest, PreviewShowsTheReportOverThreeButtonsAndPrintsItWithTheLogoOnTheFirstPage) {
-  then([this] {
-    EXPECT_TRUE(menu(report_preview));
-    ASSERT_NE(window(), nullptr);
-    EXPECT_TRUE(window()->is_visible());
-    EXPECT_EQ(window()->text(), "Print Preview");
-    EXPECT_EQ(window()->print_button().text(), "Print");
-    EXPECT_EQ(window()->middle_button().text(), "Save as .RTF");
-    EXPECT_EQ(window()->close_button().text(), "Close");
-    const std::string shown = preview_text();
-    const KorvandeReport& report = preview().report();
-    const platform::RichText& document = window()->edit_box().document();
-    EXPECT_EQ(document.text_range(report.zavo_word_end() - 4, report.zavo_word_end()), "ZAVO");
-    EXPECT_EQ(document.text_range(report.flowmeters_word_end() - 10, report.flowmeters_word_end()), "RAZIZOVORE");
+TEST_F(ReportPreviewTest, PreviewShowsTheReportOverThreeButtonsAndPrintsItWithTheLogoOnTheFirstPage)
+{
+    then([this] {
+        EXPECT_TRUE(menu(report_preview));
+        ASSERT_NE(window(), nullptr);
+        EXPECT_TRUE(window()->is_visible());
+        EXPECT_EQ(window()->text(), "Print Preview");
+        EXPECT_EQ(window()->print_button().text(), "Print");
+        EXPECT_EQ(window()->middle_button().text(), "Save as .RTF");
+        EXPECT_EQ(window()->close_button().text(), "Close");
+        const std::string shown = preview_text();
+        const KorvandeReport& report = preview().report();
+        const platform::RichText& document = window()->edit_box().document();
+        EXPECT_EQ(document.text_range(report.zavo_word_end() - 4, report.zavo_word_end()), "ZAVO");
+        EXPECT_EQ(document.text_range(report.flowmeters_word_end() - 10, report.flowmeters_word_end()), "RAZIZOVORE");
 
-    backend().answer_print_dialog(false);
-    driver::click(window()->print_button());
-    EXPECT_TRUE(backend().print_jobs().empty());
+        backend().answer_print_dialog(false);
+        driver::click(window()->print_button());
+        EXPECT_TRUE(backend().print_jobs().empty());
 
-    backend().answer_print_dialog(true);
-    driver::click(window()->print_button());
-    expect_report_printed(1);
-    // The header words are blanked on paper and back in the preview.
-    EXPECT_EQ(last_job().pages[0].text().find("RAZIZOVORE"), std::string::npos);
-    ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(preview_text(), shown);
+        backend().answer_print_dialog(true);
+        driver::click(window()->print_button());
+        expect_report_printed(1);
+        // The header words are blanked on paper and back in the preview.
+        EXPECT_EQ(last_job().pages[0].text().find("RAZIZOVORE"), std::string::npos);
+        ASSERT_NE(window(), nullptr);
+        EXPECT_EQ(preview_text(), shown);
 
-    driver::click(window()->close_button());
-    EXPECT_EQ(window(), nullptr);
-  });
-  then([this] {
-    // The close box closes it too.
-    EXPECT_TRUE(menu(report_preview));
-    const int handle = window()->handle();
-    driver::close(*window());
-    EXPECT_EQ(window(), nullptr);
-    EXPECT_FALSE(platform::window_system().is_window(handle));
-    EXPECT_TRUE(menu(file_exit));
-  });
-  EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(error_descriptions().empty());
-}
-
-TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEdited) {
-  then([this] {
-    EXPECT_TRUE(menu(report_preview));
-    ZavoPrintPreviewControl& edit = window()->edit_box();
-    edit.select(0, 0);
-    edit.replace_selection("Draft ");
-    const std::string edited = preview_text();
-    backend().answer_print_dialog(true);
-    driver::click(window()->print_button());
-    expect_report_printed(1);
-    EXPECT_EQ(preview_text(), edited);
-    // Nothing was blanked: the header words are printed where the edit moved them.
-    EXPECT_NE(last_job().pages[0].text().find("RAZIZOVORE"), std::string::npos);
-    EXPECT_NE(last_job().pages[0].text().find("Draft"), std::string::npos);
-    EXPECT_TRUE(menu(file_exit));
-  });
-  EXPECT_EQ(run(), 0);
-}
-
-TEST_F(ReportPreviewTest, MenuPrintBuildsPrintsAndClosesTheWindowAndCancellingKeepsItHidden) {
-  then([this] {
-    backend().answer_print_dialog(false);
-    EXPECT_TRUE(menu(report_print));
-    EXPECT_TRUE(backend().print_jobs().empty());
-    ASSERT_NE(window(), nullptr);
-    EXPECT_FALSE(window()->is_visible());
-
-    // An open preview is rebuilt: its edits are not printed.
-    EXPECT_TRUE(menu(report_preview));
-    window()->edit_box().select(0, 0);
-    window()->edit_box().replace_selection("Draft ");
-    backend().answer_print_dialog(true);
-    EXPECT_TRUE(menu(report_print));
-    expect_report_printed(1);
-    EXPECT_EQ(last_job().pages[0].text().find("Draft"), std::string::npos);
-    EXPECT_EQ(window(), nullptr);
-    EXPECT_TRUE(menu(file_exit));
-  });
-  EXPECT_EQ(run(), 0);
-  EXPECT_TRUE(error_descriptions().empty());
-}
-
-TEST_F(ReportPreviewTest, AnAbsentLogoIsLeftOutSilentlyAndADamagedOneWithAnErrorLogEntry) {
-  then([this] {
-    // Gone after start-up, which wants it among the data files.
-    remove_data_file("zavologo.bmp");
-    backend().answer_print_dialog(true);
-    EXPECT_TRUE(menu(report_print));
-    expect_report_printed(0);
+        driver::click(window()->close_button());
+        EXPECT_EQ(window(), nullptr);
+    });
+    then([this] {
+        // The close box closes it too.
+        EXPECT_TRUE(menu(report_preview));
+        const int handle = window()->handle();
+        driver::close(*window());
+        EXPECT_EQ(window(), nullptr);
+        EXPECT_FALSE(platform::window_system().is_window(handle));
+        EXPECT_TRUE(menu(file_exit));
+    });
+    EXPECT_EQ(run(), 0);
     EXPECT_TRUE(error_descriptions().empty());
-
-    const std::string logo = source_data_file("zavologo.bmp");
-    ASSERT_GT(logo.size(), 100u);
-    write_data_file("zavologo.bmp", logo.substr(0, logo.size() / 2));
-    backend().answer_print_dialog(true);
-    EXPECT_TRUE(menu(report_print));
-    expect_report_printed(0);
-    ASSERT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
-    EXPECT_EQ(ErrorLogEntry::shared_error_log().item(0).routine_name(), "draw_logo");
-  });
-  run();
 }
 
-TEST_F(ReportPreviewTest, SaveWritesTheReportAsRtfWhereChosenOrAsKorvandeRtfInTheDataDirectory) {
-  TemporaryDirectory elsewhere;
-  then([this, &elsewhere] {
-    const std::filesystem::path chosen = elsewhere.path() / "site7.rtf";
-    backend().answer_file_dialog(chosen.string());
-    EXPECT_TRUE(menu(report_save_rtf));
-    const std::string rtf = read_file(chosen);
-    EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
-    EXPECT_NE(rtf.find("RAZIZOVORE"), std::string::npos);
-    EXPECT_NE(rtf.find("ZAVO"), std::string::npos);
-    EXPECT_NE(rtf.find("\\margl720\\margr720\\margt720\\margb720"), std::string::npos);
-    ASSERT_FALSE(box_texts().empty());
-    EXPECT_EQ(box_texts().back(), "The KORVANDE Report has been saved to " + chosen.string() + ".");
-    EXPECT_EQ(backend().message_boxes().back().title, "Saved to RTF File");
-    // The menu save keeps the window, hidden, with the caption of a save.
-    ASSERT_NE(window(), nullptr);
-    EXPECT_FALSE(window()->is_visible());
-    EXPECT_EQ(window()->text(), "Print Preview - Saved");
+TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEdited)
+{
+    then([this] {
+        EXPECT_TRUE(menu(report_preview));
+        ZavoPrintPreviewControl& edit = window()->edit_box();
+        edit.select(0, 0);
+        edit.replace_selection("Draft ");
+        const std::string edited = preview_text();
+        backend().answer_print_dialog(true);
+        driver::click(window()->print_button());
+        expect_report_printed(1);
+        EXPECT_EQ(preview_text(), edited);
+        // Nothing was blanked: the header words are printed where the edit moved them.
+        EXPECT_NE(last_job().pages[0].text().find("RAZIZOVORE"), std::string::npos);
+        EXPECT_NE(last_job().pages[0].text().find("Draft"), std::string::npos);
+        EXPECT_TRUE(menu(file_exit));
+    });
+    EXPECT_EQ(run(), 0);
+}
 
-    // From the preview's own button: the text as edited, not rebuilt; a key restores the caption.
-    EXPECT_TRUE(menu(report_preview));
-    window()->edit_box().select(0, 0);
-    window()->edit_box().replace_selection("Edited ");
-    backend().answer_file_dialog("plain.rtf");
-    driver::click(window()->middle_button());
-    const std::filesystem::path fallback_path = std::filesystem::path(application().data_path()) / "korvande.rtf";
-    const std::string saved = read_file(fallback_path);
-    EXPECT_NE(saved.find("Edited "), std::string::npos);
-    EXPECT_EQ(box_texts().back(), "The KORVANDE Report has been saved to " + fallback_path.string() + ".");
-    EXPECT_EQ(window()->text(), "Print Preview - Saved");
-    window()->edit_box().set_focus();
-    driver::press(platform::VK_RIGHT);
-    EXPECT_EQ(window()->text(), "Print Preview");
+TEST_F(ReportPreviewTest, MenuPrintBuildsPrintsAndClosesTheWindowAndCancellingKeepsItHidden)
+{
+    then([this] {
+        backend().answer_print_dialog(false);
+        EXPECT_TRUE(menu(report_print));
+        EXPECT_TRUE(backend().print_jobs().empty());
+        ASSERT_NE(window(), nullptr);
+        EXPECT_FALSE(window()->is_visible());
+
+        // An open preview is rebuilt: its edits are not printed.
+        EXPECT_TRUE(menu(report_preview));
+        window()->edit_box().select(0, 0);
+        window()->edit_box().replace_selection("Draft ");
+        backend().answer_print_dialog(true);
+        EXPECT_TRUE(menu(report_print));
+        expect_report_printed(1);
+        EXPECT_EQ(last_job().pages[0].text().find("Draft"), std::string::npos);
+        EXPECT_EQ(window(), nullptr);
+        EXPECT_TRUE(menu(file_exit));
+    });
+    EXPECT_EQ(run(), 0);
     EXPECT_TRUE(error_descriptions().empty());
-  });
-  run();
 }
 
-TEST_F(ReportPreviewTest, AFileThatCannotBeWrittenIsReportedInTheErrorLog) {
-  TemporaryDirectory elsewhere;
-  then([this, &elsewhere] {
-    const std::filesystem::path chosen = elsewhere.path() / "missing" / "site7.rtf";
-    backend().answer_file_dialog(chosen.string());
-    const std::size_t boxes = backend().message_boxes().size();
-    EXPECT_TRUE(menu(report_save_rtf));
-    EXPECT_EQ(backend().message_boxes().size(), boxes);
-    ASSERT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
-    EXPECT_EQ(ErrorLogEntry::shared_error_log().item(0).routine_name(), "save_rtf_text");
-  });
-  run();
+TEST_F(ReportPreviewTest, AnAbsentLogoIsLeftOutSilentlyAndADamagedOneWithAnErrorLogEntry)
+{
+    then([this] {
+        // Gone after start-up, which wants it among the data files.
+        remove_data_file("zavologo.bmp");
+        backend().answer_print_dialog(true);
+        EXPECT_TRUE(menu(report_print));
+        expect_report_printed(0);
+        EXPECT_TRUE(error_descriptions().empty());
+
+        const std::string logo = source_data_file("zavologo.bmp");
+        ASSERT_GT(logo.size(), 100u);
+        write_data_file("zavologo.bmp", logo.substr(0, logo.size() / 2));
+        backend().answer_print_dialog(true);
+        EXPECT_TRUE(menu(report_print));
+        expect_report_printed(0);
+        ASSERT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
+        EXPECT_EQ(ErrorLogEntry::shared_error_log().item(0).routine_name(), "draw_logo");
+    });
+    run();
+}
+
+TEST_F(ReportPreviewTest, SaveWritesTheReportAsRtfWhereChosenOrAsKorvandeRtfInTheDataDirectory)
+{
+    TemporaryDirectory elsewhere;
+    then([this, &elsewhere] {
+        const std::filesystem::path chosen = elsewhere.path() / "site7.rtf";
+        backend().answer_file_dialog(chosen.string());
+        EXPECT_TRUE(menu(report_save_rtf));
+        const std::string rtf = read_file(chosen);
+        EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+        EXPECT_NE(rtf.find("RAZIZOVORE"), std::string::npos);
+        EXPECT_NE(rtf.find("ZAVO"), std::string::npos);
+        EXPECT_NE(rtf.find("\\margl720\\margr720\\margt720\\margb720"), std::string::npos);
+        ASSERT_FALSE(box_texts().empty());
+        EXPECT_EQ(box_texts().back(), "The KORVANDE Report has been saved to " + chosen.string() + ".");
+        EXPECT_EQ(backend().message_boxes().back().title, "Saved to RTF File");
+        // The menu save keeps the window, hidden, with the caption of a save.
+        ASSERT_NE(window(), nullptr);
+        EXPECT_FALSE(window()->is_visible());
+        EXPECT_EQ(window()->text(), "Print Preview - Saved");
+
+        // From the preview's own button: the text as edited, not rebuilt; a key restores the caption.
+        EXPECT_TRUE(menu(report_preview));
+        window()->edit_box().select(0, 0);
+        window()->edit_box().replace_selection("Edited ");
+        backend().answer_file_dialog("plain.rtf");
+        driver::click(window()->middle_button());
+        const std::filesystem::path fallback_path = std::filesystem::path(application().data_path()) / "korvande.rtf";
+        const std::string saved = read_file(fallback_path);
+        EXPECT_NE(saved.find("Edited "), std::string::npos);
+        EXPECT_EQ(box_texts().back(), "The KORVANDE Report has been saved to " + fallback_path.string() + ".");
+        EXPECT_EQ(window()->text(), "Print Preview - Saved");
+        window()->edit_box().set_focus();
+        driver::press(platform::VK_RIGHT);
+        EXPECT_EQ(window()->text(), "Print Preview");
+        EXPECT_TRUE(error_descriptions().empty());
+    });
+    run();
+}
+
+TEST_F(ReportPreviewTest, AFileThatCannotBeWrittenIsReportedInTheErrorLog)
+{
+    TemporaryDirectory elsewhere;
+    then([this, &elsewhere] {
+        const std::filesystem::path chosen = elsewhere.path() / "missing" / "site7.rtf";
+        backend().answer_file_dialog(chosen.string());
+        const std::size_t boxes = backend().message_boxes().size();
+        EXPECT_TRUE(menu(report_save_rtf));
+        EXPECT_EQ(backend().message_boxes().size(), boxes);
+        ASSERT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
+        EXPECT_EQ(ErrorLogEntry::shared_error_log().item(0).routine_name(), "save_rtf_text");
+    });
+    run();
 }
 
 }  // namespace

@@ -27,75 +27,83 @@ namespace driver = platform::headless::driver;
 // Text helpers
 
 // The program's bytes are Windows-1252; the word processor answers in UTF-8.
-std::string utf8_from_1252(const std::string& bytes) {
-  // 0x80 to 0x9F; 0 where the code page has no character.
-  static constexpr char32_t high[32] = {
-      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-  std::string out;
-  for (char c : bytes) {
-    const auto u = static_cast<unsigned char>(c);
-    const char32_t cp = u >= 0x80 && u < 0xA0 ? high[u - 0x80] : u;
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
-}
-
-std::vector<std::string> split_lines(std::string text) {
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += text[i];
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-std::string xml_unescape(const std::string& s) {
-  static const std::pair<const char*, const char*> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-  std::string out;
-  for (std::size_t i = 0; i < s.size();) {
-    bool replaced = false;
-    if (s[i] == '&') {
-      for (const auto& [entity, text] : entities) {
-        if (s.compare(i, std::char_traits<char>::length(entity), entity) == 0) {
-          out += text;
-          i += std::char_traits<char>::length(entity);
-          replaced = true;
-          break;
+std::string utf8_from_1252(const std::string& bytes)
+{
+    // 0x80 to 0x9F; 0 where the code page has no character.
+    static constexpr char32_t high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+        0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
+        0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    std::string out;
+    for (char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        const char32_t cp = u >= 0x80 && u < 0xA0 ? high[u - 0x80] : u;
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
         }
-      }
     }
-    if (!replaced) out += s[i++];
-  }
-  return out;
+    return out;
+}
+
+std::vector<std::string> split_lines(std::string text)
+{
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += text[i];
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+std::string xml_unescape(const std::string& s)
+{
+    static const std::pair<const char*, const char*> entities[]
+        = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        bool replaced = false;
+        if (s[i] == '&') {
+            for (const auto& [entity, text] : entities) {
+                if (s.compare(i, std::char_traits<char>::length(entity), entity) == 0) {
+                    out += text;
+                    i += std::char_traits<char>::length(entity);
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced)
+            out += s[i++];
+    }
+    return out;
 }
 
 // The value of an attribute inside one XML start tag, or "" when absent.
-std::string attribute(const std::string& tag, const std::string& name) {
-  const std::string key = " " + name + "=\"";
-  const std::size_t at = tag.find(key);
-  if (at == std::string::npos) return "";
-  const std::size_t start = at + key.size();
-  return xml_unescape(tag.substr(start, tag.find('"', start) - start));
+std::string attribute(const std::string& tag, const std::string& name)
+{
+    const std::string key = " " + name + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string::npos)
+        return "";
+    const std::size_t start = at + key.size();
+    return xml_unescape(tag.substr(start, tag.find('"', start) - start));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -103,301 +111,338 @@ std::string attribute(const std::string& tag, const std::string& name) {
 
 // Runs LibreOffice headless with a profile and a home of its own, made fresh in the build folder.
 class WordProcessor {
- public:
-  explicit WordProcessor(const fs::path& folder) : folder_(folder) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "home");
-  }
+public:
+    explicit WordProcessor(const fs::path& folder)
+        : folder_(folder)
+    {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "home");
+    }
 
-  // Converts the files into the output folder; the converted files keep the names with the
-  // format's extension.
-  bool convert(const std::vector<fs::path>& files, const std::string& format, const fs::path& out) const {
-    std::string command = "HOME='" + (folder_ / "home").string() + "' timeout 300 soffice -env:UserInstallation=file://" +
-                          (folder_ / "profile").string() + " --headless --norestore --convert-to '" + format +
-                          "' --outdir '" + out.string() + "'";
-    for (const fs::path& file : files) command += " '" + file.string() + "'";
-    command += " >>'" + (folder_ / "soffice.log").string() + "' 2>&1";
-    return std::system(command.c_str()) == 0;
-  }
+    // Converts the files into the output folder; the converted files keep the names with the
+    // format's extension.
+    bool convert(const std::vector<fs::path>& files, const std::string& format, const fs::path& out) const
+    {
+        std::string command = "HOME='" + (folder_ / "home").string()
+            + "' timeout 300 soffice -env:UserInstallation=file://" + (folder_ / "profile").string()
+            + " --headless --norestore --convert-to '" + format + "' --outdir '" + out.string() + "'";
+        for (const fs::path& file : files)
+            command += " '" + file.string() + "'";
+        command += " >>'" + (folder_ / "soffice.log").string() + "' 2>&1";
+        return std::system(command.c_str()) == 0;
+    }
 
-  static bool available() { return std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0; }
+    static bool available()
+    {
+        return std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0;
+    }
 
- private:
-  fs::path folder_;
+private:
+    fs::path folder_;
 };
 
 // ---------------------------------------------------------------------------------------------
 // What the word processor read: paragraphs of runs with their fonts, from its flat OpenDocument.
 
 struct ReadRun {
-  std::string text;  // UTF-8
-  std::string face;
-  double points = 0;
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  friend bool operator==(const ReadRun&, const ReadRun&) = default;
+    std::string text;  // UTF-8
+    std::string face;
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    friend bool operator==(const ReadRun&, const ReadRun&) = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReadRun& r) {
-  return out << '"' << r.text << "\" " << r.face << ' ' << r.points << "pt" << (r.bold ? " bold" : "")
-             << (r.italic ? " italic" : "") << (r.underline ? " underline" : "");
+std::ostream& operator<<(std::ostream& out, const ReadRun& r)
+{
+    return out << '"' << r.text << "\" " << r.face << ' ' << r.points << "pt" << (r.bold ? " bold" : "")
+               << (r.italic ? " italic" : "") << (r.underline ? " underline" : "");
 }
 
 struct ReadParagraph {
-  char alignment = 'l';  // 'l', 'c', 'r'
-  std::vector<ReadRun> runs;
+    char alignment = 'l';  // 'l', 'c', 'r'
+    std::vector<ReadRun> runs;
 };
 
 // Runs next to each other with the same character properties become one.
-void append_run(std::vector<ReadRun>& runs, const ReadRun& run) {
-  if (run.text.empty()) return;
-  if (!runs.empty()) {
-    ReadRun joined = runs.back();
-    joined.text = run.text;
-    if (joined == run) {
-      runs.back().text += run.text;
-      return;
+void append_run(std::vector<ReadRun>& runs, const ReadRun& run)
+{
+    if (run.text.empty())
+        return;
+    if (!runs.empty()) {
+        ReadRun joined = runs.back();
+        joined.text = run.text;
+        if (joined == run) {
+            runs.back().text += run.text;
+            return;
+        }
     }
-  }
-  runs.push_back(run);
+    runs.push_back(run);
 }
 
 class FlatDocument {
- public:
-  explicit FlatDocument(const std::string& xml) {
-    read_font_faces(xml);
-    read_styles(xml);
-    read_body(xml);
-  }
-
-  const std::vector<ReadParagraph>& paragraphs() const { return paragraphs_; }
-  const std::string& error() const { return error_; }
-
- private:
-  struct Style {
-    std::string parent;
-    std::map<std::string, std::string> text;  // text-properties attributes
-    std::string align;
-  };
-
-  void read_font_faces(const std::string& xml) {
-    for (std::size_t at = xml.find("<style:font-face "); at != std::string::npos;
-         at = xml.find("<style:font-face ", at + 1)) {
-      const std::string tag = xml.substr(at, xml.find('>', at) - at);
-      std::string family = attribute(tag, "svg:font-family");
-      if (family.size() >= 2 && family.front() == '\'' && family.back() == '\'') family = family.substr(1, family.size() - 2);
-      faces_[attribute(tag, "style:name")] = family;
+public:
+    explicit FlatDocument(const std::string& xml)
+    {
+        read_font_faces(xml);
+        read_styles(xml);
+        read_body(xml);
     }
-  }
 
-  void read_styles(const std::string& xml) {
-    static const char* const keys[] = {"style:font-name", "fo:font-size", "fo:font-weight", "fo:font-style",
-                                       "style:text-underline-style"};
-    auto read = [&](std::size_t at, const std::string& close, const std::string& name) {
-      const std::string tag = xml.substr(at, xml.find('>', at) - at);
-      Style style;
-      style.parent = attribute(tag, "style:parent-style-name");
-      const std::size_t end = tag.back() == '/' ? at : xml.find(close, at);
-      const std::string body = xml.substr(at, end - at);
-      const std::size_t text = body.find("<style:text-properties ");
-      if (text != std::string::npos) {
-        const std::string props = body.substr(text, body.find('>', text) - text);
-        for (const char* key : keys) {
-          const std::string value = attribute(props, key);
-          if (!value.empty()) style.text[key] = value;
-        }
-      }
-      const std::size_t para = body.find("<style:paragraph-properties ");
-      if (para != std::string::npos) style.align = attribute(body.substr(para, body.find('>', para) - para), "fo:text-align");
-      styles_[name] = style;
+    const std::vector<ReadParagraph>& paragraphs() const { return paragraphs_; }
+    const std::string& error() const { return error_; }
+
+private:
+    struct Style {
+        std::string parent;
+        std::map<std::string, std::string> text;  // text-properties attributes
+        std::string align;
     };
-    for (std::size_t at = xml.find("<style:style "); at != std::string::npos; at = xml.find("<style:style ", at + 1)) {
-      const std::string tag = xml.substr(at, xml.find('>', at) - at);
-      read(at, "</style:style>", attribute(tag, "style:family") + ":" + attribute(tag, "style:name"));
-    }
-    const std::size_t defaults = xml.find("<style:default-style style:family=\"paragraph\"");
-    if (defaults != std::string::npos) read(defaults, "</style:default-style>", "");
-  }
 
-  // A property of a text style, else of the paragraph style and its parents, else the default.
-  std::string property(const std::string& span_style, const std::string& paragraph_style, const std::string& key) const {
-    if (auto it = styles_.find("text:" + span_style); it != styles_.end() && it->second.text.count(key) != 0) {
-      return it->second.text.at(key);
-    }
-    for (std::string name = paragraph_style; !name.empty();) {
-      const auto it = styles_.find("paragraph:" + name);
-      if (it == styles_.end()) break;
-      if (it->second.text.count(key) != 0) return it->second.text.at(key);
-      name = it->second.parent;
-    }
-    const auto it = styles_.find("");
-    return it != styles_.end() && it->second.text.count(key) != 0 ? it->second.text.at(key) : "";
-  }
-
-  std::string alignment_of(const std::string& paragraph_style) const {
-    for (std::string name = paragraph_style; !name.empty();) {
-      const auto it = styles_.find("paragraph:" + name);
-      if (it == styles_.end()) break;
-      if (!it->second.align.empty()) return it->second.align;
-      name = it->second.parent;
-    }
-    return "start";
-  }
-
-  ReadRun run_format(const std::string& span_style, const std::string& paragraph_style) const {
-    ReadRun run;
-    const std::string face = property(span_style, paragraph_style, "style:font-name");
-    run.face = faces_.count(face) != 0 ? faces_.at(face) : face;
-    run.points = std::atof(property(span_style, paragraph_style, "fo:font-size").c_str());
-    run.bold = property(span_style, paragraph_style, "fo:font-weight") == "bold";
-    run.italic = property(span_style, paragraph_style, "fo:font-style") == "italic";
-    const std::string underline = property(span_style, paragraph_style, "style:text-underline-style");
-    run.underline = !underline.empty() && underline != "none";
-    return run;
-  }
-
-  void read_body(const std::string& xml) {
-    const std::size_t body = xml.find("<office:text");
-    const std::size_t body_end = xml.find("</office:text>");
-    if (body == std::string::npos || body_end == std::string::npos) {
-      error_ = "no text body";
-      return;
-    }
-    std::string paragraph_style;
-    std::vector<std::string> spans;  // open span styles
-    ReadParagraph* paragraph = nullptr;
-    for (std::size_t i = xml.find('>', body) + 1; i < body_end;) {
-      if (xml[i] != '<') {
-        const std::size_t next = xml.find('<', i);
-        if (paragraph != nullptr) {
-          ReadRun run = run_format(spans.empty() ? "" : spans.back(), paragraph_style);
-          run.text = xml_unescape(xml.substr(i, next - i));
-          append_run(paragraph->runs, run);
+    void read_font_faces(const std::string& xml)
+    {
+        for (std::size_t at = xml.find("<style:font-face "); at != std::string::npos;
+             at = xml.find("<style:font-face ", at + 1)) {
+            const std::string tag = xml.substr(at, xml.find('>', at) - at);
+            std::string family = attribute(tag, "svg:font-family");
+            if (family.size() >= 2 && family.front() == '\'' && family.back() == '\'')
+                family = family.substr(1, family.size() - 2);
+            faces_[attribute(tag, "style:name")] = family;
         }
-        i = next;
-        continue;
-      }
-      const std::size_t close = xml.find('>', i);
-      const std::string tag = xml.substr(i, close - i + 1);
-      i = close + 1;
-      const bool empty_element = tag.size() >= 2 && tag[tag.size() - 2] == '/';
-      auto is = [&](const char* name) {
-        const std::string n = name;
-        return tag.compare(1, n.size(), n) == 0 && (tag[n.size() + 1] == ' ' || tag[n.size() + 1] == '>' || tag[n.size() + 1] == '/');
-      };
-      auto add_text = [&](const std::string& text) {
-        if (paragraph == nullptr) return;
-        ReadRun run = run_format(spans.empty() ? "" : spans.back(), paragraph_style);
-        run.text = text;
-        append_run(paragraph->runs, run);
-      };
-      if (is("text:p") || is("text:h")) {
-        paragraph_style = attribute(tag, "text:style-name");
-        const std::string align = alignment_of(paragraph_style);
-        paragraphs_.push_back({align == "center" ? 'c' : (align == "end" || align == "right") ? 'r' : 'l', {}});
-        paragraph = empty_element ? nullptr : &paragraphs_.back();
-      } else if (is("/text:p") || is("/text:h")) {
-        paragraph = nullptr;
-      } else if (is("text:span")) {
-        if (!empty_element) spans.push_back(attribute(tag, "text:style-name"));
-      } else if (is("/text:span")) {
-        if (!spans.empty()) spans.pop_back();
-      } else if (is("text:tab")) {
-        add_text("\t");
-      } else if (is("text:s")) {
-        const std::string count = attribute(tag, "text:c");
-        add_text(std::string(count.empty() ? 1 : static_cast<std::size_t>(std::atoi(count.c_str())), ' '));
-      } else if (is("text:line-break")) {
-        add_text("\n");
-      } else if (is("table:table") || is("draw:frame")) {
-        error_ = "unexpected " + tag;
-      }
     }
-  }
 
-  std::map<std::string, std::string> faces_;
-  std::map<std::string, Style> styles_;
-  std::vector<ReadParagraph> paragraphs_;
-  std::string error_;
+    void read_styles(const std::string& xml)
+    {
+        static const char* const keys[]
+            = {"style:font-name", "fo:font-size", "fo:font-weight", "fo:font-style", "style:text-underline-style"};
+        auto read = [&](std::size_t at, const std::string& close, const std::string& name) {
+            const std::string tag = xml.substr(at, xml.find('>', at) - at);
+            Style style;
+            style.parent = attribute(tag, "style:parent-style-name");
+            const std::size_t end = tag.back() == '/' ? at : xml.find(close, at);
+            const std::string body = xml.substr(at, end - at);
+            const std::size_t text = body.find("<style:text-properties ");
+            if (text != std::string::npos) {
+                const std::string props = body.substr(text, body.find('>', text) - text);
+                for (const char* key : keys) {
+                    const std::string value = attribute(props, key);
+                    if (!value.empty())
+                        style.text[key] = value;
+                }
+            }
+            const std::size_t para = body.find("<style:paragraph-properties ");
+            if (para != std::string::npos)
+                style.align = attribute(body.substr(para, body.find('>', para) - para), "fo:text-align");
+            styles_[name] = style;
+        };
+        for (std::size_t at = xml.find("<style:style "); at != std::string::npos;
+             at = xml.find("<style:style ", at + 1)) {
+            const std::string tag = xml.substr(at, xml.find('>', at) - at);
+            read(at, "</style:style>", attribute(tag, "style:family") + ":" + attribute(tag, "style:name"));
+        }
+        const std::size_t defaults = xml.find("<style:default-style style:family=\"paragraph\"");
+        if (defaults != std::string::npos)
+            read(defaults, "</style:default-style>", "");
+    }
+
+    // A property of a text style, else of the paragraph style and its parents, else the default.
+    std::string property(
+        const std::string& span_style, const std::string& paragraph_style, const std::string& key) const
+    {
+        if (auto it = styles_.find("text:" + span_style); it != styles_.end() && it->second.text.count(key) != 0) {
+            return it->second.text.at(key);
+        }
+        for (std::string name = paragraph_style; !name.empty();) {
+            const auto it = styles_.find("paragraph:" + name);
+            if (it == styles_.end())
+                break;
+            if (it->second.text.count(key) != 0)
+                return it->second.text.at(key);
+            name = it->second.parent;
+        }
+        const auto it = styles_.find("");
+        return it != styles_.end() && it->second.text.count(key) != 0 ? it->second.text.at(key) : "";
+    }
+
+    std::string alignment_of(const std::string& paragraph_style) const
+    {
+        for (std::string name = paragraph_style; !name.empty();) {
+            const auto it = styles_.find("paragraph:" + name);
+            if (it == styles_.end())
+                break;
+            if (!it->second.align.empty())
+                return it->second.align;
+            name = it->second.parent;
+        }
+        return "start";
+    }
+
+    ReadRun run_format(const std::string& span_style, const std::string& paragraph_style) const
+    {
+        ReadRun run;
+        const std::string face = property(span_style, paragraph_style, "style:font-name");
+        run.face = faces_.count(face) != 0 ? faces_.at(face) : face;
+        run.points = std::atof(property(span_style, paragraph_style, "fo:font-size").c_str());
+        run.bold = property(span_style, paragraph_style, "fo:font-weight") == "bold";
+        run.italic = property(span_style, paragraph_style, "fo:font-style") == "italic";
+        const std::string underline = property(span_style, paragraph_style, "style:text-underline-style");
+        run.underline = !underline.empty() && underline != "none";
+        return run;
+    }
+
+    void read_body(const std::string& xml)
+    {
+        const std::size_t body = xml.find("<office:text");
+        const std::size_t body_end = xml.find("</office:text>");
+        if (body == std::string::npos || body_end == std::string::npos) {
+            error_ = "no text body";
+            return;
+        }
+        std::string paragraph_style;
+        std::vector<std::string> spans;  // open span styles
+        ReadParagraph* paragraph = nullptr;
+        for (std::size_t i = xml.find('>', body) + 1; i < body_end;) {
+            if (xml[i] != '<') {
+                const std::size_t next = xml.find('<', i);
+                if (paragraph != nullptr) {
+                    ReadRun run = run_format(spans.empty() ? "" : spans.back(), paragraph_style);
+                    run.text = xml_unescape(xml.substr(i, next - i));
+                    append_run(paragraph->runs, run);
+                }
+                i = next;
+                continue;
+            }
+            const std::size_t close = xml.find('>', i);
+            const std::string tag = xml.substr(i, close - i + 1);
+            i = close + 1;
+            const bool empty_element = tag.size() >= 2 && tag[tag.size() - 2] == '/';
+            auto is = [&](const char* name) {
+                const std::string n = name;
+                return tag.compare(1, n.size(), n) == 0
+                    && (tag[n.size() + 1] == ' ' || tag[n.size() + 1] == '>' || tag[n.size() + 1] == '/');
+            };
+            auto add_text = [&](const std::string& text) {
+                if (paragraph == nullptr)
+                    return;
+                ReadRun run = run_format(spans.empty() ? "" : spans.back(), paragraph_style);
+                run.text = text;
+                append_run(paragraph->runs, run);
+            };
+            if (is("text:p") || is("text:h")) {
+                paragraph_style = attribute(tag, "text:style-name");
+                const std::string align = alignment_of(paragraph_style);
+                paragraphs_.push_back({align == "center" ? 'c' : (align == "end" || align == "right") ? 'r' : 'l', {}});
+                paragraph = empty_element ? nullptr : &paragraphs_.back();
+            } else if (is("/text:p") || is("/text:h")) {
+                paragraph = nullptr;
+            } else if (is("text:span")) {
+                if (!empty_element)
+                    spans.push_back(attribute(tag, "text:style-name"));
+            } else if (is("/text:span")) {
+                if (!spans.empty())
+                    spans.pop_back();
+            } else if (is("text:tab")) {
+                add_text("\t");
+            } else if (is("text:s")) {
+                const std::string count = attribute(tag, "text:c");
+                add_text(std::string(count.empty() ? 1 : static_cast<std::size_t>(std::atoi(count.c_str())), ' '));
+            } else if (is("text:line-break")) {
+                add_text("\n");
+            } else if (is("table:table") || is("draw:frame")) {
+                error_ = "unexpected " + tag;
+            }
+        }
+    }
+
+    std::map<std::string, std::string> faces_;
+    std::map<std::string, Style> styles_;
+    std::vector<ReadParagraph> paragraphs_;
+    std::string error_;
 };
 
 // ---------------------------------------------------------------------------------------------
 // The words of the PDF, with their boxes in points.
 
 struct PdfWord {
-  int page;
-  double x_min, y_min, x_max, y_max;
-  std::string text;
+    int page;
+    double x_min, y_min, x_max, y_max;
+    std::string text;
 };
 
-std::vector<PdfWord> read_pdf_words(const std::string& html) {
-  std::vector<PdfWord> words;
-  int page = -1;
-  for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
-    if (html.compare(at, 6, "<page ") == 0) ++page;
-    if (html.compare(at, 6, "<word ") != 0) continue;
-    const std::size_t tag_end = html.find('>', at);
-    const std::string tag = html.substr(at, tag_end - at);
-    const std::size_t text_end = html.find("</word>", tag_end);
-    words.push_back({page, std::atof(attribute(tag, "xMin").c_str()), std::atof(attribute(tag, "yMin").c_str()),
-                     std::atof(attribute(tag, "xMax").c_str()), std::atof(attribute(tag, "yMax").c_str()),
-                     xml_unescape(html.substr(tag_end + 1, text_end - tag_end - 1))});
-  }
-  // In reading order: page, then line (words whose middle lies within the height of the line's
-  // first word), then from left to right.
-  std::stable_sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
-    return a.page != b.page ? a.page < b.page : a.y_max < b.y_max;
-  });
-  std::vector<PdfWord> ordered;
-  for (std::size_t first = 0; first < words.size();) {
-    std::size_t end = first + 1;
-    while (end < words.size() && words[end].page == words[first].page &&
-           (words[end].y_min + words[end].y_max) / 2 < words[first].y_max) {
-      ++end;
+std::vector<PdfWord> read_pdf_words(const std::string& html)
+{
+    std::vector<PdfWord> words;
+    int page = -1;
+    for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+        if (html.compare(at, 6, "<page ") == 0)
+            ++page;
+        if (html.compare(at, 6, "<word ") != 0)
+            continue;
+        const std::size_t tag_end = html.find('>', at);
+        const std::string tag = html.substr(at, tag_end - at);
+        const std::size_t text_end = html.find("</word>", tag_end);
+        words.push_back({page, std::atof(attribute(tag, "xMin").c_str()), std::atof(attribute(tag, "yMin").c_str()),
+            std::atof(attribute(tag, "xMax").c_str()), std::atof(attribute(tag, "yMax").c_str()),
+            xml_unescape(html.substr(tag_end + 1, text_end - tag_end - 1))});
     }
-    std::vector<PdfWord> line(words.begin() + static_cast<std::ptrdiff_t>(first), words.begin() + static_cast<std::ptrdiff_t>(end));
-    std::stable_sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.x_min < b.x_min; });
-    ordered.insert(ordered.end(), line.begin(), line.end());
-    first = end;
-  }
-  return ordered;
+    // In reading order: page, then line (words whose middle lies within the height of the line's
+    // first word), then from left to right.
+    std::stable_sort(words.begin(), words.end(),
+        [](const PdfWord& a, const PdfWord& b) { return a.page != b.page ? a.page < b.page : a.y_max < b.y_max; });
+    std::vector<PdfWord> ordered;
+    for (std::size_t first = 0; first < words.size();) {
+        std::size_t end = first + 1;
+        while (end < words.size() && words[end].page == words[first].page
+            && (words[end].y_min + words[end].y_max) / 2 < words[first].y_max) {
+            ++end;
+        }
+        std::vector<PdfWord> line(
+            words.begin() + static_cast<std::ptrdiff_t>(first), words.begin() + static_cast<std::ptrdiff_t>(end));
+        std::stable_sort(
+            line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.x_min < b.x_min; });
+        ordered.insert(ordered.end(), line.begin(), line.end());
+        first = end;
+    }
+    return ordered;
 }
 
 // The words of the report as typed, each with its paragraph, the tabs right before it, whether a
 // blank comes before those tabs, and whether only tabs come before it in its line.
 struct ExpectedWord {
-  std::string text;
-  int paragraph;
-  int tabs;
-  bool blank_before_tabs;
-  bool first;
+    std::string text;
+    int paragraph;
+    int tabs;
+    bool blank_before_tabs;
+    bool first;
 };
 
-std::vector<ExpectedWord> expected_words(const std::vector<std::string>& paragraphs) {
-  std::vector<ExpectedWord> words;
-  for (std::size_t p = 0; p < paragraphs.size(); ++p) {
-    std::string word;
-    std::string gap;
-    bool first = true;
-    for (char c : paragraphs[p] + ' ') {
-      if (c != ' ' && c != '\t') {
-        word += c;
-        continue;
-      }
-      if (!word.empty()) {
-        const std::size_t tabs_from = gap.find_last_not_of('\t') == std::string::npos ? 0 : gap.find_last_not_of('\t') + 1;
-        const int tabs = static_cast<int>(gap.size() - tabs_from);
-        words.push_back({word, static_cast<int>(p), tabs, tabs > 0 && tabs_from > 0,
-                         first && gap.find(' ') == std::string::npos});
-        first = false;
-        word.clear();
-        gap.clear();
-      }
-      gap += c;
+std::vector<ExpectedWord> expected_words(const std::vector<std::string>& paragraphs)
+{
+    std::vector<ExpectedWord> words;
+    for (std::size_t p = 0; p < paragraphs.size(); ++p) {
+        std::string word;
+        std::string gap;
+        bool first = true;
+        for (char c : paragraphs[p] + ' ') {
+            if (c != ' ' && c != '\t') {
+                word += c;
+                continue;
+            }
+            if (!word.empty()) {
+                const std::size_t tabs_from
+                    = gap.find_last_not_of('\t') == std::string::npos ? 0 : gap.find_last_not_of('\t') + 1;
+                const int tabs = static_cast<int>(gap.size() - tabs_from);
+                words.push_back({word, static_cast<int>(p), tabs, tabs > 0 && tabs_from > 0,
+                    first && gap.find(' ') == std::string::npos});
+                first = false;
+                word.clear();
+                gap.clear();
+            }
+            gap += c;
+        }
     }
-  }
-  return words;
+    return words;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -406,231 +451,254 @@ constexpr double points_per_stop = 36;  // the default tab stops, every half inc
 
 // A saved report and what the preview held when it was saved.
 struct SavedReport {
-  fs::path file;
-  std::vector<std::string> lines;  // UTF-8
-  std::vector<ReadParagraph> paragraphs;
-  std::map<std::string, std::vector<int>> stops;  // words that a tab places, and their stops
-  bool columns_checked = true;
+    fs::path file;
+    std::vector<std::string> lines;  // UTF-8
+    std::vector<ReadParagraph> paragraphs;
+    std::map<std::string, std::vector<int>> stops;  // words that a tab places, and their stops
+    bool columns_checked = true;
 };
 
 class ReportWordProcessorTest : public ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    options.make_report = [](KorvandeApplication& application) -> std::unique_ptr<ReportCommands> {
-      return std::make_unique<ReportPreview>(application);
-    };
-    folder_ = fs::path(KORVANDE_TEST_BINARY_DIR) / "word-processor" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "saved");
-  }
-
-  ReportPreview& preview() { return dynamic_cast<ReportPreview&>(*application().report()); }
-
-  // Chooses the file in the save dialog and saves, from the menu or from the preview's button;
-  // records what the preview held.
-  void save(const std::string& name, bool from_preview_button, std::map<std::string, std::vector<int>> stops) {
-    const fs::path file = folder_ / "saved" / (name + ".rtf");
-    backend().answer_file_dialog(file.string());
-    if (from_preview_button) {
-      driver::click(preview().preview_window()->middle_button());
-    } else {
-      EXPECT_TRUE(menu(report_save_rtf));
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        options.make_report = [](KorvandeApplication& application) -> std::unique_ptr<ReportCommands> {
+            return std::make_unique<ReportPreview>(application);
+        };
+        folder_ = fs::path(KORVANDE_TEST_BINARY_DIR) / "word-processor"
+            / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "saved");
     }
-    ASSERT_TRUE(fs::exists(file)) << file;
-    const platform::RichText& document = preview().preview_window()->edit_box().document();
-    SavedReport saved{file, {}, {}, std::move(stops)};
-    for (int p = 0; p < document.paragraph_count(); ++p) {
-      const platform::RichText::Paragraph paragraph = document.paragraph(p);
-      saved.lines.push_back(utf8_from_1252(document.text_range(paragraph.start, paragraph.end)));
-      const int align = paragraph.format.alignment;
-      ReadParagraph expected{align == platform::PFA_CENTER ? 'c' : align == platform::PFA_RIGHT ? 'r' : 'l', {}};
-      for (const platform::RichText::Run& run : document.runs(paragraph.start, paragraph.end)) {
-        append_run(expected.runs, {utf8_from_1252(run.text), run.format.face, run.format.height / 20.0, run.format.bold,
-                                   run.format.italic, run.format.underline});
-      }
-      saved.paragraphs.push_back(expected);
-    }
-    saved_.push_back(std::move(saved));
-  }
 
-  // Converts every saved report into the format; the converted files are in the returned folder.
-  fs::path convert_all(const std::string& format, const std::string& extension) {
-    const fs::path out = folder_ / extension;
-    std::vector<fs::path> files;
-    for (const SavedReport& saved : saved_) files.push_back(saved.file);
-    EXPECT_TRUE(word_processor().convert(files, format, out)) << "see " << (folder_ / "soffice.log");
-    return out;
-  }
+    ReportPreview& preview() { return dynamic_cast<ReportPreview&>(*application().report()); }
 
-  static fs::path converted(const fs::path& folder, const SavedReport& saved, const std::string& extension) {
-    return folder / saved.file.filename().replace_extension(extension);
-  }
-
-  WordProcessor& word_processor() {
-    if (word_processor_ == nullptr) word_processor_ = std::make_unique<WordProcessor>(folder_ / "office");
-    return *word_processor_;
-  }
-
-  // Every line comes back as typed, tabs included.
-  void expect_text_as_typed(const fs::path& folder) {
-    for (const SavedReport& saved : saved_) {
-      SCOPED_TRACE(saved.file.filename().string());
-      const std::vector<std::string> lines = split_lines(read_bytes(converted(folder, saved, ".txt")));
-      EXPECT_EQ(lines, saved.lines);
-    }
-  }
-
-  // Every paragraph keeps its alignment, and every run its face, size, bold, italic and underline.
-  void expect_formats_kept(const fs::path& folder) {
-    for (const SavedReport& saved : saved_) {
-      SCOPED_TRACE(saved.file.filename().string());
-      const FlatDocument read(read_bytes(converted(folder, saved, ".fodt")));
-      ASSERT_EQ(read.error(), "");
-      ASSERT_EQ(read.paragraphs().size(), saved.paragraphs.size());
-      for (std::size_t p = 0; p < saved.paragraphs.size(); ++p) {
-        SCOPED_TRACE("paragraph " + std::to_string(p) + ": " + saved.lines[p]);
-        EXPECT_EQ(read.paragraphs()[p].alignment, saved.paragraphs[p].alignment);
-        EXPECT_EQ(read.paragraphs()[p].runs, saved.paragraphs[p].runs);
-      }
-    }
-  }
-
-  // On paper every line stays one line, and every word that tabs place starts at the half-inch
-  // stop those tabs reach from the text before it; a column word that only tabs put in its line
-  // lands at its column's stop.
-  void expect_columns_at_stops(const fs::path& folder) {
-    for (const SavedReport& saved : saved_) {
-      if (!saved.columns_checked) continue;
-      SCOPED_TRACE(saved.file.filename().string());
-      const fs::path html = converted(folder, saved, ".html");
-      const fs::path pdf = converted(folder, saved, ".pdf");
-      ASSERT_EQ(std::system(("pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'").c_str()), 0);
-      std::vector<PdfWord> read = read_pdf_words(read_bytes(html));
-      const std::vector<ExpectedWord> typed = expected_words(saved.lines);
-      // A tab that ends right after the text before it leaves no gap, and pdftotext sees one
-      // word: split it, the second part without a place of its own.
-      std::vector<bool> placed(read.size(), true);
-      for (std::size_t i = 0; i + 1 < std::min(read.size(), typed.size()); ++i) {
-        if (typed[i + 1].tabs > 0 && read[i].text == typed[i].text + typed[i + 1].text) {
-          PdfWord rest = read[i];
-          rest.text = typed[i + 1].text;
-          read[i].text = typed[i].text;
-          read.insert(read.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
-          placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(i) + 1, false);
-        }
-      }
-      for (std::size_t i = 0; i < std::min(read.size(), typed.size()); ++i) {
-        ASSERT_EQ(read[i].text, typed[i].text) << "word " << i << " of line " << saved.lines[static_cast<std::size_t>(typed[i].paragraph)];
-      }
-      ASSERT_EQ(read.size(), typed.size());
-      double margin = -1;
-      for (std::size_t i = 0; i < typed.size(); ++i) {
-        const bool first = i == 0 || typed[i - 1].paragraph != typed[i].paragraph;
-        if (first && saved.paragraphs[static_cast<std::size_t>(typed[i].paragraph)].alignment == 'l' && margin < 0) {
-          margin = read[i].x_min;
-        }
-      }
-      ASSERT_GT(margin, 0);
-      for (std::size_t i = 0; i < typed.size(); ++i) {
-        const ExpectedWord& word = typed[i];
-        SCOPED_TRACE("word " + word.text + " of line " + saved.lines[static_cast<std::size_t>(word.paragraph)]);
-        if (i > 0 && typed[i - 1].paragraph == word.paragraph) {
-          // The same line: the same page, overlapping heights, further right.
-          EXPECT_EQ(read[i].page, read[i - 1].page);
-          EXPECT_LT(read[i].y_min, read[i - 1].y_max);
-          EXPECT_GT(read[i].y_max, read[i - 1].y_min);
-          if (placed[i]) {
-            EXPECT_GT(read[i].x_min, read[i - 1].x_max);
-          }
-        }
-        // In a centred or right-aligned line the tabs move with the text.
-        if (word.tabs == 0 || !placed[i] || saved.paragraphs[static_cast<std::size_t>(word.paragraph)].alignment != 'l') {
-          continue;
-        }
-        const double stop = (read[i].x_min - margin) / points_per_stop;
-        EXPECT_NEAR(stop, std::round(stop), 0.5 / points_per_stop);
-        // Each tab goes on to the next stop after the text before it.
-        const double text_end = word.first ? 0 : (read[i - 1].x_max - margin) / points_per_stop;
-        const int next = static_cast<int>(std::floor(text_end)) + word.tabs;
-        const int reached = static_cast<int>(std::lround(stop));
-        if (word.blank_before_tabs) {
-          EXPECT_TRUE(reached == next || reached == next + 1) << "at stop " << stop << ", text ends at " << text_end;
+    // Chooses the file in the save dialog and saves, from the menu or from the preview's button;
+    // records what the preview held.
+    void save(const std::string& name, bool from_preview_button, std::map<std::string, std::vector<int>> stops)
+    {
+        const fs::path file = folder_ / "saved" / (name + ".rtf");
+        backend().answer_file_dialog(file.string());
+        if (from_preview_button) {
+            driver::click(preview().preview_window()->middle_button());
         } else {
-          EXPECT_EQ(reached, next) << "text ends at " << text_end;
+            EXPECT_TRUE(menu(report_save_rtf));
         }
-        const auto wanted = saved.stops.find(word.text);
-        if (word.first && wanted != saved.stops.end()) {
-          EXPECT_NE(std::find(wanted->second.begin(), wanted->second.end(), reached), wanted->second.end())
-              << "at stop " << stop;
+        ASSERT_TRUE(fs::exists(file)) << file;
+        const platform::RichText& document = preview().preview_window()->edit_box().document();
+        SavedReport saved{file, {}, {}, std::move(stops)};
+        for (int p = 0; p < document.paragraph_count(); ++p) {
+            const platform::RichText::Paragraph paragraph = document.paragraph(p);
+            saved.lines.push_back(utf8_from_1252(document.text_range(paragraph.start, paragraph.end)));
+            const int align = paragraph.format.alignment;
+            ReadParagraph expected{align == platform::PFA_CENTER ? 'c' : align == platform::PFA_RIGHT ? 'r' : 'l', {}};
+            for (const platform::RichText::Run& run : document.runs(paragraph.start, paragraph.end)) {
+                append_run(expected.runs,
+                    {utf8_from_1252(run.text), run.format.face, run.format.height / 20.0, run.format.bold,
+                        run.format.italic, run.format.underline});
+            }
+            saved.paragraphs.push_back(expected);
         }
-      }
+        saved_.push_back(std::move(saved));
     }
-  }
 
-  std::vector<SavedReport> saved_;
+    // Converts every saved report into the format; the converted files are in the returned folder.
+    fs::path convert_all(const std::string& format, const std::string& extension)
+    {
+        const fs::path out = folder_ / extension;
+        std::vector<fs::path> files;
+        for (const SavedReport& saved : saved_)
+            files.push_back(saved.file);
+        EXPECT_TRUE(word_processor().convert(files, format, out)) << "see " << (folder_ / "soffice.log");
+        return out;
+    }
 
- private:
-  fs::path folder_;
-  std::unique_ptr<WordProcessor> word_processor_;
+    static fs::path converted(const fs::path& folder, const SavedReport& saved, const std::string& extension)
+    {
+        return folder / saved.file.filename().replace_extension(extension);
+    }
+
+    WordProcessor& word_processor()
+    {
+        if (word_processor_ == nullptr)
+            word_processor_ = std::make_unique<WordProcessor>(folder_ / "office");
+        return *word_processor_;
+    }
+
+    // Every line comes back as typed, tabs included.
+    void expect_text_as_typed(const fs::path& folder)
+    {
+        for (const SavedReport& saved : saved_) {
+            SCOPED_TRACE(saved.file.filename().string());
+            const std::vector<std::string> lines = split_lines(read_bytes(converted(folder, saved, ".txt")));
+            EXPECT_EQ(lines, saved.lines);
+        }
+    }
+
+    // Every paragraph keeps its alignment, and every run its face, size, bold, italic and underline.
+    void expect_formats_kept(const fs::path& folder)
+    {
+        for (const SavedReport& saved : saved_) {
+            SCOPED_TRACE(saved.file.filename().string());
+            const FlatDocument read(read_bytes(converted(folder, saved, ".fodt")));
+            ASSERT_EQ(read.error(), "");
+            ASSERT_EQ(read.paragraphs().size(), saved.paragraphs.size());
+            for (std::size_t p = 0; p < saved.paragraphs.size(); ++p) {
+                SCOPED_TRACE("paragraph " + std::to_string(p) + ": " + saved.lines[p]);
+                EXPECT_EQ(read.paragraphs()[p].alignment, saved.paragraphs[p].alignment);
+                EXPECT_EQ(read.paragraphs()[p].runs, saved.paragraphs[p].runs);
+            }
+        }
+    }
+
+    // On paper every line stays one line, and every word that tabs place starts at the half-inch
+    // stop those tabs reach from the text before it; a column word that only tabs put in its line
+    // lands at its column's stop.
+    void expect_columns_at_stops(const fs::path& folder)
+    {
+        for (const SavedReport& saved : saved_) {
+            if (!saved.columns_checked)
+                continue;
+            SCOPED_TRACE(saved.file.filename().string());
+            const fs::path html = converted(folder, saved, ".html");
+            const fs::path pdf = converted(folder, saved, ".pdf");
+            ASSERT_EQ(std::system(("pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'").c_str()), 0);
+            std::vector<PdfWord> read = read_pdf_words(read_bytes(html));
+            const std::vector<ExpectedWord> typed = expected_words(saved.lines);
+            // A tab that ends right after the text before it leaves no gap, and pdftotext sees one
+            // word: split it, the second part without a place of its own.
+            std::vector<bool> placed(read.size(), true);
+            for (std::size_t i = 0; i + 1 < std::min(read.size(), typed.size()); ++i) {
+                if (typed[i + 1].tabs > 0 && read[i].text == typed[i].text + typed[i + 1].text) {
+                    PdfWord rest = read[i];
+                    rest.text = typed[i + 1].text;
+                    read[i].text = typed[i].text;
+                    read.insert(read.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
+                    placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(i) + 1, false);
+                }
+            }
+            for (std::size_t i = 0; i < std::min(read.size(), typed.size()); ++i) {
+                ASSERT_EQ(read[i].text, typed[i].text)
+                    << "word " << i << " of line " << saved.lines[static_cast<std::size_t>(typed[i].paragraph)];
+            }
+            ASSERT_EQ(read.size(), typed.size());
+            double margin = -1;
+            for (std::size_t i = 0; i < typed.size(); ++i) {
+                const bool first = i == 0 || typed[i - 1].paragraph != typed[i].paragraph;
+                if (first && saved.paragraphs[static_cast<std::size_t>(typed[i].paragraph)].alignment == 'l'
+                    && margin < 0) {
+                    margin = read[i].x_min;
+                }
+            }
+            ASSERT_GT(margin, 0);
+            for (std::size_t i = 0; i < typed.size(); ++i) {
+                const ExpectedWord& word = typed[i];
+                SCOPED_TRACE("word " + word.text + " of line " + saved.lines[static_cast<std::size_t>(word.paragraph)]);
+                if (i > 0 && typed[i - 1].paragraph == word.paragraph) {
+                    // The same line: the same page, overlapping heights, further right.
+                    EXPECT_EQ(read[i].page, read[i - 1].page);
+                    EXPECT_LT(read[i].y_min, read[i - 1].y_max);
+                    EXPECT_GT(read[i].y_max, read[i - 1].y_min);
+                    if (placed[i]) {
+                        EXPECT_GT(read[i].x_min, read[i - 1].x_max);
+                    }
+                }
+                // In a centred or right-aligned line the tabs move with the text.
+                if (word.tabs == 0 || !placed[i]
+                    || saved.paragraphs[static_cast<std::size_t>(word.paragraph)].alignment != 'l') {
+                    continue;
+                }
+                const double stop = (read[i].x_min - margin) / points_per_stop;
+                EXPECT_NEAR(stop, std::round(stop), 0.5 / points_per_stop);
+                // Each tab goes on to the next stop after the text before it.
+                const double text_end = word.first ? 0 : (read[i - 1].x_max - margin) / points_per_stop;
+                const int next = static_cast<int>(std::floor(text_end)) + word.tabs;
+                const int reached = static_cast<int>(std::lround(stop));
+                if (word.blank_before_tabs) {
+                    EXPECT_TRUE(reached == next || reached == next + 1)
+                        << "at stop " << stop << ", text ends at " << text_end;
+                } else {
+                    EXPECT_EQ(reached, next) << "text ends at " << text_end;
+                }
+                const auto wanted = saved.stops.find(word.text);
+                if (word.first && wanted != saved.stops.end()) {
+                    EXPECT_NE(std::find(wanted->second.begin(), wanted->second.end(), reached), wanted->second.end())
+                        << "at stop " << stop;
+                }
+            }
+        }
+    }
+
+    std::vector<SavedReport> saved_;
+
+private:
+    fs::path folder_;
+    std::unique_ptr<WordProcessor> word_processor_;
 };
 
 // The column words of the report, with the stops they belong at.
-std::map<std::string, std::vector<int>> report_columns() {
-  return {{"Email:", {7}}, {"Area:", {7}},   {"Minimum", {3}}, {"KORVANDE", {7}},
-          {"Freq", {1}},   {"Building", {2}}, {"Columbus,", {2}}, {"Cincinnati,", {2}}};
+std::map<std::string, std::vector<int>> report_columns()
+{
+    return {{"Email:", {7}}, {"Area:", {7}}, {"Minimum", {3}}, {"KORVANDE", {7}}, {"Freq", {1}}, {"Building", {2}},
+        {"Columbus,", {2}}, {"Cincinnati,", {2}}};
 }
 
-TEST_F(ReportWordProcessorTest, SavedReportsOpenInWriterWithTheirLinesColumnsFontsAndLetters) {
-  ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
-  then([this] {
-    // The start sizing with names typed in Windows-1252, RTF's own special characters among them.
-    Customer& c = customer();
-    c.customer_name().set_text("Soci\xE9t\xE9 G\xE9n\xE9rale {Nord} \\ M\xFCller & S\xF8n");
-    c.contact_name().set_text("Zo\xEB \xC5ngstr\xF6m");
-    c.email_address().set_text("zoe@stra\xDF" "e.example");
-    c.address().set_line_one(std::string("K\xF6nigstra\xDF" "e 12 \x96 \x80 5 \x84" "Halle\x93"));
-    c.address().set_city("D\xFCsseldorf");
-    std::map<std::string, std::vector<int>> typed_columns = report_columns();
-    typed_columns["D\xC3\xBCsseldorf"] = {2};
-    save("typed", false, typed_columns);
+TEST_F(ReportWordProcessorTest, SavedReportsOpenInWriterWithTheirLinesColumnsFontsAndLetters)
+{
+    ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
+    then([this] {
+        // The start sizing with names typed in Windows-1252, RTF's own special characters among them.
+        Customer& c = customer();
+        c.customer_name().set_text("Soci\xE9t\xE9 G\xE9n\xE9rale {Nord} \\ M\xFCller & S\xF8n");
+        c.contact_name().set_text("Zo\xEB \xC5ngstr\xF6m");
+        c.email_address().set_text("zoe@stra\xDF"
+                                   "e.example");
+        c.address().set_line_one(std::string("K\xF6nigstra\xDF"
+                                             "e 12 \x96 \x80 5 \x84"
+                                             "Halle\x93"));
+        c.address().set_city("D\xFCsseldorf");
+        std::map<std::string, std::vector<int>> typed_columns = report_columns();
+        typed_columns["D\xC3\xBCsseldorf"] = {2};
+        save("typed", false, typed_columns);
 
-    // A sizing with the calibration page: two pages, more columns.
-    backend().answer_message_box(platform::IDNO);
-    backend().answer_file_dialog(working.text() + KorvandeApplication::test_file_name);
-    EXPECT_TRUE(menu(file_open));
-    EXPECT_EQ(backend().pending_answers(), 0);
-    ASSERT_EQ(customer().customer_name().text(), "Northfield Compressor Works");
-    save("turbine", false, report_columns());
+        // A sizing with the calibration page: two pages, more columns.
+        backend().answer_message_box(platform::IDNO);
+        backend().answer_file_dialog(working.text() + KorvandeApplication::test_file_name);
+        EXPECT_TRUE(menu(file_open));
+        EXPECT_EQ(backend().pending_answers(), 0);
+        ASSERT_EQ(customer().customer_name().text(), "Northfield Compressor Works");
+        save("turbine", false, report_columns());
 
-    // The preview edited: bold, italic, underline and another face, saved from its own button.
-    EXPECT_TRUE(menu(report_preview));
-    ZavoPrintPreviewControl& edit = preview().preview_window()->edit_box();
-    auto format = [&](const std::string& what, const platform::CharFormatChange& change) {
-      const std::size_t at = edit.document().text().find(what);
-      ASSERT_NE(at, std::string::npos) << what;
-      edit.select(static_cast<int>(at), static_cast<int>(at + what.size()));
-      edit.set_selection_char_format(change);
-    };
-    format("Customer Information", {{}, {}, true, {}, {}, {}});
-    format("Northfield Compressor Works", {{}, {}, true, true, true, {}});
-    format("Sales Rep:", {std::string("Courier New"), 240, {}, {}, {}, {}});
-    format("Flow Rate", {{}, {}, {}, true, {}, {}});
-    edit.select(0, 0);
-    edit.replace_selection("Entw\xFCrfe \xAB" "draft\xBB 25\xB0" "C \xB1 0.5\xB5m\r\n");
-    save("edited", true, report_columns());
-    // Its mixed faces and slants make pdftotext cut words where it likes; the columns are
-    // checked on the two reports as built.
-    saved_.back().columns_checked = false;
-    EXPECT_TRUE(error_descriptions().empty());
-  });
-  run();
-  ASSERT_EQ(saved_.size(), 3u);
+        // The preview edited: bold, italic, underline and another face, saved from its own button.
+        EXPECT_TRUE(menu(report_preview));
+        ZavoPrintPreviewControl& edit = preview().preview_window()->edit_box();
+        auto format = [&](const std::string& what, const platform::CharFormatChange& change) {
+            const std::size_t at = edit.document().text().find(what);
+            ASSERT_NE(at, std::string::npos) << what;
+            edit.select(static_cast<int>(at), static_cast<int>(at + what.size()));
+            edit.set_selection_char_format(change);
+        };
+        format("Customer Information", {{}, {}, true, {}, {}, {}});
+        format("Northfield Compressor Works", {{}, {}, true, true, true, {}});
+        format("Sales Rep:", {std::string("Courier New"), 240, {}, {}, {}, {}});
+        format("Flow Rate", {{}, {}, {}, true, {}, {}});
+        edit.select(0, 0);
+        edit.replace_selection("Entw\xFCrfe \xAB"
+                               "draft\xBB 25\xB0"
+                               "C \xB1 0.5\xB5m\r\n");
+        save("edited", true, report_columns());
+        // Its mixed faces and slants make pdftotext cut words where it likes; the columns are
+        // checked on the two reports as built.
+        saved_.back().columns_checked = false;
+        EXPECT_TRUE(error_descriptions().empty());
+    });
+    run();
+    ASSERT_EQ(saved_.size(), 3u);
 
-  expect_text_as_typed(convert_all("txt:Text (encoded):UTF8", "txt"));
-  expect_formats_kept(convert_all("fodt", "fodt"));
-  expect_columns_at_stops(convert_all("pdf", "pdf"));
+    expect_text_as_typed(convert_all("txt:Text (encoded):UTF8", "txt"));
+    expect_formats_kept(convert_all("fodt", "fodt"));
+    expect_columns_at_stops(convert_all("pdf", "pdf"));
 }
 
 }  // namespace

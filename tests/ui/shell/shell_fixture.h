@@ -31,9 +31,10 @@
 
 namespace korvande::test_support {
 
-inline std::string source_data_file(const std::string& name) {
-  std::ifstream in(std::string(KORVANDE_SOURCE_DIR) + "/data/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+inline std::string source_data_file(const std::string& name)
+{
+    std::ifstream in(std::string(KORVANDE_SOURCE_DIR) + "/data/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The whole program under the test backend, started from a working directory of the test's own
@@ -42,87 +43,101 @@ inline std::string source_data_file(const std::string& name) {
 // user does, step by step, and then runs the program: each step runs inside the message loop, as
 // the input of a user.
 class ShellTest : public platform::testing::HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    reset_shared_state();
-    write_data_file("CONFIG.TXT", "PACKAGE: In-House\r\n");
-    write_data_file("default.siz", source_data_file("default.siz"));
-    write_data_file("zavologo.bmp", source_data_file("zavologo.bmp"));
-    write_data_file(KorvandeApplication::test_file_name, source_data_file(KorvandeApplication::test_file_name));
-    options.working_directory = working.path().string();
-    options.default_data_directory = fallback.path().string();
-    options.screens = &screens;
-  }
-
-  void TearDown() override {
-    starter_.reset();
-    reset_shared_state();
-  }
-
-  static void reset_shared_state() {
-    SizingSpecification::reset_parts_for_testing();
-    ErrorLogEntry::shared_error_log().reset_for_testing();
-    PackageInfo::shared_package().reset_for_testing();
-    SizingModifiedFlag::clear();
-  }
-
-  void write_data_file(const std::string& name, const std::string& bytes) { working.write(name, bytes); }
-  void remove_data_file(const std::string& name) { std::filesystem::remove(working.path() / name); }
-
-  // Something the user does, in the message loop (of the backend installed now).
-  void then(std::function<void()> step) {
-    dynamic_cast<platform::headless::HeadlessBackend&>(platform::window_system().backend()).queue_input(std::move(step));
-  }
-  // Starts the program; it runs until the main window is destroyed or the queued input is used up.
-  int run() {
-    starter_ = std::make_unique<ZavoStarter>(options, [this] { return now; });
-    return starter_->make();
-  }
-
-  ZavoStarter& starter() { return *starter_; }
-  KorvandeApplication& application() { return *starter_->first_application(); }
-  KorvandeMainWindow& main_window() { return *starter_->once_per_run().main_window; }
-  KorvandeStateManager& state_manager() { return *application().state_manager(); }
-  KorvandeFile& sizing_file() { return application().sizing_file(); }
-  bool menu(int id) { return platform::headless::driver::choose_menu(main_window(), id); }
-  // A menu command that may ask to save the sizing first: the answer is no.
-  void menu_discarding(int id) {
-    if (SizingModifiedFlag::is_raised()) backend().answer_message_box(platform::IDNO);
-    EXPECT_TRUE(menu(id)) << id;
-  }
-
-  // The shown screen windows' titles, front first.
-  std::vector<std::string> shown_screens() const {
-    std::vector<std::string> titles;
-    for (platform::Window* w : platform::window_system().z_order()) {
-      if (w->is_shown() && dynamic_cast<ZavoDataWindow*>(w) != nullptr) titles.push_back(w->text());
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        reset_shared_state();
+        write_data_file("CONFIG.TXT", "PACKAGE: In-House\r\n");
+        write_data_file("default.siz", source_data_file("default.siz"));
+        write_data_file("zavologo.bmp", source_data_file("zavologo.bmp"));
+        write_data_file(KorvandeApplication::test_file_name, source_data_file(KorvandeApplication::test_file_name));
+        options.working_directory = working.path().string();
+        options.default_data_directory = fallback.path().string();
+        options.screens = &screens;
     }
-    return titles;
-  }
 
-  std::vector<std::string> error_descriptions() const {
-    std::vector<std::string> found;
-    for (const ErrorLogEntry& entry : ErrorLogEntry::shared_error_log().entries()) found.push_back(entry.description());
-    return found;
-  }
+    void TearDown() override
+    {
+        starter_.reset();
+        reset_shared_state();
+    }
 
-  std::vector<std::string> box_texts() {
-    std::vector<std::string> texts;
-    for (const auto& box : backend().message_boxes()) texts.push_back(box.text);
-    return texts;
-  }
+    static void reset_shared_state()
+    {
+        SizingSpecification::reset_parts_for_testing();
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+        PackageInfo::shared_package().reset_for_testing();
+        SizingModifiedFlag::clear();
+    }
 
-  Customer& customer() { return SizingSpecification::customer(); }
+    void write_data_file(const std::string& name, const std::string& bytes) { working.write(name, bytes); }
+    void remove_data_file(const std::string& name) { std::filesystem::remove(working.path() / name); }
 
-  TemporaryDirectory working;
-  TemporaryDirectory fallback;
-  TestScreens screens;
-  StartupOptions options;
-  std::chrono::steady_clock::time_point now{};
+    // Something the user does, in the message loop (of the backend installed now).
+    void then(std::function<void()> step)
+    {
+        dynamic_cast<platform::headless::HeadlessBackend&>(platform::window_system().backend())
+            .queue_input(std::move(step));
+    }
+    // Starts the program; it runs until the main window is destroyed or the queued input is used up.
+    int run()
+    {
+        starter_ = std::make_unique<ZavoStarter>(options, [this] { return now; });
+        return starter_->make();
+    }
 
- private:
-  std::unique_ptr<ZavoStarter> starter_;
+    ZavoStarter& starter() { return *starter_; }
+    KorvandeApplication& application() { return *starter_->first_application(); }
+    KorvandeMainWindow& main_window() { return *starter_->once_per_run().main_window; }
+    KorvandeStateManager& state_manager() { return *application().state_manager(); }
+    KorvandeFile& sizing_file() { return application().sizing_file(); }
+    bool menu(int id) { return platform::headless::driver::choose_menu(main_window(), id); }
+    // A menu command that may ask to save the sizing first: the answer is no.
+    void menu_discarding(int id)
+    {
+        if (SizingModifiedFlag::is_raised())
+            backend().answer_message_box(platform::IDNO);
+        EXPECT_TRUE(menu(id)) << id;
+    }
+
+    // The shown screen windows' titles, front first.
+    std::vector<std::string> shown_screens() const
+    {
+        std::vector<std::string> titles;
+        for (platform::Window* w : platform::window_system().z_order()) {
+            if (w->is_shown() && dynamic_cast<ZavoDataWindow*>(w) != nullptr)
+                titles.push_back(w->text());
+        }
+        return titles;
+    }
+
+    std::vector<std::string> error_descriptions() const
+    {
+        std::vector<std::string> found;
+        for (const ErrorLogEntry& entry : ErrorLogEntry::shared_error_log().entries())
+            found.push_back(entry.description());
+        return found;
+    }
+
+    std::vector<std::string> box_texts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : backend().message_boxes())
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    Customer& customer() { return SizingSpecification::customer(); }
+
+    TemporaryDirectory working;
+    TemporaryDirectory fallback;
+    TestScreens screens;
+    StartupOptions options;
+    std::chrono::steady_clock::time_point now{};
+
+private:
+    std::unique_ptr<ZavoStarter> starter_;
 };
 
 }  // namespace korvande::test_support
