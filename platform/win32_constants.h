@@ -118,6 +118,12 @@ inline constexpr int VK_UP = 38;
 inline constexpr int VK_RIGHT = 39;
 inline constexpr int VK_DOWN = 40;
 inline constexpr int VK_DELETE = 46;
+inline constexpr int VK_NUMPAD0 = 96;  // the keypad's digits: VK_NUMPAD0 + digit
+inline constexpr int VK_MULTIPLY = 106;
+inline constexpr int VK_ADD = 107;
+inline constexpr int VK_SUBTRACT = 109;
+inline constexpr int VK_DECIMAL = 110;
+inline constexpr int VK_DIVIDE = 111;
 inline constexpr int VK_F4 = 115;
 
 // Message boxes: styles and results.

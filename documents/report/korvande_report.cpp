@@ -18,6 +18,7 @@
 #include "foundation/measures/triple_pressure.h"
 #include "foundation/measures/triple_temperature.h"
 #include "platform/rich_edit.h"
+#include "platform/text_encoding.h"
 
 namespace korvande {
 
@@ -94,7 +95,7 @@ void KorvandeReport::write_header()
     new_line();
     append_text(producer_line(&Package::company_name));
     tab_to(center_tab_);
-    append_text("File:\t\t" + results().sizing_file().file_name());
+    append_text("File:\t\t" + platform::file_name_for_display(results().sizing_file().file_name()));
 
     const std::pair<std::string (Package::*)() const, std::pair<const char*, std::string>> order_lines[] = {
         {&Package::street_line, {"Work Order #:", order.zavo_order_number().text()}},

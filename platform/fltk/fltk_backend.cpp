@@ -387,7 +387,8 @@ std::optional<std::string> FltkBackend::file_dialog(const FileDialogRequest& req
         chooser.preset_file(request.initial_file_name.c_str());
     if (chooser.show() != 0 || chooser.filename() == nullptr)
         return std::nullopt;
-    return from_utf8(chooser.filename());
+    // The path is the file system's bytes, kept as they are so that the file can be opened.
+    return std::string(chooser.filename());
 }
 
 std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest&)

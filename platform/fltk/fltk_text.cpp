@@ -2,44 +2,19 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
-#include <FL/fl_utf8.h>
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <tuple>
 
+#include "platform/text_encoding.h"
+
 namespace platform::fltk {
 
-std::string to_utf8(std::string_view latin1)
-{
-    std::string out;
-    out.reserve(latin1.size());
-    for (char c : latin1) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
+std::string to_utf8(std::string_view text) { return utf8_from_windows_1252(text); }
 
-std::string from_utf8(std::string_view utf8)
-{
-    std::string out;
-    const char* p = utf8.data();
-    const char* end = p + utf8.size();
-    while (p < end) {
-        int length = 0;
-        const unsigned code = fl_utf8decode(p, end, &length);
-        out += code < 0x100 ? static_cast<char>(code) : '?';
-        p += std::max(1, length);
-    }
-    return out;
-}
+std::string from_utf8(std::string_view utf8) { return windows_1252_from_utf8(utf8); }
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 namespace platform::fltk {
 
-// The program's texts are 8-bit (Latin-1); FLTK draws and types UTF-8.
-std::string to_utf8(std::string_view latin1);
-// Characters outside Latin-1 become '?'.
+// The program's texts are 8-bit Windows-1252; FLTK draws and types UTF-8. Characters that
+// Windows-1252 lacks become '?'.
+std::string to_utf8(std::string_view text);
 std::string from_utf8(std::string_view utf8);
 
 // Selects the FLTK font that stands for a logical font on the current drawing device: the

@@ -6,6 +6,7 @@
 #include <FL/fl_draw.H>
 
 #include <cstdint>
+#include <string>
 
 #include "platform/combo_box.h"
 #include "platform/fltk/control_painter.h"
@@ -59,24 +60,42 @@ int virtual_key_of(int key)
     default:
         break;
     }
+    // The keypad's keys with Num Lock on (off, FLTK gives them as the arrows, Home, End...).
     if (key >= FL_KP + '0' && key <= FL_KP + '9')
-        return key - FL_KP;
+        return VK_NUMPAD0 + (key - FL_KP - '0');
+    switch (key) {
+    case FL_KP + '.':
+    case FL_KP + ',':
+        return VK_DECIMAL;
+    case FL_KP + '+':
+        return VK_ADD;
+    case FL_KP + '-':
+        return VK_SUBTRACT;
+    case FL_KP + '*':
+        return VK_MULTIPLY;
+    case FL_KP + '/':
+        return VK_DIVIDE;
+    default:
+        break;
+    }
     if (key >= 32 && key < 127)
         return key_for_character(static_cast<char>(key)).virtual_key;
     return 0;
 }
 
-// The character the key typed: the navigation keys' own, else the first typed character.
-char character_of(int virtual_key)
+// What the key typed, as the program's text: the navigation keys' own character, else the
+// characters of the key's text (several when an input method hands over a composed text); a
+// control character types nothing.
+std::string characters_of(int virtual_key)
 {
     if (const char c = character_for_key(virtual_key); c != 0)
-        return c;
-    const std::string typed
-        = from_utf8(std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
-    if (typed.empty())
-        return 0;
-    const auto u = static_cast<unsigned char>(typed[0]);
-    return u >= 32 && u != 127 ? typed[0] : 0;
+        return std::string(1, c);
+    std::string typed = from_utf8(std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+    std::erase_if(typed, [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 32 || u == 127;
+    });
+    return typed;
 }
 
 // A menu text for FLTK: "/", "\" and a leading "_" are escaped; "&" marks the mnemonic in both.
@@ -369,12 +388,19 @@ void NativeWindow::mouse_press()
 
 void NativeWindow::key_press()
 {
-    const int key = virtual_key_of(Fl::event_key());
+    int key = virtual_key_of(Fl::event_key());
+    const std::string typed = characters_of(key);
+    // A key the program has no code for (é, €, a dead key's result) still types its text.
+    if (key == 0 && !typed.empty())
+        key = key_for_character(typed[0]).virtual_key;
     if (key == 0)
         return;
-    const char character = character_of(key);
     const bool shift = Fl::event_state(FL_SHIFT) != 0;
-    backend_.guarded([&] { window_system().key(key, shift, character); });
+    backend_.guarded([&] {
+        window_system().key(key, shift, typed.empty() ? '\0' : typed[0]);
+        for (std::size_t i = 1; i < typed.size(); ++i)
+            window_system().key(key_for_character(typed[i]).virtual_key, shift, typed[i]);
+    });
 }
 
 void NativeWindow::close_box()

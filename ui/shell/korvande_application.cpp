@@ -5,6 +5,7 @@
 #include "documents/sizing_file_reader.h"
 #include "foundation/errors/error_log.h"
 #include "foundation/records/data_directory.h"
+#include "platform/text_encoding.h"
 #include "ui/shell/main_menu.h"
 #include "ui/shell/main_window_report.h"
 #include "ui/shell/pluv_sizing_file_dialogs.h"
@@ -276,7 +277,9 @@ void KorvandeApplication::clear_sizing_specification() { current_sizing_specific
 
 void KorvandeApplication::show_sizing_file_title(const std::string& full_path, bool modified)
 {
-    main_window().set_text(KorvandeMainWindow::title() + ": " + full_path + (modified ? " (modified)" : ""));
+    // The path is the file system's bytes; the caption shows it in the program's text.
+    main_window().set_text(KorvandeMainWindow::title() + ": " + platform::file_name_for_display(full_path)
+        + (modified ? " (modified)" : ""));
 }
 
 void KorvandeApplication::redraw_main_window() { main_window().refresh(); }
