@@ -116,16 +116,24 @@ int Edit::caret_from_x(int x) const
     constexpr int margin = 2;
     const int total = surface.text_width(lf, t);
     const int left = has_style(ES_RIGHT) ? client_width() - margin - total : margin;
-    int best = 0;
-    int best_distance = std::abs(x - left);
-    for (int i = 1; i <= static_cast<int>(t.size()); ++i) {
-        const int edge = left + surface.text_width(lf, std::string_view(t).substr(0, static_cast<std::size_t>(i)));
-        if (std::abs(x - edge) < best_distance) {
-            best = i;
-            best_distance = std::abs(x - edge);
+    const auto edge = [&](int i) {
+        return left + surface.text_width(lf, std::string_view(t).substr(0, static_cast<std::size_t>(i)));
+    };
+    // The edges grow with i: the first at or right of x, found by halving (a text may be long),
+    // or the one before it, whichever is nearer.
+    int low = 0;
+    int high = static_cast<int>(t.size());
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (edge(middle) < x) {
+            low = middle + 1;
+        } else {
+            high = middle;
         }
     }
-    return best;
+    if (low > 0 && std::abs(x - edge(low - 1)) <= std::abs(x - edge(low)))
+        return low - 1;
+    return low;
 }
 
 void Edit::default_click(Point where)

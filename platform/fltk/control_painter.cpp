@@ -11,6 +11,7 @@
 #include "platform/edit.h"
 #include "platform/fltk/fltk_backend.h"
 #include "platform/fltk/fltk_text.h"
+#include "platform/fltk/visible_text.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 
@@ -32,15 +33,9 @@ Fl_Color text_colour(const Window& w) { return w.is_enabled() ? FL_BLACK : grey_
 // The text's baseline when it is centred vertically in a box of height h at y.
 int centred_baseline(int y, int h) { return y + (h - fl_height()) / 2 + fl_height() - fl_descent(); }
 
-void draw_string(const std::string& utf8, int x, int baseline)
-{
-    fl_draw(utf8.c_str(), static_cast<int>(utf8.size()), x, baseline);
-}
+void draw_string(const std::string& utf8, int x, int baseline) { draw_visible_text(utf8, x, baseline); }
 
-int string_width(const std::string& utf8)
-{
-    return static_cast<int>(fl_width(utf8.c_str(), static_cast<int>(utf8.size())) + 0.5);
-}
+int string_width(const std::string& utf8) { return static_cast<int>(text_advance(utf8) + 0.5); }
 
 void paint_static(const Window& w, Rect r)
 {
@@ -102,7 +97,9 @@ void paint_button(const Window& b, Rect r)
     select_font(b.font().log_font());
     fl_color(text_colour(b));
     const std::string text = to_utf8(b.text());
+    fl_push_clip(r.left, r.top, r.width(), r.height());
     draw_string(text, r.left + (r.width() - string_width(text)) / 2, centred_baseline(r.top, r.height()));
+    fl_pop_clip();
     if (focused(b)) {
         fl_color(FL_BLACK);
         fl_line_style(FL_DOT);

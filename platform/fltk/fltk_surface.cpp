@@ -7,6 +7,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/fltk/fltk_text.h"
+#include "platform/fltk/visible_text.h"
 #include "platform/win32_constants.h"
 
 namespace platform::fltk {
@@ -33,9 +34,9 @@ void paint_text(Point at, const std::string& utf8, const LogFont& font)
     select_font(font);
     fl_color(FL_BLACK);
     const int baseline = at.y + fl_height() - fl_descent();
-    fl_draw(utf8.c_str(), static_cast<int>(utf8.size()), at.x, baseline);
+    draw_visible_text(utf8, at.x, baseline);
     if (font.underline) {
-        const int width = static_cast<int>(fl_width(utf8.c_str(), static_cast<int>(utf8.size())) + 0.5);
+        const int width = static_cast<int>(text_advance(utf8) + 0.5);
         fl_line(at.x, baseline + 1, at.x + width - 1, baseline + 1);
     }
 }

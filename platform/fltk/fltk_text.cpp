@@ -8,6 +8,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/fltk/visible_text.h"
 #include "platform/text_encoding.h"
 
 namespace platform::fltk {
@@ -87,8 +88,7 @@ int measure_width(const LogFont& font, std::string_view latin1)
     if (latin1.empty())
         return 0;
     select_font(font);
-    const std::string text = to_utf8(latin1);
-    return static_cast<int>(fl_width(text.c_str(), static_cast<int>(text.size())) + 0.5);
+    return static_cast<int>(text_advance(to_utf8(latin1)) + 0.5);
 }
 
 }  // namespace platform::fltk

@@ -1,0 +1,18 @@
+#pragma once
+#include <string_view>
+
+namespace platform::fltk {
+
+// Draws a text (UTF-8) with FLTK's current font and colour from x on the baseline, as fl_draw
+// does, but only the characters that reach into the current clip. What lies outside the clip
+// would not show anyway; a text of any length then costs only what shows of it, and no drawing
+// request grows with it (the X server refuses one of a few hundred thousand characters, and
+// Xlib ends the program).
+void draw_visible_text(std::string_view utf8, int x, int baseline);
+
+// The width of a text (UTF-8) in FLTK's current font: its characters' advances added up, as
+// fl_draw places them. Unlike fl_width, whose X font metrics count in 16 bits, it holds for a
+// text of any length.
+double text_advance(std::string_view utf8);
+
+}  // namespace platform::fltk
