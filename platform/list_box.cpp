@@ -85,6 +85,13 @@ int ListBox::rows_per_column() const
     return std::max(1, client_height() / item_height());
 }
 
+int ListBox::shown_height() const
+{
+    const int border = has_style(WS_BORDER) ? 1 : 0;
+    const int rows = (height() - 2 * border) / item_height();
+    return rows < 1 ? height() : std::min(height(), rows * item_height());
+}
+
 Rect ListBox::item_rect(int index) const
 {
     const int h = item_height();

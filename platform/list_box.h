@@ -28,6 +28,11 @@ public:
     void set_column_width(int width);
     int column_width() const { return column_width_; }
     int rows_per_column() const;
+    // The height the list shows, as the platform's list box keeps an integral height: the whole
+    // rows that fit inside its border, the border drawn over their outer edge. The rest of its
+    // rectangle is neither drawn nor covered (a list made one row taller than its rows shows
+    // its rows alone); a list lower than one row shows all of it.
+    int shown_height() const;
     Rect item_rect(int index) const;
     int item_from_point(Point where) const;  // -1 when no item is there
 

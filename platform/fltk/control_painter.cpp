@@ -12,6 +12,7 @@
 #include "platform/fltk/fltk_backend.h"
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/visible_text.h"
+#include "platform/list_box.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 
@@ -217,9 +218,19 @@ void paint_painted(const Window& w, Rect r, const FltkBackend& backend)
     }
 }
 
+// Where a control shows in its parent's client area: a list only its whole rows.
+Rect shown_rect(const Window& w)
+{
+    Rect r = w.rect();
+    if (const auto* list = dynamic_cast<const ListBox*>(&w))
+        r.bottom = r.top + list->shown_height();
+    return r;
+}
+
 void paint_control(const Window& w, Point origin, const FltkBackend& backend)
 {
-    const Rect r{w.x() + origin.x, w.y() + origin.y, w.x() + origin.x + w.width(), w.y() + origin.y + w.height()};
+    const Rect shown = shown_rect(w);
+    const Rect r{shown.left + origin.x, shown.top + origin.y, shown.right + origin.x, shown.bottom + origin.y};
     if (r.width() <= 0 || r.height() <= 0)
         return;
     if (is_static(w)) {
@@ -269,7 +280,7 @@ Window* control_at(const Window& parent, Point where)
         Window* w = *it;
         if (!w->exists() || !w->is_visible() || is_static(*w))
             continue;
-        Rect r = w->rect();
+        Rect r = shown_rect(*w);
         if (dynamic_cast<const ComboBox*>(w) != nullptr)
             r.bottom = r.top + std::min(r.height(), closed_box_height);
         if (r.contains(where))

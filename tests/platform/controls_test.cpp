@@ -145,6 +145,29 @@ TEST_F(ControlsTest, OwnerDrawnMultiColumnListAsksItsParentForEveryItem)
     EXPECT_EQ(backend().drawn_text(grid), "MINIMUM");
 }
 
+// A list keeps an integral height: it shows the whole rows that fit inside its border, so the
+// grid made one row taller than its rows shows its rows alone.
+TEST_F(ControlsTest, AListShowsTheWholeRowsInsideItsBorder)
+{
+    const struct {
+        std::uint32_t style;
+        int height;
+        int item_height;
+        int shown;
+    } cases[] = {
+        {ListBox::default_style, 176, 22, 154},  // 8 rows of 22 less the border: 7 rows
+        {ListBox::default_style, 180, 20, 160},  // the model grid of eight rows
+        {ListBox::default_style, 157, 22, 154},  // 7 rows fit in 155
+        {ListBox::default_style & ~WS_BORDER, 176, 22, 176},  // no border: all 8 rows
+        {ListBox::default_style, 15, 22, 15},  // less than a row: all of it
+    };
+    for (const auto& c : cases) {
+        ListBox list(*frame, 0, 0, 100, c.height, c.style);
+        list.set_item_height(c.item_height);
+        EXPECT_EQ(list.shown_height(), c.shown) << c.height << " by " << c.item_height;
+    }
+}
+
 TEST_F(ControlsTest, CheckBoxTogglesOnClickAndSpace)
 {
     CheckBox box(*frame, "Calculate Profile Factor automatically", 10, 10, 300, 25);

@@ -11,6 +11,7 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/records/package_info.h"
 #include "platform/fltk/native_window.h"
+#include "platform/list_box.h"
 #include "sizing/application/sizing.h"
 #include "ui/shell/pluv_message_box.h"
 #include "ui/shell/pluv_popup_window.h"
@@ -147,9 +148,12 @@ std::vector<platform::Rect> OnScreen::boxed_rects(const platform::Window& window
         if (!c->is_visible() || c->class_name() == "STATIC")
             continue;
         platform::Rect r = screen_rect(*c);
-        // A drop-down box covers its list's place only while the list is open.
+        // A drop-down box covers its list's place only while the list is open, a list only its
+        // whole rows.
         if (c->class_name() == "COMBOBOX")
             r.bottom = r.top + 24;
+        if (const auto* list = dynamic_cast<const platform::ListBox*>(c))
+            r.bottom = r.top + list->shown_height();
         out.push_back(r);
     }
     return out;
@@ -178,9 +182,12 @@ Image OnScreen::screenshot(const std::string& name, const platform::Window& top_
     return image;
 }
 
-bool expect_outline_at(const Image& screen, const platform::Rect& rect, const platform::Window& control,
+bool expect_outline_at(const Image& screen, const platform::Rect& core_rect, const platform::Window& control,
     Pixel background, const std::vector<platform::Rect>& neighbours)
 {
+    platform::Rect rect = core_rect;
+    if (const auto* list = dynamic_cast<const platform::ListBox*>(&control))
+        rect.bottom = rect.top + list->shown_height();
     const std::string kind = control.class_name();
     const bool check_box = kind == "BUTTON" && (control.style() & 0xF) == platform::BS_AUTOCHECKBOX;
     if (kind == "STATIC" || check_box || !control.is_visible())

@@ -70,9 +70,9 @@ private:
 // Checks on the screen that a boxed control (text box, drop-down box, button, list, rich edit)
 // stands where the core placed it: along each edge of its rectangle the screen shows its frame,
 // and just outside it the window's background. A drop-down box is checked on its closed box's
-// top, left and right edges. Outside an edge, the places that other controls cover (neighbours,
-// in the same screen coordinates) are not looked at. Controls without a frame (static texts,
-// check boxes) are skipped; false when the control was one of them.
+// top, left and right edges, a list on its whole rows. Outside an edge, the places that other controls cover
+// (neighbours, in the same screen coordinates) are not looked at. Controls without a frame (static texts, check boxes)
+// are skipped; false when the control was one of them.
 bool expect_outline_at(const Image& screen, const platform::Rect& rect, const platform::Window& control,
     Pixel background, const std::vector<platform::Rect>& neighbours);
 
