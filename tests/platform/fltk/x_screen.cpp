@@ -1,6 +1,7 @@
 #include "x_screen.h"
 
 #include <X11/XKBlib.h>
+#include <X11/keysym.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <png.h>
@@ -137,6 +138,41 @@ void type_text(Display* display, const std::string& text)
         const bool shift = XkbKeycodeToKeysym(display, code, 0, 0) != sym;
         press_key(display, sym, shift);
     }
+}
+
+void press_symbol(Display* display, KeySym symbol)
+{
+    KeyCode code = XKeysymToKeycode(display, symbol);
+    if (code == 0) {
+        int first = 0;
+        int last = 0;
+        XDisplayKeycodes(display, &first, &last);
+        int per_key = 0;
+        KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &per_key);
+        for (int k = last; k >= first && code == 0; --k) {
+            bool spare = true;
+            for (int i = 0; i < per_key; ++i)
+                spare = spare && map[(k - first) * per_key + i] == NoSymbol;
+            if (spare)
+                code = static_cast<KeyCode>(k);
+        }
+        XFree(map);
+        if (code == 0)
+            throw std::runtime_error("no spare key for a symbol");
+        KeySym both_levels[2] = {symbol, symbol};
+        XChangeKeyboardMapping(display, code, 2, both_levels, 1);
+        XSync(display, False);
+    }
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+void set_num_lock(Display* display, bool on)
+{
+    const unsigned mask = XkbKeysymToModifiers(display, XK_Num_Lock);
+    XkbLockModifiers(display, XkbUseCoreKbd, mask, on ? mask : 0);
+    XSync(display, False);
 }
 
 }  // namespace screen_test

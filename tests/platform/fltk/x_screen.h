@@ -59,5 +59,10 @@ void move_pointer(Display* display, int x, int y);
 void click(Display* display, int x, int y);
 void press_key(Display* display, KeySym key, bool shift = false);
 void type_text(Display* display, const std::string& text);
+// A key that types the symbol (é, €, a keypad key): when the keyboard map has none, a spare key
+// is given the symbol, as a keyboard layout that has it would.
+void press_symbol(Display* display, KeySym symbol);
+// Locks or releases Num Lock, which decides whether the keypad types digits.
+void set_num_lock(Display* display, bool on);
 
 }  // namespace screen_test

@@ -1,0 +1,93 @@
+#include "program_fixture.h"
+
+#include <FL/Fl.H>
+#include <X11/keysym.h>
+
+#include <fstream>
+#include <string>
+
+#include "ui/screens/meter_type_window.h"
+
+namespace screen_test {
+namespace {
+
+using platform::Window;
+
+constexpr Pixel white{255, 255, 255};
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The white cells of the pixels of a screen rectangle.
+int white_pixels(const Image& screen, const platform::Rect& r)
+{
+    int count = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x)
+            count += screen.at(x, y) == white ? 1 : 0;
+    }
+    return count;
+}
+
+// The grids of the Meter Type screen show their rows alone, not the spare row below them: the
+// conditions grid ends above the model grid, and a model grid of all eight rows (an in-line
+// vortex for air) leaves its footnote below it whole.
+TEST_F(ProgramOnScreen, TheMeterTypeGridsCoverNeitherEachOtherNorTheFootnote)
+{
+    std::string file = read_file(data_directory() + "/air_insertion_turbine.siz");
+    const std::string meter = "METER   ,Insertion Turbine";
+    file.replace(file.find(meter), meter.size(), "METER   ,In-Line Vortex");
+    std::ofstream(data_directory() + "/default.siz", std::ios::binary) << file;
+
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("Window > Application Input", [&] { alt_key(XK_w); });
+    robot().act("", [&] { press_key(display(), XK_a); });
+    robot().wait_until("Application Input on the screen", [&] { return on_screen(shown_popup("Application Input")); });
+    robot().act("Next: Meter Type", [&] { click_button(*shown_popup("Application Input"), "Meter Type"); });
+    robot().wait_until("Meter Type on the screen", [&] { return on_screen(shown_popup("Meter Type")); });
+    robot().act("the grids and the footnote as the screen shows them", [&] {
+        auto& screen_window = dynamic_cast<korvande::MeterTypeWindow&>(*shown_popup("Meter Type"));
+        screenshot("meter_type_footnote", screen_window);
+        const Image screen = grab_screen(display());
+        ASSERT_NE(screen_window.models_list(), nullptr);
+        const korvande::MultiColumnList& models = *screen_window.models_list();
+        EXPECT_EQ(models.rows_per_column(), 9) << "eight rows and the spare one";
+        const korvande::MultiColumnList& conditions = screen_window.flow_info_list();
+        const Window& footnote = screen_window.footnote_label();
+        ASSERT_TRUE(footnote.is_visible());
+        EXPECT_EQ(footnote.text().rfind("Max Delta P is at maximum flow rate: ", 0), 0u) << footnote.text();
+
+        // Between the conditions' last row and the model grid: the window's grey, no white.
+        const platform::Rect conditions_rect = screen_rect(conditions);
+        const platform::Rect models_rect = screen_rect(models);
+        const int conditions_end = conditions_rect.top + conditions.cell_height() * 7;
+        EXPECT_EQ(white_pixels(screen,
+                      {conditions_rect.left + 1, conditions_end + 1, conditions_rect.right - 1, models_rect.top}),
+            0);
+        // The footnote's line: its text on grey, no white of the grid over it.
+        const platform::Rect note = screen_rect(footnote);
+        EXPECT_GT(note.top, models_rect.top + models.cell_height() * 8);
+        EXPECT_EQ(white_pixels(screen, {models_rect.left, note.top, models_rect.right, note.bottom}), 0);
+        int dark = 0;
+        for (int y = note.top; y < note.bottom; ++y) {
+            for (int x = note.left; x < note.left + 300; ++x)
+                dark += screen.at(x, y).red < 100 ? 1 : 0;
+        }
+        EXPECT_GT(dark, 100) << "the footnote's text";
+    });
+    robot().act("File > Exit", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    robot().if_still_running("No to the question to save", [&] {
+        if (Fl::modal() == nullptr || !Fl::modal()->shown())
+            return false;
+        press_key(display(), XK_n);
+        return true;
+    });
+    EXPECT_EQ(run_program(), 0);
+}
+
+}  // namespace
+}  // namespace screen_test
