@@ -1,9 +1,7 @@
 #include "program_fixture.h"
 
-#include <FL/Fl.H>
 #include <X11/keysym.h>
 
-#include <fstream>
 #include <string>
 
 #include "ui/screens/meter_type_window.h"
@@ -14,12 +12,6 @@ namespace {
 using platform::Window;
 
 constexpr Pixel white{255, 255, 255};
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The white cells of the pixels of a screen rectangle.
 int white_pixels(const Image& screen, const platform::Rect& r)
@@ -37,10 +29,7 @@ int white_pixels(const Image& screen, const platform::Rect& r)
 // vortex for air) leaves its footnote below it whole.
 TEST_F(ProgramOnScreen, TheMeterTypeGridsCoverNeitherEachOtherNorTheFootnote)
 {
-    std::string file = read_file(data_directory() + "/air_insertion_turbine.siz");
-    const std::string meter = "METER   ,Insertion Turbine";
-    file.replace(file.find(meter), meter.size(), "METER   ,In-Line Vortex");
-    std::ofstream(data_directory() + "/default.siz", std::ios::binary) << file;
+    write_file(data_directory() + "/default.siz", test_file_with("METER   ,", "In-Line Vortex"));
 
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     robot().act("Window > Application Input", [&] { alt_key(XK_w); });
@@ -78,14 +67,7 @@ TEST_F(ProgramOnScreen, TheMeterTypeGridsCoverNeitherEachOtherNorTheFootnote)
         }
         EXPECT_GT(dark, 100) << "the footnote's text";
     });
-    robot().act("File > Exit", [&] { alt_key(XK_f); });
-    robot().act("", [&] { press_key(display(), XK_x); });
-    robot().if_still_running("No to the question to save", [&] {
-        if (Fl::modal() == nullptr || !Fl::modal()->shown())
-            return false;
-        press_key(display(), XK_n);
-        return true;
-    });
+    exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }
 

@@ -6,6 +6,9 @@
 #include <X11/extensions/XTest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "foundation/data/sizing_modified_flag.h"
 #include "foundation/errors/error_log.h"
@@ -13,6 +16,7 @@
 #include "platform/fltk/native_window.h"
 #include "platform/list_box.h"
 #include "sizing/application/sizing.h"
+#include "ui/shell/korvande_application.h"
 #include "ui/shell/pluv_message_box.h"
 #include "ui/shell/pluv_popup_window.h"
 #include "platform/win32_constants.h"
@@ -73,6 +77,42 @@ int ProgramOnScreen::run_program()
     const int status = starter_->make();
     EXPECT_TRUE(robot().finished()) << "the program ended before the robot did";
     return status;
+}
+
+void ProgramOnScreen::exit_discarding()
+{
+    robot().act("File > Exit", [this] { alt_key(XK_f); });
+    robot().act("", [this] { press_key(display(), XK_x); });
+    robot().if_still_running("No to the question to save", [this] {
+        if (Fl::modal() == nullptr || !Fl::modal()->shown())
+            return false;
+        press_key(display(), XK_n);
+        return true;
+    });
+}
+
+std::string ProgramOnScreen::test_file_with(const std::string& keyword, const std::string& value) const
+{
+    std::string file = read_file(data_directory() + "/" + korvande::KorvandeApplication::test_file_name);
+    const std::size_t at = file.find(keyword);
+    if (at == std::string::npos)
+        throw std::runtime_error("the test sizing has no line " + keyword);
+    const std::size_t end = file.find("\r\n", at);
+    return file.replace(at, end - at, keyword + value);
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_file(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
 }
 
 platform::Window* OnScreen::main_window() { return platform::window_system().main_window(); }

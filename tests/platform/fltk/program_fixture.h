@@ -58,6 +58,11 @@ protected:
 
     // Runs the program until it ends (the robot's last step should end it); its exit status.
     int run_program();
+    // Steps: File > Exit, then No when the program asks to save the sizing.
+    void exit_discarding();
+    // The bytes of the test sizing (air through an insertion turbine) with the line of one
+    // keyword ("CUSTNAME,") given another value.
+    std::string test_file_with(const std::string& keyword, const std::string& value) const;
     const std::string& data_directory() const { return data_directory_; }
     std::string print_file() const { return data_directory_ + "/printed.ps"; }
 
@@ -66,6 +71,10 @@ private:
     std::unique_ptr<korvande::ZavoStarter> starter_;
     std::string data_directory_;
 };
+
+// A file's bytes; a file made of bytes.
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
 
 // Checks on the screen that a boxed control (text box, drop-down box, button, list, rich edit)
 // stands where the core placed it: along each edge of its rectangle the screen shows its frame,

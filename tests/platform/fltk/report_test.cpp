@@ -1,8 +1,6 @@
 #include <X11/keysym.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,14 +15,6 @@ using platform::Window;
 
 // The pop-ups' "menu colour" background.
 constexpr Pixel grey_background{212, 208, 200};
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 TEST_F(ProgramOnScreen, ReportPreviewShowsItsControlsAndPrintsPagesWithTheLogo)
 {

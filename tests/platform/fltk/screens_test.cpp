@@ -123,14 +123,7 @@ TEST_F(ScreensOnScreen, EveryScreenShowsItsControlsWhereTheCorePlacesThem)
             robot().act("Next: " + next, [this, here, next] { click_button(*shown_popup(here), next); });
         }
     }
-    robot().act("File > Exit", [&] { alt_key(XK_f); });
-    robot().act("", [&] { press_key(display(), XK_x); });
-    robot().if_still_running("No to the question to save", [&] {
-        if (Fl::modal() == nullptr || !Fl::modal()->shown())
-            return false;
-        press_key(display(), XK_n);
-        return true;
-    });
+    exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }
 

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -25,26 +24,6 @@ namespace screen_test {
 namespace {
 
 using platform::Window;
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_file(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-// The sizing file with one keyword's line replaced.
-std::string with_line(std::string file, const std::string& keyword, const std::string& value)
-{
-    const std::size_t at = file.find(keyword);
-    const std::size_t end = file.find("\r\n", at);
-    return file.replace(at, end - at, keyword + value);
-}
 
 // What FLTK draws is UTF-8; the program's bytes from 0x80 to 0x9F are Windows-1252's characters
 // there, not control codes.
@@ -108,8 +87,7 @@ TEST_F(OnScreen, KeypadAndNonAsciiKeysTypeTheirCharacters)
 TEST_F(ProgramOnScreen, ASizingWithAVeryLongCustomerNameIsShownAndKeptWhole)
 {
     const std::string name(300000, 'N');
-    write_file(data_directory() + "/default.siz",
-        with_line(read_file(data_directory() + "/air_insertion_turbine.siz"), "CUSTNAME,", name));
+    write_file(data_directory() + "/default.siz", test_file_with("CUSTNAME,", name));
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     robot().wait_until(
         "Customer Information on the screen", [&] { return on_screen(shown_popup("Customer Information")); });
@@ -130,8 +108,7 @@ TEST_F(ProgramOnScreen, ASizingWithAVeryLongCustomerNameIsShownAndKeptWhole)
     robot().act("Display > File Display", [&] { alt_key(XK_d); });
     robot().act("", [&] { press_key(display(), XK_f); });
     robot().act("the file as the main window shows it", [&] { screenshot("long_customer_name_file", *main_window()); });
-    robot().act("File > Exit", [&] { alt_key(XK_f); });
-    robot().act("", [&] { press_key(display(), XK_x); });
+    exit_discarding();
     EXPECT_EQ(run_program(), 0);
     EXPECT_EQ(korvande::SizingSpecification::customer().customer_name().text().size(), name.size());
 }
@@ -251,8 +228,7 @@ TEST_F(ProgramOnScreen, AFileInAFolderWithANonAsciiNameOpensThroughTheFileDialog
     const std::string directory = std::filesystem::canonical(data_directory()).string();
     const std::string folder = directory + "/Z\xC3\xBCrich";
     std::filesystem::create_directory(folder);
-    write_file(folder + "/x.siz",
-        with_line(read_file(data_directory() + "/air_insertion_turbine.siz"), "CUSTNAME,", "Z\xFCrich Works"));
+    write_file(folder + "/x.siz", test_file_with("CUSTNAME,", "Z\xFCrich Works"));
     std::unique_ptr<DialogTypist> typist;
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     robot().act("File > Open, and a user who types the path into the dialog", [&] {
@@ -272,8 +248,7 @@ TEST_F(ProgramOnScreen, AFileInAFolderWithANonAsciiNameOpensThroughTheFileDialog
         EXPECT_EQ(main_window()->text(), "ZAVO Sizing Program: " + directory + "/Z\xFCrich/x.siz");
         EXPECT_EQ(title(*main_window()), "ZAVO Sizing Program: " + directory + "/Z\xC3\xBCrich/x.siz");
     });
-    robot().act("File > Exit", [&] { alt_key(XK_f); });
-    robot().act("", [&] { press_key(display(), XK_x); });
+    exit_discarding();
     EXPECT_EQ(run_program(), 0);
     typist.reset();
 }

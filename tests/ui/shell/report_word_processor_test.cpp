@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/rich_text.h"
+#include "platform/text_encoding.h"
 #include "platform/win32_constants.h"
 #include "shell_fixture.h"
 #include "ui/shell/preview_report_window.h"
@@ -25,31 +26,6 @@ namespace driver = platform::headless::driver;
 
 // ---------------------------------------------------------------------------------------------
 // Text helpers
-
-// The program's bytes are Windows-1252; the word processor answers in UTF-8.
-std::string utf8_from_1252(const std::string& bytes)
-{
-    // 0x80 to 0x9F; 0 where the code page has no character.
-    static constexpr char32_t high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-        0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
-        0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-    std::string out;
-    for (char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        const char32_t cp = u >= 0x80 && u < 0xA0 ? high[u - 0x80] : u;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 
 std::vector<std::string> split_lines(std::string text)
 {
@@ -490,13 +466,14 @@ protected:
         SavedReport saved{file, {}, {}, std::move(stops)};
         for (int p = 0; p < document.paragraph_count(); ++p) {
             const platform::RichText::Paragraph paragraph = document.paragraph(p);
-            saved.lines.push_back(utf8_from_1252(document.text_range(paragraph.start, paragraph.end)));
+            saved.lines.push_back(
+                platform::utf8_from_windows_1252(document.text_range(paragraph.start, paragraph.end)));
             const int align = paragraph.format.alignment;
             ReadParagraph expected{align == platform::PFA_CENTER ? 'c' : align == platform::PFA_RIGHT ? 'r' : 'l', {}};
             for (const platform::RichText::Run& run : document.runs(paragraph.start, paragraph.end)) {
                 append_run(expected.runs,
-                    {utf8_from_1252(run.text), run.format.face, run.format.height / 20.0, run.format.bold,
-                        run.format.italic, run.format.underline});
+                    {platform::utf8_from_windows_1252(run.text), run.format.face, run.format.height / 20.0,
+                        run.format.bold, run.format.italic, run.format.underline});
             }
             saved.paragraphs.push_back(expected);
         }
