@@ -555,7 +555,8 @@ TEST_P(KorvandeReportTest, NoSelectedRotorGivesAnEmptyModelNumber)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Rotor Model:@7 Serial #:@9 RQS7-10452"), lines.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, KorvandeReportTest, ::testing::Values(SizingFileReader::grammar));
+INSTANTIATE_TEST_SUITE_P(
+    Report, KorvandeReportTest, ::testing::Values(SizingFileReader::grammar), test_support::reader_name);
 
 }  // namespace
 }  // namespace korvande
