@@ -12,6 +12,7 @@ class RichEdit;
 
 namespace korvande {
 
+class CalibrationPointList;
 class TripleMeasure;
 
 // The sizing report: written from scratch into a rich-edit control, in three fonts and three
@@ -77,7 +78,14 @@ private:
     void write_application();
     void write_condition_row(std::string_view label, const TripleMeasure& triple, const std::string& unit_text);
     void write_meter();
+    // The in-house calibration's page, section by section.
     void write_calibration_page();
+    void write_calibration_order_data(const Customer& customer, ZavoOrder& order);
+    void write_calibration_notes(RotorCalibration& rc);
+    void write_rotor_data(RotorCalibration& rc, ZavoOrder& order);
+    void write_calibration_points(const CalibrationPointList& points);
+    void write_calibration_factors(RotorCalibration& rc);
+    void write_electronics_scaling(RotorCalibration& rc);
     void write_value_line(std::string_view label, std::string_view value);
 
     platform::RichEdit* edit_box_ = nullptr;
