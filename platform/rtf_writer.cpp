@@ -24,6 +24,8 @@ void append_text(std::string& out, const std::string& text)
             out += c;
         } else if (c == '\t') {
             out += "\\tab ";
+        } else if (c == RichText::page_break_char) {
+            out += "\\page ";
         } else if (u < 0x20 || u >= 0x80) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\'%02x", u);
