@@ -15,8 +15,8 @@ char32_t code_point_1252(unsigned char byte)
 {
     // 0x80 to 0x9F; the rest of the code page is Latin-1.
     static constexpr char32_t high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-        0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
-        0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+        0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
+        0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
     return byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : byte;
 }
 
@@ -80,9 +80,8 @@ long long FontMetrics::em_64_for(int twips, int pixels_per_inch)
 const ScaledFont::Face& FontMetrics::face(std::string_view name, bool bold, bool italic)
 {
     std::string key(name);
-    std::transform(key.begin(), key.end(), key.begin(), [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    });
+    std::transform(key.begin(), key.end(), key.begin(),
+        [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     auto& slot = faces_[{key, bold, italic}];
     if (slot == nullptr)
         slot = std::make_unique<ScaledFont::Face>(read_face(std::string(name), bold, italic));
