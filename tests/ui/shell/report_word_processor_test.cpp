@@ -830,6 +830,8 @@ TEST_F(ReportWordProcessorTest, SavedReportsOpenInWriterWithTheirLinesColumnsFon
         EXPECT_TRUE(menu(file_open));
         EXPECT_EQ(backend().pending_answers(), 0);
         ASSERT_EQ(customer().customer_name().text(), "Northfield Compressor Works");
+        // Before its meters are calculated it has no model grid, and its first page is short.
+        save("turbine-short", false, report_columns());
         // Its meters calculated, with their model grid.
         state_manager().show_meter_type();
         ASSERT_GT(application().current_sizing_specification().order().grid_row_count(), 1);
@@ -859,13 +861,14 @@ TEST_F(ReportWordProcessorTest, SavedReportsOpenInWriterWithTheirLinesColumnsFon
         EXPECT_TRUE(error_descriptions().empty());
     });
     run();
-    ASSERT_EQ(saved_.size(), 3u);
+    ASSERT_EQ(saved_.size(), 4u);
 
     expect_text_as_typed(convert_all("txt:Text (encoded):UTF8", "txt"));
     expect_formats_kept(convert_all("fodt", "fodt"));
     const fs::path pdf = convert_all("pdf", "pdf");
     expect_columns_at_stops(pdf);
     expect_values_under_headings(pdf);
+    expect_calibration_page_on_a_new_page(pdf, "turbine-short");
     expect_calibration_page_on_a_new_page(pdf, "turbine");
 }
 
