@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -585,59 +586,56 @@ protected:
     // lands at its column's stop.
     void expect_columns_at_stops(const fs::path& folder)
     {
-        for (const SavedReport& saved : saved_) {
-            if (!saved.columns_checked)
-                continue;
-            SCOPED_TRACE(saved.file.filename().string());
-            const std::vector<ExpectedWord> typed = expected_words(saved.lines);
-            std::vector<PdfWord> read;
-            std::vector<bool> placed;
-            ASSERT_NO_FATAL_FAILURE(read_words(folder, saved, typed, read, placed));
-            double margin = -1;
-            for (std::size_t i = 0; i < typed.size(); ++i) {
-                const bool first = i == 0 || typed[i - 1].paragraph != typed[i].paragraph;
-                if (first && saved.paragraphs[static_cast<std::size_t>(typed[i].paragraph)].alignment == 'l'
-                    && margin < 0) {
-                    margin = read[i].x_min;
-                }
-            }
-            ASSERT_GT(margin, 0);
-            for (std::size_t i = 0; i < typed.size(); ++i) {
-                const ExpectedWord& word = typed[i];
-                SCOPED_TRACE("word " + word.text + " of line " + saved.lines[static_cast<std::size_t>(word.paragraph)]);
-                if (i > 0 && typed[i - 1].paragraph == word.paragraph) {
-                    // The same line: the same page, overlapping heights, further right.
-                    EXPECT_EQ(read[i].page, read[i - 1].page);
-                    EXPECT_LT(read[i].y_min, read[i - 1].y_max);
-                    EXPECT_GT(read[i].y_max, read[i - 1].y_min);
-                    if (placed[i]) {
-                        EXPECT_GT(read[i].x_min, read[i - 1].x_max);
+        for_each_report_on_paper(folder,
+            [&](const SavedReport& saved, const std::vector<ExpectedWord>& typed, const std::vector<PdfWord>& read,
+                const std::vector<bool>& placed) {
+                double margin = -1;
+                for (std::size_t i = 0; i < typed.size(); ++i) {
+                    const bool first = i == 0 || typed[i - 1].paragraph != typed[i].paragraph;
+                    if (first && saved.paragraphs[static_cast<std::size_t>(typed[i].paragraph)].alignment == 'l'
+                        && margin < 0) {
+                        margin = read[i].x_min;
                     }
                 }
-                // In a centred or right-aligned line the tabs move with the text.
-                if (word.tabs == 0 || !placed[i]
-                    || saved.paragraphs[static_cast<std::size_t>(word.paragraph)].alignment != 'l') {
-                    continue;
+                ASSERT_GT(margin, 0);
+                for (std::size_t i = 0; i < typed.size(); ++i) {
+                    const ExpectedWord& word = typed[i];
+                    SCOPED_TRACE(
+                        "word " + word.text + " of line " + saved.lines[static_cast<std::size_t>(word.paragraph)]);
+                    if (i > 0 && typed[i - 1].paragraph == word.paragraph) {
+                        // The same line: the same page, overlapping heights, further right.
+                        EXPECT_EQ(read[i].page, read[i - 1].page);
+                        EXPECT_LT(read[i].y_min, read[i - 1].y_max);
+                        EXPECT_GT(read[i].y_max, read[i - 1].y_min);
+                        if (placed[i]) {
+                            EXPECT_GT(read[i].x_min, read[i - 1].x_max);
+                        }
+                    }
+                    // In a centred or right-aligned line the tabs move with the text.
+                    if (word.tabs == 0 || !placed[i]
+                        || saved.paragraphs[static_cast<std::size_t>(word.paragraph)].alignment != 'l') {
+                        continue;
+                    }
+                    const double stop = (read[i].x_min - margin) / points_per_stop;
+                    EXPECT_NEAR(stop, std::round(stop), 0.5 / points_per_stop);
+                    // Each tab goes on to the next stop after the text before it.
+                    const double text_end = word.first ? 0 : (read[i - 1].x_max - margin) / points_per_stop;
+                    const int next = static_cast<int>(std::floor(text_end)) + word.tabs;
+                    const int reached = static_cast<int>(std::lround(stop));
+                    if (word.blank_before_tabs) {
+                        EXPECT_TRUE(reached == next || reached == next + 1)
+                            << "at stop " << stop << ", text ends at " << text_end;
+                    } else {
+                        EXPECT_EQ(reached, next) << "text ends at " << text_end;
+                    }
+                    const auto wanted = saved.stops.find(word.text);
+                    if (word.first && wanted != saved.stops.end()) {
+                        EXPECT_NE(
+                            std::find(wanted->second.begin(), wanted->second.end(), reached), wanted->second.end())
+                            << "at stop " << stop;
+                    }
                 }
-                const double stop = (read[i].x_min - margin) / points_per_stop;
-                EXPECT_NEAR(stop, std::round(stop), 0.5 / points_per_stop);
-                // Each tab goes on to the next stop after the text before it.
-                const double text_end = word.first ? 0 : (read[i - 1].x_max - margin) / points_per_stop;
-                const int next = static_cast<int>(std::floor(text_end)) + word.tabs;
-                const int reached = static_cast<int>(std::lround(stop));
-                if (word.blank_before_tabs) {
-                    EXPECT_TRUE(reached == next || reached == next + 1)
-                        << "at stop " << stop << ", text ends at " << text_end;
-                } else {
-                    EXPECT_EQ(reached, next) << "text ends at " << text_end;
-                }
-                const auto wanted = saved.stops.find(word.text);
-                if (word.first && wanted != saved.stops.end()) {
-                    EXPECT_NE(std::find(wanted->second.begin(), wanted->second.end(), reached), wanted->second.end())
-                        << "at stop " << stop;
-                }
-            }
-        }
+            });
     }
 
     // The values of a table stand under their headings on paper as in the preview: the heading a
@@ -648,58 +646,54 @@ protected:
     // (its first row the headings).
     void expect_values_under_headings(const fs::path& folder)
     {
-        for (const SavedReport& saved : saved_) {
-            if (!saved.columns_checked)
-                continue;
-            SCOPED_TRACE(saved.file.filename().string());
-            const std::vector<ExpectedWord> typed = expected_words(saved.lines);
-            std::vector<PdfWord> read;
-            std::vector<bool> placed;
-            ASSERT_NO_FATAL_FAILURE(read_words(folder, saved, typed, read, placed));
-            const auto cells_of = [&](std::size_t line) { return table_cells(read, typed, saved, line); };
-            int tables = 0;
-            for (std::size_t line = 0; line + 1 < saved.lines.size(); ++line) {
-                const bool conditions = saved.lines[line].find_first_not_of('\t') != std::string::npos
-                    && saved.lines[line].substr(saved.lines[line].find_first_not_of('\t')).rfind("Minimum", 0) == 0;
-                const bool grid = line >= 2 && saved.lines[line - 2].rfind("Meter type:", 0) == 0
-                    && saved.lines[line - 1].empty() && saved.lines[line].find('\t') != std::string::npos;
-                if (!conditions && !grid)
-                    continue;
-                ++tables;
-                const std::vector<Cell> headings = cells_of(line);
-                const std::size_t label_columns = conditions ? 1 : 0;
-                for (std::size_t row = line + 1; row < saved.lines.size(); ++row) {
-                    if (conditions ? row > line + 7 : saved.lines[row].find('\t') == std::string::npos)
-                        break;
-                    const std::vector<Cell> cells = cells_of(row);
-                    for (std::size_t c = label_columns; c < cells.size(); ++c) {
-                        SCOPED_TRACE("\"" + cells[c].text + "\" in line " + saved.lines[row]);
-                        std::size_t own = 0;
-                        std::size_t best = 0;
-                        for (std::size_t h = 1; h < headings.size(); ++h) {
-                            if (cells[c].preview_overlap(headings[h]) > cells[c].preview_overlap(headings[own]))
-                                own = h;
-                            if (cells[c].overlap(headings[h]) > cells[c].overlap(headings[best]))
-                                best = h;
-                        }
-                        // The preview: under a heading; in a row with every value, each under its
-                        // own (with a value missing, which heading is its own is not known here).
-                        EXPECT_GT(cells[c].preview_overlap(headings[own]), 0);
-                        if (cells.size() == headings.size() + label_columns) {
-                            EXPECT_EQ(own, c - label_columns)
-                                << "under \"" << headings[own].text << "\" in the preview";
-                        }
-                        // On paper: under the same one.
-                        EXPECT_GT(cells[c].overlap(headings[own]), 0) << "under \"" << headings[own].text << "\"";
-                        EXPECT_EQ(headings[best].text, headings[own].text);
-                        if (cells[c].tabbed && headings[own].tabbed) {
-                            EXPECT_NEAR(cells[c].x_min, headings[own].x_min, 1.0) << "\"" << headings[own].text << "\"";
+        for_each_report_on_paper(folder,
+            [&](const SavedReport& saved, const std::vector<ExpectedWord>& typed, const std::vector<PdfWord>& read,
+                const std::vector<bool>&) {
+                const auto cells_of = [&](std::size_t line) { return table_cells(read, typed, saved, line); };
+                int tables = 0;
+                for (std::size_t line = 0; line + 1 < saved.lines.size(); ++line) {
+                    const bool conditions = saved.lines[line].find_first_not_of('\t') != std::string::npos
+                        && saved.lines[line].substr(saved.lines[line].find_first_not_of('\t')).rfind("Minimum", 0) == 0;
+                    const bool grid = line >= 2 && saved.lines[line - 2].rfind("Meter type:", 0) == 0
+                        && saved.lines[line - 1].empty() && saved.lines[line].find('\t') != std::string::npos;
+                    if (!conditions && !grid)
+                        continue;
+                    ++tables;
+                    const std::vector<Cell> headings = cells_of(line);
+                    const std::size_t label_columns = conditions ? 1 : 0;
+                    for (std::size_t row = line + 1; row < saved.lines.size(); ++row) {
+                        if (conditions ? row > line + 7 : saved.lines[row].find('\t') == std::string::npos)
+                            break;
+                        const std::vector<Cell> cells = cells_of(row);
+                        for (std::size_t c = label_columns; c < cells.size(); ++c) {
+                            SCOPED_TRACE("\"" + cells[c].text + "\" in line " + saved.lines[row]);
+                            std::size_t own = 0;
+                            std::size_t best = 0;
+                            for (std::size_t h = 1; h < headings.size(); ++h) {
+                                if (cells[c].preview_overlap(headings[h]) > cells[c].preview_overlap(headings[own]))
+                                    own = h;
+                                if (cells[c].overlap(headings[h]) > cells[c].overlap(headings[best]))
+                                    best = h;
+                            }
+                            // The preview: under a heading; in a row with every value, each under its
+                            // own (with a value missing, which heading is its own is not known here).
+                            EXPECT_GT(cells[c].preview_overlap(headings[own]), 0);
+                            if (cells.size() == headings.size() + label_columns) {
+                                EXPECT_EQ(own, c - label_columns)
+                                    << "under \"" << headings[own].text << "\" in the preview";
+                            }
+                            // On paper: under the same one.
+                            EXPECT_GT(cells[c].overlap(headings[own]), 0) << "under \"" << headings[own].text << "\"";
+                            EXPECT_EQ(headings[best].text, headings[own].text);
+                            if (cells[c].tabbed && headings[own].tabbed) {
+                                EXPECT_NEAR(cells[c].x_min, headings[own].x_min, 1.0)
+                                    << "\"" << headings[own].text << "\"";
+                            }
                         }
                     }
                 }
-            }
-            EXPECT_GE(tables, 1);
-        }
+                EXPECT_GE(tables, 1);
+            });
     }
 
     // The calibration page starts at the top of a new page.
@@ -739,6 +733,24 @@ private:
             return std::min(preview_max, other.preview_max) - std::max(preview_min, other.preview_min);
         }
     };
+
+    // Runs a check on every report whose columns are checked: its words as typed, and as read
+    // back from its PDF.
+    void for_each_report_on_paper(const fs::path& folder,
+        const std::function<void(const SavedReport&, const std::vector<ExpectedWord>&, const std::vector<PdfWord>&,
+            const std::vector<bool>&)>& check)
+    {
+        for (const SavedReport& saved : saved_) {
+            if (!saved.columns_checked)
+                continue;
+            SCOPED_TRACE(saved.file.filename().string());
+            const std::vector<ExpectedWord> typed = expected_words(saved.lines);
+            std::vector<PdfWord> read;
+            std::vector<bool> placed;
+            ASSERT_NO_FATAL_FAILURE(read_words(folder, saved, typed, read, placed));
+            check(saved, typed, read, placed);
+        }
+    }
 
     // The words of a saved report's PDF, one for each word typed. A tab that ends right after the
     // text before it leaves no gap, and pdftotext sees one word: it is split, the second part
