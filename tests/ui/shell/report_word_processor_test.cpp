@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/font_metrics.h"
 #include "platform/rich_text.h"
 #include "platform/win32_constants.h"
 #include "shell_fixture.h"
@@ -31,14 +32,9 @@ namespace driver = platform::headless::driver;
 // The program's bytes are Windows-1252; the word processor answers in UTF-8.
 std::string utf8_from_1252(const std::string& bytes)
 {
-    // 0x80 to 0x9F; 0 where the code page has no character.
-    static constexpr char32_t high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-        0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
-        0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
     std::string out;
     for (char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        const char32_t cp = u >= 0x80 && u < 0xA0 ? high[u - 0x80] : u;
+        const char32_t cp = platform::code_point_1252(static_cast<unsigned char>(c));
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (cp < 0x800) {
