@@ -20,8 +20,6 @@ class TripleMeasure;
 // pixels at every report by asking the control where the caret is. It only reads the sizing.
 class KorvandeReport : public ResultUser {
 public:
-    static constexpr int page_line_count = 55;
-
     // The control the report writes into; it must outlive its use here.
     void set_edit_box(platform::RichEdit& edit_box) { edit_box_ = &edit_box; }
     platform::RichEdit* edit_box() const { return edit_box_; }
@@ -45,6 +43,9 @@ public:
     void set_right_paragraph();
     void measure_tab_stops();
     void tab_to(int stop);
+    // A page break: what follows starts a new page, in print and in the word processor that opens
+    // the saved RTF alike. (Line ends up to a fixed line count, the break's old stand-in, start the
+    // next page part-way down a page in any font other than the one they were counted for.)
     void new_page();
 
     // Indexed 1 to 17: the caret's x after 1 to 15 tabs on a fresh line, then 99999, then 0.
