@@ -132,6 +132,8 @@ TEST_F(CalibrationInfoTest, WorkOrderNumbersOfAnotherFormatAreRefusedWithTheWarn
                     box.text, "The format of the order number is: \n'C123456-123' \nThe 'C' and the '-' are required.");
                 EXPECT_EQ(box.title, "Invalid input...");
                 EXPECT_EQ(box.owner_text, "Calibration Info");
+                EXPECT_EQ(platform::window_system().focus(), &w.work_order_text_box());
+                EXPECT_EQ(w.work_order_text_box().selected_text(), c.typed);
             }
             boxes = backend().message_boxes().size();
         }
