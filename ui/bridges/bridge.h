@@ -118,8 +118,8 @@ protected:
     // the program moves it (a menu command, a window shown or closed), the control shows the data
     // again: no window shows a value the sizing does not hold.
     void after_refusal();
-    // The control shows the data again (without after_refresh); true when it changed.
-    virtual bool show_data_again() { return write_data_string(); }
+    // The control shows the data again (without after_refresh).
+    virtual void show_data_again() { write_data_string(); }
 };
 
 }  // namespace korvande

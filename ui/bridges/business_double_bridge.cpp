@@ -47,14 +47,12 @@ void BusinessDoubleBridge::on_invalid()
     after_refusal();
 }
 
-bool BusinessDoubleBridge::show_data_again()
+void BusinessDoubleBridge::show_data_again()
 {
     const BusinessDouble* number = business_double();
     TextBox* box = text_box();
-    if (number == nullptr || box == nullptr || box->text() == number->formatted_text())
-        return false;
-    box->set_text(number->formatted_text());
-    return true;
+    if (number != nullptr && box != nullptr && box->text() != number->formatted_text())
+        box->set_text(number->formatted_text());
 }
 
 void BusinessDoubleBridge::control_to_data()

@@ -41,7 +41,7 @@ public:
     void control_to_data() override;
 
 protected:
-    bool show_data_again() override;
+    void show_data_again() override;
 };
 
 }  // namespace korvande
