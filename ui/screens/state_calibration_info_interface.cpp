@@ -205,6 +205,7 @@ void ZavoOrderNumberBridge::on_invalid()
 {
     ZavoOrderNumberMessageBox box;
     box.show(control_parent(), invalid_format_message);
+    after_refusal();
 }
 
 }  // namespace korvande

@@ -69,7 +69,8 @@ private:
 };
 
 // The work-order number: a text is stored only when it has the number's format; otherwise the
-// warning box shows and the text stays in the box.
+// warning box shows and the text stays in the box, which gets the focus back (see
+// TwoWayBridge::after_refusal).
 class ZavoOrderNumberBridge : public PublicStaticTextBridge {
 public:
     static constexpr std::string_view invalid_format_message
