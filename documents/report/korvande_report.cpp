@@ -9,6 +9,7 @@
 #include "foundation/records/sales_rep.h"
 #include "sizing/application/measured_circle.h"
 #include "sizing/application/pipe.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/calibration/rotor_calibration.h"
 #include "sizing/fluids/fluid.h"
@@ -49,6 +50,9 @@ bool KorvandeReport::in_house_calibration() const
 
 void KorvandeReport::build_report()
 {
+    // The results as the inputs stand: a sizing just opened has not been calculated yet.
+    if (SizingSpecification* sizing = results().sizing_specification())
+        sizing->bring_results_up_to_date();
     write_header();
     write_customer();
     write_sales_rep();

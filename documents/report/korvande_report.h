@@ -17,7 +17,8 @@ class TripleMeasure;
 
 // The sizing report: written from scratch into a rich-edit control, in three fonts and three
 // alignments, its columns lined up on the control's own default tab stops, which are measured in
-// pixels at every report by asking the control where the caret is. It only reads the sizing.
+// pixels at every report by asking the control where the caret is. It changes nothing of the
+// sizing the user entered: it only brings the results up to date first.
 class KorvandeReport : public ResultUser {
 public:
     // The control the report writes into; it must outlive its use here.

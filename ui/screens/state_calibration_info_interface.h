@@ -42,9 +42,8 @@ private:
     void add_calibration_point_interfaces(int i);
     // The rotor's model number, empty without a selected rotor.
     std::string rotor_model_number() const;
-    // The sizing and the meter type's rotors brought up to date when an input changed since the
-    // last calculation (or the rotors were never calculated): the screen may be reached straight
-    // from a sizing file, without "Meter Type". True when the rotors were made anew.
+    // The sizing and the meter type's rotors brought up to date (the screen may be reached
+    // straight from a sizing file, without "Meter Type"). True when the rotors were made anew.
     bool bring_rotors_up_to_date();
     // The rotors up to date, then the rotor calibration.
     void calculate();

@@ -565,11 +565,12 @@ TEST_P(KorvandeReportTest, ACheckedOrderCodeIsMarkedAndTrimmed)
     EXPECT_EQ(order_line(), "Order code:@2 " + code.substr(0, code.find_last_not_of(' ') + 1) + "   (Checked)");
 }
 
-// Before the order code's categories exist no rotor is selected: the model number is empty.
+// Before the order code's categories exist no rotor is selected: the model number is empty. (An
+// order list that selects nothing waits for the categories' first build.)
 TEST_P(KorvandeReportTest, NoSelectedRotorGivesAnEmptyModelNumber)
 {
     use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
-    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    ASSERT_TRUE(open("air.siz", with_line(air_turbine_file(), "ORDLIST ,{0 0 0 0 0 0 0 0 0 0 0}")));
     results.sizing_specification()->calculate();
     const std::vector<std::string> lines = built();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Rotor Model:@7 Serial #:@9 RQS7-10452"), lines.end());

@@ -36,6 +36,9 @@ std::string read_file(const std::string& path)
 
 TEST_F(ProgramOnScreen, ReportPreviewShowsItsControlsAndPrintsPagesWithTheLogo)
 {
+    // A real sizing, read at start and previewed at once: the report calculates it itself.
+    std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",
+        std::filesystem::copy_options::overwrite_existing);
     const std::string preview_title = korvande::PreviewReportWindow::title;
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     robot().act("Report > Preview Report", [&] { alt_key(XK_r); });

@@ -37,9 +37,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        options.make_report = [](KorvandeApplication& application) -> std::unique_ptr<ReportCommands> {
-            return std::make_unique<ReportPreview>(application);
-        };
+        options.make_report = report_preview_of;
         // A page long enough that the report runs to more than one.
         backend().set_printer({400, 500, 100, 100, 102, 127});
     }

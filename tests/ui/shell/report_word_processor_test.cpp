@@ -463,9 +463,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        options.make_report = [](KorvandeApplication& application) -> std::unique_ptr<ReportCommands> {
-            return std::make_unique<ReportPreview>(application);
-        };
+        options.make_report = report_preview_of;
         // The program's own screens: the "Meter Type" screen loads the model grid.
         options.screens = &program_screens_;
         folder_ = fs::path(KORVANDE_TEST_BINARY_DIR) / "word-processor"
