@@ -174,9 +174,9 @@ Rect RichEdit::formatting_rect() const
 {
     if (formatting_rect_)
         return *formatting_rect_;
-    const int border = has_style(WS_BORDER) ? 1 : 0;
+    // Text laid out under the scroll bar could not be seen.
     const Rect bar = scroll_bar_rect();
-    return {border, border, bar.is_empty() ? client_width() - border : bar.left, client_height() - border};
+    return {0, 0, bar.is_empty() ? client_width() : bar.left, client_height()};
 }
 
 Rect RichEdit::scroll_bar_rect() const

@@ -53,8 +53,8 @@ public:
     void set_selection_paragraph_format(const ParagraphFormatChange& change);
     ParagraphFormat selection_paragraph_format() const;
 
-    // The rectangle the text is laid out in, in client pixels; until set, the client area inside
-    // the border and beside the scroll bar.
+    // The rectangle the text is laid out in, in client pixels; until set, the client area beside
+    // the scroll bar.
     void set_formatting_rect(const Rect& rect);
     Rect formatting_rect() const;
     // Where a position's character stands in the client area, the view's scrolling included.
