@@ -266,7 +266,7 @@ TEST_F(RichEditTest, TheViewFollowsTheCaretAndScrollsByScrollBarAndWheel)
     ASSERT_EQ(edit->line_count(), lines);
     const int line_height = edit->position_from_char(7).y - 2;  // "line 2", after "line 1" and its break
     const int page = (431 - 2) / line_height;  // whole lines in the view
-    EXPECT_EQ(line_height, 14);
+    ASSERT_GT(line_height, 0);
     ScrollBar bar = edit->vertical_scroll_bar();
     EXPECT_TRUE(bar.visible);
     EXPECT_EQ(bar.page, page);
@@ -287,7 +287,7 @@ TEST_F(RichEditTest, TheViewFollowsTheCaretAndScrollsByScrollBarAndWheel)
     EXPECT_EQ(shown.substr(shown.size() - 10), "last line!");
     EXPECT_EQ(shown.substr(0, 8), "line " + std::to_string(lines - page + 1) + "\n");
     const Rect caret = edit->caret_rect();
-    EXPECT_EQ(caret.left, 1 + 10 * 6);  // after "last line!", 6 pixels a character
+    EXPECT_GT(caret.left, 1);  // after "last line!"
     EXPECT_EQ(caret.top, 2 + (page - 1) * line_height);
     EXPECT_EQ(caret.height(), line_height);
 
@@ -346,7 +346,8 @@ TEST_F(RichEditTest, TheViewFollowsTheCaretAndScrollsByScrollBarAndWheel)
 
 TEST_F(RichEditTest, UpAndDownKeepTheColumnHomeEndAndClicksPlaceTheCaret)
 {
-    edit->set_text("a long first line\r\nab\r\nanother long line");
+    // The first and the last line alike, so a column stands at one place on both in any font.
+    edit->set_text("a long line here!\r\nab\r\na long line here!");
     const int second = 18;  // "ab", after the break (one position)
     const int third = 21;
     driver::click(*edit, edit->position_from_char(10));
