@@ -54,6 +54,7 @@ void WindowSystem::install(std::unique_ptr<Backend> backend)
     input_cause_ = FocusCause::program;
     move_cause_ = FocusCause::program;
     shift_down_ = false;
+    control_down_ = false;
     modal_depth_ = 0;
     modal_count_ = 0;
     commands_enabled_ = false;
@@ -340,7 +341,7 @@ void WindowSystem::deliver(Window& target, unsigned message, Handler handler, De
         default_processing(target);
 }
 
-bool WindowSystem::key(int virtual_key, bool shift, char character)
+bool WindowSystem::key(int virtual_key, bool shift, char character, bool control)
 {
     if (is_modal() || focus_ == nullptr || !focus_->exists())
         return false;
@@ -349,6 +350,8 @@ bool WindowSystem::key(int virtual_key, bool shift, char character)
     FlagGuard guard(shift_down_, false);
     CauseGuard cause_guard(input_cause_, input_cause_);
     input_cause_ = FocusCause::keyboard;
+    control_down_ = control;
+    FlagGuard control_guard(control_down_, false);
     const WindowWatch watch(&target);
     deliver(
         target, WM_KEYDOWN, [&](Window& w) { return w.on_key_down(virtual_key); },
@@ -431,6 +434,15 @@ bool WindowSystem::scroll_request(Window& target, int bar, int code, int positio
     deliver(
         target, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, [&](Window& w) { return w.on_scroll(bar, code, position); },
         [&](Window& w) { w.default_scroll(bar, code, position); });
+    return true;
+}
+
+bool WindowSystem::wheel(Window& target, int notches)
+{
+    if (is_modal() || !target.accepts_input() || notches == 0)
+        return false;
+    deliver(
+        target, WM_MOUSEWHEEL, [](Window&) { return Default::process; }, [&](Window& w) { w.default_wheel(notches); });
     return true;
 }
 

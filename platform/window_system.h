@@ -55,6 +55,7 @@ public:
     FocusCause focus_move_cause() const { return focus_changing_ ? move_cause_ : FocusCause::program; }
     Window* focus_destination() const { return focus_changing_ ? pending_focus_ : nullptr; }
     bool shift_down() const { return shift_down_; }
+    bool control_down() const { return control_down_; }
 
     bool commands_enabled() const { return commands_enabled_; }
     void set_commands_enabled(bool enabled) { commands_enabled_ = enabled; }
@@ -84,13 +85,15 @@ public:
 
     // Input, as the user gives it. Each returns false when the input was refused (a modal box
     // is open, or the target cannot take input now).
-    bool key(int virtual_key, bool shift, char character);
+    bool key(int virtual_key, bool shift, char character, bool control = false);
     bool click(Window& target, Point where);
     bool choose_menu_item(FrameWindow& frame, int id);
     bool menu_command(Window& target, int id);
     bool close_request(Window& top_level);
     bool resize_request(Window& top_level, int width, int height);
     bool scroll_request(Window& target, int bar, int code, int position);
+    // The mouse wheel turned over the target by notches, towards the user when positive.
+    bool wheel(Window& target, int notches);
     bool choose_list_item(ComboBox& box, int index);
 
     // Runs the focus loss of the focused control when it lies inside scope (anywhere when scope
@@ -131,6 +134,7 @@ private:
     FocusCause input_cause_ = FocusCause::program;
     FocusCause move_cause_ = FocusCause::program;
     bool shift_down_ = false;
+    bool control_down_ = false;
     int modal_depth_ = 0;
     int modal_count_ = 0;
     bool commands_enabled_ = false;

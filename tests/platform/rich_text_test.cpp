@@ -254,6 +254,122 @@ TEST_F(RichEditTest, TypingInsertsAtTheCaretUnlessReadOnly)
     EXPECT_EQ(edit->text(), "Notes!\r\n3");
 }
 
+// The preview's view: the control 432 high inside its border, the text laid out from y 2.
+TEST_F(RichEditTest, TheViewFollowsTheCaretAndScrollsByScrollBarAndWheel)
+{
+    std::string text;
+    for (int i = 1; i <= 100; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    edit->set_text(text + "last line");
+    edit->set_focus();
+    const int lines = 101;
+    ASSERT_EQ(edit->line_count(), lines);
+    const int line_height = edit->position_from_char(7).y - 2;  // "line 2", after "line 1" and its break
+    const int page = (431 - 2) / line_height;  // whole lines in the view
+    ASSERT_GT(line_height, 0);
+    ScrollBar bar = edit->vertical_scroll_bar();
+    EXPECT_TRUE(bar.visible);
+    EXPECT_EQ(bar.page, page);
+    EXPECT_EQ(bar.maximum, lines - page);
+    EXPECT_EQ(edit->scroll_bar_rect(), (Rect{777 - 1 - 16, 1, 777 - 1, 431}));
+    driver::run_until_idle();
+    std::string shown = backend().drawn_text(*edit);
+    EXPECT_EQ(shown.substr(0, 14), "line 1\nline 2\n");
+    EXPECT_EQ(shown.find("last line"), std::string::npos);
+
+    // Ctrl+End shows the last line, and what is typed there.
+    driver::press_with_control(VK_END);
+    EXPECT_EQ(edit->caret(), edit->length());
+    EXPECT_EQ(edit->first_visible_line(), lines - page);
+    driver::type("!");
+    driver::run_until_idle();
+    shown = backend().drawn_text(*edit);
+    EXPECT_EQ(shown.substr(shown.size() - 10), "last line!");
+    EXPECT_EQ(shown.substr(0, 8), "line " + std::to_string(lines - page + 1) + "\n");
+    const Rect caret = edit->caret_rect();
+    EXPECT_GT(caret.left, 1);  // after "last line!"
+    EXPECT_EQ(caret.top, 2 + (page - 1) * line_height);
+    EXPECT_EQ(caret.height(), line_height);
+
+    // The keys move the caret and bring it into the view; the view keeps still while it can.
+    struct Key {
+        int key;
+        bool control;
+        int caret_line;
+        int first;
+    };
+    const Key keys[] = {{VK_HOME, true, 0, 0}, {VK_DOWN, false, 1, 0}, {VK_NEXT, false, 1 + page, page},
+        {VK_NEXT, false, 1 + 2 * page, 2 * page}, {VK_PRIOR, false, 1 + page, page}, {VK_UP, false, page, page},
+        {VK_UP, false, page - 1, page - 1}, {VK_PRIOR, false, 0, 0}, {VK_END, true, lines - 1, lines - page},
+        {VK_NEXT, false, lines - 1, lines - page}, {VK_DOWN, false, lines - 1, lines - page}};
+    for (const Key& k : keys) {
+        if (k.control) {
+            driver::press_with_control(k.key);
+        } else {
+            driver::press(k.key);
+        }
+        EXPECT_EQ(edit->line_from_char(edit->caret()), k.caret_line) << k.key;
+        EXPECT_EQ(edit->first_visible_line(), k.first) << k.key;
+    }
+
+    // The wheel and the scroll bar move the view alone; typing brings the caret back into it.
+    driver::press_with_control(VK_HOME);
+    driver::press(VK_DOWN);
+    driver::wheel(*edit, 5);
+    EXPECT_EQ(edit->first_visible_line(), 5 * wheel_scroll_lines);
+    EXPECT_TRUE(edit->caret_rect().is_empty());
+    driver::type("x");
+    EXPECT_EQ(edit->first_visible_line(), 1);
+    EXPECT_EQ(edit->text().substr(0, 9), "line 1\r\nx");
+    struct Scroll {
+        int code;
+        int position;
+        int first;
+    };
+    const Scroll scrolls[] = {{SB_BOTTOM, 0, lines - page}, {SB_LINEUP, 0, lines - page - 1},
+        {SB_THUMBPOSITION, 10, 10}, {SB_PAGEDOWN, 0, 10 + page}, {SB_PAGEUP, 0, 10}, {SB_LINEDOWN, 0, 11},
+        {SB_TOP, 0, 0}, {SB_THUMBPOSITION, 500, lines - page}};
+    for (const Scroll& s : scrolls) {
+        driver::scroll(*edit, SB_VERT, s.code, s.position);
+        EXPECT_EQ(edit->first_visible_line(), s.first) << s.code;
+    }
+    bar = edit->vertical_scroll_bar();
+    EXPECT_EQ(bar.position, lines - page);
+
+    // A shorter text keeps the view within it; a new text starts at its top.
+    edit->select(40, edit->length());
+    edit->replace_selection("");
+    EXPECT_EQ(edit->first_visible_line(), 0);
+    edit->set_text(text);
+    EXPECT_EQ(edit->first_visible_line(), 0);
+}
+
+TEST_F(RichEditTest, UpAndDownKeepTheColumnHomeEndAndClicksPlaceTheCaret)
+{
+    // The first and the last line alike, so a column stands at one place on both in any font.
+    edit->set_text("a long line here!\r\nab\r\na long line here!");
+    const int second = 18;  // "ab", after the break (one position)
+    const int third = 21;
+    driver::click(*edit, edit->position_from_char(10));
+    EXPECT_EQ(edit->caret(), 10);
+    EXPECT_TRUE(edit->has_focus());
+    struct Key {
+        int key;
+        int caret;
+    };
+    const Key keys[]
+        = {{VK_DOWN, second + 2}, {VK_DOWN, third + 10}, {VK_UP, second + 2}, {VK_UP, 10}, {VK_END, 17}, {VK_HOME, 0},
+            {VK_DOWN, second}, {VK_RIGHT, second + 1}, {VK_END, second + 2}, {VK_RIGHT, third}, {VK_LEFT, second + 2}};
+    for (const Key& k : keys) {
+        driver::press(k.key);
+        EXPECT_EQ(edit->caret(), k.caret) << k.key;
+    }
+    driver::click(*edit, {700, edit->position_from_char(third).y + 3});  // beyond the line's end
+    EXPECT_EQ(edit->caret(), edit->length());
+    driver::click(*edit, {1, 400});  // below the text: its last line
+    EXPECT_EQ(edit->caret(), third);
+}
+
 // The page loop of a print: render, and go on from the first position not printed.
 std::vector<std::string> print_pages(headless::HeadlessBackend& backend, const RichEdit& edit, int margin_twips)
 {

@@ -140,7 +140,7 @@ TEST_P(KorvandeReportTest, InHouseCalibratedInsertionTurbineReportsLineByLine)
     calculate_all(results);
     std::vector<std::string> expected = {
         "",
-        "Date Printed:@?882 12/15/2026   ",
+        "Date Printed:@?865 12/15/2026   ",  // right-aligned beside the edit's scroll bar
         "ZAVO",
         "RAZIZOVORE",
         "@7 KORVANDE Version 3.23",
@@ -235,7 +235,7 @@ TEST_P(KorvandeReportTest, InHouseCalibratedInsertionTurbineReportsLineByLine)
         "Full Scale Setting:@3       1,500.0 std cu-ft / min",
         "Scaling based on:@3       114.70 psiA and 70.000 degrees F",
     };
-    expected[1] = "Date Printed:@?882 " + EntryDate::today().text() + "   ";
+    expected[1] = "Date Printed:@?865 " + EntryDate::today().text() + "   ";
     const std::vector<std::string> lines = built();
     for (std::size_t i = 0; i < std::min(lines.size(), expected.size()); ++i)
         EXPECT_EQ(lines[i], expected[i]) << "line " << i;

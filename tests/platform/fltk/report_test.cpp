@@ -152,5 +152,73 @@ TEST_F(ProgramOnScreen, TheReportSavesTheSameRtfOnTheScreenAsUnderTheTestBackend
     EXPECT_EQ(screen_rtf, under_test_backend);
 }
 
+// Dark pixels (text, the caret) in a rectangle of the screen.
+int dark_pixels(const Image& screen, const platform::Rect& r)
+{
+    int count = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const Pixel p = screen.at(x, y);
+            count += p.red + p.green + p.blue < 3 * 128 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The report is longer than the preview: Ctrl+End shows its last line, and what is typed there
+// shows on the screen.
+TEST_F(ProgramOnScreen, ThePreviewScrollsToTheReportsLastLineWhereTypedTextShows)
+{
+    const std::string preview_title = korvande::PreviewReportWindow::title;
+    const auto edit = [&]() -> korvande::ZavoPrintPreviewControl& {
+        return dynamic_cast<korvande::PreviewReportWindow&>(*shown_popup(preview_title)).edit_box();
+    };
+    // The caret's line on the screen, from the text's left edge to the right of the caret.
+    const auto caret_line = [&] {
+        const platform::Rect control = screen_rect(edit());
+        const platform::Rect caret = edit().caret_rect();
+        const int left = control.left + edit().formatting_rect().left;
+        return platform::Rect{
+            left, control.top + caret.top, control.left + caret.right + 1, control.top + caret.bottom};
+    };
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("Report > Preview Report", [&] { alt_key(XK_r); });
+    robot().act("", [&] { press_key(display(), XK_v); });
+    robot().wait_until("the preview on the screen", [&] { return on_screen(shown_popup(preview_title)); });
+    robot().act("a click into the text", [&] {
+        EXPECT_EQ(edit().first_visible_line(), 0);
+        EXPECT_GT(edit().vertical_scroll_bar().maximum, 0) << "the report is longer than the view";
+        const platform::Rect r = screen_rect(edit());
+        click(display(), r.left + 40, r.top + 40);
+    });
+    robot().act("Ctrl+End", [&] {
+        EXPECT_TRUE(edit().has_focus());
+        press_key_with_control(display(), XK_End);
+    });
+    int blank_line = 0;
+    robot().act("typing at the end", [&] {
+        EXPECT_TRUE(edit().has_focus()) << "Ctrl+End stays in the text";
+        EXPECT_EQ(edit().caret(), edit().length());
+        EXPECT_EQ(edit().first_visible_line(), edit().vertical_scroll_bar().maximum);
+        ASSERT_FALSE(edit().caret_rect().is_empty()) << "the caret's line is in the view";
+        screenshot("report_preview_end", *shown_popup(preview_title));
+        // The report ends with a line break: its last line holds the caret alone.
+        blank_line = dark_pixels(grab_screen(display()), caret_line());
+        EXPECT_GT(blank_line, 0) << "the caret is drawn";
+        type_text(display(), "Checked");
+    });
+    robot().wait_until("the typed text in the preview", [&] { return edit().text().ends_with("Checked"); });
+    robot().act("the typed text on the screen", [&] {
+        EXPECT_EQ(edit().first_visible_line(), edit().vertical_scroll_bar().maximum);
+        screenshot("report_preview_typed", *shown_popup(preview_title));
+        EXPECT_GT(dark_pixels(grab_screen(display()), caret_line()), blank_line + 20) << "the text is drawn";
+        click_button(*shown_popup(preview_title), "Close");
+    });
+    robot().wait_until("the preview gone", [&] { return shown_popup(preview_title) == nullptr; });
+    robot().act("File > Exit", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    EXPECT_EQ(run_program(), 0);
+}
+
 }  // namespace
 }  // namespace screen_test

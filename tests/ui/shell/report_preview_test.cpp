@@ -125,6 +125,38 @@ TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEdit
     EXPECT_EQ(run(), 0);
 }
 
+// The preview is a text to read and edit: its keys move the caret and the view, not the focus,
+// and what is typed at the report's end shows there.
+TEST_F(ReportPreviewTest, ThePreviewKeysMoveItsCaretAndViewAndTypedTextShows)
+{
+    then([this] {
+        EXPECT_TRUE(menu(report_preview));
+        ZavoPrintPreviewControl& edit = window()->edit_box();
+        driver::click(edit, {10, 10});
+        ASSERT_TRUE(edit.has_focus());
+        const std::string report_text = preview_text();
+        const int page = edit.vertical_scroll_bar().page;
+        for (int key : {platform::VK_DOWN, platform::VK_DOWN, platform::VK_UP, platform::VK_NEXT})
+            driver::press(key);
+        EXPECT_TRUE(edit.has_focus());
+        EXPECT_GT(edit.first_visible_line(), 0);
+        EXPECT_EQ(edit.line_from_char(edit.caret()), 1 + page);
+        driver::press_with_control(platform::VK_END);
+        driver::enter();
+        driver::tab();
+        driver::type("Checked");
+        EXPECT_TRUE(edit.has_focus());
+        EXPECT_EQ(preview_text(), report_text + "\r\n\tChecked");
+        EXPECT_EQ(edit.first_visible_line(), edit.vertical_scroll_bar().maximum);
+        driver::run_until_idle();
+        const std::string shown = backend().drawn_text(edit);
+        EXPECT_TRUE(shown.ends_with("Checked")) << shown.substr(shown.size() > 200 ? shown.size() - 200 : 0);
+        EXPECT_FALSE(edit.caret_rect().is_empty());
+        EXPECT_TRUE(menu(file_exit));
+    });
+    EXPECT_EQ(run(), 0);
+}
+
 TEST_F(ReportPreviewTest, MenuPrintBuildsPrintsAndClosesTheWindowAndCancellingKeepsItHidden)
 {
     then([this] {
