@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "platform/platform_error.h"
+#include "platform/window_system.h"
 
 namespace platform {
+
+namespace {
+
+Surface& measuring() { return window_system().backend().measuring_surface(); }
+
+}  // namespace
 
 ComboBox::ComboBox(Window& parent, int x, int y, int width, int height, std::uint32_t style, int control_id)
     : Control(parent, "COMBOBOX", "", style, Rect{x, y, x + width, y + height}, control_id)
@@ -16,6 +23,7 @@ std::string ComboBox::text() const { return selection_ >= 0 ? items_[static_cast
 int ComboBox::add_string(std::string_view text)
 {
     items_.emplace_back(text);
+    widest_ = -1;
     changed(WindowChange::content);
     return count() - 1;
 }
@@ -24,6 +32,8 @@ void ComboBox::reset_content()
 {
     items_.clear();
     selection_ = highlight_ = -1;
+    top_index_ = 0;
+    widest_ = -1;
     changed(WindowChange::content);
     invalidate();
 }
@@ -50,6 +60,8 @@ void ComboBox::set_selection(int index)
         return;
     selection_ = index >= 0 && index < count() ? index : -1;
     highlight_ = selection_;
+    if (dropped_ && highlight_ >= 0)
+        move_highlight(highlight_);
     changed(WindowChange::content);
     invalidate();
 }
@@ -60,7 +72,107 @@ void ComboBox::show_dropdown(bool show)
         return;
     dropped_ = show;
     highlight_ = selection_;
+    // The list opens with the selected entry at its top, or as near to it as the list allows.
+    if (show)
+        top_index_ = std::clamp(selection_, 0, std::max(0, count() - visible_rows()));
     changed(WindowChange::content);
+}
+
+int ComboBox::item_height() const { return measuring().text_metrics(font().log_font()).height + 2; }
+
+int ComboBox::visible_rows() const
+{
+    const int room = height() - std::min(height(), selection_field_height) - 2;  // the list's frame
+    return std::clamp(room / item_height(), 1, std::max(1, count()));
+}
+
+int ComboBox::widest_entry() const
+{
+    if (widest_ < 0) {
+        widest_ = 0;
+        for (const std::string& item : items_)
+            widest_ = std::max(widest_, measuring().text_width(font().log_font(), item));
+    }
+    return widest_;
+}
+
+Rect ComboBox::list_rect() const
+{
+    const int rows = visible_rows();
+    const int bar = count() > rows ? window_system().system_metric(SM_CXVSCROLL) : 0;
+    const int list_width = std::max(width(), widest_entry() + 2 * text_margin + 2 + bar);
+    const int list_height = rows * item_height() + 2;
+    int left = x();
+    int top = y() + std::min(height(), selection_field_height);
+    const Size room = parent() != nullptr ? parent()->client_size() : Size{list_width, top + list_height};
+    if (top + list_height > room.height && y() - list_height >= 0)
+        top = y() - list_height;
+    if (left + list_width > room.width)
+        left = std::max(0, room.width - list_width);
+    return {left, top, left + list_width, top + list_height};
+}
+
+Rect ComboBox::list_scroll_bar_rect() const
+{
+    if (count() <= visible_rows())
+        return {};
+    const Rect r = list_rect();
+    return {r.right - 1 - window_system().system_metric(SM_CXVSCROLL), r.top + 1, r.right - 1, r.bottom - 1};
+}
+
+ScrollBar ComboBox::list_scroll_bar() const
+{
+    const int rows = visible_rows();
+    return {count() > rows, 0, std::max(0, count() - rows), top_index_, 1, rows};
+}
+
+Rect ComboBox::entry_rect(int index) const
+{
+    if (index < top_index_ || index >= top_index_ + visible_rows() || index >= count())
+        return {};
+    const Rect r = list_rect();
+    const Rect bar = list_scroll_bar_rect();
+    const int top = r.top + 1 + (index - top_index_) * item_height();
+    return {r.left + 1, top, bar.is_empty() ? r.right - 1 : bar.left, top + item_height()};
+}
+
+int ComboBox::entry_at(Point where) const
+{
+    if (!dropped_)
+        return -1;
+    for (int index = top_index_; index < top_index_ + visible_rows() && index < count(); ++index) {
+        if (entry_rect(index).contains(where))
+            return index;
+    }
+    return -1;
+}
+
+void ComboBox::set_top_index(int index)
+{
+    const int top = std::clamp(index, 0, std::max(0, count() - visible_rows()));
+    if (top == top_index_)
+        return;
+    top_index_ = top;
+    changed(WindowChange::content);
+}
+
+void ComboBox::move_highlight(int index)
+{
+    if (count() == 0)
+        return;
+    highlight_ = std::clamp(index, 0, count() - 1);
+    if (highlight_ < top_index_) {
+        set_top_index(highlight_);
+    } else if (highlight_ >= top_index_ + visible_rows()) {
+        set_top_index(highlight_ - visible_rows() + 1);
+    }
+    changed(WindowChange::content);
+}
+
+void ComboBox::set_font(const Font& font, bool redraw)
+{
+    Control::set_font(font, redraw);
+    widest_ = -1;
 }
 
 void ComboBox::choose(int index)
@@ -88,23 +200,35 @@ void ComboBox::default_key_down(int virtual_key)
     if (count() == 0)
         return;
     if (dropped_) {
+        const int page = std::max(1, visible_rows() - 1);
         switch (virtual_key) {
         case VK_UP:
-            highlight_ = std::max(0, highlight_ - 1);
+            move_highlight(highlight_ - 1);
             break;
         case VK_DOWN:
-            highlight_ = std::min(count() - 1, highlight_ + 1);
+            move_highlight(highlight_ + 1);
+            break;
+        case VK_PRIOR:
+            move_highlight(highlight_ - page);
+            break;
+        case VK_NEXT:
+            move_highlight(std::max(highlight_, 0) + page);
+            break;
+        case VK_HOME:
+            move_highlight(0);
+            break;
+        case VK_END:
+            move_highlight(count() - 1);
             break;
         case VK_RETURN:
             choose(highlight_);
-            return;
+            break;
         case VK_ESCAPE:
             show_dropdown(false);
-            return;
+            break;
         default:
-            return;
+            break;
         }
-        changed(WindowChange::content);
         return;
     }
     switch (virtual_key) {
@@ -123,5 +247,22 @@ void ComboBox::default_key_down(int virtual_key)
 }
 
 void ComboBox::default_focus_lost() { show_dropdown(false); }
+
+void ComboBox::default_scroll(int bar, int code, int position)
+{
+    if (!dropped_ || bar != SB_VERT)
+        return;
+    const ScrollBar list = list_scroll_bar();
+    if (!list.visible)
+        return;
+    if (const std::optional<int> target = scroll_target(list, code, position))
+        set_top_index(*target);
+}
+
+void ComboBox::default_wheel(int notches)
+{
+    if (dropped_)
+        set_top_index(top_index_ + notches * wheel_scroll_lines);
+}
 
 }  // namespace platform

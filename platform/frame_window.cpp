@@ -115,33 +115,8 @@ void FrameWindow::default_scroll(int which, int code, int position)
     const ScrollBar& b = bar(which);
     if (!b.visible)
         return;
-    int target = b.position;
-    switch (code) {
-    case SB_LINEUP:
-        target -= b.line;
-        break;
-    case SB_LINEDOWN:
-        target += b.line;
-        break;
-    case SB_PAGEUP:
-        target -= b.page;
-        break;
-    case SB_PAGEDOWN:
-        target += b.page;
-        break;
-    case SB_THUMBPOSITION:
-        target = position;
-        break;
-    case SB_TOP:
-        target = b.minimum;
-        break;
-    case SB_BOTTOM:
-        target = b.maximum;
-        break;
-    default:
-        return;
-    }
-    set_scroll_position(which, target);
+    if (const std::optional<int> target = scroll_target(b, code, position))
+        set_scroll_position(which, *target);
 }
 
 Point FrameWindow::content_origin() const

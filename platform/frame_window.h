@@ -1,20 +1,12 @@
 #pragma once
 #include <string_view>
 
+#include "platform/scroll_bar.h"
 #include "platform/window.h"
 
 namespace platform {
 
 class Menu;
-
-struct ScrollBar {
-    bool visible = false;
-    int minimum = 0;
-    int maximum = 0;
-    int position = 0;
-    int line = 1;  // step of a line up or down
-    int page = 10;  // step of a page up or down
-};
 
 // A top-level window with caption, frame, an optional menu bar and scroll bars. Its client
 // area is what remains inside the frame, caption, menu bar and visible scroll bars, as the

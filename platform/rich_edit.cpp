@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/rtf_writer.h"
 #include "platform/window_system.h"
@@ -75,6 +76,8 @@ void RichEdit::set_text(std::string_view text)
     document_.replace(0, 0, text, default_format_);
     selection_start_ = selection_end_ = 0;
     insertion_format_.reset();
+    first_line_ = 0;
+    goal_x_.reset();
     content_changed();
 }
 
@@ -171,7 +174,90 @@ Rect RichEdit::formatting_rect() const
 {
     if (formatting_rect_)
         return *formatting_rect_;
-    return {0, 0, client_width(), client_height()};
+    // Text laid out under the scroll bar could not be seen.
+    const Rect bar = scroll_bar_rect();
+    return {0, 0, bar.is_empty() ? client_width() : bar.left, client_height()};
+}
+
+Rect RichEdit::scroll_bar_rect() const
+{
+    if (!has_style(WS_VSCROLL))
+        return {};
+    const int border = has_style(WS_BORDER) ? 1 : 0;
+    const int right = client_width() - border;
+    return {right - window_system().system_metric(SM_CXVSCROLL), border, right, client_height() - border};
+}
+
+Rect RichEdit::view_rect() const
+{
+    const int border = has_style(WS_BORDER) ? 1 : 0;
+    const Rect bar = scroll_bar_rect();
+    const Rect r = formatting_rect();
+    const int right = bar.is_empty() ? client_width() - border : bar.left;
+    return {std::max(r.left, border), std::max(r.top, border), std::min(r.right, right),
+        std::max(std::max(r.top, border), std::min(r.bottom, client_height() - border))};
+}
+
+int RichEdit::lines_in_view(int first) const
+{
+    const auto& lines = screen_layout().lines();
+    const int room = view_rect().bottom - formatting_rect().top;
+    const int top = lines[static_cast<std::size_t>(first)].top;
+    int count = 0;
+    for (auto i = static_cast<std::size_t>(first); i < lines.size() && lines[i].top + lines[i].height - top <= room;
+         ++i)
+        ++count;
+    return std::max(1, count);
+}
+
+int RichEdit::last_first_line() const
+{
+    const auto& lines = screen_layout().lines();
+    const int room = view_rect().bottom - formatting_rect().top;
+    const int bottom = lines.back().top + lines.back().height;
+    std::size_t first = lines.size() - 1;
+    while (first > 0 && bottom - lines[first - 1].top <= room)
+        --first;
+    return static_cast<int>(first);
+}
+
+int RichEdit::first_visible_line() const { return std::clamp(first_line_, 0, last_first_line()); }
+
+ScrollBar RichEdit::vertical_scroll_bar() const
+{
+    const int first = first_visible_line();
+    return {has_style(WS_VSCROLL), 0, last_first_line(), first, 1, lines_in_view(first)};
+}
+
+void RichEdit::scroll_to_line(int line)
+{
+    if (!exists())
+        return;
+    const int first = std::clamp(line, 0, last_first_line());
+    if (first == first_visible_line()) {
+        first_line_ = first;
+        return;
+    }
+    first_line_ = first;
+    changed(WindowChange::scroll);
+    invalidate();
+}
+
+void RichEdit::scroll_to_caret()
+{
+    const auto& lines = screen_layout().lines();
+    const int line = line_from_char(selection_end_);
+    int first = first_visible_line();
+    if (line < first) {
+        scroll_to_line(line);
+        return;
+    }
+    const int room = view_rect().bottom - formatting_rect().top;
+    const RichTextLayout::Line& caret_line = lines[static_cast<std::size_t>(line)];
+    const int bottom = caret_line.top + caret_line.height;
+    while (first < line && bottom - lines[static_cast<std::size_t>(first)].top > room)
+        ++first;
+    scroll_to_line(first);
 }
 
 const RichTextLayout& RichEdit::screen_layout() const
@@ -193,9 +279,49 @@ const RichTextLayout& RichEdit::screen_layout() const
 
 Point RichEdit::position_from_char(int position) const
 {
-    const Point p = screen_layout().position_of(std::clamp(position, 0, length()));
+    const RichTextLayout& layout = screen_layout();
+    const Point p = layout.position_of(std::clamp(position, 0, length()));
     const Rect r = formatting_rect();
-    return {r.left + p.x, r.top + p.y};
+    const int scrolled = layout.lines()[static_cast<std::size_t>(first_visible_line())].top;
+    return {r.left + p.x, r.top + p.y - scrolled};
+}
+
+int RichEdit::position_in_line(int line, int x) const
+{
+    const auto& lines = screen_layout().lines();
+    const RichTextLayout::Line& l = lines[static_cast<std::size_t>(line)];
+    // The last line ends with the text; the others end before their break or wrap, which the
+    // next line's first position follows.
+    const int last = static_cast<std::size_t>(line) + 1 == lines.size() ? l.end : std::max(l.start, l.end - 1);
+    int best = l.start;
+    for (int p = l.start; p <= last; ++p) {
+        const int edge = l.x[static_cast<std::size_t>(p - l.start)];
+        if (std::abs(edge - x) < std::abs(l.x[static_cast<std::size_t>(best - l.start)] - x))
+            best = p;
+    }
+    return best;
+}
+
+int RichEdit::char_from_position(Point where) const
+{
+    const auto& lines = screen_layout().lines();
+    const Rect r = formatting_rect();
+    const int y = where.y - r.top + lines[static_cast<std::size_t>(first_visible_line())].top;
+    std::size_t line = 0;
+    while (line + 1 < lines.size() && lines[line].top + lines[line].height <= y)
+        ++line;
+    return position_in_line(static_cast<int>(line), where.x - r.left);
+}
+
+Rect RichEdit::caret_rect() const
+{
+    const int line = line_from_char(selection_end_);
+    const int first = first_visible_line();
+    const RichTextLayout::Line& l = screen_layout().lines()[static_cast<std::size_t>(line)];
+    const Point p = position_from_char(selection_end_);
+    if (line < first || p.y >= view_rect().bottom)
+        return {};
+    return {p.x, p.y, p.x + 1, p.y + l.height};
 }
 
 int RichEdit::line_from_char(int position) const { return screen_layout().line_of(std::clamp(position, 0, length())); }
@@ -227,7 +353,8 @@ int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start,
     while (last < lines.size() && lines[last].start < end
         && lines[last].top - lines[first].top + lines[last].height <= px.height()) {
         next = std::min(lines[last].end, end);
-        ++last;
+        if (lines[last++].page_break)
+            break;
     }
     if (render && last > first)
         draw_lines(dc, layout, first, last, {px.left, px.top}, end);
@@ -240,10 +367,12 @@ void RichEdit::on_paint(DeviceContext& dc, const Rect&)
 {
     const RichTextLayout& layout = screen_layout();
     const Rect r = formatting_rect();
-    std::size_t last = 0;
-    while (last < layout.lines().size() && layout.lines()[last].top < r.height())
+    const auto first = static_cast<std::size_t>(first_visible_line());
+    const int room = view_rect().bottom - r.top;
+    std::size_t last = first;
+    while (last < layout.lines().size() && layout.lines()[last].top - layout.lines()[first].top < room)
         ++last;
-    draw_lines(dc, layout, 0, last, {r.left, r.top}, length());
+    draw_lines(dc, layout, first, last, {r.left, r.top}, length());
 }
 
 void RichEdit::default_char(char character)
@@ -254,6 +383,8 @@ void RichEdit::default_char(char character)
         if (selection_start_ == selection_end_ && selection_start_ > 0)
             --selection_start_;
         replace_selection("");
+        goal_x_.reset();
+        scroll_to_caret();
         return;
     }
     if (character == '\r' && !has_style(ES_MULTILINE))
@@ -261,37 +392,92 @@ void RichEdit::default_char(char character)
     if (character != '\r' && character != '\t' && static_cast<unsigned char>(character) < 32)
         return;
     replace_selection(std::string_view(&character, 1));
+    goal_x_.reset();
+    scroll_to_caret();
+}
+
+void RichEdit::move_caret(int position)
+{
+    select(position, position);
+    scroll_to_caret();
 }
 
 void RichEdit::default_key_down(int virtual_key)
 {
-    int caret = selection_end_;
+    const auto& lines = screen_layout().lines();
+    const int caret = selection_end_;
+    const int line = line_from_char(caret);
+    const int last_line = static_cast<int>(lines.size()) - 1;
+    const bool control = window_system().control_down();
+    // Up, Down and the page keys keep the column they started from.
+    const auto to_line = [&](int target) {
+        const int x = goal_x_ ? *goal_x_ : screen_layout().position_of(caret).x;
+        move_caret(position_in_line(std::clamp(target, 0, last_line), x));
+        goal_x_ = x;
+    };
     switch (virtual_key) {
     case VK_LEFT:
-        caret = std::max(0, caret - 1);
+        goal_x_.reset();
+        move_caret(std::max(0, caret - 1));
         break;
     case VK_RIGHT:
-        caret = std::min(length(), caret + 1);
+        goal_x_.reset();
+        move_caret(std::min(length(), caret + 1));
         break;
+    case VK_UP:
+        to_line(line - 1);
+        break;
+    case VK_DOWN:
+        to_line(line + 1);
+        break;
+    case VK_PRIOR:
+    case VK_NEXT: {
+        // The view moves a page and the caret with it, keeping its place in the view.
+        const int first = first_visible_line();
+        const int page = lines_in_view(first);
+        const int step = virtual_key == VK_NEXT ? page : -page;
+        scroll_to_line(first + step);
+        to_line(line + step);
+        break;
+    }
     case VK_HOME:
-        caret = 0;
+        goal_x_.reset();
+        move_caret(control ? 0 : lines[static_cast<std::size_t>(line)].start);
         break;
     case VK_END:
-        caret = length();
+        goal_x_.reset();
+        move_caret(control ? length() : position_in_line(line, std::numeric_limits<int>::max() / 2));
         break;
     case VK_DELETE:
         if (has_style(ES_READONLY))
             return;
+        goal_x_.reset();
         if (selection_start_ == selection_end_ && selection_end_ < length())
             ++selection_end_;
         replace_selection("");
-        return;
+        scroll_to_caret();
+        break;
     default:
-        return;
+        break;
     }
-    select(caret, caret);
 }
 
-void RichEdit::default_click(Point) { take_focus_for_click(); }
+void RichEdit::default_click(Point where)
+{
+    if (!take_focus_for_click())
+        return;
+    goal_x_.reset();
+    move_caret(char_from_position(where));
+}
+
+void RichEdit::default_scroll(int bar, int code, int position)
+{
+    if (bar != SB_VERT || !has_style(WS_VSCROLL))
+        return;
+    if (const std::optional<int> target = scroll_target(vertical_scroll_bar(), code, position))
+        scroll_to_line(*target);
+}
+
+void RichEdit::default_wheel(int notches) { scroll_to_line(first_visible_line() + notches * wheel_scroll_lines); }
 
 }  // namespace platform

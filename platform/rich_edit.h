@@ -6,6 +6,7 @@
 #include "platform/control.h"
 #include "platform/rich_text.h"
 #include "platform/rich_text_layout.h"
+#include "platform/scroll_bar.h"
 
 namespace platform {
 
@@ -13,6 +14,11 @@ namespace platform {
 // at the caret in the current character format, paragraph formats, character positions laid
 // out on the screen within its formatting rectangle, page rendering on any device context and
 // output as RTF.
+//
+// The screen shows the text through a view: the part of the formatting rectangle that lies inside
+// the border and beside the vertical scroll bar (WS_VSCROLL). The view scrolls by whole lines,
+// from the first visible line on; the keys that move the caret and the typing bring the caret
+// into the view, the scroll bar and the wheel move the view alone.
 class RichEdit : public Control {
 public:
     static constexpr std::uint32_t default_style
@@ -47,12 +53,31 @@ public:
     void set_selection_paragraph_format(const ParagraphFormatChange& change);
     ParagraphFormat selection_paragraph_format() const;
 
-    // The rectangle the text is laid out in, in client pixels; the client area until set.
+    // The rectangle the text is laid out in, in client pixels; until set, the client area beside
+    // the scroll bar.
     void set_formatting_rect(const Rect& rect);
     Rect formatting_rect() const;
+    // Where a position's character stands in the client area, the view's scrolling included.
     Point position_from_char(int position) const;
+    // The position nearest to a point of the client area.
+    int char_from_position(Point where) const;
     int line_from_char(int position) const;
     int line_count() const;
+
+    int caret() const { return selection_end_; }
+    // The caret in the client area: its place and its line's height; empty when it lies outside
+    // the view.
+    Rect caret_rect() const;
+
+    // The view and its scroll bar, whose positions are the first visible line's.
+    Rect view_rect() const;
+    Rect scroll_bar_rect() const;  // empty without WS_VSCROLL
+    ScrollBar vertical_scroll_bar() const;
+    int first_visible_line() const;
+    // Lines before the last page's first are kept in the view's range, so the last page is full.
+    void scroll_to_line(int line);
+    // Scrolls the least that shows the caret's whole line.
+    void scroll_to_caret();
 
     // Lays out the text from start (up to end) into rect, given in twips of the device, and draws
     // it when render is set. Returns the first position that did not fit, or end; start when not
@@ -67,10 +92,20 @@ protected:
     void default_char(char character) override;
     void default_key_down(int virtual_key) override;
     void default_click(Point where) override;
+    void default_scroll(int bar, int code, int position) override;
+    void default_wheel(int notches) override;
 
 private:
     const RichTextLayout& screen_layout() const;
     void content_changed();
+    // The lines wholly in the view when it starts at first (at least one).
+    int lines_in_view(int first) const;
+    // The first line of the last page.
+    int last_first_line() const;
+    // The caret position of a line nearest to x (formatting-rectangle pixels).
+    int position_in_line(int line, int x) const;
+    // The caret moved by a key: the selection collapses there and the view follows.
+    void move_caret(int position);
 
     RichText document_;
     CharFormat default_format_;
@@ -78,6 +113,9 @@ private:
     int selection_start_ = 0;
     int selection_end_ = 0;
     std::optional<Rect> formatting_rect_;
+    int first_line_ = 0;
+    // The column Up, Down and the page keys keep while they move the caret from line to line.
+    std::optional<int> goal_x_;
     mutable std::unique_ptr<RichTextLayout> layout_;
     mutable unsigned layout_version_ = 0;
     mutable int layout_width_ = -1;

@@ -15,11 +15,6 @@ constexpr std::array<char32_t, 32> windows_1252_high = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
 };
 
-char32_t character_of(unsigned char byte)
-{
-    return byte >= 0x80 && byte < 0xA0 ? windows_1252_high[byte - 0x80u] : byte;
-}
-
 // The byte of a character; none when Windows-1252 lacks it.
 std::optional<unsigned char> byte_of(char32_t c)
 {
@@ -111,12 +106,22 @@ std::string to_windows_1252(std::string_view utf8, bool keep_stray_bytes)
 
 }  // namespace
 
+char32_t windows_1252_character(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? windows_1252_high[byte - 0x80u] : byte;
+}
+
+bool is_undefined_in_windows_1252(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 && windows_1252_high[byte - 0x80u] == byte;
+}
+
 std::string utf8_from_windows_1252(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
     for (char c : text)
-        append_utf8(out, character_of(static_cast<unsigned char>(c)));
+        append_utf8(out, windows_1252_character(static_cast<unsigned char>(c)));
     return out;
 }
 

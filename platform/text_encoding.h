@@ -9,6 +9,10 @@ namespace platform {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number, so that
 // every byte comes back as itself.
 std::string utf8_from_windows_1252(std::string_view text);
+// The character of one byte.
+char32_t windows_1252_character(unsigned char byte);
+// True for the five bytes Windows-1252 leaves undefined.
+bool is_undefined_in_windows_1252(unsigned char byte);
 // A character Windows-1252 does not have, and a byte that is no part of a UTF-8 character,
 // become "?".
 std::string windows_1252_from_utf8(std::string_view utf8);

@@ -25,6 +25,7 @@ inline constexpr unsigned WM_COMMAND = 0x0111;
 inline constexpr unsigned WM_HSCROLL = 0x0114;
 inline constexpr unsigned WM_VSCROLL = 0x0115;
 inline constexpr unsigned WM_LBUTTONDOWN = 0x0201;
+inline constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 
 // Control messages and notifications.
 inline constexpr unsigned EM_SETSEL = 0x00B1;
@@ -111,6 +112,8 @@ inline constexpr int VK_RETURN = 13;
 inline constexpr int VK_SHIFT = 16;
 inline constexpr int VK_ESCAPE = 27;
 inline constexpr int VK_SPACE = 32;
+inline constexpr int VK_PRIOR = 33;  // Page Up
+inline constexpr int VK_NEXT = 34;  // Page Down
 inline constexpr int VK_END = 35;
 inline constexpr int VK_HOME = 36;
 inline constexpr int VK_LEFT = 37;

@@ -156,6 +156,8 @@ protected:
     // Press and release of the left button at a point of the client area.
     virtual void default_click(Point where);
     virtual void default_scroll(int, int, int) { }
+    // The mouse wheel turned by notches, towards the user when positive.
+    virtual void default_wheel(int) { }
     virtual void default_focus_lost() { }
     // Where the client area's drawing starts (moved by scrolling).
     virtual Point content_origin() const { return {}; }

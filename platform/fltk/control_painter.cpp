@@ -13,6 +13,7 @@
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/visible_text.h"
 #include "platform/list_box.h"
+#include "platform/rich_edit.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 
@@ -20,7 +21,7 @@ namespace platform::fltk {
 
 namespace {
 
-constexpr int closed_box_height = 24;  // a drop-down list's box, its list closed
+constexpr int closed_box_height = ComboBox::selection_field_height;
 constexpr int text_margin = 3;  // the box's frame and a pixel of space
 const Fl_Color face_colour = fl_rgb_color(212, 208, 200);
 const Fl_Color grey_text = fl_rgb_color(128, 128, 128);
@@ -134,25 +135,7 @@ void paint_check_box(const CheckBox& c, Rect r)
     }
 }
 
-struct DroppedList {
-    Rect rect;  // in the box's parent's coordinates
-    int item_height = 1;
-    int first = 0;
-    int visible = 0;
-};
-
-DroppedList dropped_list(const ComboBox& box)
-{
-    DroppedList list;
-    const int box_height = std::min(box.height(), closed_box_height);
-    list.item_height = measure_metrics(box.font().log_font()).height + 2;
-    const int room = std::max(list.item_height, box.height() - box_height);
-    list.visible = std::max(1, std::min(box.count(), room / list.item_height));
-    list.rect = {box.x(), box.y() + box_height, box.x() + box.width(),
-        box.y() + box_height + list.visible * list.item_height + 2};
-    list.first = std::clamp(box.highlight() - list.visible + 1, 0, std::max(0, box.count() - list.visible));
-    return list;
-}
+Rect moved(const Rect& r, Point by) { return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
 
 void paint_combo(const ComboBox& box, Rect r)
 {
@@ -181,25 +164,25 @@ void paint_combo(const ComboBox& box, Rect r)
 
 void paint_dropped(const ComboBox& box, Point origin)
 {
-    const DroppedList list = dropped_list(box);
-    const Rect r{
-        list.rect.left + origin.x, list.rect.top + origin.y, list.rect.right + origin.x, list.rect.bottom + origin.y};
+    const Rect r = moved(box.list_rect(), origin);
     fl_color(FL_WHITE);
     fl_rectf(r.left, r.top, r.width(), r.height());
     fl_color(FL_BLACK);
     fl_rect(r.left, r.top, r.width(), r.height());
-    select_font(box.font().log_font());
-    for (int i = 0; i < list.visible && list.first + i < box.count(); ++i) {
-        const int index = list.first + i;
-        const int top = r.top + 1 + i * list.item_height;
+    for (int index = box.top_index(); index < box.count(); ++index) {
+        const Rect row = moved(box.entry_rect(index), origin);
+        if (row.is_empty())
+            break;
         if (index == box.highlight()) {
             fl_color(FL_SELECTION_COLOR);
-            fl_rectf(r.left + 1, top, r.width() - 2, list.item_height);
-            fl_color(FL_WHITE);
-        } else {
-            fl_color(FL_BLACK);
+            fl_rectf(row.left, row.top, row.width(), row.height());
         }
-        draw_string(to_utf8(box.item_text(index)), r.left + 4, centred_baseline(top, list.item_height));
+        select_font(box.font().log_font());
+        fl_color(index == box.highlight() ? FL_WHITE : FL_BLACK);
+        fl_push_clip(row.left, row.top, row.width(), row.height());
+        draw_string(
+            to_utf8(box.item_text(index)), r.left + ComboBox::text_margin, centred_baseline(row.top, row.height()));
+        fl_pop_clip();
     }
 }
 
@@ -211,6 +194,14 @@ void paint_painted(const Window& w, Rect r, const FltkBackend& backend)
     fl_push_clip(r.left, r.top, r.width(), r.height());
     if (const ScreenSurface* s = backend.painted(w))
         s->replay(r.left, r.top, {255, 255, 255});
+    // The caret of a rich edit that has the focus.
+    if (const auto* rich = dynamic_cast<const RichEdit*>(&w); rich != nullptr && focused(w)) {
+        const Rect caret = moved(rich->caret_rect(), {r.left, r.top});
+        if (!caret.is_empty()) {
+            fl_color(FL_BLACK);
+            fl_line(caret.left, caret.top, caret.left, caret.bottom - 1);
+        }
+    }
     fl_pop_clip();
     if (w.has_style(WS_BORDER)) {
         fl_color(FL_BLACK);
@@ -261,21 +252,39 @@ void paint_controls(const Window& parent, Point origin, const FltkBackend& backe
         if (shown(w) && !is_static(*w))
             paint_control(*w, origin, backend);
     }
-    for (const Window* w : parent.children()) {
-        const auto* box = dynamic_cast<const ComboBox*>(w);
-        if (box != nullptr && shown(w) && box->dropped())
-            paint_dropped(*box, origin);
+    if (const ComboBox* box = open_list(parent))
+        paint_dropped(*box, origin);
+}
+
+ComboBox* open_list(const Window& parent)
+{
+    for (Window* w : parent.children()) {
+        auto* box = dynamic_cast<ComboBox*>(w);
+        if (box != nullptr && box->exists() && box->is_visible() && box->dropped())
+            return box;
     }
+    return nullptr;
+}
+
+std::optional<ControlScrollBar> control_scroll_bar(const Window& control)
+{
+    if (!control.exists() || !control.is_visible())
+        return std::nullopt;
+    if (const auto* box = dynamic_cast<const ComboBox*>(&control)) {
+        if (!box->dropped() || !box->list_scroll_bar().visible)
+            return std::nullopt;
+        return ControlScrollBar{box->list_scroll_bar_rect(), box->list_scroll_bar()};
+    }
+    if (const auto* rich = dynamic_cast<const RichEdit*>(&control); rich != nullptr && rich->has_style(WS_VSCROLL))
+        return ControlScrollBar{moved(rich->scroll_bar_rect(), {rich->x(), rich->y()}), rich->vertical_scroll_bar()};
+    return std::nullopt;
 }
 
 Window* control_at(const Window& parent, Point where)
 {
+    if (ComboBox* box = open_list(parent); box != nullptr && box->list_rect().contains(where))
+        return box;
     const auto& children = parent.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        const auto* box = dynamic_cast<const ComboBox*>(*it);
-        if (box != nullptr && box->is_visible() && box->dropped() && dropped_list(*box).rect.contains(where))
-            return *it;
-    }
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         Window* w = *it;
         if (!w->exists() || !w->is_visible() || is_static(*w))
@@ -287,19 +296,6 @@ Window* control_at(const Window& parent, Point where)
             return w;
     }
     return nullptr;
-}
-
-int dropped_entry_at(const ComboBox& box, Point where)
-{
-    if (!box.dropped())
-        return -1;
-    const DroppedList list = dropped_list(box);
-    const Point p{where.x + box.x(), where.y + box.y()};
-    if (!list.rect.contains(p))
-        return -1;
-    const int row = (p.y - list.rect.top - 1) / list.item_height;
-    const int index = list.first + row;
-    return row >= 0 && row < list.visible && index < box.count() ? index : -1;
 }
 
 }  // namespace platform::fltk

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "platform/geometry.h"
+#include "platform/scroll_bar.h"
 
 namespace platform {
 class Window;
@@ -22,8 +25,15 @@ void paint_controls(const Window& parent, Point origin, const FltkBackend& backe
 // when the press falls on the window itself.
 Window* control_at(const Window& parent, Point where);
 
-// The entry of an open drop-down list at a point of the box's own coordinates; -1 when the
-// point is not on an entry.
-int dropped_entry_at(const ComboBox& box, Point where);
+// The open drop-down list of the window's controls; null when no list is open.
+ComboBox* open_list(const Window& parent);
+
+// A scroll bar a control shows: a rich edit's, an open drop-down list's. Its rectangle is in the
+// parent's client coordinates.
+struct ControlScrollBar {
+    Rect rect;
+    ScrollBar state;
+};
+std::optional<ControlScrollBar> control_scroll_bar(const Window& control);
 
 }  // namespace platform::fltk

@@ -134,6 +134,14 @@ void FltkBackend::redraw(const Window& window)
         n->redraw();
 }
 
+void FltkBackend::mirror_control_scroll_bars(Window& window)
+{
+    if (window.is_top_level())
+        return;
+    if (NativeWindow* n = native(window.top_level()))
+        n->mirror_control_scroll_bars();
+}
+
 void FltkBackend::make_native(Window& window)
 {
     auto* n = new NativeWindow(*this, window);
@@ -165,8 +173,18 @@ void FltkBackend::window_changed(Window& window, WindowChange change)
         if (!window.is_top_level())
             redraw(window);
         forget(window);
+        mirror_control_scroll_bars(window);
         return;
     }
+    if (change == WindowChange::focus && window_system().focus() == &window && Fl::modal() == nullptr) {
+        // FLTK sends the keys to its focus widget: the window of the control that has the
+        // program's focus takes it, also when no click gave it (Tab into another window, the
+        // focus given back after a message box, which took FLTK's focus with it).
+        NativeWindow* top = native(window.top_level());
+        if (top != nullptr && top->shown() && !top->contains(Fl::focus()))
+            Fl::focus(top);
+    }
+    mirror_control_scroll_bars(window);
     NativeWindow* n = window.is_top_level() ? native(window) : nullptr;
     if (n != nullptr) {
         switch (change) {

@@ -53,6 +53,8 @@ public:
 private:
     void redraw(const Window& window);
     void make_native(Window& window);
+    // A control's change may show, move or hide its scroll bar.
+    void mirror_control_scroll_bars(Window& window);
     void forget(Window& window);
     void rethrow_pending();
 

@@ -53,6 +53,10 @@ int virtual_key_of(int key)
         return VK_HOME;
     case FL_End:
         return VK_END;
+    case FL_Page_Up:
+        return VK_PRIOR;
+    case FL_Page_Down:
+        return VK_NEXT;
     case FL_Delete:
         return VK_DELETE;
     case FL_F + 4:
@@ -81,6 +85,24 @@ int virtual_key_of(int key)
     if (key >= 32 && key < 127)
         return key_for_character(static_cast<char>(key)).virtual_key;
     return 0;
+}
+
+// Keys that move a caret or a mark, which Ctrl moves further (Ctrl+Home: to the text's start).
+bool moves_caret(int virtual_key)
+{
+    switch (virtual_key) {
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // What the key typed, as the program's text: the navigation keys' own character, else the
@@ -289,6 +311,63 @@ void NativeWindow::scrolled(Fl_Widget* widget, void* which)
     });
 }
 
+void NativeWindow::mirror_control_scroll_bars()
+{
+    Window* window = core();
+    std::map<int, Fl_Scrollbar*> kept;
+    if (window != nullptr) {
+        const Point origin = client_origin();
+        for (const Window* control : window->children()) {
+            const std::optional<ControlScrollBar> bar = control_scroll_bar(*control);
+            if (!bar)
+                continue;
+            const int handle = control->handle();
+            Fl_Scrollbar* widget = nullptr;
+            if (const auto it = control_bars_.find(handle); it != control_bars_.end()) {
+                widget = it->second;
+                control_bars_.erase(it);
+            } else {
+                begin();
+                widget = new Fl_Scrollbar(0, 0, 1, 1);
+                end();
+                widget->type(FL_VERTICAL);
+                widget->callback(
+                    &NativeWindow::control_scrolled, reinterpret_cast<void*>(static_cast<std::intptr_t>(handle)));
+                widget->clear_visible_focus();
+            }
+            kept[handle] = widget;
+            const ScrollBar& state = bar->state;
+            widget->resize(origin.x + bar->rect.left, origin.y + bar->rect.top, bar->rect.width(), bar->rect.height());
+            widget->value(state.position, state.page, state.minimum, state.maximum - state.minimum + state.page);
+            widget->linesize(state.line);
+            if (control->is_enabled()) {
+                widget->activate();
+            } else {
+                widget->deactivate();
+            }
+            widget->show();
+            widget->redraw();
+        }
+    }
+    // The bars of controls that show none any more. A bar may be the one whose callback runs now.
+    for (auto& [handle, widget] : control_bars_) {
+        widget->hide();
+        remove(widget);
+        Fl::delete_widget(widget);
+    }
+    control_bars_ = std::move(kept);
+}
+
+void NativeWindow::control_scrolled(Fl_Widget* widget, void* control)
+{
+    auto* bar = static_cast<Fl_Scrollbar*>(widget);
+    auto* self = static_cast<NativeWindow*>(widget->window());
+    self->backend_.guarded([&] {
+        if (Window* w = window_system().find_window(static_cast<int>(reinterpret_cast<std::intptr_t>(control))))
+            window_system().scroll_request(*w, SB_VERT, SB_THUMBPOSITION, bar->value());
+    });
+}
+
 void NativeWindow::layout_widgets()
 {
     const Point origin = client_origin();
@@ -343,18 +422,15 @@ int NativeWindow::handle(int event)
     case FL_KEYUP:
         return 1;
     case FL_KEYBOARD:
-        // Alt and Ctrl combinations are the menu bar's shortcuts.
-        if (Fl::event_state(FL_ALT | FL_CTRL | FL_META) != 0)
+        // Alt and Ctrl combinations are the menu bar's shortcuts, but for Ctrl with a key that
+        // moves the caret.
+        if (Fl::event_state(FL_ALT | FL_META) != 0
+            || (Fl::event_state(FL_CTRL) != 0 && !moves_caret(virtual_key_of(Fl::event_key()))))
             return 0;
         key_press();
         return 1;
     case FL_MOUSEWHEEL:
-        backend_.guarded([&] {
-            auto* frame = dynamic_cast<FrameWindow*>(core());
-            if (frame == nullptr || !frame->scroll_bar(SB_VERT).visible || Fl::event_dy() == 0)
-                return;
-            window_system().scroll_request(*frame, SB_VERT, Fl::event_dy() > 0 ? SB_LINEDOWN : SB_LINEUP, 0);
-        });
+        wheel();
         return 1;
     default:
         return Fl_Double_Window::handle(event);
@@ -374,22 +450,23 @@ void NativeWindow::mouse_press()
             window_system().click(*window, where);
             return;
         }
-        const Point local{where.x - control->x(), where.y - control->y()};
         if (auto* box = dynamic_cast<ComboBox*>(control); box != nullptr && box->dropped()) {
-            const int entry = dropped_entry_at(*box, local);
+            const int entry = box->entry_at(where);
             if (entry >= 0) {
                 window_system().choose_list_item(*box, entry);
                 return;
             }
         }
-        window_system().click(*control, local);
+        window_system().click(*control, {where.x - control->x(), where.y - control->y()});
     });
 }
 
 void NativeWindow::key_press()
 {
     int key = virtual_key_of(Fl::event_key());
-    const std::string typed = characters_of(key);
+    // With Ctrl a key types nothing.
+    const bool control = Fl::event_state(FL_CTRL) != 0;
+    const std::string typed = control ? std::string() : characters_of(key);
     // A key the program has no code for (é, €, a dead key's result) still types its text.
     if (key == 0 && !typed.empty())
         key = key_for_character(typed[0]).virtual_key;
@@ -397,9 +474,33 @@ void NativeWindow::key_press()
         return;
     const bool shift = Fl::event_state(FL_SHIFT) != 0;
     backend_.guarded([&] {
-        window_system().key(key, shift, typed.empty() ? '\0' : typed[0]);
+        window_system().key(key, shift, typed.empty() ? '\0' : typed[0], control);
         for (std::size_t i = 1; i < typed.size(); ++i)
             window_system().key(key_for_character(typed[i]).virtual_key, shift, typed[i]);
+    });
+}
+
+void NativeWindow::wheel()
+{
+    backend_.guarded([&] {
+        Window* window = core();
+        const int notches = Fl::event_dy();
+        if (window == nullptr || notches == 0)
+            return;
+        // An open list holds the mouse: it takes the wheel wherever the mouse is. Else the control
+        // under the mouse takes it, else the frame scrolls.
+        const Point origin = client_origin();
+        Window* target = open_list(*window);
+        if (target == nullptr)
+            target = control_at(*window, {Fl::event_x() - origin.x, Fl::event_y() - origin.y});
+        if (target != nullptr) {
+            window_system().wheel(*target, notches);
+            return;
+        }
+        auto* frame = dynamic_cast<FrameWindow*>(window);
+        if (frame == nullptr || !frame->scroll_bar(SB_VERT).visible)
+            return;
+        window_system().scroll_request(*frame, SB_VERT, notches > 0 ? SB_LINEDOWN : SB_LINEUP, 0);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     void mirror_menu();
     void mirror_scroll();
     void mirror_visibility();
+    // The scroll bars of the window's controls (a rich edit's, an open drop-down list's).
+    void mirror_control_scroll_bars();
 
     int handle(int event) override;
     void draw() override;
@@ -52,6 +55,8 @@ private:
     void close_box();
     static void menu_chosen(Fl_Widget* widget, void* id);
     static void scrolled(Fl_Widget* widget, void* bar);
+    static void control_scrolled(Fl_Widget* widget, void* control);
+    void wheel();
 
     FltkBackend& backend_;
     int handle_;
@@ -59,6 +64,7 @@ private:
     Fl_Menu_Bar* menu_bar_ = nullptr;
     Fl_Scrollbar* vertical_ = nullptr;
     Fl_Scrollbar* horizontal_ = nullptr;
+    std::map<int, Fl_Scrollbar*> control_bars_;  // by the control's handle
     std::vector<Fl_Menu_Item> menu_items_;
     std::deque<std::string> menu_labels_;
     bool mirroring_ = false;

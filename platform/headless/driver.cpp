@@ -14,6 +14,7 @@ bool press(int virtual_key, bool shift)
 {
     return window_system().key(virtual_key, shift, character_for_key(virtual_key));
 }
+bool press_with_control(int virtual_key) { return window_system().key(virtual_key, false, 0, true); }
 bool tab() { return press(VK_TAB); }
 bool shift_tab() { return press(VK_TAB, true); }
 bool enter() { return press(VK_RETURN); }
@@ -64,6 +65,8 @@ bool scroll(Window& window, int bar, int code, int position)
 {
     return window_system().scroll_request(window, bar, code, position);
 }
+
+bool wheel(Window& window, int notches) { return window_system().wheel(window, notches); }
 
 void run_until_idle() { window_system().process_pending(); }
 

@@ -18,6 +18,8 @@ namespace driver {
 // Keys go to the focused window: the key, then its character (Tab, Enter, Backspace and the
 // printable characters have one).
 bool press(int virtual_key, bool shift = false);
+// A key with Ctrl held (no character).
+bool press_with_control(int virtual_key);
 bool tab();
 bool shift_tab();
 bool enter();
@@ -40,6 +42,8 @@ bool choose_menu(FrameWindow& frame, int id);
 bool close(Window& window);
 bool resize(Window& window, int width, int height);
 bool scroll(Window& window, int bar, int code, int position = 0);
+// The mouse wheel over the window, by notches (towards the user when positive).
+bool wheel(Window& window, int notches);
 
 // Paints whatever needs painting, as the loop does when the queue is empty.
 void run_until_idle();

@@ -104,6 +104,111 @@ TEST_F(ControlsTest, DropDownListKeysAndSelection)
     EXPECT_EQ(list.count(), 0);
 }
 
+// A list of more entries than its open list has rows, as the pipe sizes are: 240 high, a closed
+// box of 24 and rows of 18 (the system font's 16 and 2) leave 11 rows inside the list's frame.
+TEST_F(ControlsTest, AnOpenListScrollsByWheelScrollBarAndKeysAndShowsTheSelection)
+{
+    ComboBox list(*frame, 10, 10, 225, 240);
+    for (int i = 0; i < 69; ++i)
+        list.add_string("size " + std::to_string(i));
+    int reported = 0;
+    FunctionCommand on_select([&](Window*) { ++reported; });
+    list.put_command(WM_COMMAND, on_select);
+    list.set_selection(40);
+    list.set_focus();
+    driver::press(VK_F4);
+    ASSERT_TRUE(list.dropped());
+    EXPECT_EQ(list.visible_rows(), 11);
+    EXPECT_EQ(list.list_rect(), (Rect{10, 34, 235, 34 + 11 * 18 + 2}));
+    EXPECT_EQ(list.list_scroll_bar_rect(), (Rect{235 - 1 - 16, 35, 234, 34 + 11 * 18 + 1}));
+    EXPECT_EQ(list.top_index(), 40) << "the selection shows at the top";
+    const ScrollBar bar = list.list_scroll_bar();
+    EXPECT_TRUE(bar.visible);
+    EXPECT_EQ(bar.maximum, 69 - 11);
+    EXPECT_EQ(bar.page, 11);
+
+    // The wheel and the scroll bar move the rows, not the mark; the last entry can be clicked.
+    struct Scroll {
+        int code;  // -1: the wheel, by position notches
+        int position;
+        int top;
+    };
+    const Scroll scrolls[] = {{-1, 2, 46}, {-1, 10, 58}, {-1, -1, 55}, {SB_TOP, 0, 0}, {SB_PAGEDOWN, 0, 11},
+        {SB_LINEDOWN, 0, 12}, {SB_LINEUP, 0, 11}, {SB_THUMBPOSITION, 30, 30}, {SB_PAGEUP, 0, 19},
+        {SB_THUMBPOSITION, 99, 58}, {SB_BOTTOM, 0, 58}};
+    for (const Scroll& s : scrolls) {
+        if (s.code < 0) {
+            driver::wheel(list, s.position);
+        } else {
+            driver::scroll(list, SB_VERT, s.code, s.position);
+        }
+        EXPECT_EQ(list.top_index(), s.top) << s.code << " " << s.position;
+    }
+    EXPECT_EQ(list.highlight(), 40);
+    const Rect last = list.entry_rect(68);
+    EXPECT_EQ(last, (Rect{11, 34 + 1 + 10 * 18, 235 - 1 - 16, 34 + 1 + 11 * 18}));
+    EXPECT_EQ(list.entry_at({last.left + 5, last.top + 9}), 68);
+    EXPECT_EQ(list.entry_at({last.right + 2, last.top + 9}), -1) << "the scroll bar";
+    EXPECT_TRUE(list.entry_rect(40).is_empty()) << "scrolled away";
+
+    // Keys move the mark and keep it in sight.
+    struct Key {
+        int key;
+        int highlight;
+        int top;
+    };
+    const Key keys[] = {{VK_HOME, 0, 0}, {VK_NEXT, 10, 0}, {VK_DOWN, 11, 1}, {VK_NEXT, 21, 11}, {VK_END, 68, 58},
+        {VK_PRIOR, 58, 58}, {VK_UP, 57, 57}, {VK_HOME, 0, 0}, {VK_UP, 0, 0}};
+    for (const Key& k : keys) {
+        driver::press(k.key);
+        EXPECT_EQ(list.highlight(), k.highlight) << k.key;
+        EXPECT_EQ(list.top_index(), k.top) << k.key;
+    }
+    EXPECT_EQ(reported, 0);
+    driver::press(VK_END);
+    driver::enter();
+    EXPECT_EQ(list.text(), "size 68");
+    EXPECT_EQ(reported, 1);
+
+    // Closed, the list takes neither the wheel nor the scroll bar.
+    driver::wheel(list, -3);
+    driver::scroll(list, SB_VERT, SB_TOP);
+    EXPECT_EQ(list.top_index(), 58);
+    EXPECT_EQ(list.entry_at({20, 50}), -1);
+    list.show_dropdown(true);
+    EXPECT_EQ(list.top_index(), 58) << "the selection, as near the top as the list allows";
+}
+
+// An open list stands wholly in its window: widened to its longest entry, moved left at the
+// window's right edge, opened above the box when it does not fit below. A list of few entries
+// has as many rows and no scroll bar.
+TEST_F(ControlsTest, AnOpenListShowsItsLongestEntryWholeInsideItsWindow)
+{
+    const Size client = frame->client_size();
+    const int text_width = 7;  // the system font's average character width
+    const std::string longest = "cubic centimeters";
+    struct Case {
+        int x;
+        int y;
+        Rect list;
+    };
+    const int wide = static_cast<int>(longest.size()) * text_width + 2 * ComboBox::text_margin + 2;
+    const Case cases[] = {
+        {100, 50, {100, 74, 100 + wide, 74 + 3 * 18 + 2}},
+        {client.width - 60, 50, {client.width - wide, 74, client.width, 74 + 3 * 18 + 2}},
+        {100, client.height - 30, {100, client.height - 30 - (3 * 18 + 2), 100 + wide, client.height - 30}},
+    };
+    for (const Case& c : cases) {
+        ComboBox units(*frame, c.x, c.y, 60, 240);
+        for (const char* entry : {"", "cc", "cubic centimeters"})
+            units.add_string(entry);
+        EXPECT_EQ(units.visible_rows(), 3);
+        EXPECT_EQ(units.list_rect(), c.list) << c.x << "," << c.y;
+        EXPECT_TRUE(units.list_scroll_bar_rect().is_empty());
+        EXPECT_FALSE(units.list_scroll_bar().visible);
+    }
+}
+
 // The owner-drawn grid of the meter screens: 4 columns of 150, 7 rows of 22 plus one.
 struct GridOwner : PopupWindow {
     GridOwner(Window* owner)

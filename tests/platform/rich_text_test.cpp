@@ -207,6 +207,40 @@ TEST_F(RichEditTest, TheKeptScreenLayoutMatchesAFreshOneAfterEveryEdit)
     }
 }
 
+// A device that would measure every character 20 pixels wide and 30 high.
+class WideSurface : public headless::RecordingSurface {
+public:
+    TextMetric text_metrics(const LogFont&) const override { return {30, 25, 5, 0, 0, 20, 20}; }
+    int text_width(const LogFont&, std::string_view text) const override { return 20 * static_cast<int>(text.size()); }
+};
+
+// Rich text is measured with its fonts' own metrics, not by the device, which gives only its
+// resolution: any device of one resolution lays it out alike, each character as wide as its
+// font's advance.
+TEST_F(RichEditTest, LayoutMeasuresWithTheFontsNotWithTheDevice)
+{
+    append("Pipe ID\tWW");
+    edit->select(0, 4);
+    edit->set_selection_char_format(font_change(16, true));
+    const RichTextLayout screen(edit->document(), backend().measuring_surface(), 675);
+    const RichTextLayout wide(edit->document(), WideSurface(), 675);
+    ASSERT_EQ(screen.lines().size(), 1u);
+    for (int p = 0; p <= edit->length(); ++p)
+        EXPECT_EQ(screen.position_of(p), wide.position_of(p)) << p;
+
+    // "Pipe" in Arial bold 16 pt (21 1/3 pixels an em), " ID" in Arial 10 pt (13 1/3): the sums of
+    // their advances, 1366 + 569 + 1251 + 1139 and 569 + 569 + 1479 units of 2048.
+    const int pipe_64 = (1366 * 1365 + 1024) / 2048 + (569 * 1365 + 1024) / 2048 + (1251 * 1365 + 1024) / 2048
+        + (1139 * 1365 + 1024) / 2048;
+    const int id_64 = (569 * 853 + 1024) / 2048 + (569 * 853 + 1024) / 2048 + (1479 * 853 + 1024) / 2048;
+    EXPECT_EQ(edit->position_from_char(4).x, 1 + (pipe_64 + 32) / 64);
+    EXPECT_EQ(edit->position_from_char(7).x, 1 + (pipe_64 + id_64 + 32) / 64);
+    EXPECT_EQ(edit->position_from_char(8).x, 1 + 96);  // the tab goes on to the second stop
+    // The line is as high as Arial 16 pt's cell: 19 pixels above the baseline and 5 below.
+    EXPECT_EQ(screen.lines()[0].height, 24);
+    EXPECT_EQ(screen.lines()[0].ascent, 19);
+}
+
 TEST_F(RichEditTest, TypingInsertsAtTheCaretUnlessReadOnly)
 {
     edit->set_text("Notes");
@@ -218,6 +252,122 @@ TEST_F(RichEditTest, TypingInsertsAtTheCaretUnlessReadOnly)
     edit->set_style(edit->style() | ES_READONLY);
     driver::type("x");
     EXPECT_EQ(edit->text(), "Notes!\r\n3");
+}
+
+// The preview's view: the control 432 high inside its border, the text laid out from y 2.
+TEST_F(RichEditTest, TheViewFollowsTheCaretAndScrollsByScrollBarAndWheel)
+{
+    std::string text;
+    for (int i = 1; i <= 100; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    edit->set_text(text + "last line");
+    edit->set_focus();
+    const int lines = 101;
+    ASSERT_EQ(edit->line_count(), lines);
+    const int line_height = edit->position_from_char(7).y - 2;  // "line 2", after "line 1" and its break
+    const int page = (431 - 2) / line_height;  // whole lines in the view
+    ASSERT_GT(line_height, 0);
+    ScrollBar bar = edit->vertical_scroll_bar();
+    EXPECT_TRUE(bar.visible);
+    EXPECT_EQ(bar.page, page);
+    EXPECT_EQ(bar.maximum, lines - page);
+    EXPECT_EQ(edit->scroll_bar_rect(), (Rect{777 - 1 - 16, 1, 777 - 1, 431}));
+    driver::run_until_idle();
+    std::string shown = backend().drawn_text(*edit);
+    EXPECT_EQ(shown.substr(0, 14), "line 1\nline 2\n");
+    EXPECT_EQ(shown.find("last line"), std::string::npos);
+
+    // Ctrl+End shows the last line, and what is typed there.
+    driver::press_with_control(VK_END);
+    EXPECT_EQ(edit->caret(), edit->length());
+    EXPECT_EQ(edit->first_visible_line(), lines - page);
+    driver::type("!");
+    driver::run_until_idle();
+    shown = backend().drawn_text(*edit);
+    EXPECT_EQ(shown.substr(shown.size() - 10), "last line!");
+    EXPECT_EQ(shown.substr(0, 8), "line " + std::to_string(lines - page + 1) + "\n");
+    const Rect caret = edit->caret_rect();
+    EXPECT_GT(caret.left, 1);  // after "last line!"
+    EXPECT_EQ(caret.top, 2 + (page - 1) * line_height);
+    EXPECT_EQ(caret.height(), line_height);
+
+    // The keys move the caret and bring it into the view; the view keeps still while it can.
+    struct Key {
+        int key;
+        bool control;
+        int caret_line;
+        int first;
+    };
+    const Key keys[] = {{VK_HOME, true, 0, 0}, {VK_DOWN, false, 1, 0}, {VK_NEXT, false, 1 + page, page},
+        {VK_NEXT, false, 1 + 2 * page, 2 * page}, {VK_PRIOR, false, 1 + page, page}, {VK_UP, false, page, page},
+        {VK_UP, false, page - 1, page - 1}, {VK_PRIOR, false, 0, 0}, {VK_END, true, lines - 1, lines - page},
+        {VK_NEXT, false, lines - 1, lines - page}, {VK_DOWN, false, lines - 1, lines - page}};
+    for (const Key& k : keys) {
+        if (k.control) {
+            driver::press_with_control(k.key);
+        } else {
+            driver::press(k.key);
+        }
+        EXPECT_EQ(edit->line_from_char(edit->caret()), k.caret_line) << k.key;
+        EXPECT_EQ(edit->first_visible_line(), k.first) << k.key;
+    }
+
+    // The wheel and the scroll bar move the view alone; typing brings the caret back into it.
+    driver::press_with_control(VK_HOME);
+    driver::press(VK_DOWN);
+    driver::wheel(*edit, 5);
+    EXPECT_EQ(edit->first_visible_line(), 5 * wheel_scroll_lines);
+    EXPECT_TRUE(edit->caret_rect().is_empty());
+    driver::type("x");
+    EXPECT_EQ(edit->first_visible_line(), 1);
+    EXPECT_EQ(edit->text().substr(0, 9), "line 1\r\nx");
+    struct Scroll {
+        int code;
+        int position;
+        int first;
+    };
+    const Scroll scrolls[] = {{SB_BOTTOM, 0, lines - page}, {SB_LINEUP, 0, lines - page - 1},
+        {SB_THUMBPOSITION, 10, 10}, {SB_PAGEDOWN, 0, 10 + page}, {SB_PAGEUP, 0, 10}, {SB_LINEDOWN, 0, 11},
+        {SB_TOP, 0, 0}, {SB_THUMBPOSITION, 500, lines - page}};
+    for (const Scroll& s : scrolls) {
+        driver::scroll(*edit, SB_VERT, s.code, s.position);
+        EXPECT_EQ(edit->first_visible_line(), s.first) << s.code;
+    }
+    bar = edit->vertical_scroll_bar();
+    EXPECT_EQ(bar.position, lines - page);
+
+    // A shorter text keeps the view within it; a new text starts at its top.
+    edit->select(40, edit->length());
+    edit->replace_selection("");
+    EXPECT_EQ(edit->first_visible_line(), 0);
+    edit->set_text(text);
+    EXPECT_EQ(edit->first_visible_line(), 0);
+}
+
+TEST_F(RichEditTest, UpAndDownKeepTheColumnHomeEndAndClicksPlaceTheCaret)
+{
+    // The first and the last line alike, so a column stands at one place on both in any font.
+    edit->set_text("a long line here!\r\nab\r\na long line here!");
+    const int second = 18;  // "ab", after the break (one position)
+    const int third = 21;
+    driver::click(*edit, edit->position_from_char(10));
+    EXPECT_EQ(edit->caret(), 10);
+    EXPECT_TRUE(edit->has_focus());
+    struct Key {
+        int key;
+        int caret;
+    };
+    const Key keys[]
+        = {{VK_DOWN, second + 2}, {VK_DOWN, third + 10}, {VK_UP, second + 2}, {VK_UP, 10}, {VK_END, 17}, {VK_HOME, 0},
+            {VK_DOWN, second}, {VK_RIGHT, second + 1}, {VK_END, second + 2}, {VK_RIGHT, third}, {VK_LEFT, second + 2}};
+    for (const Key& k : keys) {
+        driver::press(k.key);
+        EXPECT_EQ(edit->caret(), k.caret) << k.key;
+    }
+    driver::click(*edit, {700, edit->position_from_char(third).y + 3});  // beyond the line's end
+    EXPECT_EQ(edit->caret(), edit->length());
+    driver::click(*edit, {1, 400});  // below the text: its last line
+    EXPECT_EQ(edit->caret(), third);
 }
 
 // The page loop of a print: render, and go on from the first position not printed.
@@ -286,6 +436,23 @@ TEST_F(RichEditTest, ARangeThatFitsNowhereMakesNoProgress)
     EXPECT_EQ(empty.format_range(dc, Rect{720, 720, 9000, 9000}, 0, 0, true), 0);
     dc.end_document();
     EXPECT_TRUE(backend().print_jobs()[0].pages[0].ops.empty());
+}
+
+// A page break ends its line and the page: the next page starts after it, and a word processor
+// is asked for the same.
+TEST_F(RichEditTest, APageBreakStartsTheNextPage)
+{
+    backend().set_printer({2400, 3000, 300, 300, 203, 254});
+    edit->set_text("page one\r\nstill one\f\r\npage two");
+    const auto pages = print_pages(backend(), *edit, 720);
+    EXPECT_EQ(pages, (std::vector<std::string>{"page one\nstill one", "page two"}));
+    EXPECT_EQ(edit->line_count(), 3);
+    EXPECT_NE(edit->rtf().find("still one\\page \\par"), std::string::npos) << edit->rtf();
+
+    // Inside a paragraph, the text after the break starts the next page.
+    edit->set_text("one\ftwo");
+    EXPECT_EQ(print_pages(backend(), *edit, 720), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(edit->line_from_char(4), 1);
 }
 
 }  // namespace

@@ -72,6 +72,12 @@ TEST(TextEncoding, TheBytesFrom0x80To0x9FAreTheCharactersOfWindows1252)
         EXPECT_EQ(utf8_from_windows_1252(byte(c.byte)), c.utf8) << "byte " << c.byte;
         EXPECT_EQ(windows_1252_from_utf8(c.utf8), byte(c.byte)) << "byte " << c.byte;
     }
+    std::string undefined;
+    for (int b = 0; b < 256; ++b) {
+        if (is_undefined_in_windows_1252(static_cast<unsigned char>(b)))
+            undefined += byte(b);
+    }
+    EXPECT_EQ(undefined, "\x81\x8D\x8F\x90\x9D");
 }
 
 TEST(TextEncoding, WhatWindows1252LacksBecomesAQuestionMark)

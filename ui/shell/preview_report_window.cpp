@@ -95,11 +95,13 @@ void ZavoPrintPreviewControl::print_first_page_extras(platform::PrinterDc& dc)
         report_->draw_logo_on_page(dc);
 }
 
-platform::Default ZavoPrintPreviewControl::on_key_down(int virtual_key)
+platform::Default ZavoPrintPreviewControl::on_key_down(int)
 {
+    // The keys are the text's own: the arrows, the page keys, Enter and Tab edit and move in the
+    // preview instead of moving between fields.
     if (auto* window = dynamic_cast<PreviewReportWindow*>(&parent_window()))
         window->on_preview_key();
-    return PluvRichEdit::on_key_down(virtual_key);
+    return platform::Default::process;
 }
 
 // ---- PreviewReportWindow ----

@@ -63,6 +63,8 @@ protected:
     // The bytes of the test sizing (air through an insertion turbine) with the line of one
     // keyword ("CUSTNAME,") given another value.
     std::string test_file_with(const std::string& keyword, const std::string& value) const;
+    // Clears what one run of the program leaves in the process's shared objects.
+    static void reset_program_state();
     const std::string& data_directory() const { return data_directory_; }
     std::string print_file() const { return data_directory_ + "/printed.ps"; }
 

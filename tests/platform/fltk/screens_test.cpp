@@ -10,6 +10,7 @@
 
 #include "foundation/measures/triple_pressure.h"
 #include "sizing/application/customer_application.h"
+#include "sizing/application/pipe.h"
 #include "sizing/application/sizing.h"
 #include "ui/screens/customer_application_window.h"
 #include "ui/shell/pluv_message_box.h"
@@ -90,11 +91,140 @@ TEST_F(ScreensOnScreen, ApplicationInputTakesTypedValuesIntoTheSizingAndRefusesL
         press_key(display(), XK_Return);
     });
     robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
-    robot().act("Next", [&] {
+    robot().act("the letters typed over, Tab", [&] {
         EXPECT_EQ(application().pressure().maximum_value(), maximum_before) << "letters change nothing";
+        // The focus is back in the refused box, its text selected: typing replaces it.
+        EXPECT_TRUE(application_input().maximum_pressure_text().has_focus());
+        EXPECT_EQ(application_input().maximum_pressure_text().selected_text(), "12abc");
+        type_text(display(), "90");
+        press_key(display(), XK_Tab);
+    });
+    robot().act("Next", [&] {
+        EXPECT_EQ(application().pressure().maximum_value(), 90.0);
         click_button(application_input(), "Meter Type");
     });
     look_at_screen("Meter Type", "meter_type_air");
+    robot().act("File > Exit", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    robot().wait_until("the question to save", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
+    robot().act("No", [&] { press_key(display(), XK_n); });
+    EXPECT_EQ(run_program(), 0);
+}
+
+// A click into another box while leaving the first minimum of an empty row: the row fills, and the
+// focus goes where the user clicked, so what is typed next lands there.
+TEST_F(ScreensOnScreen, AClickAfterAFirstMinimumPutsTheFocusWhereTheUserClicked)
+{
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("Window > Application Input", [&] { alt_key(XK_w); });
+    robot().act("", [&] { press_key(display(), XK_a); });
+    robot().wait_until("Application Input on the screen", [&] { return on_screen(shown_popup("Application Input")); });
+    robot().act("80 into the empty minimum pressure", [&] {
+        EXPECT_TRUE(application().pressure().minimum_is_null());
+        click_into(application_input().minimum_pressure_text());
+        type_text(display(), "80");
+    });
+    robot().act("a click into the maximum, 120", [&] {
+        click_into(application_input().maximum_pressure_text());
+        type_text(display(), "120");
+    });
+    robot().act("Tab", [&] {
+        EXPECT_TRUE(application_input().maximum_pressure_text().has_focus());
+        press_key(display(), XK_Tab);
+    });
+    robot().act("File > Exit", [&] {
+        EXPECT_EQ(application().pressure().minimum_value(), 80.0);
+        EXPECT_EQ(application().pressure().nominal_value(), 80.0);
+        EXPECT_EQ(application().pressure().maximum_value(), 120.0);
+        screenshot("click_after_first_minimum", application_input());
+        alt_key(XK_f);
+    });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    robot().wait_until("the question to save", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
+    robot().act("No", [&] { press_key(display(), XK_n); });
+    EXPECT_EQ(run_program(), 0);
+}
+
+// The pipe sizes run past what the open list shows: its scroll bar and the wheel reach the last
+// size, which a click chooses.
+TEST_F(ScreensOnScreen, ThePipeSizeListScrollsToItsLastEntryWhichAClickChooses)
+{
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("Window > Application Input", [&] { alt_key(XK_w); });
+    robot().act("", [&] { press_key(display(), XK_a); });
+    robot().wait_until("Application Input on the screen", [&] { return on_screen(shown_popup("Application Input")); });
+    const auto pipe_sizes = [this]() -> platform::ComboBox& { return application_input().pipe_size_box_1(); };
+    // The list's scroll bar on the screen.
+    const auto bar_on_screen = [this, pipe_sizes] {
+        const platform::Rect client = client_screen_rect(application_input());
+        const platform::Rect bar = pipe_sizes().list_scroll_bar_rect();
+        return platform::Rect{
+            client.left + bar.left, client.top + bar.top, client.left + bar.right, client.top + bar.bottom};
+    };
+    robot().act("a click on the pipe-size box", [&] {
+        const platform::Rect r = screen_rect(pipe_sizes());
+        click(display(), (r.left + r.right) / 2, r.top + platform::ComboBox::selection_field_height / 2);
+    });
+    int last_top = 0;
+    robot().act("the scroll bar's thumb dragged to its end", [&] {
+        platform::ComboBox& box = pipe_sizes();
+        ASSERT_TRUE(box.dropped());
+        EXPECT_EQ(box.top_index(), 0) << "the list opens on the selection, the first entry";
+        last_top = box.count() - box.visible_rows();
+        EXPECT_GT(last_top, 0);
+        screenshot("pipe_size_list_open", application_input());
+        const platform::Rect bar = bar_on_screen();
+        ASSERT_FALSE(bar.is_empty());
+        // Outside its arrows the bar is the slider's trough and thumb, not the list's white.
+        const Image screen = grab_screen(display());
+        const Pixel middle = screen.at((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2);
+        EXPECT_NE(middle, (Pixel{255, 255, 255}));
+        // The thumb starts below the up arrow, as high as the bar is wide.
+        press_button(display(), (bar.left + bar.right) / 2, bar.top + bar.width() + 3);
+    });
+    robot().act("", [&] {
+        const platform::Rect bar = bar_on_screen();
+        move_pointer(display(), (bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2);
+    });
+    robot().act("", [&] {
+        const platform::Rect bar = bar_on_screen();
+        move_pointer(display(), (bar.left + bar.right) / 2, bar.bottom + 40);
+    });
+    robot().act("", [&] { release_button(display()); });
+    robot().act("the wheel up over the list", [&] {
+        platform::ComboBox& box = pipe_sizes();
+        EXPECT_EQ(box.top_index(), last_top);
+        const platform::Rect bar = bar_on_screen();
+        turn_wheel(display(), bar.left - 40, (bar.top + bar.bottom) / 2, -2);
+    });
+    robot().act("a click on the bar's down arrow", [&] {
+        EXPECT_EQ(pipe_sizes().top_index(), last_top - 2 * platform::wheel_scroll_lines);
+        const platform::Rect bar = bar_on_screen();
+        click(display(), (bar.left + bar.right) / 2, bar.bottom - bar.width() / 2);
+    });
+    robot().act("the wheel down to the end", [&] {
+        EXPECT_EQ(pipe_sizes().top_index(), last_top - 2 * platform::wheel_scroll_lines + 1);
+        const platform::Rect bar = bar_on_screen();
+        turn_wheel(display(), bar.left - 40, (bar.top + bar.bottom) / 2, 5);
+    });
+    std::string last_entry;
+    robot().act("a click on the last entry", [&] {
+        platform::ComboBox& box = pipe_sizes();
+        EXPECT_EQ(box.top_index(), last_top);
+        last_entry = box.item_text(box.count() - 1);
+        screenshot("pipe_size_list_end", application_input());
+        const platform::Rect client = client_screen_rect(application_input());
+        const platform::Rect row = box.entry_rect(box.count() - 1);
+        ASSERT_FALSE(row.is_empty());
+        click(display(), client.left + row.left + 20, client.top + (row.top + row.bottom) / 2);
+    });
+    robot().act("the box shows the last size", [&] {
+        platform::ComboBox& box = pipe_sizes();
+        EXPECT_FALSE(box.dropped());
+        EXPECT_EQ(box.text(), last_entry);
+        EXPECT_EQ(application().pipe().nominal_size()->selected_option_text(), last_entry);
+        screenshot("pipe_size_last_chosen", application_input());
+    });
     robot().act("File > Exit", [&] { alt_key(XK_f); });
     robot().act("", [&] { press_key(display(), XK_x); });
     robot().wait_until("the question to save", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });

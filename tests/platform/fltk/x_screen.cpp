@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -123,6 +124,39 @@ void press_key(Display* display, KeySym key, bool shift)
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     if (shift)
         XTestFakeKeyEvent(display, shift_code, False, CurrentTime);
+    XFlush(display);
+}
+
+void press_key_with_control(Display* display, KeySym key)
+{
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    press_key(display, key);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XFlush(display);
+}
+
+void turn_wheel(Display* display, int x, int y, int notches)
+{
+    move_pointer(display, x, y);
+    const unsigned button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(display, button, True, CurrentTime);
+        XTestFakeButtonEvent(display, button, False, CurrentTime);
+    }
+    XFlush(display);
+}
+
+void press_button(Display* display, int x, int y)
+{
+    move_pointer(display, x, y);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+}
+
+void release_button(Display* display)
+{
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
 }
 

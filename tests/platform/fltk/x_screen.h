@@ -58,6 +58,13 @@ std::string window_title(Display* display, ::Window window);
 void move_pointer(Display* display, int x, int y);
 void click(Display* display, int x, int y);
 void press_key(Display* display, KeySym key, bool shift = false);
+void press_key_with_control(Display* display, KeySym key);
+// The wheel turned at a point by notches, towards the user when positive.
+void turn_wheel(Display* display, int x, int y, int notches);
+// The left button pressed at a point, and released. A drag moves the pointer in between, in
+// steps of their own: FLTK sends the last of the motions queued with a release after it.
+void press_button(Display* display, int x, int y);
+void release_button(Display* display);
 void type_text(Display* display, const std::string& text);
 // A key that types the symbol (é, €, a keypad key): when the keyboard map has none, a spare key
 // is given the symbol, as a keyboard layout that has it would.
