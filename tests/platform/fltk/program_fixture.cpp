@@ -98,7 +98,13 @@ bool OnScreen::on_screen(const platform::Window* top_level) const
 
 WindowGeometry OnScreen::geometry(const platform::Window& top_level) const
 {
-    return window_geometry(display(), fl_xid(backend_->native(top_level)));
+    return frame_geometry(display(), fl_xid(backend_->native(top_level)));
+}
+
+::Window OnScreen::x_window(const platform::Window& top_level) const
+{
+    platform::fltk::NativeWindow* native = backend_->native(top_level);
+    return native != nullptr && native->shown() ? fl_xid(native) : 0;
 }
 
 std::string OnScreen::title(const platform::Window& top_level) const
@@ -108,7 +114,7 @@ std::string OnScreen::title(const platform::Window& top_level) const
 
 platform::Rect OnScreen::client_screen_rect(const platform::Window& top_level) const
 {
-    const WindowGeometry g = geometry(top_level);
+    const WindowGeometry g = window_geometry(display(), fl_xid(backend_->native(top_level)));
     const platform::Point origin = backend_->native(top_level)->client_origin();
     const platform::Size client = top_level.client_size();
     return {g.x + origin.x, g.y + origin.y, g.x + origin.x + client.width, g.y + origin.y + client.height};
@@ -160,7 +166,7 @@ void OnScreen::alt_key(KeySym key)
     Display* d = display();
     // The keys go to the main window: the pointer rests on its menu bar, beyond the titles.
     if (const platform::Window* main = main_window()) {
-        const WindowGeometry g = geometry(*main);
+        const WindowGeometry g = window_geometry(d, x_window(*main));
         move_pointer(d, g.x + g.width - 20, g.y + 10);
     }
     const KeyCode alt = XKeysymToKeycode(d, XK_Alt_L);

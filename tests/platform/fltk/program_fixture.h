@@ -29,7 +29,10 @@ protected:
     static platform::Window* main_window();
     static platform::Window* shown_popup(const std::string& title);
     bool on_screen(const platform::Window* top_level) const;
+    // Where the top-level window stands, with the window manager's frame.
     WindowGeometry geometry(const platform::Window& top_level) const;
+    // The X window that shows the top-level window; 0 while it is not shown.
+    ::Window x_window(const platform::Window& top_level) const;
     std::string title(const platform::Window& top_level) const;
     // A control's rectangle on the screen, as the core places it.
     platform::Rect screen_rect(const platform::Window& control) const;
