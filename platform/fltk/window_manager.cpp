@@ -27,8 +27,8 @@ std::vector<long> long_property(::Window window, Atom property, Atom type)
     unsigned long left = 0;
     unsigned char* data = nullptr;
     std::vector<long> out;
-    if (XGetWindowProperty(fl_display, window, property, 0, 1024, False, type, &actual_type, &format, &count, &left,
-            &data)
+    if (XGetWindowProperty(
+            fl_display, window, property, 0, 1024, False, type, &actual_type, &format, &count, &left, &data)
             == Success
         && data != nullptr && format == 32 && actual_type == type) {
         // Xlib hands 32-bit items out as longs.
@@ -62,8 +62,8 @@ void send_request(::Window window, const char* request, long l0, long l1, long l
     event.xclient.data.l[0] = l0;
     event.xclient.data.l[1] = l1;
     event.xclient.data.l[2] = l2;
-    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
-        SubstructureNotifyMask | SubstructureRedirectMask, &event);
+    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False, SubstructureNotifyMask | SubstructureRedirectMask,
+        &event);
     XFlush(fl_display);
 }
 
@@ -129,8 +129,8 @@ void WindowManager::keep_above(Fl_Window& window, bool above)
         return;
     constexpr long remove = 0;
     constexpr long add = 1;
-    send_request(fl_xid(&window), "_NET_WM_STATE", above ? add : remove, static_cast<long>(atom("_NET_WM_STATE_ABOVE")),
-        0);
+    send_request(
+        fl_xid(&window), "_NET_WM_STATE", above ? add : remove, static_cast<long>(atom("_NET_WM_STATE_ABOVE")), 0);
 }
 
 }  // namespace platform::fltk
