@@ -4,7 +4,6 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -18,32 +17,10 @@ namespace {
 
 Atom atom(const char* name) { return XInternAtom(fl_display, name, False); }
 
-// A property of 32-bit items (windows, atoms, cardinals); empty when the window has none.
-std::vector<long> long_property(::Window window, Atom property, Atom type)
-{
-    Atom actual_type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> out;
-    if (XGetWindowProperty(
-            fl_display, window, property, 0, 1024, False, type, &actual_type, &format, &count, &left, &data)
-            == Success
-        && data != nullptr && format == 32 && actual_type == type) {
-        // Xlib hands 32-bit items out as longs.
-        const auto* items = reinterpret_cast<const long*>(data);
-        out.assign(items, items + count);
-    }
-    if (data != nullptr)
-        XFree(data);
-    return out;
-}
-
 bool supports(const char* hint)
 {
     const Atom wanted = atom(hint);
-    for (long a : long_property(RootWindow(fl_display, fl_screen), atom("_NET_SUPPORTED"), XA_ATOM)) {
+    for (long a : window_property(fl_display, RootWindow(fl_display, fl_screen), "_NET_SUPPORTED")) {
         if (static_cast<Atom>(a) == wanted)
             return true;
     }
@@ -71,16 +48,37 @@ constexpr long source_application = 1;
 
 }  // namespace
 
+std::vector<long> window_property(Display* display, ::Window window, const char* name)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> out;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType, &type,
+            &format, &count, &left, &data)
+            == Success
+        && data != nullptr && format == 32) {
+        // Xlib hands 32-bit items out as longs.
+        const auto* items = reinterpret_cast<const long*>(data);
+        out.assign(items, items + count);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return out;
+}
+
 bool WindowManager::running()
 {
     if (fl_display == nullptr)
         return false;
-    const Atom check = atom("_NET_SUPPORTING_WM_CHECK");
-    const std::vector<long> root = long_property(RootWindow(fl_display, fl_screen), check, XA_WINDOW);
+    const char* check = "_NET_SUPPORTING_WM_CHECK";
+    const std::vector<long> root = window_property(fl_display, RootWindow(fl_display, fl_screen), check);
     if (root.size() != 1)
         return false;
     // The window named there names itself, unless a window manager that left has left it behind.
-    const std::vector<long> own = long_property(static_cast<::Window>(root[0]), check, XA_WINDOW);
+    const std::vector<long> own = window_property(fl_display, static_cast<::Window>(root[0]), check);
     return own.size() == 1 && own[0] == root[0];
 }
 
@@ -99,11 +97,10 @@ FrameExtents WindowManager::estimated_frame_extents()
     XSetWMNormalHints(display, probe, hints);
     XFree(hints);
     send_request(probe, "_NET_REQUEST_FRAME_EXTENTS", 0, 0, 0);
-    const Atom extents = atom("_NET_FRAME_EXTENTS");
     FrameExtents out;
     // The window manager answers at once; two seconds are plenty for one that takes its time.
     for (int attempt = 0; attempt < 80; ++attempt) {
-        const std::vector<long> v = long_property(probe, extents, XA_CARDINAL);
+        const std::vector<long> v = window_property(display, probe, "_NET_FRAME_EXTENTS");
         if (v.size() == 4) {
             out = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
             break;

@@ -1,6 +1,8 @@
 #pragma once
+#include <vector>
 
 class Fl_Window;
+struct _XDisplay;  // Xlib's Display
 
 namespace platform::fltk {
 
@@ -13,6 +15,10 @@ struct FrameExtents {
     int bottom = 0;
     friend bool operator==(const FrameExtents&, const FrameExtents&) = default;
 };
+
+// A property of an X window as 32-bit items (windows, atoms, cardinals), as Xlib hands them out;
+// empty when the window has none, or not of 32-bit items.
+std::vector<long> window_property(_XDisplay* display, unsigned long window, const char* name);
 
 // What the program asks of the window manager on FLTK's display, through the conventions that
 // desktop window managers share (EWMH). Without a window manager each call does nothing: the

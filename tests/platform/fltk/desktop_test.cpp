@@ -208,7 +208,8 @@ protected:
     void expect_dialog_over(const std::string& title, std::function<const Window*()> owner,
         const std::string& screen_title, const std::string& keys, KeySym last_key)
     {
-        robot().wait_until(title, [this, title] { return dialog() != 0 && window_title(display(), dialog()) == title; });
+        robot().wait_until(
+            title, [this, title] { return dialog() != 0 && window_title(display(), dialog()) == title; });
         robot().act(title + " over " + screen_title, [this, title, owner, screen_title, keys, last_key] {
             KeyAfterChecks checks(display(), last_key);
             const Window* screen = shown_popup(screen_title);
@@ -241,9 +242,8 @@ TEST_F(DesktopOnScreen, TheSaveQuestionAndTheOpenDialogStandAboveTheScreenWithTh
     robot().act("", [&] { press_key(display(), XK_o); });
     expect_dialog_over("Save changes?", main_window, screen_title, "", XK_n);
     expect_dialog_over("Open", main_window, screen_title, "air_insertion_turbine.siz", XK_Return);
-    robot().wait_until("the file opened", [&] {
-        return main_window()->text().find("air_insertion_turbine.siz") != std::string::npos;
-    });
+    robot().wait_until("the file opened",
+        [&] { return main_window()->text().find("air_insertion_turbine.siz") != std::string::npos; });
     robot().act("File > Exit", [&] { alt_key(XK_f); });
     robot().act("", [&] { press_key(display(), XK_x); });
     robot().if_still_running("No to the question to save", [&] {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fltk/window_manager.h"
 #include "platform/window_system.h"
 
 namespace screen_test {
@@ -65,28 +66,6 @@ void stop_child(pid_t& pid)
     pid = 0;
 }
 
-// A property of the window as 32-bit items; empty when it has none.
-std::vector<long> long_property(Display* display, ::Window window, const char* name)
-{
-    const Atom property = XInternAtom(display, name, False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> out;
-    if (XGetWindowProperty(
-            display, window, property, 0, 64, False, AnyPropertyType, &type, &format, &count, &left, &data)
-            == Success
-        && data != nullptr && format == 32) {
-        const auto* items = reinterpret_cast<const long*>(data);
-        out.assign(items, items + count);
-    }
-    if (data != nullptr)
-        XFree(data);
-    return out;
-}
-
 // Waits until a window manager has taken the screen and handles requests: it names its check
 // window on the root, and answers a request for the frame of a window to come.
 bool window_manager_started(pid_t pid)
@@ -99,7 +78,7 @@ bool window_manager_started(pid_t pid)
     bool started = false;
     for (int attempt = 0; attempt < 800 && !started; ++attempt) {
         // Asked again each turn: a request sent before the window manager listens is lost.
-        const bool asked = long_property(display, root, "_NET_SUPPORTING_WM_CHECK").size() == 1;
+        const bool asked = platform::fltk::window_property(display, root, "_NET_SUPPORTING_WM_CHECK").size() == 1;
         if (asked) {
             XEvent event{};
             event.xclient.type = ClientMessage;
@@ -109,7 +88,7 @@ bool window_manager_started(pid_t pid)
             XSendEvent(display, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
             XFlush(display);
         }
-        started = asked && long_property(display, probe, "_NET_FRAME_EXTENTS").size() == 4;
+        started = asked && platform::fltk::window_property(display, probe, "_NET_FRAME_EXTENTS").size() == 4;
         int status = 0;
         if (!started && waitpid(pid, &status, WNOHANG) == pid)
             break;  // it ended: not installed, or it failed

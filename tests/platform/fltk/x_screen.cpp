@@ -1,7 +1,6 @@
 #include "x_screen.h"
 
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <png.h>
@@ -11,6 +10,8 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+
+#include "platform/fltk/window_manager.h"
 
 namespace screen_test {
 
@@ -103,22 +104,10 @@ std::string window_title(Display* display, ::Window window)
 
 FrameExtents frame_extents(Display* display, ::Window top_level)
 {
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    FrameExtents out;
-    if (XGetWindowProperty(display, top_level, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &left, &data)
-            == Success
-        && data != nullptr && format == 32 && count == 4) {
-        const auto* v = reinterpret_cast<const long*>(data);
-        out = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
-    }
-    if (data != nullptr)
-        XFree(data);
-    return out;
+    const std::vector<long> v = platform::fltk::window_property(display, top_level, "_NET_FRAME_EXTENTS");
+    if (v.size() != 4)
+        return {};
+    return {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
 }
 
 WindowGeometry frame_geometry(Display* display, ::Window top_level)
