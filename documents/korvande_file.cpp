@@ -52,6 +52,170 @@ void update_titles()
             file->update_title();
 }
 
+bool apply_customer_entry(Customer& customer, SizingKeyword keyword, const std::string& text)
+{
+    switch (keyword) {
+    case K::address1:
+        customer.address().set_line_one(text);
+        return true;
+    case K::address2:
+        customer.address().set_line_two(text);
+        return true;
+    case K::city:
+        customer.address().set_city(text);
+        return true;
+    case K::comment1:
+        customer.comment().set_text(text);
+        return true;
+    case K::contact:
+        customer.contact_name().set_text(text);
+        return true;
+    case K::country:
+        customer.address().set_country(text);
+        return true;
+    case K::custname:
+        customer.customer_name().set_text(text);
+        return true;
+    case K::email:
+        customer.email_address().set_text(text);
+        return true;
+    case K::fax:
+        customer.fax_number().set_from_text(text);
+        return true;
+    case K::phone:
+        customer.phone_number().set_from_text(text);
+        return true;
+    case K::state:
+        customer.address().set_state_code(text);
+        return true;
+    case K::zip:
+        customer.address().set_postal_code(text);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool apply_sales_rep_entry(SalesRep& rep, SizingKeyword keyword, const std::string& text)
+{
+    switch (keyword) {
+    case K::repaddr:
+        rep.address().set_line_one(text);
+        return true;
+    case K::repcity:
+        rep.address().set_city(text);
+        return true;
+    case K::repcntry:
+        rep.address().set_country(text);
+        return true;
+    case K::repemail:
+        rep.email_address().set_text(text);
+        return true;
+    case K::repfax:
+        rep.fax_number().set_from_text(text);
+        return true;
+    case K::rep:
+        rep.name().set_text(text);
+        return true;
+    case K::repphone:
+        rep.phone_number().set_from_text(text);
+        return true;
+    case K::repstate:
+        rep.address().set_state_code(text);
+        return true;
+    case K::repzip:
+        rep.address().set_postal_code(text);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool apply_fluid_entry(KorvandeResults& r, SizingKeyword keyword, const std::string& text, double number)
+{
+    Fluid* fluid = r.fluid();
+    switch (keyword) {
+    case K::fluid:
+        r.fluid_factory().fluid_type().select_by_text_and_notify(text);
+        if (r.fluid() == nullptr)
+            r.fluid_factory().manufacture();
+        return true;
+    case K::fluidnam:
+        if (fluid != nullptr)
+            fluid->set_fluid_name(text);
+        return true;
+    case K::sg:
+        if (fluid != nullptr && fluid->is_valid_specific_gravity_text(text))
+            fluid->set_specific_gravity_from_text(text);
+        return true;
+    case K::viscmax:
+        if (fluid != nullptr)
+            fluid->viscosity().set_maximum(number);
+        return true;
+    case K::viscmin:
+        if (fluid != nullptr)
+            fluid->viscosity().set_minimum(number);
+        return true;
+    case K::viscnom:
+        if (fluid != nullptr)
+            fluid->viscosity().set_value(number);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The flow rate, pressure and temperature and their units.
+bool apply_process_condition_entry(KorvandeResults& r, SizingKeyword keyword, const std::string& text, double number)
+{
+    switch (keyword) {
+    case K::fmax:
+        r.flow_rate().set_maximum(number);
+        return true;
+    case K::fmin:
+        r.flow_rate().set_minimum(number);
+        return true;
+    case K::fnom:
+        r.flow_rate().set_value(number);
+        return true;
+    case K::ftime:
+        r.flow_rate().set_denominator_from_abbreviation(text);
+        return true;
+    case K::funits:
+        r.flow_rate().set_unit_from_abbreviation(text);
+        return true;
+    case K::pmax:
+        r.pressure().set_maximum(number);
+        return true;
+    case K::pmin:
+        r.pressure().set_minimum(number);
+        return true;
+    case K::pnom:
+        r.pressure().set_value(number);
+        return true;
+    case K::punits:
+        r.pressure().set_unit_from_abbreviation(text);
+        return true;
+    case K::punitsga:
+        r.pressure().set_gage_reference(text);
+        return true;
+    case K::tmax:
+        r.temperature().set_maximum(number);
+        return true;
+    case K::tmin:
+        r.temperature().set_minimum(number);
+        return true;
+    case K::tnom:
+        r.temperature().set_value(number);
+        return true;
+    case K::tunits:
+        r.temperature().set_unit_from_abbreviation(text);
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string convert_pipe_standard_text(std::string_view text)
@@ -216,188 +380,11 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
     KorvandeResults& r = results();
     const std::string text = entry.value().value_or(std::string());
     const double number = entry_value_double(text);
-    Customer& customer = r.customer();
-    SalesRep& rep = r.sales_rep();
-    Fluid* fluid = r.fluid();
+    if (apply_customer_entry(r.customer(), keyword, text) || apply_sales_rep_entry(r.sales_rep(), keyword, text)
+        || apply_order_entry(keyword, text) || apply_fluid_entry(r, keyword, text, number)
+        || apply_pipe_entry(keyword, text, number) || apply_process_condition_entry(r, keyword, text, number))
+        return;
     switch (keyword) {
-    case K::address1:
-        customer.address().set_line_one(text);
-        break;
-    case K::address2:
-        customer.address().set_line_two(text);
-        break;
-    case K::city:
-        customer.address().set_city(text);
-        break;
-    case K::comment1:
-        customer.comment().set_text(text);
-        break;
-    case K::contact:
-        customer.contact_name().set_text(text);
-        break;
-    case K::country:
-        customer.address().set_country(text);
-        break;
-    case K::custname:
-        customer.customer_name().set_text(text);
-        break;
-    case K::email:
-        customer.email_address().set_text(text);
-        break;
-    case K::fax:
-        customer.fax_number().set_from_text(text);
-        break;
-    case K::phone:
-        customer.phone_number().set_from_text(text);
-        break;
-    case K::state:
-        customer.address().set_state_code(text);
-        break;
-    case K::zip:
-        customer.address().set_postal_code(text);
-        break;
-
-    case K::repaddr:
-        rep.address().set_line_one(text);
-        break;
-    case K::repcity:
-        rep.address().set_city(text);
-        break;
-    case K::repcntry:
-        rep.address().set_country(text);
-        break;
-    case K::repemail:
-        rep.email_address().set_text(text);
-        break;
-    case K::repfax:
-        rep.fax_number().set_from_text(text);
-        break;
-    case K::rep:
-        rep.name().set_text(text);
-        break;
-    case K::repphone:
-        rep.phone_number().set_from_text(text);
-        break;
-    case K::repstate:
-        rep.address().set_state_code(text);
-        break;
-    case K::repzip:
-        rep.address().set_postal_code(text);
-        break;
-
-    case K::date:
-        if (ZavoOrder::entry_date_text_is_valid(text))
-            r.order().set_entry_date_from_text(text);
-        break;
-    case K::entry:
-    case K::operator_:
-        r.order().entry_by_initials().set_text(text);
-        break;
-    case K::metercom:
-        r.order().meter_comment().set_text(text);
-        break;
-    case K::ordno:
-        r.order().zavo_order_number().set_text(text);
-        break;
-    case K::ponum:
-        r.order().purchase_order_number().set_text(text);
-        break;
-    case K::tag:
-        r.order().tag().set_text(text);
-        break;
-    case K::meter:
-        if (r.order().meter_type_option()->has_option_text(text))
-            r.order().select_meter_type(text);
-        break;
-    case K::ordlist:
-        order_lists_read_.push_back(text);
-        break;
-
-    case K::fluid:
-        r.fluid_factory().fluid_type().select_by_text_and_notify(text);
-        if (r.fluid() == nullptr)
-            r.fluid_factory().manufacture();
-        break;
-    case K::fluidnam:
-        if (fluid != nullptr)
-            fluid->set_fluid_name(text);
-        break;
-    case K::sg:
-        if (fluid != nullptr && fluid->is_valid_specific_gravity_text(text))
-            fluid->set_specific_gravity_from_text(text);
-        break;
-    case K::viscmax:
-        if (fluid != nullptr)
-            fluid->viscosity().set_maximum(number);
-        break;
-    case K::viscmin:
-        if (fluid != nullptr)
-            fluid->viscosity().set_minimum(number);
-        break;
-    case K::viscnom:
-        if (fluid != nullptr)
-            fluid->viscosity().set_value(number);
-        break;
-
-    case K::pipeid:
-        saved_inside_diameter_ = number;
-        break;
-    case K::pipestd:
-        // "Actual" selected again after a PIPEUNIT of this file would drop the diameter and unit it
-        // set, and the next save the PIPEID line: so in a file whose PIPESTD line the writer added
-        // after its PIPEID and PIPEUNIT, or whose PIPESTD lines on both sides of them all took
-        // the edit of the size.
-        if (!(pipe_unit_applied_ && r.pipe().is_actual_size()
-                && r.pipe().nominal_size()->selected_option_text() == text))
-            r.pipe().set_nominal_size_by_text(text);
-        break;
-    case K::pipeunit:
-        apply_pipe_unit(text);
-        break;
-
-    case K::fmax:
-        r.flow_rate().set_maximum(number);
-        break;
-    case K::fmin:
-        r.flow_rate().set_minimum(number);
-        break;
-    case K::fnom:
-        r.flow_rate().set_value(number);
-        break;
-    case K::ftime:
-        r.flow_rate().set_denominator_from_abbreviation(text);
-        break;
-    case K::funits:
-        r.flow_rate().set_unit_from_abbreviation(text);
-        break;
-    case K::pmax:
-        r.pressure().set_maximum(number);
-        break;
-    case K::pmin:
-        r.pressure().set_minimum(number);
-        break;
-    case K::pnom:
-        r.pressure().set_value(number);
-        break;
-    case K::punits:
-        r.pressure().set_unit_from_abbreviation(text);
-        break;
-    case K::punitsga:
-        r.pressure().set_gage_reference(text);
-        break;
-    case K::tmax:
-        r.temperature().set_maximum(number);
-        break;
-    case K::tmin:
-        r.temperature().set_minimum(number);
-        break;
-    case K::tnom:
-        r.temperature().set_value(number);
-        break;
-    case K::tunits:
-        r.temperature().set_unit_from_abbreviation(text);
-        break;
-
     // The rotor calibration's keywords act only on an insertion turbine's calibration.
     case K::calibcom:
     case K::calibfrq:
@@ -415,10 +402,71 @@ void KorvandeFile::process_one_entry(SizingKeyword keyword, const KorvandeEntry&
     case K::file:
     case K::ordcode:
         break;
+    // GASNAME and VERSION, and any keyword that no handler takes.
     case K::gasname:
     case K::version:
+    default:
         record_entry_name("process_one_entry", "Unhandled entry name", entry.keyword());
         break;
+    }
+}
+
+bool KorvandeFile::apply_order_entry(SizingKeyword keyword, const std::string& text)
+{
+    ZavoOrder& order = results().order();
+    switch (keyword) {
+    case K::date:
+        if (ZavoOrder::entry_date_text_is_valid(text))
+            order.set_entry_date_from_text(text);
+        return true;
+    case K::entry:
+    case K::operator_:
+        order.entry_by_initials().set_text(text);
+        return true;
+    case K::metercom:
+        order.meter_comment().set_text(text);
+        return true;
+    case K::ordno:
+        order.zavo_order_number().set_text(text);
+        return true;
+    case K::ponum:
+        order.purchase_order_number().set_text(text);
+        return true;
+    case K::tag:
+        order.tag().set_text(text);
+        return true;
+    case K::meter:
+        if (order.meter_type_option()->has_option_text(text))
+            order.select_meter_type(text);
+        return true;
+    case K::ordlist:
+        order_lists_read_.push_back(text);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool KorvandeFile::apply_pipe_entry(SizingKeyword keyword, const std::string& text, double number)
+{
+    Pipe& pipe = results().pipe();
+    switch (keyword) {
+    case K::pipeid:
+        saved_inside_diameter_ = number;
+        return true;
+    case K::pipestd:
+        // "Actual" selected again after a PIPEUNIT of this file would drop the diameter and unit it
+        // set, and the next save the PIPEID line: so in a file whose PIPESTD line the writer added
+        // after its PIPEID and PIPEUNIT, or whose PIPESTD lines on both sides of them all took
+        // the edit of the size.
+        if (!(pipe_unit_applied_ && pipe.is_actual_size() && pipe.nominal_size()->selected_option_text() == text))
+            pipe.set_nominal_size_by_text(text);
+        return true;
+    case K::pipeunit:
+        apply_pipe_unit(text);
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -92,7 +92,12 @@ public:
 private:
     void set_business_from_current_entry(KorvandeEntry& entry);
     void convert_legacy_entry_value(SizingKeyword keyword, KorvandeEntry& entry);
+    // The entry applied by the handler of its keyword's group (customer, sales representative,
+    // order, fluid, pipe, process conditions, rotor calibration).
     void process_one_entry(SizingKeyword keyword, const KorvandeEntry& entry);
+    // Each returns whether the keyword is one of its group's.
+    bool apply_order_entry(SizingKeyword keyword, const std::string& text);
+    bool apply_pipe_entry(SizingKeyword keyword, const std::string& text, double number);
     void apply_pipe_unit(const std::string& unit_name);
     void apply_calibration_entry(RotorCalibration& calibration, SizingKeyword keyword, const std::string& text);
     void record_entry_name(const char* routine, const char* description, std::string_view name);

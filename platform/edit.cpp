@@ -130,7 +130,13 @@ int Edit::caret_from_x(int x) const
 
 void Edit::default_click(Point where)
 {
+    const std::string clicked = text();
     if (!take_focus_for_click())
+        return;
+    // The focus loss of the control left may have rewritten this box (a row filled from its first
+    // value): the click fell on a text that is gone, so the box keeps the selection it took with
+    // the focus, and typing replaces the new text.
+    if (text() != clicked)
         return;
     // The press puts the caret where it falls, as a native box does after it took the focus.
     selection_start_ = selection_end_ = caret_from_x(where.x);

@@ -227,7 +227,8 @@ int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start,
     while (last < lines.size() && lines[last].start < end
         && lines[last].top - lines[first].top + lines[last].height <= px.height()) {
         next = std::min(lines[last].end, end);
-        ++last;
+        if (lines[last++].page_break)
+            break;
     }
     if (render && last > first)
         draw_lines(dc, layout, first, last, {px.left, px.top}, end);

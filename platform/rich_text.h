@@ -75,6 +75,8 @@ public:
     std::string text() const { return text_range(0, length()); }
     std::string text_range(int start, int end) const;
     bool is_break(int position) const { return chars_[static_cast<std::size_t>(position)] == break_char; }
+    // The character at a position (break_char for a paragraph break).
+    char char_at(int position) const { return chars_[static_cast<std::size_t>(position)]; }
 
     void clear();
     // Replaces the characters from start to end with text in the given format. New paragraphs take
@@ -105,6 +107,8 @@ public:
     int changed_from(unsigned since_version) const;
 
     static constexpr char break_char = '\r';
+    // A character of the text that ends the page: what follows it starts the next page.
+    static constexpr char page_break_char = '\f';
 
 private:
     void check_range(int start, int end) const;

@@ -1,7 +1,9 @@
 #include "platform/rich_text_layout.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/font_metrics.h"
 #include "platform/platform_error.h"
 #include "platform/win32_constants.h"
 
@@ -14,7 +16,29 @@ int twips_to_pixels(int twips, int pixels_per_inch)
     return static_cast<int>((static_cast<long long>(twips) * pixels_per_inch + 720) / 1440);
 }
 
+// Rounded to the nearest, halves away from zero.
+long long divide_rounded(long long value, long long divisor)
+{
+    return value >= 0 ? (value + divisor / 2) / divisor : -((-value + divisor / 2) / divisor);
+}
+
+long long twips_to_64(int twips, int pixels_per_inch)
+{
+    return divide_rounded(static_cast<long long>(twips) * pixels_per_inch * 64, 1440);
+}
+
+int pixel_of(long long x_64) { return static_cast<int>(divide_rounded(x_64, 64)); }
+
+// A fragment of a line is drawn in one piece: tabs and page breaks end one.
+constexpr char fragment_ends[] = {'\t', RichText::page_break_char, '\0'};
+
 }  // namespace
+
+ScaledFont scaled_font(const CharFormat& format, int pixels_per_inch)
+{
+    return FontMetrics::shared().font(
+        format.face, format.bold, format.italic, FontMetrics::em_64_for(format.height, pixels_per_inch));
+}
 
 LogFont log_font_for(const CharFormat& format, int pixels_per_inch)
 {
@@ -31,8 +55,7 @@ LogFont log_font_for(const CharFormat& format, int pixels_per_inch)
 
 RichTextLayout::RichTextLayout(
     const RichText& text, const Surface& device, int width, int from_position, int fill_height)
-    : device_(device)
-    , width_(std::max(1, width))
+    : width_(std::max(1, width))
 {
     pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
     pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
@@ -61,8 +84,7 @@ void RichTextLayout::lay_out_from(const RichText& text, int first, int top, int 
 
 RichTextLayout::RichTextLayout(
     const RichText& text, const Surface& device, int width, const RichTextLayout& earlier, int first_changed)
-    : device_(device)
-    , width_(std::max(1, width))
+    : width_(std::max(1, width))
 {
     pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
     pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
@@ -83,22 +105,24 @@ void RichTextLayout::update(const RichText& text, int first_changed)
 
 void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top)
 {
+    // Across the line, positions add up in 1/64 pixel, as the font's advances come; a position's
+    // pixel is the nearest one.
     const ParagraphFormat& pf = paragraph.format;
-    const int left = twips_to_pixels(pf.start_indent, pixels_per_inch_x_);
-    const int right = width_ - twips_to_pixels(pf.right_indent, pixels_per_inch_x_);
-    const int first_left = left + twips_to_pixels(pf.first_line_offset, pixels_per_inch_x_);
+    const long long left = twips_to_64(pf.start_indent, pixels_per_inch_x_);
+    const long long right = std::max<long long>(64, width_ * 64LL - twips_to_64(pf.right_indent, pixels_per_inch_x_));
+    const long long first_left = left + twips_to_64(pf.first_line_offset, pixels_per_inch_x_);
     const bool has_break = paragraph.end < text.length();
     const int end_with_break = paragraph.end + (has_break ? 1 : 0);
 
-    auto next_tab = [&](int x) {
+    auto next_tab = [&](long long x) {
         for (int stop : pf.tab_stops) {
-            const int px = twips_to_pixels(stop, pixels_per_inch_x_);
-            if (px > x)
-                return px;
+            const long long at = twips_to_64(stop, pixels_per_inch_x_);
+            if (at > x)
+                return at;
         }
-        const int step = std::max(1, twips_to_pixels(default_tab_twips, pixels_per_inch_x_));
-        const int last = pf.tab_stops.empty() ? 0 : twips_to_pixels(pf.tab_stops.back(), pixels_per_inch_x_);
-        int stop = last + step;
+        const long long step = std::max<long long>(64, twips_to_64(default_tab_twips, pixels_per_inch_x_));
+        const long long last = pf.tab_stops.empty() ? 0 : twips_to_64(pf.tab_stops.back(), pixels_per_inch_x_);
+        long long stop = last + step;
         while (stop <= x)
             stop += step;
         return stop;
@@ -108,9 +132,11 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
         int ascent;
     };
     auto metric_of = [&](const CharFormat& f) {
-        const TextMetric tm = device_.text_metrics(log_font_for(f, pixels_per_inch_y_));
-        return Metric{tm.height, tm.ascent};
+        const ScaledFont font = scaled_font(f, pixels_per_inch_y_);
+        return Metric{font.height(), font.ascent()};
     };
+    std::optional<CharFormat> measured_format;
+    std::optional<ScaledFont> measuring;
 
     int position = paragraph.start;
     bool first_line = true;
@@ -119,19 +145,30 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
         line.paragraph = index;
         line.start = position;
         line.top = top;
-        int x = first_line ? first_left : left;
-        line.x.push_back(x);
+        long long x = first_line ? first_left : left;
+        line.x.push_back(pixel_of(x));
         int last_blank = -1;  // position after the last blank of this line
         int p = position;
         for (; p < paragraph.end; ++p) {
-            const CharFormat f = text.char_format_at(p);
-            const std::string c = text.text_range(p, p + 1);
-            int next_x;
-            if (c == "\t") {
+            const char c = text.char_at(p);
+            if (c == RichText::page_break_char) {
+                // The page ends after it: so does the line.
+                line.page_break = true;
+                line.x.push_back(pixel_of(x));
+                ++p;
+                break;
+            }
+            long long next_x;
+            if (c == '\t') {
                 next_x = next_tab(x);
             } else {
-                next_x = x + device_.text_width(log_font_for(f, pixels_per_inch_y_), c);
-                if (next_x > right && p > line.start && c != " ") {
+                const CharFormat f = text.char_format_at(p);
+                if (!measured_format || *measured_format != f) {
+                    measured_format = f;
+                    measuring = scaled_font(f, pixels_per_inch_x_);
+                }
+                next_x = x + measuring->advance_64(c);
+                if (next_x > right && p > line.start && c != ' ') {
                     // Break after the last blank that fits, else here.
                     if (last_blank > line.start) {
                         line.x.resize(static_cast<std::size_t>(last_blank - line.start + 1));
@@ -140,10 +177,10 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
                     break;
                 }
             }
-            if (c == " ")
+            if (c == ' ')
                 last_blank = p + 1;
             x = next_x;
-            line.x.push_back(x);
+            line.x.push_back(pixel_of(x));
         }
         if (p >= paragraph.end) {
             p = end_with_break;
@@ -163,7 +200,7 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
             ascent = std::max(ascent, m.ascent);
             std::size_t from = 0;
             while (from < run.text.size()) {
-                std::size_t to = run.text.find('\t', from);
+                std::size_t to = run.text.find_first_of(fragment_ends, from);
                 if (to == std::string::npos)
                     to = run.text.size();
                 if (to > from) {
@@ -184,8 +221,9 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
         line.ascent = ascent;
 
         // Alignment moves the whole line within the margins.
-        const int used = line.x[static_cast<std::size_t>(text_end - line.start)] - (first_line ? first_left : left);
-        const int room = right - (first_line ? first_left : left);
+        const int line_left = pixel_of(first_line ? first_left : left);
+        const int used = line.x[static_cast<std::size_t>(text_end - line.start)] - line_left;
+        const int room = pixel_of(right) - line_left;
         int shift = 0;
         if (pf.alignment == PFA_CENTER)
             shift = std::max(0, (room - used) / 2);

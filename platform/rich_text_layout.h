@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/font_metrics.h"
 #include "platform/geometry.h"
 #include "platform/rich_text.h"
 #include "platform/surface.h"
@@ -11,11 +12,17 @@ namespace platform {
 
 // The font a character format asks for on a device of the given vertical resolution.
 LogFont log_font_for(const CharFormat& format, int pixels_per_inch);
+// A character format's font as the layout measures it on a device of that resolution.
+ScaledFont scaled_font(const CharFormat& format, int pixels_per_inch);
 
 // Rich text broken into lines of a given width on one device. Lines break after the last blank
 // that fits, or inside a word longer than the line; a tab moves to the next tab stop and never
-// breaks the line. Every paragraph has at least one line. Coordinates are device pixels from the
-// top-left corner of the formatting rectangle.
+// breaks the line; a page break ends its line and the page. Every paragraph has at least one line.
+// Coordinates are device pixels from the top-left corner of the formatting rectangle.
+//
+// Text is measured with the real metrics of its fonts (FontMetrics), not by the device, which
+// gives only its resolution: the same text lays out alike on every backend, and as a word
+// processor lays out the same text saved as RTF.
 class RichTextLayout {
 public:
     struct Fragment {
@@ -31,6 +38,7 @@ public:
         int top;
         int height;
         int ascent;
+        bool page_break = false;  // the line ends with a page break
         std::vector<int> x;  // left edge of each position from start to end, and the end's
         std::vector<Fragment> fragments;
     };
@@ -56,7 +64,6 @@ private:
     void lay_out_from(const RichText& text, int first, int top, int from_position = 0, int fill_height = -1);
     void lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top);
 
-    const Surface& device_;
     int width_;
     int pixels_per_inch_x_;
     int pixels_per_inch_y_;

@@ -24,6 +24,8 @@ void append_text(std::string& out, const std::string& text)
             out += c;
         } else if (c == '\t') {
             out += "\\tab ";
+        } else if (c == RichText::page_break_char) {
+            out += "\\page ";
         } else if (u < 0x20 || u >= 0x80) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\'%02x", u);
@@ -97,6 +99,10 @@ std::string to_rtf(const RichText& text, std::optional<int> page_margin_twips)
                 props += f.italic ? "\\i" : "\\i0";
             if (first_run || f.underline != current.underline)
                 props += f.underline ? "\\ul" : "\\ulnone";
+            // No pair kerning, which word processors apply unless told: the layout measures
+            // characters without it, and the columns found by that measure must hold on paper.
+            if (first_run)
+                props += "\\kerning0";
             // A blank ends the control words before the text; text right after text needs none.
             if (!props.empty() || after_control_word)
                 out += props + ' ';

@@ -12,22 +12,26 @@ namespace platform {
 
 namespace {
 
-// Resets a flag when a handler leaves by an exception, so the next input starts clean.
-class FlagGuard {
+// Gives a variable its value back when the scope ends, also when a handler leaves by an
+// exception, so the next input starts clean.
+template <typename T>
+class ValueGuard {
 public:
-    FlagGuard(bool& flag, bool value)
-        : flag_(flag)
+    ValueGuard(T& variable, T value)
+        : variable_(variable)
         , value_(value)
     {
     }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-    ~FlagGuard() { flag_ = value_; }
+    ValueGuard(const ValueGuard&) = delete;
+    ValueGuard& operator=(const ValueGuard&) = delete;
+    ~ValueGuard() { variable_ = value_; }
 
 private:
-    bool& flag_;
-    bool value_;
+    T& variable_;
+    T value_;
 };
+using FlagGuard = ValueGuard<bool>;
+using CauseGuard = ValueGuard<FocusCause>;
 
 }  // namespace
 
@@ -47,6 +51,8 @@ void WindowSystem::install(std::unique_ptr<Backend> backend)
     focus_ = nullptr;
     pending_focus_ = nullptr;
     focus_changing_ = false;
+    input_cause_ = FocusCause::program;
+    move_cause_ = FocusCause::program;
     shift_down_ = false;
     modal_depth_ = 0;
     modal_count_ = 0;
@@ -156,6 +162,8 @@ void WindowSystem::set_focus(Window* target)
     {
         focus_changing_ = true;
         FlagGuard guard(focus_changing_, false);
+        move_cause_ = input_cause_;
+        CauseGuard cause_guard(move_cause_, FocusCause::program);
         if (Window* w = old.window())
             w->run_command(WM_KILLFOCUS, nullptr);
         if (Window* w = old.window())
@@ -339,6 +347,8 @@ bool WindowSystem::key(int virtual_key, bool shift, char character)
     Window& target = *focus_;
     shift_down_ = shift;
     FlagGuard guard(shift_down_, false);
+    CauseGuard cause_guard(input_cause_, input_cause_);
+    input_cause_ = FocusCause::keyboard;
     const WindowWatch watch(&target);
     deliver(
         target, WM_KEYDOWN, [&](Window& w) { return w.on_key_down(virtual_key); },
@@ -357,6 +367,8 @@ bool WindowSystem::click(Window& target, Point where)
 {
     if (is_modal() || !target.accepts_input())
         return false;
+    CauseGuard cause_guard(input_cause_, input_cause_);
+    input_cause_ = FocusCause::click;
     deliver(
         target, WM_LBUTTONDOWN, [&](Window& w) { return w.on_left_button_down(where); },
         [&](Window& w) { w.default_click(where); });
@@ -391,7 +403,9 @@ bool WindowSystem::close_request(Window& top_level)
     if (is_modal() || !top_level.exists() || !top_level.is_top_level())
         return false;
     const WindowWatch watch(&top_level);
-    commit_focus(&top_level);
+    // The value being typed is stored first, in whichever window it is: closing the main window
+    // asks about the unsaved sizing, which must include it.
+    commit_focus(nullptr);
     if (watch.window() == nullptr)
         return true;
     top_level.run_command(WM_CLOSE, nullptr);

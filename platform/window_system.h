@@ -13,6 +13,10 @@ class Window;
 class FrameWindow;
 class ComboBox;
 
+// What moves the keyboard focus: a key (Tab, Enter, an arrow), a click, or the program itself
+// (a menu command, a window shown, hidden or closed, a control asking for it).
+enum class FocusCause { program, keyboard, click };
+
 // The state the whole window system shares: the backend, every live window, the keyboard focus,
 // the modal state, the command switch, the cursor and the quit request. It also holds the input
 // calls through which a backend delivers what the user does, so that both backends share one
@@ -20,7 +24,8 @@ class ComboBox;
 //
 //  - A control's focus loss runs (with its WM_KILLFOCUS command) before a menu command, a click
 //    or a window close is handled, so a value being typed is never lost.
-//  - A focus request made while a focus loss runs replaces the move in progress.
+//  - A focus request made while a focus loss runs replaces the move in progress. The focus loss
+//    can ask what moves the focus (a key, a click or the program) and where it is going.
 //  - A modal box takes no focus from the program's windows: opening it inside a focus-loss
 //    command does not run that command again. When it closes, the focus goes to the control
 //    that was receiving it when the box opened (the one a focus move was going to, else the one
@@ -45,6 +50,10 @@ public:
 
     Window* focus() const { return focus_; }
     void set_focus(Window* target);
+    // While a focus loss runs: what moves the focus away, and where it is going (null when it goes
+    // to no window). Outside a focus loss: program and null.
+    FocusCause focus_move_cause() const { return focus_changing_ ? move_cause_ : FocusCause::program; }
+    Window* focus_destination() const { return focus_changing_ ? pending_focus_ : nullptr; }
     bool shift_down() const { return shift_down_; }
 
     bool commands_enabled() const { return commands_enabled_; }
@@ -118,6 +127,9 @@ private:
     Window* focus_ = nullptr;
     Window* pending_focus_ = nullptr;
     bool focus_changing_ = false;
+    // The input being delivered, and what started the focus move in progress.
+    FocusCause input_cause_ = FocusCause::program;
+    FocusCause move_cause_ = FocusCause::program;
     bool shift_down_ = false;
     int modal_depth_ = 0;
     int modal_count_ = 0;

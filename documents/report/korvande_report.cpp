@@ -9,6 +9,7 @@
 #include "foundation/records/sales_rep.h"
 #include "sizing/application/measured_circle.h"
 #include "sizing/application/pipe.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/calibration/rotor_calibration.h"
 #include "sizing/fluids/fluid.h"
@@ -49,6 +50,9 @@ bool KorvandeReport::in_house_calibration() const
 
 void KorvandeReport::build_report()
 {
+    // The results as the inputs stand: a sizing just opened has not been calculated yet.
+    if (SizingSpecification* sizing = results().sizing_specification())
+        sizing->bring_results_up_to_date();
     write_header();
     write_customer();
     write_sales_rep();
@@ -315,12 +319,25 @@ void KorvandeReport::write_calibration_page()
     new_line();
     new_line();
 
+    write_calibration_order_data(customer, order);
+    write_calibration_notes(rc);
+    write_rotor_data(rc, order);
+    write_calibration_points(rc.calibration_point_array());
+    write_calibration_factors(rc);
+    write_electronics_scaling(rc);
+}
+
+void KorvandeReport::write_calibration_order_data(const Customer& customer, ZavoOrder& order)
+{
     write_section_heading("Order Data");
     write_two_columns("Customer:", customer.customer_name().text(), "Work Order #:", order.zavo_order_number().text());
     write_two_columns("Contact:", customer.contact_name().text(), "Purch. Ord.:", order.purchase_order_number().text());
     write_two_columns("Tag:", order.tag().text(), "Entry By:", order.entry_by_initials().text());
     new_line();
+}
 
+void KorvandeReport::write_calibration_notes(RotorCalibration& rc)
+{
     write_section_heading("Application Notes");
     append_text("DAS or LWS Calibration");
     new_line();
@@ -340,8 +357,11 @@ void KorvandeReport::write_calibration_page()
         append_text(note);
         new_line();
     }
-
     new_line();
+}
+
+void KorvandeReport::write_rotor_data(RotorCalibration& rc, ZavoOrder& order)
+{
     write_section_heading("Rotor Data");
     append_text("Comments: ");
     tab_to(customer_name_tab_);
@@ -357,7 +377,11 @@ void KorvandeReport::write_calibration_page()
     append_text(rc.calibration_number().text());
     new_line();
     new_line();
+}
 
+// The eight calibration points in two columns of four, each a point's number, frequency and velocity.
+void KorvandeReport::write_calibration_points(const CalibrationPointList& points)
+{
     frequency_tab_ = 1;
     tab_to(frequency_tab_);
     append_text("Freq (Hz)");
@@ -368,7 +392,6 @@ void KorvandeReport::write_calibration_page()
     tab_to(units_tab_);
     append_text("Vel (ft/sec)");
     new_line();
-    const CalibrationPointList& points = rc.calibration_point_array();
     for (int k = 1; k <= 4; ++k) {
         append_text(std::to_string(k));
         tab_to(frequency_tab_);
@@ -388,7 +411,10 @@ void KorvandeReport::write_calibration_page()
         new_line();
     }
     new_line();
+}
 
+void KorvandeReport::write_calibration_factors(RotorCalibration& rc)
+{
     write_value_line("Cal. const. Kf (Mean lin-lnp):", rc.calibration_constant().formatted_text() + " pulses per foot");
     write_value_line(
         "System K Factor (Ks):", rc.system_calibration_factor_text() + " pulses per " + rc.flow_rate_numerator_text());
@@ -397,8 +423,11 @@ void KorvandeReport::write_calibration_page()
     write_value_line("Probe Insertion Depth:",
         rc.probe_insertion_depth_text() + " " + rc.probe_insertion_unit_text() + "      " + rc.rotor_position_text());
     write_value_line("Max Rotor Velocity:", rc.maximum_rotor_velocity_text() + " " + rc.velocity_unit_text());
-
     new_line();
+}
+
+void KorvandeReport::write_electronics_scaling(RotorCalibration& rc)
+{
     write_section_heading("Electronics Scaling");
     write_value_line("Electronics Model:", rc.electronics_model_text());
     write_value_line("Max Scaling Freq (hz):", rc.maximum_scaling_frequency_text());

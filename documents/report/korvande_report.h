@@ -12,15 +12,15 @@ class RichEdit;
 
 namespace korvande {
 
+class CalibrationPointList;
 class TripleMeasure;
 
 // The sizing report: written from scratch into a rich-edit control, in three fonts and three
 // alignments, its columns lined up on the control's own default tab stops, which are measured in
-// pixels at every report by asking the control where the caret is. It only reads the sizing.
+// pixels at every report by asking the control where the caret is. It changes nothing of the
+// sizing the user entered: it only brings the results up to date first.
 class KorvandeReport : public ResultUser {
 public:
-    static constexpr int page_line_count = 55;
-
     // The control the report writes into; it must outlive its use here.
     void set_edit_box(platform::RichEdit& edit_box) { edit_box_ = &edit_box; }
     platform::RichEdit* edit_box() const { return edit_box_; }
@@ -44,6 +44,9 @@ public:
     void set_right_paragraph();
     void measure_tab_stops();
     void tab_to(int stop);
+    // A page break: what follows starts a new page, in print and in the word processor that opens
+    // the saved RTF alike. (Line ends up to a fixed line count, the break's old stand-in, start the
+    // next page part-way down a page in any font other than the one they were counted for.)
     void new_page();
 
     // Indexed 1 to 17: the caret's x after 1 to 15 tabs on a fresh line, then 99999, then 0.
@@ -77,7 +80,14 @@ private:
     void write_application();
     void write_condition_row(std::string_view label, const TripleMeasure& triple, const std::string& unit_text);
     void write_meter();
+    // The in-house calibration's page, section by section.
     void write_calibration_page();
+    void write_calibration_order_data(const Customer& customer, ZavoOrder& order);
+    void write_calibration_notes(RotorCalibration& rc);
+    void write_rotor_data(RotorCalibration& rc, ZavoOrder& order);
+    void write_calibration_points(const CalibrationPointList& points);
+    void write_calibration_factors(RotorCalibration& rc);
+    void write_electronics_scaling(RotorCalibration& rc);
     void write_value_line(std::string_view label, std::string_view value);
 
     platform::RichEdit* edit_box_ = nullptr;

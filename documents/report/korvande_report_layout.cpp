@@ -91,11 +91,6 @@ void KorvandeReport::tab_to(int stop)
         append_tab();
 }
 
-void KorvandeReport::new_page()
-{
-    const int count = page_line_count - edit().line_from_char(caret_position());
-    for (int i = 0; i < count; ++i)
-        new_line();
-}
+void KorvandeReport::new_page() { append_text(std::string(1, platform::RichText::page_break_char)); }
 
 }  // namespace korvande

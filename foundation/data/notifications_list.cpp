@@ -44,4 +44,14 @@ void NotificationsList::close_window()
         close_window_view_at(0);
 }
 
+void NotificationsList::refresh_window()
+{
+    if (interface_count() == 0)
+        return;
+    if (is_empty())
+        close_window();
+    else
+        full_notification_text_dispatcher_.notify_all();
+}
+
 }  // namespace korvande

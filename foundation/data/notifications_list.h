@@ -45,6 +45,9 @@ public:
     void display();
     // Closes the window (event 6) when one is bound; otherwise nothing.
     void close_window();
+    // A window that is open shows the list as it now stands, or closes when the list is empty; none
+    // is opened.
+    void refresh_window();
 
 private:
     std::string title_;

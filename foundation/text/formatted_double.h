@@ -10,10 +10,11 @@ namespace korvande {
 
 // A double that reads the text a user typed and formats itself with its own formatter settings.
 //
-// Reading drops white space at both ends and every blank and "," anywhere ("1,234.5" and
-// "1 234.5" read 1234.5; "1,5" reads 15), then takes the rest as a decimal number; the empty text
-// means 0. Texts never depend on the process locale. A text that is not a number, or whose value
-// is not finite, reads as 0.
+// Reading drops white space at both ends and every blank anywhere, and "," where it separates
+// thousands ("1,234.5" and "1 234.5" read 1234.5), then takes the rest as a decimal number; the
+// empty text means 0. Any other "," makes the text no number ("2,5", "1,50", ",5", "1,,000").
+// Texts never depend on the process locale. A text that is not a number, or whose value is not
+// finite, reads as 0.
 //
 // Every store of the value goes through set_value, which a notifying heir redefines.
 class FormattedDouble : public PluvFormatDouble {
@@ -33,6 +34,9 @@ public:
 
     // Whether the bare form of s is empty or a number; the object is not changed.
     bool is_valid_text(std::string_view s) const;
+    // The value of a text by the default settings: 0 for the empty text, none for a text that is
+    // not a number.
+    static std::optional<double> read_text(std::string_view s);
     // False before any bare text was given; true for the empty one; else whether it is a number.
     bool bare_string_is_valid() const;
     const std::optional<std::string>& secret_bare_string() const { return secret_bare_string_; }

@@ -194,6 +194,14 @@ void FltkBackend::window_changed(Window& window, WindowChange change)
         forget(window);
         return;
     }
+    if (change == WindowChange::focus && window_system().focus() == &window && Fl::modal() == nullptr) {
+        // FLTK sends the keys to its focus widget: the window of the control that has the
+        // program's focus takes it, also when no click gave it (Tab into another window, the
+        // focus given back after a message box, which took FLTK's focus with it).
+        NativeWindow* top = native(window.top_level());
+        if (top != nullptr && top->shown() && !top->contains(Fl::focus()))
+            Fl::focus(top);
+    }
     NativeWindow* n = window.is_top_level() ? native(window) : nullptr;
     if (n != nullptr) {
         switch (change) {

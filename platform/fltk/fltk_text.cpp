@@ -1,13 +1,18 @@
 #include "platform/fltk/fltk_text.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Device.H>
 #include <FL/fl_draw.H>
 #include <FL/fl_utf8.h>
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <map>
 #include <tuple>
+
+#include "platform/font_metrics.h"
+#include "platform/win32_constants.h"
 
 namespace platform::fltk {
 
@@ -43,7 +48,9 @@ std::string from_utf8(std::string_view utf8)
 
 namespace {
 
-Fl_Font face_of(const LogFont& font)
+// The FLTK font of a family on PostScript devices (files and printers), which know only FLTK's
+// standard fonts: the family's metric twin among them.
+Fl_Font standard_face_of(const LogFont& font)
 {
     std::string face;
     for (char c : font.face)
@@ -54,11 +61,41 @@ Fl_Font face_of(const LogFont& font)
     } else if (face.find("times") != std::string::npos || face.find("serif") == 0) {
         base = FL_TIMES;
     }
-    if (font.weight >= 600)
+    if (font.weight >= FW_SEMIBOLD)
         base += FL_BOLD;
     if (font.italic)
         base += FL_ITALIC;
     return base;
+}
+
+// On the screen, the face that fontconfig gives for the name (Arial: Liberation Sans), the one
+// the report's layout measures: registered with FLTK once, under a font number of its own.
+Fl_Font screen_face_of(const LogFont& font)
+{
+    const bool bold = font.weight >= FW_SEMIBOLD;
+    const ScaledFont::Face& face = FontMetrics::shared().face(font.face, bold, font.italic);
+    if (face.family.empty())
+        return standard_face_of(font);
+    static std::map<std::tuple<std::string, bool, bool>, Fl_Font> numbers;
+    // FLTK keeps the name's address: the names live as long as the program.
+    static std::deque<std::string> names;
+    const auto key = std::make_tuple(face.family, bold, font.italic);
+    if (const auto it = numbers.find(key); it != numbers.end())
+        return it->second;
+    // The first character of an FLTK font name is its style: plain, bold, italic or both.
+    const char style = bold ? (font.italic ? 'P' : 'B') : (font.italic ? 'I' : ' ');
+    names.push_back(style + face.family);
+    const Fl_Font number = FL_FREE_FONT + static_cast<Fl_Font>(numbers.size());
+    Fl::set_font(number, names.back().c_str());
+    numbers.emplace(key, number);
+    return number;
+}
+
+Fl_Font face_of(const LogFont& font)
+{
+    if (Fl_Surface_Device::surface() != Fl_Display_Device::display_device())
+        return standard_face_of(font);
+    return screen_face_of(font);
 }
 
 constexpr int default_size = 14;

@@ -57,6 +57,22 @@ void CustomerApplication::set_velocity(std::unique_ptr<TripleFlowRate> v)
     velocity_->set_customer_application(*this);
 }
 
+std::vector<std::string> CustomerApplication::sizing_problems() const
+{
+    std::vector<std::string> problems;
+    const TripleFlowRate& flow = *flow_rate_;
+    if (flow.minimum_value() < 0.0)
+        problems.emplace_back("The minimum flow rate is negative.");
+    if (flow.nominal_value() < 0.0)
+        problems.emplace_back("The nominal flow rate is negative.");
+    if (flow.maximum_value() < flow.minimum_value())
+        problems.emplace_back("The maximum flow rate is below the minimum.");
+    // A diameter that is no number is missing too.
+    if (!(pipe_->inside_diameter_value() > 0.0))
+        problems.emplace_back("The pipe's inside diameter is missing.");
+    return problems;
+}
+
 void CustomerApplication::set_pipe_unit_to_inches() { pipe_->set_inside_diameter_unit_to_inches(); }
 
 void CustomerApplication::copy_from(const CustomerApplication& other)

@@ -4,6 +4,8 @@
 #include "sizing/fluids/calculation_wrapper.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace korvande {
 
@@ -58,6 +60,10 @@ public:
     // Back to a new sizing: default pipe and fluid type, emptied measures in default units.
     void reset();
     bool same_application(const CustomerApplication& other) const;
+    // Why the flows cannot be sized, one sentence for each fault, in this order: a negative minimum,
+    // a negative nominal, a maximum below the minimum, a pipe without an inside diameter. Empty when
+    // nothing stands in the way.
+    std::vector<std::string> sizing_problems() const;
 
     // The current fluid's answers; false without a fluid.
     bool viscosity_is_entered() const;

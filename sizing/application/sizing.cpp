@@ -36,6 +36,7 @@ struct SizingParts {
     CustomerApplication calculated_application;
     NotificationsList insufficient_data_list{"Insufficient Data"};
     ScreenNavigator* state_manager = nullptr;
+    int calculation_count = 0;
     // Last, so its meter types go before the applications they read.
     std::unique_ptr<ZavoOrder> order;
 
@@ -180,6 +181,20 @@ void SizingSpecification::calculate_if_changed()
         calculate();
 }
 
+int SizingSpecification::calculation_count() { return parts().calculation_count; }
+
+bool SizingSpecification::bring_results_up_to_date()
+{
+    // A sizing with no flow entered yet is left as it is: the calculation would fill in flows of
+    // its own, which the user's first flow would then no longer set.
+    const TripleFlowRate& flow = customer_application().flow_rate();
+    if (!fluid_is_selected() || (flow.minimum_is_null() && flow.nominal_is_null() && flow.maximum_is_null()))
+        return false;
+    const SizingModifiedFlag::Preserve unmodified;
+    calculate_if_changed();
+    return order().bring_meter_type_up_to_date();
+}
+
 void SizingSpecification::calculate()
 {
     // Filled-in flows and the results copied back are no change of the user's.
@@ -236,6 +251,10 @@ void SizingSpecification::calculate()
         user_fluid.set_density_unit(Density::kilograms_per_cubic_meter);
         convert_per_second(user.velocity(), FlowRate::meters);
     }
+    if (!copy.sizing_problems().empty()) {
+        user.velocity().clear_value();
+        user.reynolds_number().clear_value();
+    }
 
     // Last: the copy-back above itself marks some of these changed.
     user.pipe().mark_calculated();
@@ -244,6 +263,7 @@ void SizingSpecification::calculate()
     user_fluid.mark_calculated();
     user_fluid.viscosity().mark_calculated();
     user.flow_rate().mark_calculated();
+    ++parts().calculation_count;
 }
 
 bool SizingSpecification::fluid_is_selected() const

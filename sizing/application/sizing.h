@@ -62,8 +62,18 @@ public:
     void calculate_if_changed();
     // The whole calculation: the user's application copied into engine units, the fluid's
     // densities and viscosities, the velocities and the Reynolds-number range there, and the
-    // results copied back in the user's units. Needs a fluid (fluid_is_selected).
+    // results copied back in the user's units. Needs a fluid (fluid_is_selected). Flows that cannot
+    // be sized (CustomerApplication::sizing_problems) leave the user's velocities and Reynolds
+    // numbers empty: the engine's numbers for them mean nothing.
     void calculate();
+    // Counts the calculations of the run: the results of the last one carry this number.
+    static int calculation_count();
+    // The results as the inputs stand, for what shows them apart from the "Meter Type" screen (the
+    // report, the main window's summary, "Calibration Info"): the calculation when an input changed,
+    // then the meter type's models, notes and grid texts when they are older than it. Nothing without
+    // a fluid type or before any flow is entered. Changes nothing a sizing file stores. True when the
+    // meter type was calculated.
+    bool bring_results_up_to_date();
 
     // Set by each calculation: the user's temperatures are in degrees Celsius, so the results are
     // shown in kg/m3, m/s and bar.

@@ -60,7 +60,8 @@ double probe_insertion_depth(int rotor_position, double inside_diameter, double 
     case centerline_position:
         return r;
     case critical_position:
-        // R − (1 − Fp^n) R, written as R Fp^n: the form whose digits the worked cases give.
+        // R − (1 − Fp^n) R, computed as R Fp^n: the two differ in the last bits, and the depths
+        // worked by hand (1.2107524617450827 in a 10-inch pipe at Re 100000) are R Fp^n's.
         return r * std::pow(profile_factor, exponent);
     case quarter_id_position:
         return 0.25 * inside_diameter;

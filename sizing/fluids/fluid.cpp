@@ -141,11 +141,8 @@ std::string Fluid::specific_gravity_text() const
 
 bool Fluid::is_valid_specific_gravity_text(std::string_view text) const
 {
-    FormattedDouble reader;
-    if (!reader.is_valid_text(text))
-        return false;
-    reader.set_from_text(text);
-    return is_valid_specific_gravity(reader.value());
+    const std::optional<double> value = FormattedDouble::read_text(text);
+    return value && is_valid_specific_gravity(*value);
 }
 
 void Fluid::set_specific_gravity_from_text(std::string_view text)

@@ -72,10 +72,13 @@ void InLineVortexMeterType::build_models()
 
 void InLineVortexMeterType::add_no_models_note()
 {
-    // An application that cannot be computed has no flow to name.
+    // An application that cannot be computed has no flow to name; no sentence is left with a gap.
     const std::string smallest_maximum = application_is_computable() ? model_array().front()->cell_text(3) : "";
-    add_meter_type_note(
-        std::string(VortexCatalogue::in_line_no_models_start) + smallest_maximum + " " + column_unit_text(3) + ".");
+    if (smallest_maximum.empty())
+        add_meter_type_note(std::string(VortexCatalogue::in_line_no_models_text));
+    else
+        add_meter_type_note(
+            std::string(VortexCatalogue::in_line_no_models_start) + smallest_maximum + " " + column_unit_text(3) + ".");
 }
 
 void InLineVortexMeterType::create_categories()

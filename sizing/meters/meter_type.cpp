@@ -94,6 +94,13 @@ std::string MeterType::grid_text(int row, int column) const
 
 void MeterType::load_model_grid(MeterTypeScreen& screen)
 {
+    fill_model_grid();
+    screen.add_meter_type_selection(*this, grid_row_count(), column_count());
+    is_loaded_ = true;
+}
+
+void MeterType::fill_model_grid()
+{
     int const columns = column_count();
     for (int c = 1; c <= columns; ++c) {
         std::size_t const cell = checked_column(c);
@@ -130,9 +137,6 @@ void MeterType::load_model_grid(MeterTypeScreen& screen)
         for (int c = 1; c <= columns; ++c)
             model_grid_data_[static_cast<std::size_t>(r - 1)][checked_column(c)] = model.cell_text(c);
     }
-
-    screen.add_meter_type_selection(*this, grid_row_count(), columns);
-    is_loaded_ = true;
 }
 
 void MeterType::unload(MeterTypeScreen* screen)

@@ -119,13 +119,15 @@ public:
     // The technology's working constants, then its models. In an application that cannot be
     // computed no model is valid.
     void calculate();
-    // The calculated application can be sized: its flows are numbers and none is negative, its
-    // pipe has an inside diameter, its velocities and densities are numbers.
+    // The calculated application can be sized: its flows are numbers with no sizing problem
+    // (CustomerApplication::sizing_problems), its velocities and densities are numbers.
     bool application_is_computable() const;
-    // Rebuilds "Meter Type Notes": the limits, gas for a liquid-only type, the fluid's own
-    // problem, no valid models, then the technology's notes. A limit that is broken blocks the
-    // grid (models_can_be_displayed false). Shows the list when it holds a note, else closes it.
-    void check_service_conditions();
+    // Rebuilds "Meter Type Notes": what keeps the flows from being sized, then, for a technology
+    // that checks service conditions, the limits, gas for a liquid-only type, the fluid's own
+    // problem, no valid models, and the technology's notes. Each of the first ones, and a broken
+    // limit, blocks the grid (models_can_be_displayed false). Shows the list when it holds a note,
+    // else closes it; without `show_notes` no window is opened, and one already open follows the list.
+    void check_service_conditions(bool show_notes = true);
     bool model_display_permitted() const { return model_display_permitted_; }
     // Valid models counted by the last service-condition check.
     int predicted_valid_model_count() const { return predicted_valid_model_count_; }
@@ -137,6 +139,8 @@ public:
     // Fills the grid (headings, then up to six valid models around the last undersized one; the
     // model rows are emptied first) and places it on the screen.
     void load_model_grid(MeterTypeScreen& screen);
+    // Fills the grid's texts only, for a sizing shown without the screen.
+    void fill_model_grid();
     // Takes the grid off the screen, when there is one.
     void unload(MeterTypeScreen* screen);
     bool is_loaded() const { return is_loaded_; }
@@ -261,6 +265,8 @@ protected:
     void set_category_array_is_full() { category_array_is_full_ = true; }
 
 private:
+    // The service limits, the fluid's problem, no valid models and the technology's notes.
+    void check_limits();
     // One add_compatibility_exception per broken rule.
     void check_category_combinations();
     // Builds the categories anew (or keeps them), applies a waiting order list and rebuilds the

@@ -63,12 +63,11 @@ Fluid& MeterType::fluid() const
 
 bool MeterType::application_is_computable() const
 {
-    const auto forward = [](double flow) { return std::isfinite(flow) && flow >= 0.0; };
     const TripleFlowRate& flow = flow_rate();
     const TripleFlowRate& pipe_velocity = velocity();
     const auto density = fluid_density();
-    const double diameter = pipe_inside_diameter();
-    return forward(flow.minimum_value()) && forward(flow.maximum_value()) && std::isfinite(diameter) && diameter > 0.0
+    return calculated_application().sizing_problems().empty() && std::isfinite(flow.minimum_value())
+        && std::isfinite(flow.maximum_value()) && std::isfinite(pipe_inside_diameter())
         && std::isfinite(pipe_velocity.minimum_value()) && std::isfinite(pipe_velocity.maximum_value())
         && std::isfinite(density->minimum_value()) && std::isfinite(density->maximum_value());
 }
@@ -111,17 +110,32 @@ bool MeterModel::flow_unit_is_metric() const { return meter_type_->flow_unit_is_
 
 // ---- Service conditions ----
 
-void MeterType::check_service_conditions()
+void MeterType::check_service_conditions(bool show_notes)
+{
+    NotificationsList& notes = meter_type_notes();
+    notes.clear_messages();
+    model_display_permitted_ = true;
+
+    for (std::string& problem : calculated_application().sizing_problems())
+        add_blocking_note(std::move(problem));
+    if (checks_service_conditions())
+        check_limits();
+
+    if (!show_notes)
+        notes.refresh_window();
+    else if (notes.is_empty())
+        notes.close_window();
+    else
+        notes.display();
+}
+
+void MeterType::check_limits()
 {
     // Limits are shown with one decimal and thousands separators: 1,400.0 and -40.0.
     PluvFormatDouble limit_format;
     limit_format.disable_significant_digits();
     limit_format.set_decimals(1);
     auto limit = [&limit_format](double value) { return limit_format.value_to_text(value); };
-
-    NotificationsList& notes = meter_type_notes();
-    notes.clear_messages();
-    model_display_permitted_ = true;
 
     if (minimum_temperature_limit() > temperature().minimum_value())
         add_blocking_note("The minimum process temperature is too low for this meter type; it must be at least "
@@ -132,7 +146,9 @@ void MeterType::check_service_conditions()
     if (maximum_pressure_limit() < pressure().maximum_value())
         add_blocking_note("The maximum process pressure is too high for this meter type; it may be no greater than "
             + limit(maximum_pressure_limit()) + " psia.");
-    if (has_pipe_size_limit() && minimum_pipe_inside_diameter() > pipe_inside_diameter())
+    // A pipe without a diameter is not called too small: its own note says what it lacks.
+    if (has_pipe_size_limit() && pipe_inside_diameter() > 0.0
+        && minimum_pipe_inside_diameter() > pipe_inside_diameter())
         add_blocking_note("The pipe is too small for the meter type; inside diameter must be at least "
             + limit(minimum_pipe_inside_diameter()) + " inches.");
     if (has_viscosity_limit() && maximum_viscosity_limit() < fluid_viscosity().maximum_value())
@@ -150,11 +166,6 @@ void MeterType::check_service_conditions()
             add_no_models_note();
     }
     add_type_notes();
-
-    if (notes.is_empty())
-        notes.close_window();
-    else
-        notes.display();
 }
 
 std::string MeterType::model_flow_pressure_unit_text(int column, std::string_view model_unit, int flow_columns) const

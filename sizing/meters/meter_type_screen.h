@@ -16,6 +16,9 @@ public:
     virtual void add_meter_type_selection(MeterType& meter_type, int rows, int columns) = 0;
     // Removes the grid of the meter type placed before.
     virtual void remove_meter_type_selection() = 0;
+    // False when the sizing was calculated again after the screen was built: what it shows is the
+    // calculation before.
+    virtual bool shows_last_calculation() const { return true; }
 
 protected:
     MeterTypeScreen() = default;

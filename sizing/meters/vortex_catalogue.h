@@ -55,6 +55,9 @@ inline constexpr std::string_view in_line_footnote_start = "Max Delta P is at ma
 // Two blanks after "qualify." are the product's text.
 inline constexpr std::string_view in_line_no_models_start
     = "No models qualify.  The smallest model, 1/2 inch, has a maximum flow rate of ";
+// Its first sentence, alone when the smallest model's maximum is not known.
+inline constexpr std::string_view in_line_no_models_text
+    = in_line_no_models_start.substr(0, in_line_no_models_start.find("  "));
 
 // ---- Insertion vortex ----
 

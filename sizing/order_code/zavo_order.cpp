@@ -1,6 +1,7 @@
 #include "sizing/order_code/zavo_order.h"
 
 #include "foundation/errors/korvande_error.h"
+#include "foundation/data/notifications_list.h"
 #include "foundation/data/sizing_modified_flag.h"
 #include "sizing/meters/meter_type.h"
 #include "sizing/meters/meter_type_factory.h"
@@ -101,6 +102,11 @@ void ZavoOrder::reset()
     secret_entry_date_ = EntryDate::today();
     tag_.clear();
     secret_meter_type_factory_->reset();
+    // The notes and the exceptions of the sizing before go with it.
+    for (NotificationsList* list : {&MeterType::meter_type_notes(), &MeterType::compatibility_exceptions()}) {
+        list->clear_messages();
+        list->close_window();
+    }
     entry_date_dispatcher_.notify_all();
     meter_type_option_dispatcher_.notify_all();
 }
@@ -151,13 +157,33 @@ void ZavoOrder::set_meter_type(MeterType* meter_type)
     if (secret_meter_type_ != nullptr && secret_meter_type_->is_loaded())
         secret_meter_type_->unload(screen);
     secret_meter_type_ = meter_type;
-    if (screen == nullptr || meter_type == nullptr)
-        return;
-    meter_type->calculate();
-    if (meter_type->checks_service_conditions())
-        meter_type->check_service_conditions();
-    if (meter_type->models_can_be_displayed())
-        meter_type->load_model_grid(*screen);
+    meter_type_calculation_ = -1;
+    if (screen != nullptr && meter_type != nullptr)
+        calculate_meter_type(screen);
+}
+
+void ZavoOrder::calculate_meter_type(MeterTypeScreen* screen)
+{
+    MeterType& meter_type = *secret_meter_type_;
+    meter_type.calculate();
+    meter_type.check_service_conditions(screen != nullptr);
+    if (meter_type.models_can_be_displayed()) {
+        if (screen != nullptr)
+            meter_type.load_model_grid(*screen);
+        else
+            meter_type.fill_model_grid();
+    }
+    meter_type_calculation_ = SizingSpecification::calculation_count();
+}
+
+bool ZavoOrder::bring_meter_type_up_to_date()
+{
+    if (secret_meter_type_ == nullptr || meter_type_calculation_ == SizingSpecification::calculation_count())
+        return false;
+    // Calculating the meter type changes nothing that a sizing file stores.
+    const SizingModifiedFlag::Preserve unmodified;
+    calculate_meter_type(nullptr);
+    return true;
 }
 
 bool ZavoOrder::has_order_code() const { return secret_meter_type_ != nullptr && secret_meter_type_->has_order_code(); }

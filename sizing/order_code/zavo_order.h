@@ -65,7 +65,8 @@ public:
     DataDispatcher& meter_type_option_dispatcher() { return meter_type_option_dispatcher_; }
     MeterTypeFactory& meter_type_factory() { return *secret_meter_type_factory_; }
 
-    // A new sizing: empty texts, today's date, the technology back to the factory's default.
+    // A new sizing: empty texts, today's date, the technology back to the factory's default, no meter
+    // type notes and no compatibility exceptions (their windows closed).
     void reset();
 
     // "mm/dd/yyyy".
@@ -89,6 +90,10 @@ public:
     // "Meter Type" screen; while that screen is open the meter type is calculated, its service
     // conditions checked and its grid placed on the screen.
     void set_meter_type(MeterType* meter_type);
+    // The meter type follows the sizing's last calculation: when it was not calculated since, its
+    // models, its notes and its grid texts are made again, for the report. No screen is touched and
+    // no notes window opened. True when it was calculated.
+    bool bring_meter_type_up_to_date();
     // The current meter type; null until the factory first makes one.
     MeterType* meter_type() const { return secret_meter_type_; }
     // The open "Meter Type" screen among the sizing's views (the last one), or null.
@@ -121,7 +126,13 @@ private:
     BusinessString meter_comment_;
     DataDispatcher entry_date_dispatcher_;
     DataDispatcher meter_type_option_dispatcher_;
+    // Calculates the meter type: its models, its service notes (shown on the screen, else only in a
+    // window already open), its grid texts (placed on the screen when there is one).
+    void calculate_meter_type(MeterTypeScreen* screen);
+
     MeterType* secret_meter_type_ = nullptr;
+    // The sizing calculation the meter type's results follow; -1 for none.
+    int meter_type_calculation_ = -1;
     EntryDate secret_entry_date_;
     std::unique_ptr<MeterTypeFactory> secret_meter_type_factory_;
 };

@@ -15,6 +15,7 @@
 
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,9 +138,22 @@ protected:
     KorvandeResults& results = ResultUser::results();
 };
 
+// The reader's name in test names and test output.
+inline const char* reader_label(SizingFileReader reader)
+{
+    return reader == SizingFileReader::grammar ? "Grammar" : "KeywordLines";
+}
+
 inline std::string reader_name(const ::testing::TestParamInfo<SizingFileReader>& info)
 {
-    return info.param == SizingFileReader::grammar ? "Grammar" : "KeywordLines";
+    return reader_label(info.param);
 }
 
 }  // namespace korvande::test_support
+
+namespace korvande {
+
+// Found by argument-dependent lookup, so a failing case names its reader instead of its bytes.
+inline void PrintTo(SizingFileReader reader, std::ostream* os) { *os << test_support::reader_label(reader); }
+
+}  // namespace korvande

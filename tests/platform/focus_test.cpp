@@ -86,8 +86,10 @@ public:
             if (on_menu)
                 on_menu();
         }
+        bool on_close_request() override { return on_close ? on_close() : true; }
         EventLog& log_;
         std::function<void()> on_menu;
+        std::function<bool()> on_close;
     };
     struct Screen : PopupWindow {
         using PopupWindow::PopupWindow;
@@ -228,6 +230,62 @@ TEST_F(FocusTest, AFocusRequestInsideFocusLossReplacesTheMove)
     driver::tab();
     EXPECT_EQ(focus(), "c");
     EXPECT_EQ(log.entries, std::vector<std::string>{"leave a ''"});
+}
+
+// A focus-loss command can ask what takes the focus away and where it goes: a field whose
+// leaving fills other boxes then lets a click choose the place.
+TEST_F(FocusTest, TheFocusLossKnowsWhetherAKeyAClickOrTheProgramMovesTheFocus)
+{
+    std::vector<std::string> seen;
+    on_leave = [&](NavigatingEdit&) {
+        const FocusCause cause = window_system().focus_move_cause();
+        const char* by = cause == FocusCause::keyboard ? "key" : cause == FocusCause::click ? "click" : "program";
+        seen.push_back(std::string(by) + " to " + name(window_system().focus_destination()));
+    };
+    a->set_focus();
+    driver::tab();  // a to b
+    driver::click(*c);  // b to c
+    driver::click(*next);  // c to the button
+    a->set_focus();  // the program
+    driver::press(VK_RETURN);  // a to b
+    driver::choose_menu(*main, 3);  // b to the screen, for the menu command
+    EXPECT_EQ(
+        seen, (std::vector<std::string>{"key to b", "click to c", "click to next", "key to b", "program to screen"}));
+    EXPECT_EQ(window_system().focus_move_cause(), FocusCause::program);
+    EXPECT_EQ(window_system().focus_destination(), nullptr);
+}
+
+// A click into a box that the previous box's focus loss rewrote falls on a text that is gone: the
+// box keeps the selection it took with the focus, so what is typed replaces the new text.
+TEST_F(FocusTest, AClickIntoABoxRewrittenByTheFocusLossKeepsItsTextSelected)
+{
+    on_leave = [this](NavigatingEdit& box) {
+        if (&box == a.get() && b->text().empty())
+            b->set_text(box.text());
+    };
+    driver::type_into(*a, "80");
+    driver::click(*b);
+    driver::type("120");
+    EXPECT_EQ(b->text(), "120");
+
+    // A box left as it was takes the caret where the click falls.
+    driver::click(*a, {2, 12});
+    driver::type("1");
+    EXPECT_EQ(a->text(), "180");
+}
+
+// The value typed in one window is stored before another window's close box is handled: closing
+// the main window may ask whether to save the sizing, which must hold it.
+TEST_F(FocusTest, AnyWindowsCloseBoxStoresTheValueTypedInAnotherWindowFirst)
+{
+    main->on_close = [this] {
+        log.add("close main");
+        return false;
+    };
+    driver::type_into(*a, "150");
+    EXPECT_TRUE(driver::close(*main));
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"leave a '150'", "close main"}));
+    EXPECT_EQ(focus(), "screen");
 }
 
 TEST_F(FocusTest, AClickWhoseFocusLossOpenedABoxIsNotDelivered)

@@ -207,6 +207,40 @@ TEST_F(RichEditTest, TheKeptScreenLayoutMatchesAFreshOneAfterEveryEdit)
     }
 }
 
+// A device that would measure every character 20 pixels wide and 30 high.
+class WideSurface : public headless::RecordingSurface {
+public:
+    TextMetric text_metrics(const LogFont&) const override { return {30, 25, 5, 0, 0, 20, 20}; }
+    int text_width(const LogFont&, std::string_view text) const override { return 20 * static_cast<int>(text.size()); }
+};
+
+// Rich text is measured with its fonts' own metrics, not by the device, which gives only its
+// resolution: any device of one resolution lays it out alike, each character as wide as its
+// font's advance.
+TEST_F(RichEditTest, LayoutMeasuresWithTheFontsNotWithTheDevice)
+{
+    append("Pipe ID\tWW");
+    edit->select(0, 4);
+    edit->set_selection_char_format(font_change(16, true));
+    const RichTextLayout screen(edit->document(), backend().measuring_surface(), 675);
+    const RichTextLayout wide(edit->document(), WideSurface(), 675);
+    ASSERT_EQ(screen.lines().size(), 1u);
+    for (int p = 0; p <= edit->length(); ++p)
+        EXPECT_EQ(screen.position_of(p), wide.position_of(p)) << p;
+
+    // "Pipe" in Arial bold 16 pt (21 1/3 pixels an em), " ID" in Arial 10 pt (13 1/3): the sums of
+    // their advances, 1366 + 569 + 1251 + 1139 and 569 + 569 + 1479 units of 2048.
+    const int pipe_64 = (1366 * 1365 + 1024) / 2048 + (569 * 1365 + 1024) / 2048 + (1251 * 1365 + 1024) / 2048
+        + (1139 * 1365 + 1024) / 2048;
+    const int id_64 = (569 * 853 + 1024) / 2048 + (569 * 853 + 1024) / 2048 + (1479 * 853 + 1024) / 2048;
+    EXPECT_EQ(edit->position_from_char(4).x, 1 + (pipe_64 + 32) / 64);
+    EXPECT_EQ(edit->position_from_char(7).x, 1 + (pipe_64 + id_64 + 32) / 64);
+    EXPECT_EQ(edit->position_from_char(8).x, 1 + 96);  // the tab goes on to the second stop
+    // The line is as high as Arial 16 pt's cell: 19 pixels above the baseline and 5 below.
+    EXPECT_EQ(screen.lines()[0].height, 24);
+    EXPECT_EQ(screen.lines()[0].ascent, 19);
+}
+
 TEST_F(RichEditTest, TypingInsertsAtTheCaretUnlessReadOnly)
 {
     edit->set_text("Notes");
@@ -286,6 +320,23 @@ TEST_F(RichEditTest, ARangeThatFitsNowhereMakesNoProgress)
     EXPECT_EQ(empty.format_range(dc, Rect{720, 720, 9000, 9000}, 0, 0, true), 0);
     dc.end_document();
     EXPECT_TRUE(backend().print_jobs()[0].pages[0].ops.empty());
+}
+
+// A page break ends its line and the page: the next page starts after it, and a word processor
+// is asked for the same.
+TEST_F(RichEditTest, APageBreakStartsTheNextPage)
+{
+    backend().set_printer({2400, 3000, 300, 300, 203, 254});
+    edit->set_text("page one\r\nstill one\f\r\npage two");
+    const auto pages = print_pages(backend(), *edit, 720);
+    EXPECT_EQ(pages, (std::vector<std::string>{"page one\nstill one", "page two"}));
+    EXPECT_EQ(edit->line_count(), 3);
+    EXPECT_NE(edit->rtf().find("still one\\page \\par"), std::string::npos) << edit->rtf();
+
+    // Inside a paragraph, the text after the break starts the next page.
+    edit->set_text("one\ftwo");
+    EXPECT_EQ(print_pages(backend(), *edit, 720), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(edit->line_from_char(4), 1);
 }
 
 }  // namespace

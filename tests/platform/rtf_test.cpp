@@ -52,7 +52,7 @@ struct RtfReader {
         };
         static const std::set<std::string> known = {"rtf", "ansi", "ansicpg", "deff", "fonttbl", "f", "fnil",
             "fcharset", "viewkind", "uc", "pard", "ql", "qc", "qr", "li", "ri", "fi", "tx", "fs", "b", "i", "ul",
-            "ulnone", "par", "tab", "deftab", "margl", "margr", "margt", "margb"};
+            "ulnone", "par", "tab", "deftab", "margl", "margr", "margt", "margb", "kerning", "page"};
         if (rtf.rfind("{\\rtf1", 0) != 0) {
             error = "no {\\rtf1 header";
             return;
@@ -134,6 +134,10 @@ struct RtfReader {
                     else if (word == "tx")
                         paragraph_tabs.back().push_back(value);
                     else if (word == "deftab" || word.rfind("marg", 0) == 0)
+                        document_values[word] = value;
+                    else if (word == "page")
+                        chars.push_back({'\f', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
+                    else if (word == "kerning")
                         document_values[word] = value;
                     else if (word == "par") {
                         chars.push_back({'\r', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
@@ -235,18 +239,21 @@ TEST(RtfTest, EmptyAndPlainDocumentsAreValid)
     }
 }
 
-TEST(RtfTest, HalfInchDefaultTabsAndThePageMarginsWhenGiven)
+// The layout's assumptions, stated for the word processor: tab stops every half inch, the page
+// margins when given, no pair kerning; and a page break where the text has one.
+TEST(RtfTest, HalfInchDefaultTabsThePageMarginsWhenGivenNoKerningAndPageBreaks)
 {
     RichText doc;
-    doc.replace(0, 0, "a\tb", CharFormat{});
+    doc.replace(0, 0, "a\tb\fc", CharFormat{});
     const RtfReader plain(to_rtf(doc));
     ASSERT_EQ(plain.error, "");
-    EXPECT_EQ(plain.document_values, (std::map<std::string, int>{{"deftab", 720}}));
+    EXPECT_EQ(plain.document_values, (std::map<std::string, int>{{"deftab", 720}, {"kerning", 0}}));
     const RtfReader printed(to_rtf(doc, 720));
     ASSERT_EQ(printed.error, "");
     EXPECT_EQ(printed.document_values,
-        (std::map<std::string, int>{{"deftab", 720}, {"margb", 720}, {"margl", 720}, {"margr", 720}, {"margt", 720}}));
-    EXPECT_EQ(printed.text(), "a\tb");
+        (std::map<std::string, int>{
+            {"deftab", 720}, {"kerning", 0}, {"margb", 720}, {"margl", 720}, {"margr", 720}, {"margt", 720}}));
+    EXPECT_EQ(printed.text(), "a\tb\fc");
 }
 
 TEST(RtfTest, RunsOfBlanksAreWrittenBlankByBlank)

@@ -31,7 +31,7 @@ public:
     std::optional<std::string> data_string() const override;
     // The text is a number (or empty, which is 0) and the data side's test accepts it.
     bool is_valid() const override;
-    void on_invalid() override { show_numeric_value_message(); }
+    void on_invalid() override { refuse_numeric_value(); }
     // set_real_command with the value (0 for a text that is no number), then after_transfer_to_data.
     void control_to_data() override;
     // Also forgets the routines.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "foundation/errors/korvande_error.h"
+#include "platform/edit.h"
+#include "platform/window_system.h"
 
 namespace korvande {
 
@@ -84,6 +86,22 @@ void TwoWayBridge::execute(platform::Window* argument)
 }
 
 void TwoWayBridge::on_control_message(platform::Window*) { transfer_to_data(); }
+
+void TwoWayBridge::after_refusal()
+{
+    PluvControl* control = window_control();
+    if (control == nullptr)
+        return;
+    if (platform::window_system().focus_move_cause() == platform::FocusCause::program) {
+        show_data_again();
+        return;
+    }
+    platform::Window& window = control->control_window();
+    window.set_focus();
+    // A control that has the focus already takes no new focus, which would select its text.
+    if (auto* edit = dynamic_cast<platform::Edit*>(&window); edit != nullptr && window.has_focus())
+        edit->select_all();
+}
 
 void TwoWayBridge::transfer_to_data()
 {

@@ -111,6 +111,15 @@ public:
 
 protected:
     using Bridge::Bridge;
+
+    // After the box that refused the control's text, inside the focus loss. When the user moves
+    // the focus (a key, a click), it comes back to the control with its text selected, so that the
+    // user corrects it; a click elsewhere is not delivered, the box having taken the mouse. When
+    // the program moves it (a menu command, a window shown or closed), the control shows the data
+    // again: no window shows a value the sizing does not hold.
+    void after_refusal();
+    // The control shows the data again (without after_refresh).
+    virtual void show_data_again() { write_data_string(); }
 };
 
 }  // namespace korvande

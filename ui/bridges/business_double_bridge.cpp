@@ -41,7 +41,19 @@ bool BusinessDoubleBridge::is_valid() const
     return has_digit_or_sign && number->is_valid_text(text);
 }
 
-void BusinessDoubleBridge::on_invalid() { ZavoOrderNumberMessageBox().show(control_parent(), invalid_number_message); }
+void BusinessDoubleBridge::on_invalid()
+{
+    ZavoOrderNumberMessageBox().show(control_parent(), invalid_number_message);
+    after_refusal();
+}
+
+void BusinessDoubleBridge::show_data_again()
+{
+    const BusinessDouble* number = business_double();
+    TextBox* box = text_box();
+    if (number != nullptr && box != nullptr && box->text() != number->formatted_text())
+        box->set_text(number->formatted_text());
+}
 
 void BusinessDoubleBridge::control_to_data()
 {

@@ -12,7 +12,8 @@ namespace korvande {
 // A text box bound to a business double (the calibration constant): rewritten with the number's
 // formatted text at every notice, stored from the text when the box loses the focus. The text
 // must be a number; the formatted text's "," between thousands and blanks are allowed, the empty
-// text is not. A refused text gets the "Invalid input..." box and stays as typed.
+// text is not. A refused text gets the "Invalid input..." box and stays as typed, and the focus
+// goes back to the box.
 class BusinessDoubleBridge : public TwoWayBridge {
 public:
     static constexpr std::string_view invalid_number_message
@@ -38,6 +39,9 @@ public:
     void on_invalid() override;
     // The number reads the text (and notifies).
     void control_to_data() override;
+
+protected:
+    void show_data_again() override;
 };
 
 }  // namespace korvande

@@ -12,6 +12,10 @@ void TextBridge::refresh()
 
 std::string TextBridge::control_text() const { return text_box() ? text_box()->text() : std::string(); }
 
-void TextBridge::show_numeric_value_message() const { PluvNumericValueMessage().show(control_parent()); }
+void TextBridge::refuse_numeric_value()
+{
+    PluvNumericValueMessage().show(control_parent());
+    after_refusal();
+}
 
 }  // namespace korvande

@@ -26,9 +26,9 @@ protected:
     {
     }
 
-    // "Please enter the numeric value again." over the box's window: the refusal of the number
-    // boxes.
-    void show_numeric_value_message() const;
+    // The refusal of the number boxes: "Please enter the numeric value again." over the box's
+    // window, then after_refusal.
+    void refuse_numeric_value();
 };
 
 }  // namespace korvande

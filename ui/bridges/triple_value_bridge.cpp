@@ -1,5 +1,7 @@
 #include "ui/bridges/triple_value_bridge.h"
 
+#include "platform/window_system.h"
+
 namespace korvande {
 
 TripleValueBridge::TripleValueBridge(
@@ -52,6 +54,8 @@ void TripleValueBridge::control_to_data()
 void TripleValueBridge::after_refresh()
 {
     if (value_ != TripleValue::minimum)
+        return;
+    if (platform::window_system().focus_move_cause() != platform::FocusCause::keyboard)
         return;
     if (auto* row = owner_as<TripleRowOwner>())
         row->after_minimum_refresh();

@@ -90,9 +90,11 @@ float SpecificGravityInterface::specific_gravity() const { return fluid_->specif
 void SpecificGravityInterface::make_bridges()
 {
     Fluid* fluid = fluid_;
+    // The fluid's own test: an empty box (0), 0 or a negative value is refused with the box.
     Bridge::make<ActiveRealTextBridge>(
         *this, window_terminal().specific_gravity_text(), fluid->specific_gravity_dispatcher(),
-        [this] { return specific_gravity(); }, [fluid](float x) { fluid->set_specific_gravity(x); });
+        [this] { return specific_gravity(); }, [fluid](float x) { fluid->set_specific_gravity(x); },
+        [fluid](float x) { return fluid->is_valid_specific_gravity(x); });
 }
 
 }  // namespace korvande

@@ -9,8 +9,10 @@ namespace korvande {
 class Pipe;
 
 // Binds the pipe's inside diameter to its text box. A diameter is stored only while the nominal
-// size is "Actual", and only as a plain number (nothing but blanks after it) or as the empty text,
-// which stores 0; anything else is refused without a message and stays in the box.
+// size is "Actual", read as every measure box reads its number ("," between thousands and blanks
+// dropped, so the box takes its own display form "1,600.0"); the empty text stores 0. Another
+// text typed then is refused with the numeric-value box, stays in the box and gets the focus back.
+// While the size is a table size the box is read-only and nothing is stored.
 class InsideDiameterValueBridge : public TextBridge {
 public:
     // The interface's data object is the pipe.
@@ -19,16 +21,14 @@ public:
     {
     }
 
-    // The number a diameter text holds: the empty text is 0; none for a text that is not one plain
-    // finite number.
-    static std::optional<double> read_diameter_text(const std::string& text);
-
     std::optional<std::string> data_string() const override;
     bool is_valid() const override;
+    void on_invalid() override;
     void control_to_data() override;
 
 private:
     Pipe* pipe() const;
+    bool is_actual_size() const;
 };
 
 }  // namespace korvande

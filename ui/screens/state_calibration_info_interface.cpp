@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "foundation/data/sizing_modified_flag.h"
 #include "foundation/errors/korvande_error.h"
 #include "sizing/application/sizing.h"
 #include "sizing/calibration/calibration_point.h"
@@ -39,20 +38,7 @@ StateCalibrationInfoInterface::StateCalibrationInfoInterface(
 
 bool StateCalibrationInfoInterface::bring_rotors_up_to_date()
 {
-    InsertionTurbineMeterType* turbine = insertion_turbine_meter_type();
-    if (turbine == nullptr || !sizing_->fluid_is_selected())
-        return false;
-    // Calculating changes nothing a sizing file stores.
-    const SizingModifiedFlag::Preserve unmodified;
-    const bool changed = !sizing_->nothing_changed_since_calculation();
-    sizing_->calculate_if_changed();
-    if (!changed && !turbine->model_array().empty())
-        return false;
-    // An open "Meter Type" screen shows the rotors: that screen recalculates them itself.
-    if (sizing_->meter_type_interface() != nullptr)
-        return false;
-    turbine->calculate();
-    return true;
+    return insertion_turbine_meter_type() != nullptr && sizing_->bring_results_up_to_date();
 }
 
 InsertionTurbineMeterType* StateCalibrationInfoInterface::insertion_turbine_meter_type() const
@@ -205,6 +191,7 @@ void ZavoOrderNumberBridge::on_invalid()
 {
     ZavoOrderNumberMessageBox box;
     box.show(control_parent(), invalid_format_message);
+    after_refusal();
 }
 
 }  // namespace korvande

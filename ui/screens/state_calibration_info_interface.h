@@ -42,9 +42,8 @@ private:
     void add_calibration_point_interfaces(int i);
     // The rotor's model number, empty without a selected rotor.
     std::string rotor_model_number() const;
-    // The sizing and the meter type's rotors brought up to date when an input changed since the
-    // last calculation (or the rotors were never calculated): the screen may be reached straight
-    // from a sizing file, without "Meter Type". True when the rotors were made anew.
+    // The sizing and the meter type's rotors brought up to date (the screen may be reached
+    // straight from a sizing file, without "Meter Type"). True when the rotors were made anew.
     bool bring_rotors_up_to_date();
     // The rotors up to date, then the rotor calibration.
     void calculate();
@@ -69,7 +68,8 @@ private:
 };
 
 // The work-order number: a text is stored only when it has the number's format; otherwise the
-// warning box shows and the text stays in the box.
+// warning box shows and the text stays in the box, which gets the focus back (see
+// TwoWayBridge::after_refusal).
 class ZavoOrderNumberBridge : public PublicStaticTextBridge {
 public:
     static constexpr std::string_view invalid_format_message

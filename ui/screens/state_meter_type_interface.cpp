@@ -37,6 +37,10 @@ void StateMeterTypeInterface::make_child_interfaces()
     ZavoOrder& order = sizing_specification_->order();
     CustomerApplication& application = SizingSpecification::customer_application();
 
+    calculation_shown_ = SizingSpecification::calculation_count();
+    // A window kept from an earlier display may still show that display's footnote: the meter type
+    // shows its own with its grid.
+    window.hide_footnote();
     // Making the meter type places its grid on this screen before the other rows are bound.
     auto factory = ChildInterface::make<MeterFactoryInterface>(window, order);
     window.add_interface(factory);
@@ -66,6 +70,11 @@ void StateMeterTypeInterface::add_meter_type_selection(MeterType& meter_type, in
     } else {
         window->hide_footnote();
     }
+}
+
+bool StateMeterTypeInterface::shows_last_calculation() const
+{
+    return calculation_shown_ == SizingSpecification::calculation_count();
 }
 
 void StateMeterTypeInterface::remove_meter_type_selection()

@@ -26,6 +26,7 @@ public:
     void add_meter_type_selection(MeterType& meter_type, int row_count, int column_count) override;
     // Closes the attached grid, if any, and hides the footnote with it.
     void remove_meter_type_selection() override;
+    bool shows_last_calculation() const override;
 
     MeterTypeWindow* meter_type_window() const;
 
@@ -36,6 +37,8 @@ protected:
 private:
     SizingSpecification* sizing_specification_;
     bool meter_type_interface_exists_ = false;
+    // The sizing calculation the screen was built on.
+    int calculation_shown_ = -1;
 };
 
 }  // namespace korvande

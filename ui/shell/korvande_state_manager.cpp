@@ -3,6 +3,7 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
 #include "sizing/application/sizing.h"
+#include "sizing/meters/meter_type_screen.h"
 #include "ui/shell/korvande_application.h"
 #include "ui/shell/screen_view_factory.h"
 
@@ -166,12 +167,15 @@ void KorvandeStateManager::open_meter_type()
     state_ = meter_type_state;
     SizingSpecification& sizing = sizing_specification();
     // The screen shows a current calculation. A "Meter Type" screen already open shows the one
-    // before: it is closed first and built again on the new results (its rows and its meter type's
-    // grid are bound to objects the calculation replaces).
-    if (!sizing.nothing_changed_since_calculation()) {
+    // before, or one made meanwhile elsewhere (by the report, say): it is closed first and built
+    // again on the new results (its rows and its meter type's grid are bound to objects the
+    // calculation replaces).
+    const bool inputs_changed = !sizing.nothing_changed_since_calculation();
+    const MeterTypeScreen* open = sizing.meter_type_interface();
+    if (inputs_changed || (open != nullptr && !open->shows_last_calculation()))
         close_open_screen(state_ - 1);
+    if (inputs_changed)
         sizing.calculate();
-    }
     show_screen(state_ - 1);
 }
 

@@ -19,8 +19,10 @@
 #include "foundation/records/sales_rep.h"
 #include "foundation/text/format_double.h"
 #include "platform/print_dialog.h"
+#include "sizing/application/customer_application.h"
 #include "sizing/application/pipe.h"
 #include "sizing/application/pipe_nominal_size.h"
+#include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/fluids/fluid.h"
 #include "sizing/fluids/fluid_factory.h"
@@ -200,23 +202,27 @@ void MainWindowReport::put_pipe_lines(const std::string& prefix, const Pipe& pip
     display_surface_->new_line();
 }
 
-void MainWindowReport::put_table(const std::string& title, const TriplePressure& pressure,
-    const TripleTemperature& temperature, const Fluid* fluid, const PublicTripleMeasure& reynolds,
-    const TripleFlowRate& velocity, const TripleFlowRate& flow_rate)
+void MainWindowReport::put_table(const std::string& title, const CustomerApplication& application)
 {
     put_row(title, "MINIMUM", "NOMINAL", "MAXIMUM", "UNITS");
-    put_triple_row("Pressure:", pressure);
-    put_triple_row("Temperature:", temperature);
-    if (fluid != nullptr) {
+    put_triple_row("Pressure:", application.pressure());
+    put_triple_row("Temperature:", application.temperature());
+    if (const Fluid* fluid = application.fluid()) {
         put_triple_row("Density:", *fluid->density());
         put_triple_row("Viscosity:", fluid->viscosity());
     } else {
         put_empty_row("Density:");
         put_empty_row("Viscosity:");
     }
-    put_triple_row("Reynolds #:", reynolds);
-    put_triple_row("Velocity:", velocity);
-    put_triple_row("Flow rate:", flow_rate);
+    // The engine's numbers for flows that cannot be sized mean nothing.
+    if (application.sizing_problems().empty()) {
+        put_triple_row("Reynolds #:", application.reynolds_number());
+        put_triple_row("Velocity:", application.velocity());
+    } else {
+        put_empty_row("Reynolds #:");
+        put_empty_row("Velocity:");
+    }
+    put_triple_row("Flow rate:", application.flow_rate());
     display_surface_->new_line();
 }
 
@@ -224,8 +230,11 @@ void MainWindowReport::display_normal()
 {
     if (needs_initialization_)
         prepare_display();
-    display_surface_->start_display();
     KorvandeResults& r = results();
+    // The results as the inputs stand: a sizing just opened has not been calculated yet.
+    if (SizingSpecification* sizing = r.sizing_specification())
+        sizing->bring_results_up_to_date();
+    display_surface_->start_display();
 
     const Customer& customer = r.customer();
     put_labelled_value("Customer:", customer.customer_name().text());
@@ -255,9 +264,8 @@ void MainWindowReport::display_normal()
     }
 
     put_pipe_lines("Pipe", r.pipe());
-    put_table("REAL", r.pressure(), r.temperature(), r.fluid(), r.reynolds_number(), r.velocity(), r.flow_rate());
-    put_table("SCRATCH", r.calculated_pressure(), r.calculated_temperature(), r.calculated_fluid(),
-        r.calculated_reynolds_number(), r.calculated_velocity(), r.calculated_flow_rate());
+    put_table("REAL", r.customer_application());
+    put_table("SCRATCH", r.calculated_application());
     put_pipe_lines("Scratch", r.calculated_pipe());
 
     put_labelled_value("Meter type:", r.order().meter_type_name());

@@ -8,13 +8,15 @@
 
 namespace korvande {
 
+class CustomerApplication;
 class KorvandeApplication;
 class TripleMeasure;
 
 // The main window's text displays behind the data screens: the normal display (a summary of the
 // sizing), the sizing file as it would be saved, the error log, the memory statistics and the
-// About page. Every paint draws the current display afresh from the live sizing. The same drawing
-// goes to a printer for the File menu's Print Screen, as one page.
+// About page. Every paint draws the current display afresh from the live sizing; the summary brings
+// the results up to date first. The same drawing goes to a printer for the File menu's Print
+// Screen, as one page.
 class MainWindowReport : public ResultUser {
 public:
     static constexpr int normal_mode = 1;
@@ -64,9 +66,7 @@ private:
     void put_triple_row(const std::string& label, const TripleMeasure& triple);
     void put_empty_row(const std::string& label);
     void put_pipe_lines(const std::string& prefix, const Pipe& pipe);
-    void put_table(const std::string& title, const TriplePressure& pressure, const TripleTemperature& temperature,
-        const Fluid* fluid, const PublicTripleMeasure& reynolds, const TripleFlowRate& velocity,
-        const TripleFlowRate& flow_rate);
+    void put_table(const std::string& title, const CustomerApplication& application);
 
     PluvTextLineWindow* display_surface_;
     PluvMainWindow& main_window_;

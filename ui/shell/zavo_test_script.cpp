@@ -4,8 +4,7 @@
 
 #include "documents/korvande_file.h"
 #include "foundation/records/data_directory.h"
-#include "sizing/meters/meter_type.h"
-#include "sizing/order_code/zavo_order.h"
+#include "sizing/application/sizing.h"
 #include "ui/shell/korvande_application.h"
 
 namespace korvande {
@@ -24,9 +23,7 @@ void ZavoTestScript::run()
     if (!file.load_file(directory, name))
         return;
     file.update_title();
-    sizing.calculate_if_changed();
-    if (MeterType* meter_type = sizing.order().meter_type())
-        meter_type->calculate();
+    sizing.bring_results_up_to_date();
     state_manager.show_calibration_info();
 }
 

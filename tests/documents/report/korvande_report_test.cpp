@@ -2,6 +2,7 @@
 
 #include "documents/sizing_file_fixture.h"
 #include "foundation/records/package.h"
+#include "platform/font_metrics.h"
 #include "platform/frame_window.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/rich_edit.h"
@@ -181,7 +182,8 @@ TEST_P(KorvandeReportTest, InHouseCalibratedInsertionTurbineReportsLineByLine)
         "",
         "Meter type:@2 Insertion Turbine@7 Tag:@9 FT-2204",
         "",
-        "ROTOR@3 MIN MEAS FLOW@5       MIN LIN FLOW@8 MAX FLOW@10       MAX DELTA P",
+        // The heading in Arial 10 pt runs past its column: one blank, and the next one follows it.
+        "ROTOR@3 MIN MEAS FLOW       MIN LIN FLOW@8 MAX FLOW@10       MAX DELTA P",
         "ZAVO #@3 std cu-ft / min@5       std cu-ft / min@8 std cu-ft / min@10       psi",
         "G1@3 165.74@5       269.50@8 3,964.7@10       negligible",
         "G2@3 219.64@5       305.88@8 5,046.0@10       negligible",
@@ -191,9 +193,7 @@ TEST_P(KorvandeReportTest, InHouseCalibratedInsertionTurbineReportsLineByLine)
         "G6@3 745.16@5       745.16@8 12,615.@10       negligible",
         "",
         "Order code:@2 RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T",
-        "",
-        "",
-        "",
+        "\f",
         "Page 2",
         "Calibration Page",
         "",
@@ -236,17 +236,16 @@ TEST_P(KorvandeReportTest, InHouseCalibratedInsertionTurbineReportsLineByLine)
         "Scaling based on:@3       114.70 psiA and 70.000 degrees F",
     };
     expected[1] = "Date Printed:@?882 " + EntryDate::today().text() + "   ";
-    EXPECT_EQ(built(), expected);
+    const std::vector<std::string> lines = built();
+    for (std::size_t i = 0; i < std::min(lines.size(), expected.size()); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i;
+    EXPECT_EQ(lines.size(), expected.size());
 
     // The date is right-aligned on the full line; the first line is the empty one before it.
     EXPECT_EQ(report.tab_array()[16], 99999);
     EXPECT_EQ(report.tab_array()[17], 0);
     for (int i = 1; i <= 15; ++i)
         EXPECT_EQ(report.tab_array()[static_cast<std::size_t>(i)], 48 * i) << i;  // half an inch at 96 dpi
-    // The calibration page starts after the first page's 55 lines and one line end.
-    const platform::RichText& doc = edit->document();
-    EXPECT_EQ(doc.text_range(doc.paragraph(56).start, doc.paragraph(56).end), "Page 2");
-    EXPECT_EQ(doc.text_range(doc.paragraph(55).start, doc.paragraph(55).end), "");
 }
 
 TEST_P(KorvandeReportTest, FontsAlignmentAndHeaderWordEnds)
@@ -372,11 +371,30 @@ TEST_P(KorvandeReportTest, EveryTechnologyShowsItsTypeGridFootnoteAndOrderCodeIn
         if (order.model_display_permitted()) {
             EXPECT_EQ(*line++, "");
             grids_shown += order.grid_row_count() > 0 ? 1 : 0;
-            static const char* const column_stops[] = {"", "@3 ", "@5       ", "@8 ", "@10       "};
+            // Each cell at its column's stop (and a gap), unless the text before it, in Arial
+            // 10 pt, reaches within 4 pixels of that stop: then after one blank (and the gap).
+            static const int column_stops[] = {0, 3, 5, 8, 10};
+            static const char* const gaps[] = {"", "", "      ", "", "      "};
+            const platform::ScaledFont arial = platform::FontMetrics::shared().font(
+                "Arial", false, false, platform::FontMetrics::em_64_for(200, 96));
             for (int row = 1; row <= order.grid_row_count(); ++row, ++line) {
                 std::string expected;
-                for (int column = 1; column <= order.grid_column_count(); ++column)
-                    expected += column_stops[column - 1] + order.grid_text(row, column);
+                long long x_64 = 0;
+                for (int column = 1; column <= order.grid_column_count(); ++column) {
+                    std::string cell = gaps[column - 1] + order.grid_text(row, column);
+                    if (column > 1) {
+                        const int stop = column_stops[column - 1];
+                        const int stop_x = report.tab_array()[static_cast<std::size_t>(stop)];
+                        if ((x_64 + 32) / 64 + 4 >= stop_x) {
+                            cell = " " + cell;
+                        } else {
+                            expected += "@" + std::to_string(stop) + " ";
+                            x_64 = stop_x * 64LL;
+                        }
+                    }
+                    expected += cell;
+                    x_64 += arial.width_64(cell);
+                }
                 ASSERT_NE(line, lines.end());
                 EXPECT_EQ(*line, expected);
             }
@@ -500,7 +518,7 @@ TEST_P(KorvandeReportTest, TabToAndNewPageFollowTheMeasuredStops)
     // Blanks of two sizes ending 3 pixels before stop 5: too close to it for a tab to show.
     bool found = false;
     for (int points = 8; points <= 26 && !found; ++points) {
-        for (int a = 0; a < 40 && !found; ++a) {
+        for (int a = 0; a < 80 && !found; ++a) {
             for (int b = 1; b < 8 && !found; ++b)
                 found = write(std::string(static_cast<std::size_t>(a), ' '), points,
                             std::string(static_cast<std::size_t>(b), ' '))
@@ -514,15 +532,17 @@ TEST_P(KorvandeReportTest, TabToAndNewPageFollowTheMeasuredStops)
     write("", 10, std::string(200, 'W'));
     EXPECT_EQ(appended_by_tab_to(3), " ");
 
-    edit->set_text(std::string(59, '\n'));
-    edit->select(edit->length(), edit->length());
-    report.new_page();
-    EXPECT_EQ(edit->line_count(), 60);
-    edit->set_text("one line");
-    edit->select(edit->length(), edit->length());
-    report.new_page();
-    EXPECT_EQ(edit->line_count(), 56);
-    EXPECT_EQ(edit->line_from_char(report.caret_position()), 55);
+    // A page break, however many lines come before it: what follows starts the next page.
+    for (const std::string& before : {std::string("one line"), std::string(59, '\n')}) {
+        edit->set_text(before);
+        edit->select(edit->length(), edit->length());
+        report.new_page();
+        EXPECT_EQ(edit->document().text_range(edit->length() - 1, edit->length()), "\f");
+        EXPECT_EQ(edit->length(), static_cast<int>(before.size()) + 1);
+        const int line = edit->line_from_char(edit->length() - 1);
+        report.append_text("next");
+        EXPECT_EQ(edit->line_from_char(edit->length()), line + 1);
+    }
 }
 
 // An order code that has not been checked prints as it is, trailing blanks included; a checked one
@@ -545,17 +565,19 @@ TEST_P(KorvandeReportTest, ACheckedOrderCodeIsMarkedAndTrimmed)
     EXPECT_EQ(order_line(), "Order code:@2 " + code.substr(0, code.find_last_not_of(' ') + 1) + "   (Checked)");
 }
 
-// Before the order code's categories exist no rotor is selected: the model number is empty.
+// Before the order code's categories exist no rotor is selected: the model number is empty. (An
+// order list that selects nothing waits for the categories' first build.)
 TEST_P(KorvandeReportTest, NoSelectedRotorGivesAnEmptyModelNumber)
 {
     use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
-    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    ASSERT_TRUE(open("air.siz", with_line(air_turbine_file(), "ORDLIST ,{0 0 0 0 0 0 0 0 0 0 0}")));
     results.sizing_specification()->calculate();
     const std::vector<std::string> lines = built();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Rotor Model:@7 Serial #:@9 RQS7-10452"), lines.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, KorvandeReportTest, ::testing::Values(SizingFileReader::grammar));
+INSTANTIATE_TEST_SUITE_P(
+    Report, KorvandeReportTest, ::testing::Values(SizingFileReader::grammar), test_support::reader_name);
 
 }  // namespace
 }  // namespace korvande

@@ -112,7 +112,8 @@ TEST(BusinessDouble, SetFromTextStoresTheNumberReadAndNotifiesTwice)
     const Case cases[] = {
         {"", 0.0},
         {"  1,234.5 ", 1234.5},
-        {"1,5", 15.0},
+        {"1,500", 1500.0},
+        {"1,5", 0.0},
         {"abc", 0.0},
         {"1e999", 0.0},
     };

@@ -168,7 +168,8 @@ TEST(Measure, ValueFromText)
     };
     const Case cases[] = {
         {"  1,234.5 ", true, 1234.5},
-        {"1,5", true, 15.0},
+        {"1,500", true, 1500.0},
+        {"1,5", false, 0.0},
         {"", true, 0.0},
         {"12abc", false, 0.0},
         {"1e999", false, 0.0},

@@ -22,10 +22,7 @@ namespace screen_test {
 
 void OnScreen::SetUp() { backend_ = &platform::fltk::install_fltk_backend(); }
 
-namespace {
-
-// What one run of the program leaves in the process's shared objects.
-void reset_program_state()
+void ProgramOnScreen::reset_program_state()
 {
     korvande::SizingSpecification::reset_parts_for_testing();
     korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
@@ -34,8 +31,6 @@ void reset_program_state()
     korvande::PluvPopupWindow::reset_geometry_for_testing();
     korvande::PluvMessageBox::set_application(nullptr);
 }
-
-}  // namespace
 
 void ProgramOnScreen::SetUp()
 {

@@ -61,6 +61,8 @@ protected:
 
     // Runs the program until it ends (the robot's last step should end it); its exit status.
     int run_program();
+    // Clears what one run of the program leaves in the process's shared objects.
+    static void reset_program_state();
     const std::string& data_directory() const { return data_directory_; }
     std::string print_file() const { return data_directory_ + "/printed.ps"; }
 

@@ -1,3 +1,4 @@
+#include <FL/Fl.H>
 #include <X11/keysym.h>
 
 #include <filesystem>
@@ -7,8 +8,15 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/frame_window.h"
+#include "platform/headless/driver.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/window_system.h"
 #include "program_fixture.h"
+#include "ui/screens/korvande_screen_views.h"
+#include "ui/shell/main_menu.h"
 #include "ui/shell/preview_report_window.h"
+#include "ui/shell/zavo_starter.h"
 
 namespace screen_test {
 namespace {
@@ -28,6 +36,9 @@ std::string read_file(const std::string& path)
 
 TEST_F(ProgramOnScreen, ReportPreviewShowsItsControlsAndPrintsPagesWithTheLogo)
 {
+    // A real sizing, read at start and previewed at once: the report calculates it itself.
+    std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",
+        std::filesystem::copy_options::overwrite_existing);
     const std::string preview_title = korvande::PreviewReportWindow::title;
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     robot().act("Report > Preview Report", [&] { alt_key(XK_r); });
@@ -79,6 +90,66 @@ TEST_F(ProgramOnScreen, ReportPreviewShowsItsControlsAndPrintsPagesWithTheLogo)
     EXPECT_NE(pages.front().find(logo_image), std::string::npos) << logo_image;
     for (std::size_t i = 1; i < pages.size(); ++i)
         EXPECT_EQ(pages[i].find(" CII"), std::string::npos) << "page " << i + 1;
+}
+
+// The RTF the preview saves is the same bytes on the screen as under the test backend: the
+// report measures its fonts alike on both, so its columns take the same tabs.
+TEST_F(ProgramOnScreen, TheReportSavesTheSameRtfOnTheScreenAsUnderTheTestBackend)
+{
+    // The configuration's test mode opens the example sizing, an insertion turbine with its
+    // calibration page, and calculates it.
+    std::ofstream(data_directory() + "/CONFIG.TXT", std::ios::binary) << "PACKAGE: In-House\r\nMODE: Test\r\n";
+    const auto saved_rtf = [] {
+        auto* window = dynamic_cast<korvande::PreviewReportWindow*>(shown_popup(korvande::PreviewReportWindow::title));
+        return window == nullptr ? std::string() : window->edit_box().rtf(korvande::PluvRichEdit::page_margin_twips);
+    };
+
+    // First under the test backend: the program, Report > Preview Report, the preview's text.
+    platform::headless::HeadlessBackend& headless = platform::headless::install_headless_backend();
+    std::string under_test_backend;
+    {
+        korvande::KorvandeScreenViews screens;
+        korvande::StartupOptions options;
+        options.screens = &screens;
+        options.working_directory = data_directory();
+        options.default_data_directory = data_directory() + "/";
+        options.make_report
+            = [](korvande::KorvandeApplication& application) -> std::unique_ptr<korvande::ReportCommands> {
+            return std::make_unique<korvande::ReportPreview>(application);
+        };
+        headless.queue_input([] {
+            auto* main = dynamic_cast<platform::FrameWindow*>(platform::window_system().main_window());
+            ASSERT_NE(main, nullptr);
+            EXPECT_TRUE(
+                platform::headless::driver::choose_menu(*main, korvande::menu_option_constants::report_preview));
+        });
+        headless.queue_input([&] { under_test_backend = saved_rtf(); });
+        korvande::ZavoStarter starter(std::move(options));
+        starter.make();
+    }
+    reset_program_state();
+    ASSERT_NE(under_test_backend.find("Calibration Page"), std::string::npos) << under_test_backend.substr(0, 200);
+
+    // Then the same on the screen, on a fresh on-screen backend.
+    OnScreen::SetUp();
+    std::string screen_rtf;
+    robot().wait_until("the calibration screen", [&] { return on_screen(shown_popup("Calibration Info")); });
+    robot().act("Report > Preview Report", [&] { alt_key(XK_r); });
+    robot().act("", [&] { press_key(display(), XK_v); });
+    robot().wait_until(
+        "the preview on the screen", [&] { return on_screen(shown_popup(korvande::PreviewReportWindow::title)); });
+    robot().act("the report as the preview would save it", [&] { screen_rtf = saved_rtf(); });
+    robot().act("File > Exit", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    robot().if_still_running("No to the question to save", [&] {
+        if (Fl::modal() == nullptr || !Fl::modal()->shown())
+            return false;
+        press_key(display(), XK_n);
+        return true;
+    });
+    EXPECT_EQ(run_program(), 0);
+
+    EXPECT_EQ(screen_rtf, under_test_backend);
 }
 
 }  // namespace

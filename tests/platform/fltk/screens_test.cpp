@@ -90,12 +90,54 @@ TEST_F(ScreensOnScreen, ApplicationInputTakesTypedValuesIntoTheSizingAndRefusesL
         press_key(display(), XK_Return);
     });
     robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
-    robot().act("Next", [&] {
+    robot().act("the letters typed over, Tab", [&] {
         EXPECT_EQ(application().pressure().maximum_value(), maximum_before) << "letters change nothing";
+        // The focus is back in the refused box, its text selected: typing replaces it.
+        EXPECT_TRUE(application_input().maximum_pressure_text().has_focus());
+        EXPECT_EQ(application_input().maximum_pressure_text().selected_text(), "12abc");
+        type_text(display(), "90");
+        press_key(display(), XK_Tab);
+    });
+    robot().act("Next", [&] {
+        EXPECT_EQ(application().pressure().maximum_value(), 90.0);
         click_button(application_input(), "Meter Type");
     });
     look_at_screen("Meter Type", "meter_type_air");
     robot().act("File > Exit", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    robot().wait_until("the question to save", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
+    robot().act("No", [&] { press_key(display(), XK_n); });
+    EXPECT_EQ(run_program(), 0);
+}
+
+// A click into another box while leaving the first minimum of an empty row: the row fills, and the
+// focus goes where the user clicked, so what is typed next lands there.
+TEST_F(ScreensOnScreen, AClickAfterAFirstMinimumPutsTheFocusWhereTheUserClicked)
+{
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("Window > Application Input", [&] { alt_key(XK_w); });
+    robot().act("", [&] { press_key(display(), XK_a); });
+    robot().wait_until("Application Input on the screen", [&] { return on_screen(shown_popup("Application Input")); });
+    robot().act("80 into the empty minimum pressure", [&] {
+        EXPECT_TRUE(application().pressure().minimum_is_null());
+        click_into(application_input().minimum_pressure_text());
+        type_text(display(), "80");
+    });
+    robot().act("a click into the maximum, 120", [&] {
+        click_into(application_input().maximum_pressure_text());
+        type_text(display(), "120");
+    });
+    robot().act("Tab", [&] {
+        EXPECT_TRUE(application_input().maximum_pressure_text().has_focus());
+        press_key(display(), XK_Tab);
+    });
+    robot().act("File > Exit", [&] {
+        EXPECT_EQ(application().pressure().minimum_value(), 80.0);
+        EXPECT_EQ(application().pressure().nominal_value(), 80.0);
+        EXPECT_EQ(application().pressure().maximum_value(), 120.0);
+        screenshot("click_after_first_minimum", application_input());
+        alt_key(XK_f);
+    });
     robot().act("", [&] { press_key(display(), XK_x); });
     robot().wait_until("the question to save", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
     robot().act("No", [&] { press_key(display(), XK_n); });

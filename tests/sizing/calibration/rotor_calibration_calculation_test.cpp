@@ -227,7 +227,9 @@ TEST(RotorCalibrationCalculation, PointsAreSortedInPlaceAndTheEfficientListDrops
     EXPECT_EQ(points.point(1).pipe_velocity(), 0.0);
 }
 
-// The worked values of the rotor calibration's own description.
+// A 10-inch pipe worked by hand: the rotor sits at half the bore on the centre line (1) and at a
+// quarter of it at ID/4 (3); Fo = 1 - (0.95493 d + c) / ID^2 with c = 0.213329 for rotor code 100
+// and -0.337235 for 150. At the critical position the depth is R Fp^n.
 TEST(RotorCalibrationCalculation, DepthAndObscurationOfThePositionsInATenInchPipe)
 {
     struct Row {

@@ -17,6 +17,7 @@
 #include <cctype>
 #include <functional>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 namespace korvande {
@@ -142,14 +143,26 @@ const Entry entries[] = {
         gas_by_hand(static_cast<double>(0.8f), 114.696, 100.0, 1.0), 1e-12, 0.015, 1e-12, 100.0},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    AsAUserEntersIt, FluidSizing, ::testing::ValuesIn(entries), [](const ::testing::TestParamInfo<Entry>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c != '\0'; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c)))
-                name += *c;
-        return name;
-    });
+void PrintTo(const Entry& e, std::ostream* os) { *os << e.what; }
+
+// "other gas by Redlich-Kwong" -> "OtherGasByRedlichKwong".
+std::string entry_name(const ::testing::TestParamInfo<Entry>& info)
+{
+    std::string name;
+    bool word_start = true;
+    for (const char* c = info.param.what; *c != '\0'; ++c) {
+        const unsigned char ch = static_cast<unsigned char>(*c);
+        if (!std::isalnum(ch)) {
+            word_start = true;
+            continue;
+        }
+        name += static_cast<char>(word_start ? std::toupper(ch) : ch);
+        word_start = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AsAUserEntersIt, FluidSizing, ::testing::ValuesIn(entries), entry_name);
 
 // Choosing "Ideal Gas" after a table gas is an input change of its own: the next calculation runs
 // and takes Z = 1 with the table gas's specific gravity, which the fluid keeps.

@@ -95,7 +95,8 @@ TEST_F(InLineMagnetic, APipeWithoutDiameterLeavesNoSizeAndNoFlow)
         EXPECT_EQ(model->cell_text(4), "");
         EXPECT_EQ(model->cell_text(5), "");
     }
-    EXPECT_EQ(MeterType::meter_type_notes().messages(), Notes{"According to model requirements, no models are valid."});
+    // The note says what is wrong, and keeps the grid off the screen.
+    EXPECT_EQ(MeterType::meter_type_notes().messages(), Notes{"The pipe's inside diameter is missing."});
 }
 
 TEST_F(InLineMagnetic, OrderCodeAndItsRules)

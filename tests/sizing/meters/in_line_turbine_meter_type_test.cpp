@@ -126,7 +126,8 @@ TEST_F(InLineTurbine, APipeWithoutDiameterLeavesNoModelAndNoNumber)
         EXPECT_FALSE(model->is_valid());
         EXPECT_EQ(model->cell_text(5), "");
     }
-    EXPECT_EQ(MeterType::meter_type_notes().messages(), Notes{"According to model requirements, no models are valid."});
+    // The note says what is wrong, and keeps the grid off the screen.
+    EXPECT_EQ(MeterType::meter_type_notes().messages(), Notes{"The pipe's inside diameter is missing."});
 }
 
 Notes exceptions_of(MeterType& meter_type, const std::vector<std::string_view>& codes)

@@ -185,10 +185,10 @@ Messages rows(std::initializer_list<Row> list)
 
 // ---- In-line vortex ----
 
-// Every size worked by hand from the Part's formulas and the application above: the bore scales
-// the application's flows to 1.5 to 32 ft/s, the smaller bores are raised to a Reynolds number of
-// 20,000 at the minimum, and the pressure drop is 0.000267 x 49.869 lb/ft3 x the bore velocity
-// squared at 500 gal/min.
+// Every size worked by hand from the in-line limits of the vortex catalogue and the application
+// above: the bore scales the application's flows to 1.5 to 32 ft/s, the smaller bores are raised to
+// a Reynolds number of 20,000 at the minimum, and the pressure drop is 0.000267 x 49.869 lb/ft3 x
+// the bore velocity squared at 500 gal/min.
 TEST_F(VortexMeterTypes, InLineGridForALiquidWorkedByHand)
 {
     enter_light_oil();

@@ -190,6 +190,35 @@ TEST_F(ZavoOrderTest, AMeterTypeIsCalculatedOnlyWhileTheMeterTypeScreenIsOpen)
     EXPECT_TRUE(order.model_display_permitted());
 }
 
+// Apart from the screen (for the report), the meter type follows the sizing's calculations: once
+// for each, with its grid texts and notes, and no screen or notes window touched.
+TEST_F(ZavoOrderTest, ResultsBroughtUpToDateCalculateTheMeterTypeOncePerCalculation)
+{
+    MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", &make_test_type);
+    calculate_air();
+    order.select_meter_type("In-Line Vortex");
+    auto* meter_type = dynamic_cast<TestMeterType*>(order.meter_type());
+    ASSERT_NE(meter_type, nullptr);
+    meter_type->type_notes = {"A note of the type."};
+
+    EXPECT_TRUE(sizing.bring_results_up_to_date());
+    EXPECT_EQ(meter_type->prepare_count, 1);
+    EXPECT_EQ(order.grid_text(3, 1), "M1/1");
+    EXPECT_TRUE(order.model_display_permitted());
+    EXPECT_FALSE(meter_type->is_loaded());
+    EXPECT_EQ(MeterType::meter_type_notes().messages(), std::vector<std::string>{"A note of the type."});
+    EXPECT_TRUE(log.empty());
+
+    EXPECT_FALSE(sizing.bring_results_up_to_date());
+    EXPECT_EQ(meter_type->prepare_count, 1);
+
+    SizingSpecification::customer_application().flow_rate().set_minimum(150.0);
+    EXPECT_TRUE(sizing.bring_results_up_to_date());
+    EXPECT_TRUE(sizing.nothing_changed_since_calculation());
+    EXPECT_EQ(meter_type->prepare_count, 2);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(ZavoOrderTest, OrderCodeQueriesReachTheMeterType)
 {
     MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", &make_test_type);

@@ -143,15 +143,26 @@ TEST_F(PressureRowTest, AnInvalidNumberIsRefusedWithTheNumericBoxAndStaysAsTyped
     EXPECT_EQ(pressure().maximum_value(), 80.0);
     EXPECT_EQ(notices.count, 0);
     EXPECT_NE(shown, "80psi");
-    // After the box the focus goes where it was going; it does not start the check again.
-    EXPECT_EQ(focus(), unit.get());
+    // After the box the focus comes back to the refused text, selected for the correction; the
+    // check does not start again.
+    EXPECT_EQ(focus(), maximum.get());
+    EXPECT_EQ(maximum->selected_text(), "80psi");
     EXPECT_EQ(boxes().size(), 1u);
 
-    // Leaving the unchanged box again repeats the check and the box.
-    maximum->set_focus();
+    // Leaving the unchanged box again repeats the check and the box, by key or by click.
     driver::tab();
     EXPECT_EQ(boxes().size(), 2u);
+    EXPECT_FALSE(driver::click(*unit) && unit->has_focus());
+    EXPECT_EQ(boxes().size(), 3u);
+    EXPECT_EQ(focus(), maximum.get());
     EXPECT_EQ(maximum->text(), "80psi");
+
+    // Typed over, the corrected value is stored and the focus goes on.
+    driver::type("90");
+    driver::tab();
+    EXPECT_EQ(pressure().maximum_value(), 90.0);
+    EXPECT_EQ(focus(), unit.get());
+    EXPECT_EQ(boxes().size(), 3u);
 }
 
 TEST_F(PressureRowTest, LeavingAnUnchangedBoxStoresNothingAndShowsNothing)

@@ -174,9 +174,13 @@ TEST_F(ApplicationInputBindingsTest, AFluidTypeChangeReplacesTheGroupsWithOnesBo
         EXPECT_EQ(new_boxes(), std::vector<std::string>{numeric_message});
         EXPECT_EQ(w.specific_gravity_text().text(), "1,5");
         EXPECT_FLOAT_EQ(fluid().specific_gravity(), 0.7f);
+        // An emptied box is no specific gravity of 0: it is refused too, and the value stays.
         enter(w.specific_gravity_text(), "");
-        EXPECT_EQ(fluid().specific_gravity(), 0.0f);
-        EXPECT_EQ(w.specific_gravity_text().text(), "0.0");
+        EXPECT_EQ(new_boxes(), (std::vector<std::string>{numeric_message, numeric_message}));
+        EXPECT_FLOAT_EQ(fluid().specific_gravity(), 0.7f);
+        EXPECT_EQ(w.specific_gravity_text().text(), "");
+        enter(w.specific_gravity_text(), "0.75");
+        EXPECT_FLOAT_EQ(fluid().specific_gravity(), 0.75f);
 
         choose(w.data_type_box(), "Water");
         EXPECT_TRUE(groups<SpecificGravityInterface>(w).empty());
@@ -209,12 +213,20 @@ TEST_F(ApplicationInputBindingsTest, TheInsideDiameterIsTypedOnlyForTheSizeActua
         EXPECT_EQ(focus(), &w.pipe_size_box_2());
 
         count_boxes();
-        for (const char* refused : {"1,500", "3 in", "abc"}) {
+        const double typed_diameter = pipe.inside_diameter()->value();
+        for (const char* refused : {"3 in", "abc", "2,5"}) {
             enter(w.pipe_size_box_2(), refused);
             EXPECT_EQ(w.pipe_size_box_2().text(), refused);
+            EXPECT_EQ(focus(), &w.pipe_size_box_2());
         }
-        EXPECT_TRUE(new_boxes().empty());
-        EXPECT_TRUE(pipe.inside_diameter()->is_null() || pipe.inside_diameter()->value() == 0.0);
+        EXPECT_EQ(new_boxes(), std::vector<std::string>(3, numeric_message));
+        EXPECT_EQ(pipe.inside_diameter()->value(), typed_diameter);
+        // The box takes its own display form back.
+        enter(w.pipe_size_box_2(), "1,600.0");
+        EXPECT_EQ(pipe.inside_diameter()->value(), 1600.0);
+        EXPECT_EQ(w.pipe_size_box_2().text(), pipe.inside_diameter()->displayed_value_text());
+        EXPECT_EQ(w.pipe_size_box_2().text(), "1,600.0");
+        EXPECT_EQ(new_boxes().size(), 3u);
         enter(w.pipe_size_box_2(), "2.9");
         EXPECT_EQ(pipe.inside_diameter()->value(), 2.9);
         enter(w.pipe_size_box_2(), "");
@@ -258,8 +270,129 @@ TEST_F(ApplicationInputBindingsTest, AFirstMinimumFillsItsRowAndMovesTheFocusOn)
         EXPECT_EQ(new_boxes(), std::vector<std::string>{numeric_message});
         EXPECT_EQ(w.maximum_pressure_text().text(), "12abc");
         EXPECT_EQ(application().pressure().maximum_value(), 150.0);
+        enter(w.maximum_pressure_text(), "160");
         enter(w.minimum_flow_rate_text(), "1,500");
         EXPECT_EQ(application().flow_rate().minimum_value(), 1500.0);
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+// A click on another box while leaving a first minimum: the row fills, and the focus is where the
+// user clicked, so what is typed next lands there. A drop-down clicked takes its choice.
+TEST_F(ApplicationInputBindingsTest, AClickChoosesTheFocusWhenAFirstMinimumFillsItsRow)
+{
+    then([&] {
+        CustomerApplicationWindow& w = open_screen();
+        choose(w.data_type_box(), "Water");
+        EXPECT_TRUE(driver::type_into(w.minimum_pressure_text(), "80"));
+        EXPECT_TRUE(driver::click(w.maximum_pressure_text()));
+        EXPECT_EQ(application().pressure().nominal_value(), 80.0);
+        EXPECT_EQ(focus(), &w.maximum_pressure_text());
+        EXPECT_TRUE(driver::type("120"));
+        EXPECT_TRUE(driver::tab());
+        EXPECT_EQ(application().pressure().minimum_value(), 80.0);
+        EXPECT_EQ(application().pressure().nominal_value(), 80.0);
+        EXPECT_EQ(application().pressure().maximum_value(), 120.0);
+
+        EXPECT_TRUE(driver::type_into(w.minimum_flow_rate_text(), "100"));
+        choose(w.units_flow_rate_2_text(), "min");
+        EXPECT_EQ(application().flow_rate().maximum_value(), 100.0);
+        EXPECT_EQ(application().flow_rate().denominator_abbreviation_text(), "min");
+        EXPECT_EQ(focus(), &w.units_flow_rate_2_text());
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+// A refused value gets the focus back with its text selected, and a click elsewhere goes no
+// further. When the screen is left for another window (a menu command) or closed while the box
+// holds the refused text, the box shows the stored value again.
+TEST_F(ApplicationInputBindingsTest, ARefusedValueKeepsTheFocusAndGivesWayToTheStoredValueWhenTheScreenIsLeft)
+{
+    then([&] {
+        CustomerApplicationWindow& w = open_screen();
+        choose(w.data_type_box(), "Water");
+        enter(w.minimum_pressure_text(), "150");
+        const std::string stored = w.nominal_pressure_text().text();
+        count_boxes();
+        EXPECT_TRUE(driver::type_into(w.nominal_pressure_text(), "abc"));
+        EXPECT_TRUE(driver::click(w.maximum_pressure_text()));
+        EXPECT_EQ(new_boxes(), std::vector<std::string>{numeric_message});
+        EXPECT_EQ(focus(), &w.nominal_pressure_text());
+        EXPECT_EQ(w.nominal_pressure_text().selected_text(), "abc");
+        EXPECT_TRUE(driver::click(w.close_button()));
+        EXPECT_EQ(new_boxes().size(), 2u);
+        EXPECT_TRUE(w.is_visible());
+
+        EXPECT_TRUE(menu(window_customer_information));
+        EXPECT_EQ(new_boxes().size(), 3u);
+        EXPECT_EQ(w.nominal_pressure_text().text(), stored);
+        EXPECT_EQ(application().pressure().nominal_value(), 150.0);
+
+        EXPECT_EQ(&open_screen(), &w);
+        EXPECT_TRUE(driver::type_into(w.maximum_pressure_text(), "1,50"));
+        EXPECT_TRUE(driver::tab());
+        EXPECT_EQ(new_boxes().size(), 4u);
+        EXPECT_EQ(focus(), &w.maximum_pressure_text());
+        w.close_by_button();
+        EXPECT_EQ(new_boxes().size(), 5u);
+        EXPECT_FALSE(w.is_visible());
+        EXPECT_EQ(w.maximum_pressure_text().text(), stored);
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+// A specific gravity must be above 0, for every fluid whose box shows it: the empty box, 0 and a
+// negative value are refused with the numeric-value box, and the stored value stays.
+TEST_F(ApplicationInputBindingsTest, ASpecificGravityOfZeroOrBelowIsRefused)
+{
+    then([&] {
+        CustomerApplicationWindow& w = open_screen();
+        for (const char* fluid_type : {"Natural Gas", "Other Liquid (not water)", "Gas"}) {
+            SCOPED_TRACE(fluid_type);
+            choose(w.data_type_box(), fluid_type);
+            if (std::string(fluid_type) == "Gas")
+                choose(w.real_gas_name_box(), "Ideal Gas");
+            TextBox& box = w.specific_gravity_text();
+            ASSERT_TRUE(shown(box));
+            enter(box, "0.6");
+            EXPECT_FLOAT_EQ(fluid().specific_gravity(), 0.6f);
+            for (const char* refused : {"", "0", "-1"}) {
+                count_boxes();
+                enter(box, refused);
+                EXPECT_EQ(new_boxes(), std::vector<std::string>{numeric_message}) << '"' << refused << '"';
+                EXPECT_FLOAT_EQ(fluid().specific_gravity(), 0.6f);
+                EXPECT_EQ(box.text(), refused);
+                EXPECT_EQ(focus(), &box);
+            }
+            enter(box, "0.6");
+        }
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+// A comma is taken only between groups of three digits of the whole number; any other comma is
+// refused with the numeric-value box, not read as a number without it.
+TEST_F(ApplicationInputBindingsTest, ACommaIsTakenOnlyAsAThousandsSeparator)
+{
+    then([&] {
+        CustomerApplicationWindow& w = open_screen();
+        choose(w.data_type_box(), "Water");
+        enter(w.minimum_flow_rate_text(), "10");
+        const struct {
+            const char* text;
+            double value;
+        } accepted[] = {{"1,500", 1500.0}, {"12,345.6", 12345.6}, {"1,234,567", 1234567.0}};
+        for (const auto& a : accepted) {
+            enter(w.nominal_flow_rate_text(), a.text);
+            EXPECT_EQ(application().flow_rate().nominal_value(), a.value) << a.text;
+        }
+        count_boxes();
+        for (const char* refused : {"2,5", "1,50", ",5", "1,,000"}) {
+            enter(w.nominal_flow_rate_text(), refused);
+            EXPECT_EQ(w.nominal_flow_rate_text().text(), refused);
+            EXPECT_EQ(application().flow_rate().nominal_value(), 1234567.0) << refused;
+        }
+        EXPECT_EQ(new_boxes(), std::vector<std::string>(4, numeric_message));
     });
     EXPECT_EQ(run(), 0);
 }
@@ -417,10 +550,16 @@ TEST_F(ApplicationInputBindingsTest, EveryNumberBoxRefusesLettersWithTheNumericV
             &w.maximum_flow_rate_text()};
         for (TextBox* box : boxes) {
             count_boxes();
+            const std::string shown = box->text();
             enter(*box, "12abc");
             EXPECT_EQ(new_boxes(), std::vector<std::string>{numeric_message});
             EXPECT_EQ(backend().message_boxes().back().owner_text, "Application Input");
             EXPECT_EQ(box->text(), "12abc");
+            // The focus is back in the box, its text selected for the correction.
+            EXPECT_EQ(focus(), box);
+            EXPECT_EQ(box->selected_text(), "12abc");
+            enter(*box, shown);
+            EXPECT_EQ(new_boxes().size(), 1u);
         }
         EXPECT_EQ(engine_results(), before);
     });

@@ -133,8 +133,10 @@ TEST_P(ApplicationInputEndToEndTest, TypedOnTheScreenCalculatedSavedAndReopened)
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fluids, ApplicationInputEndToEndTest, ::testing::ValuesIn(scenarios),
-    [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fluids, ApplicationInputEndToEndTest, ::testing::ValuesIn(scenarios), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace korvande::test_support

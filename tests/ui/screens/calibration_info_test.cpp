@@ -132,6 +132,8 @@ TEST_F(CalibrationInfoTest, WorkOrderNumbersOfAnotherFormatAreRefusedWithTheWarn
                     box.text, "The format of the order number is: \n'C123456-123' \nThe 'C' and the '-' are required.");
                 EXPECT_EQ(box.title, "Invalid input...");
                 EXPECT_EQ(box.owner_text, "Calibration Info");
+                EXPECT_EQ(platform::window_system().focus(), &w.work_order_text_box());
+                EXPECT_EQ(w.work_order_text_box().selected_text(), c.typed);
             }
             boxes = backend().message_boxes().size();
         }
@@ -157,6 +159,15 @@ TEST_F(CalibrationInfoTest, NumbersOfTheConstantAndThePoints)
         EXPECT_EQ(backend().message_boxes()[0].owner_text, "Calibration Info");
         EXPECT_EQ(calibration().calibration_constant().value(), 1234.6);
         EXPECT_EQ(w.rotor_calibration_constant_text_box().text(), "12x");
+        // The focus is back in the box for the correction; a comma that groups no thousands is
+        // refused too.
+        EXPECT_EQ(platform::window_system().focus(), &w.rotor_calibration_constant_text_box());
+        EXPECT_EQ(w.rotor_calibration_constant_text_box().selected_text(), "12x");
+        enter(w.rotor_calibration_constant_text_box(), "1,2");
+        EXPECT_EQ(backend().message_boxes().size(), 2u);
+        EXPECT_EQ(calibration().calibration_constant().value(), 1234.6);
+        enter(w.rotor_calibration_constant_text_box(), "1,279.5");
+        EXPECT_EQ(calibration().calibration_constant().value(), 1279.5);
         // A point's text that is no number is stored as 0, without a word.
         CalibrationPointControlGroup& row = w.control_group(4);
         enter(row.frequency_text_box(), "fast");
@@ -165,7 +176,7 @@ TEST_F(CalibrationInfoTest, NumbersOfTheConstantAndThePoints)
         enter(row.velocity_text_box(), "2.5");
         EXPECT_EQ(calibration().calibration_point_array().point(4).velocity().value(), 2.5);
         EXPECT_EQ(row.velocity_text_box().text(), "2.50");
-        EXPECT_EQ(backend().message_boxes().size(), 1u);
+        EXPECT_EQ(backend().message_boxes().size(), 2u);
         // The check box stores its tick when the focus leaves it.
         PluvCheckBox& automatic = w.automatic_profile_factor_check_box();
         EXPECT_TRUE(click(automatic));

@@ -54,6 +54,23 @@ TEST_F(CustomerInformationTest, LabelsAndBoxesStandWhereTheScreenPlacesThem)
     EXPECT_EQ(run(), 0);
 }
 
+// The main window's close box while a name is being typed on the screen (another window): the
+// name is stored first, so the question to save comes, and Yes saves the name.
+TEST_F(CustomerInformationTest, TheMainWindowsCloseBoxStoresTheNameBeingTypedAndAsksToSaveIt)
+{
+    const std::string file = working.text() + "typed.siz";
+    then([this, file] {
+        EXPECT_EQ(focus(), &window().customer_name_text());
+        EXPECT_TRUE(platform::headless::driver::type("Acme Works"));
+        backend().answer_message_box(platform::IDYES);
+        backend().answer_file_dialog(file);
+        EXPECT_TRUE(platform::headless::driver::close(main_window()));
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Save changes?"});
+    EXPECT_NE(read_bytes(file).find("CUSTNAME,Acme Works\r\n"), std::string::npos);
+}
+
 TEST_F(CustomerInformationTest, EveryBoxShowsTheOpenedFileAndStoresWhatIsTyped)
 {
     then([this] {

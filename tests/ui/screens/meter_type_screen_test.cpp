@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -487,6 +488,116 @@ TEST_F(MeterTypeScreenTest, AnotherFluidChosenWhileTheScreenIsOpenIsShown)
         user().fluid()->set_nominal_density(50.0);
         EXPECT_EQ(conditions()[2][1], user().fluid()->density_triple().displayed_value_text());
         EXPECT_TRUE(driver::click(w.close_button()));
+    });
+    then_exit();
+    EXPECT_EQ(run(), 0);
+}
+
+// ---- Inputs that cannot be sized ----
+
+// A note that names a value it does not give: a blank where the number belongs, before a unit or a
+// full stop.
+bool has_a_blank_for_a_number(const std::string& note)
+{
+    for (std::size_t at = note.find("  "); at != std::string::npos; at = note.find("  ", at + 1)) {
+        if (at == 0 || note[at - 1] != '.')
+            return true;
+    }
+    return note.find(" .") != std::string::npos;
+}
+
+bool meter_type_notes_shown()
+{
+    for (platform::Window* w : platform::window_system().z_order()) {
+        if (w->is_shown() && w->text() == "Meter Type Notes")
+            return true;
+    }
+    return false;
+}
+
+TEST_F(MeterTypeScreenTest, InputsThatCannotBeSizedShowNoNegativeResultAndSayWhatIsWrong)
+{
+    struct Case {
+        const char* what;
+        Process process;
+        const char* note;
+        void (*adjust)(CustomerApplication&) = nullptr;
+    };
+    const Case cases[] = {
+        {"negative flow", {"Water", 4.026, FlowRate::us_gallons, FlowRate::minute, -50.0, 400.0},
+            "The minimum flow rate is negative."},
+        {"maximum below the minimum", {"Water", 4.026, FlowRate::us_gallons, FlowRate::minute, 400.0, 50.0},
+            "The maximum flow rate is below the minimum."},
+        {"\"Actual\" without a diameter", {"Air", 0.0, FlowRate::actual_cubic_feet, FlowRate::minute, 50.0, 400.0},
+            "The pipe's inside diameter is missing."},
+        {"negative nominal flow", {"Water", 4.026, FlowRate::us_gallons, FlowRate::minute, 50.0, 400.0},
+            "The nominal flow rate is negative.", [](CustomerApplication& a) { a.flow_rate().set_value(-100.0); }},
+    };
+    then([&, this] {
+        for (const Case& c : cases) {
+            enter(c.process);
+            if (c.adjust != nullptr)
+                c.adjust(user());
+            open();
+            const auto technologies = order().meter_type_option();
+            for (int n = 1; n <= technologies->option_count(); ++n) {
+                const std::string technology = technologies->option_list().option_text(n);
+                SCOPED_TRACE(std::string(c.what) + ", " + technology);
+                choose(technology);
+                // Reynolds numbers and velocities: nothing shown, the units kept.
+                for (const int row : {4, 5}) {
+                    const std::vector<std::string> shown = conditions()[static_cast<std::size_t>(row)];
+                    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3),
+                        (std::vector<std::string>{"", "", ""}))
+                        << row;
+                }
+                const std::vector<std::string>& notes = MeterType::meter_type_notes().messages();
+                EXPECT_NE(std::find(notes.begin(), notes.end(), c.note), notes.end())
+                    << MeterType::meter_type_notes().full_text();
+                for (const std::string& note : notes)
+                    EXPECT_FALSE(has_a_blank_for_a_number(note)) << note;
+                EXPECT_TRUE(meter_type_notes_shown());
+                EXPECT_EQ(window().models_list(), nullptr);
+                EXPECT_FALSE(window().footnote_label().is_visible());
+            }
+            choose("Service Conditions Only");
+            EXPECT_TRUE(driver::click(window().close_button()));
+        }
+    });
+    then_exit();
+    EXPECT_EQ(run(), 0);
+}
+
+// ---- A new sizing ----
+
+TEST_F(MeterTypeScreenTest, FileNewAndOpenLeaveNeitherTheFootnoteNorTheNotesOfTheSizingBefore)
+{
+    then([this] {
+        enter({"Water", 4.026, FlowRate::us_gallons, FlowRate::minute, 20.0, 400.0});
+        open();
+        choose("In-Line Magnetic");
+        EXPECT_TRUE(window().footnote_label().is_visible());
+        sizing_file().mark_unchanged();
+        EXPECT_TRUE(menu(menu_option_constants::file_new));
+        open();
+        EXPECT_EQ(window().meter_type_box().text(), "Service Conditions Only");
+        EXPECT_FALSE(window().footnote_label().is_visible()) << window().footnote_label().text();
+
+        // A gas through the magnetic meter: a note, in its window.
+        enter({"Air", 4.026, FlowRate::actual_cubic_feet, FlowRate::minute, 20.0, 400.0});
+        open();
+        choose("In-Line Magnetic");
+        EXPECT_TRUE(meter_type_notes_shown());
+        sizing_file().mark_unchanged();
+        backend().answer_file_dialog(working.text() + KorvandeApplication::test_file_name);
+        EXPECT_TRUE(menu(menu_option_constants::file_open));
+        EXPECT_FALSE(meter_type_notes_shown());
+        EXPECT_TRUE(MeterType::meter_type_notes().is_empty());
+        // The opened sizing's own notes and footnote when its screen is shown.
+        open();
+        EXPECT_EQ(window().meter_type_box().text(), "Insertion Turbine");
+        EXPECT_EQ(meter_type_notes_shown(), !MeterType::meter_type_notes().is_empty());
+        EXPECT_EQ(window().footnote_label().is_visible(), order().has_footnote());
     });
     then_exit();
     EXPECT_EQ(run(), 0);

@@ -241,8 +241,10 @@ TEST_P(SizingScenariosTest, EnteredOnTheFiveScreensSavedAndReopened)
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Technologies, SizingScenariosTest, ::testing::ValuesIn(scenarios),
-    [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Technologies, SizingScenariosTest, ::testing::ValuesIn(scenarios), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace korvande::test_support

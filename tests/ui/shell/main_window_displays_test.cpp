@@ -1,5 +1,9 @@
 #include "documents/korvande_entry.h"
 #include "documents/korvande_file.h"
+#include "foundation/measures/triple_density.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/application/triple_flow_rate.h"
+#include "sizing/fluids/fluid.h"
 #include "platform/headless/recording_surface.h"
 #include "platform/win32_constants.h"
 #include "ui/shell/main_window_report.h"
@@ -192,6 +196,54 @@ TEST_F(DisplaysTest, TheNormalDisplayShowsTheSizingLineByLine)
         EXPECT_EQ(on_line(texts, 47),
             (std::vector<Placed>{{47, 5, "Meter comment:"}, {47, 27, "Hot tap through a 2 inch 300# valve"}}));
         EXPECT_EQ(texts.back().line, 47);
+    });
+    then_exit();
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(DisplaysTest, RightAfterOpenTheSummaryShowsTheResultsOfTheSizing)
+{
+    then([this] {
+        open_air_file();
+        EXPECT_TRUE(menu(display_normal));
+        const auto texts = shown();
+        CustomerApplication& user = SizingSpecification::customer_application();
+        ASSERT_NE(user.fluid(), nullptr);
+        const auto density = user.fluid()->density();
+        const TripleMeasure* results[]
+            = {density.get(), &user.fluid()->viscosity(), &user.reynolds_number(), &user.velocity()};
+        // REAL: Density, Viscosity, Reynolds #, Velocity.
+        for (int i = 0; i < 4; ++i) {
+            const auto row = on_line(texts, 27 + i);
+            ASSERT_EQ(row.size(), 5u) << i;
+            SCOPED_TRACE(row[0].text);
+            EXPECT_NE(row[1].text, "");
+            EXPECT_EQ(row[1].text, results[i]->displayed_minimum_text());
+            EXPECT_EQ(row[2].text, results[i]->displayed_value_text());
+            EXPECT_EQ(row[3].text, results[i]->displayed_maximum_text());
+        }
+        EXPECT_EQ(on_line(texts, 30)[4].text, "feet / sec");
+    });
+    then_exit();
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(DisplaysTest, FlowsThatCannotBeSizedShowNoVelocityAndNoReynoldsNumber)
+{
+    then([this] {
+        open_air_file();
+        SizingSpecification::customer_application().flow_rate().set_minimum(-300.0);
+        state_manager().show_meter_type();
+        EXPECT_TRUE(menu(display_normal));
+        const auto texts = shown();
+        // Reynolds # and Velocity of REAL, then of SCRATCH.
+        for (const int line : {29, 30, 38, 39}) {
+            const auto row = on_line(texts, line);
+            ASSERT_EQ(row.size(), 5u) << line;
+            EXPECT_EQ(row[1].text + row[2].text + row[3].text, "") << row[0].text << " on line " << line;
+        }
+        EXPECT_EQ(on_line(texts, 30)[0].text, "Velocity:");
+        EXPECT_EQ(on_line(texts, 39)[0].text, "Velocity:");
     });
     then_exit();
     EXPECT_EQ(run(), 0);

@@ -37,9 +37,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        options.make_report = [](KorvandeApplication& application) -> std::unique_ptr<ReportCommands> {
-            return std::make_unique<ReportPreview>(application);
-        };
+        options.make_report = report_preview_of;
         // A page long enough that the report runs to more than one.
         backend().set_printer({400, 500, 100, 100, 102, 127});
     }
@@ -149,6 +147,49 @@ TEST_F(ReportPreviewTest, MenuPrintBuildsPrintsAndClosesTheWindowAndCancellingKe
     });
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(error_descriptions().empty());
+}
+
+// On paper the calibration page starts at the top of a page of its own, whatever the size of
+// the paper and however much the first page holds: letter and legal size, printable 8 by 10.6
+// and 8 by 13.5 inches at 600 dots an inch.
+TEST_F(ReportPreviewTest, ThePrintedCalibrationPageStartsAtTheTopOfANewPage)
+{
+    const platform::headless::RecordingSurface::Capabilities printers[]
+        = {{4800, 6360, 600, 600, 203, 269}, {4800, 8100, 600, 600, 203, 343}};
+    then([this] {
+        backend().answer_message_box(platform::IDNO);
+        backend().answer_file_dialog(working.text() + KorvandeApplication::test_file_name);
+        EXPECT_TRUE(menu(file_open));
+    });
+    for (const auto& printer : printers) {
+        then([this, printer] {
+            backend().set_printer(printer);
+            backend().answer_print_dialog(true);
+            EXPECT_TRUE(menu(report_print));
+        });
+    }
+    run();
+    ASSERT_EQ(backend().print_jobs().size(), std::size(printers));
+    for (const PrintJob& job : backend().print_jobs()) {
+        std::size_t page = 0;
+        while (page < job.pages.size() && job.pages[page].text().find("Calibration Page") == std::string::npos)
+            ++page;
+        ASSERT_LT(page, job.pages.size());
+        ASSERT_GT(page, 0u);
+        const std::string text = job.pages[page].text();
+        EXPECT_EQ(text.rfind("Page 2\nCalibration Page", 0), 0u) << text.substr(0, 80);
+        EXPECT_NE(job.pages[page - 1].text().find("Order code:"), std::string::npos);
+        // Its first line at the top margin: as high as any first line of a page.
+        const auto top_text = [](const platform::headless::PrintedPage& printed) {
+            int top = 1 << 30;
+            for (const DrawOp& op : printed.ops) {
+                if (op.kind == DrawOp::Kind::text && !op.text.empty())
+                    top = std::min(top, op.at.y);
+            }
+            return top;
+        };
+        EXPECT_LE(top_text(job.pages[page]), top_text(job.pages[page - 1]));
+    }
 }
 
 TEST_F(ReportPreviewTest, AnAbsentLogoIsLeftOutSilentlyAndADamagedOneWithAnErrorLogEntry)

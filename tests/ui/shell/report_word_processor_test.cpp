@@ -7,13 +7,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/font_metrics.h"
 #include "platform/rich_text.h"
 #include "platform/win32_constants.h"
 #include "shell_fixture.h"
+#include "ui/screens/korvande_screen_views.h"
 #include "ui/shell/preview_report_window.h"
 
 namespace korvande::test_support {
@@ -29,14 +32,9 @@ namespace driver = platform::headless::driver;
 // The program's bytes are Windows-1252; the word processor answers in UTF-8.
 std::string utf8_from_1252(const std::string& bytes)
 {
-    // 0x80 to 0x9F; 0 where the code page has no character.
-    static constexpr char32_t high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-        0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
-        0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
     std::string out;
     for (char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        const char32_t cp = u >= 0x80 && u < 0xA0 ? high[u - 0x80] : u;
+        const char32_t cp = platform::code_point_1252(static_cast<unsigned char>(c));
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (cp < 0x800) {
@@ -456,6 +454,8 @@ struct SavedReport {
     std::vector<ReadParagraph> paragraphs;
     std::map<std::string, std::vector<int>> stops;  // words that a tab places, and their stops
     bool columns_checked = true;
+    // Where the preview laid out each word (as expected_words lists them), left and right, pixels.
+    std::vector<std::pair<int, int>> preview_x;
 };
 
 class ReportWordProcessorTest : public ShellTest {
@@ -463,9 +463,9 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        options.make_report = [](KorvandeApplication& application) -> std::unique_ptr<ReportCommands> {
-            return std::make_unique<ReportPreview>(application);
-        };
+        options.make_report = report_preview_of;
+        // The program's own screens: the "Meter Type" screen loads the model grid.
+        options.screens = &program_screens_;
         folder_ = fs::path(KORVANDE_TEST_BINARY_DIR) / "word-processor"
             / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder_);
@@ -487,21 +487,44 @@ protected:
         }
         ASSERT_TRUE(fs::exists(file)) << file;
         const platform::RichText& document = preview().preview_window()->edit_box().document();
-        SavedReport saved{file, {}, {}, std::move(stops)};
+        SavedReport saved{file, {}, {}, std::move(stops), true, {}};
+        // A page break is no character of the text for the word processor, but a break in its pages.
+        const auto without_page_breaks = [](std::string text) {
+            std::erase(text, platform::RichText::page_break_char);
+            return text;
+        };
         for (int p = 0; p < document.paragraph_count(); ++p) {
             const platform::RichText::Paragraph paragraph = document.paragraph(p);
-            saved.lines.push_back(utf8_from_1252(document.text_range(paragraph.start, paragraph.end)));
+            saved.lines.push_back(
+                utf8_from_1252(without_page_breaks(document.text_range(paragraph.start, paragraph.end))));
             const int align = paragraph.format.alignment;
             ReadParagraph expected{align == platform::PFA_CENTER ? 'c' : align == platform::PFA_RIGHT ? 'r' : 'l', {}};
             for (const platform::RichText::Run& run : document.runs(paragraph.start, paragraph.end)) {
                 append_run(expected.runs,
-                    {utf8_from_1252(run.text), run.format.face, run.format.height / 20.0, run.format.bold,
-                        run.format.italic, run.format.underline});
+                    {utf8_from_1252(without_page_breaks(run.text)), run.format.face, run.format.height / 20.0,
+                        run.format.bold, run.format.italic, run.format.underline});
             }
             saved.paragraphs.push_back(expected);
+            const std::string text = document.text_range(paragraph.start, paragraph.end);
+            int word_start = -1;
+            for (int i = 0; i <= static_cast<int>(text.size()); ++i) {
+                const char c = i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] : ' ';
+                if (c == platform::RichText::page_break_char)
+                    continue;
+                const bool separator = c == ' ' || c == '\t';
+                if (!separator && word_start < 0)
+                    word_start = i;
+                if (separator && word_start >= 0) {
+                    saved.preview_x.emplace_back(
+                        document_x(paragraph.start + word_start), document_x(paragraph.start + i));
+                    word_start = -1;
+                }
+            }
         }
         saved_.push_back(std::move(saved));
     }
+
+    int document_x(int position) { return preview().preview_window()->edit_box().position_from_char(position).x; }
 
     // Converts every saved report into the format; the converted files are in the returned folder.
     fs::path convert_all(const std::string& format, const std::string& extension)
@@ -557,82 +580,227 @@ protected:
     // lands at its column's stop.
     void expect_columns_at_stops(const fs::path& folder)
     {
-        for (const SavedReport& saved : saved_) {
-            if (!saved.columns_checked)
-                continue;
-            SCOPED_TRACE(saved.file.filename().string());
-            const fs::path html = converted(folder, saved, ".html");
-            const fs::path pdf = converted(folder, saved, ".pdf");
-            ASSERT_EQ(std::system(("pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'").c_str()), 0);
-            std::vector<PdfWord> read = read_pdf_words(read_bytes(html));
-            const std::vector<ExpectedWord> typed = expected_words(saved.lines);
-            // A tab that ends right after the text before it leaves no gap, and pdftotext sees one
-            // word: split it, the second part without a place of its own.
-            std::vector<bool> placed(read.size(), true);
-            for (std::size_t i = 0; i + 1 < std::min(read.size(), typed.size()); ++i) {
-                if (typed[i + 1].tabs > 0 && read[i].text == typed[i].text + typed[i + 1].text) {
-                    PdfWord rest = read[i];
-                    rest.text = typed[i + 1].text;
-                    read[i].text = typed[i].text;
-                    read.insert(read.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
-                    placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(i) + 1, false);
-                }
-            }
-            for (std::size_t i = 0; i < std::min(read.size(), typed.size()); ++i) {
-                ASSERT_EQ(read[i].text, typed[i].text)
-                    << "word " << i << " of line " << saved.lines[static_cast<std::size_t>(typed[i].paragraph)];
-            }
-            ASSERT_EQ(read.size(), typed.size());
-            double margin = -1;
-            for (std::size_t i = 0; i < typed.size(); ++i) {
-                const bool first = i == 0 || typed[i - 1].paragraph != typed[i].paragraph;
-                if (first && saved.paragraphs[static_cast<std::size_t>(typed[i].paragraph)].alignment == 'l'
-                    && margin < 0) {
-                    margin = read[i].x_min;
-                }
-            }
-            ASSERT_GT(margin, 0);
-            for (std::size_t i = 0; i < typed.size(); ++i) {
-                const ExpectedWord& word = typed[i];
-                SCOPED_TRACE("word " + word.text + " of line " + saved.lines[static_cast<std::size_t>(word.paragraph)]);
-                if (i > 0 && typed[i - 1].paragraph == word.paragraph) {
-                    // The same line: the same page, overlapping heights, further right.
-                    EXPECT_EQ(read[i].page, read[i - 1].page);
-                    EXPECT_LT(read[i].y_min, read[i - 1].y_max);
-                    EXPECT_GT(read[i].y_max, read[i - 1].y_min);
-                    if (placed[i]) {
-                        EXPECT_GT(read[i].x_min, read[i - 1].x_max);
+        for_each_report_on_paper(folder,
+            [&](const SavedReport& saved, const std::vector<ExpectedWord>& typed, const std::vector<PdfWord>& read,
+                const std::vector<bool>& placed) {
+                double margin = -1;
+                for (std::size_t i = 0; i < typed.size(); ++i) {
+                    const bool first = i == 0 || typed[i - 1].paragraph != typed[i].paragraph;
+                    if (first && saved.paragraphs[static_cast<std::size_t>(typed[i].paragraph)].alignment == 'l'
+                        && margin < 0) {
+                        margin = read[i].x_min;
                     }
                 }
-                // In a centred or right-aligned line the tabs move with the text.
-                if (word.tabs == 0 || !placed[i]
-                    || saved.paragraphs[static_cast<std::size_t>(word.paragraph)].alignment != 'l') {
-                    continue;
+                ASSERT_GT(margin, 0);
+                for (std::size_t i = 0; i < typed.size(); ++i) {
+                    const ExpectedWord& word = typed[i];
+                    SCOPED_TRACE(
+                        "word " + word.text + " of line " + saved.lines[static_cast<std::size_t>(word.paragraph)]);
+                    if (i > 0 && typed[i - 1].paragraph == word.paragraph) {
+                        // The same line: the same page, overlapping heights, further right.
+                        EXPECT_EQ(read[i].page, read[i - 1].page);
+                        EXPECT_LT(read[i].y_min, read[i - 1].y_max);
+                        EXPECT_GT(read[i].y_max, read[i - 1].y_min);
+                        if (placed[i]) {
+                            EXPECT_GT(read[i].x_min, read[i - 1].x_max);
+                        }
+                    }
+                    // In a centred or right-aligned line the tabs move with the text.
+                    if (word.tabs == 0 || !placed[i]
+                        || saved.paragraphs[static_cast<std::size_t>(word.paragraph)].alignment != 'l') {
+                        continue;
+                    }
+                    const double stop = (read[i].x_min - margin) / points_per_stop;
+                    EXPECT_NEAR(stop, std::round(stop), 0.5 / points_per_stop);
+                    // Each tab goes on to the next stop after the text before it.
+                    const double text_end = word.first ? 0 : (read[i - 1].x_max - margin) / points_per_stop;
+                    const int next = static_cast<int>(std::floor(text_end)) + word.tabs;
+                    const int reached = static_cast<int>(std::lround(stop));
+                    if (word.blank_before_tabs) {
+                        EXPECT_TRUE(reached == next || reached == next + 1)
+                            << "at stop " << stop << ", text ends at " << text_end;
+                    } else {
+                        EXPECT_EQ(reached, next) << "text ends at " << text_end;
+                    }
+                    const auto wanted = saved.stops.find(word.text);
+                    if (word.first && wanted != saved.stops.end()) {
+                        EXPECT_NE(
+                            std::find(wanted->second.begin(), wanted->second.end(), reached), wanted->second.end())
+                            << "at stop " << stop;
+                    }
                 }
-                const double stop = (read[i].x_min - margin) / points_per_stop;
-                EXPECT_NEAR(stop, std::round(stop), 0.5 / points_per_stop);
-                // Each tab goes on to the next stop after the text before it.
-                const double text_end = word.first ? 0 : (read[i - 1].x_max - margin) / points_per_stop;
-                const int next = static_cast<int>(std::floor(text_end)) + word.tabs;
-                const int reached = static_cast<int>(std::lround(stop));
-                if (word.blank_before_tabs) {
-                    EXPECT_TRUE(reached == next || reached == next + 1)
-                        << "at stop " << stop << ", text ends at " << text_end;
-                } else {
-                    EXPECT_EQ(reached, next) << "text ends at " << text_end;
+            });
+    }
+
+    // The values of a table stand under their headings on paper as in the preview: the heading a
+    // value's words overlap most is the same on paper as in the preview, where it is its own; a
+    // value that a tab put at its heading's stop starts where the heading starts.
+    // Tables: the conditions, under the line whose first column is "Minimum" (the rows have their
+    // label first), and the model grid, the rows after the "Meter type:" line and its empty line
+    // (its first row the headings).
+    void expect_values_under_headings(const fs::path& folder)
+    {
+        for_each_report_on_paper(folder,
+            [&](const SavedReport& saved, const std::vector<ExpectedWord>& typed, const std::vector<PdfWord>& read,
+                const std::vector<bool>&) {
+                const auto cells_of = [&](std::size_t line) { return table_cells(read, typed, saved, line); };
+                int tables = 0;
+                for (std::size_t line = 0; line + 1 < saved.lines.size(); ++line) {
+                    const bool conditions = saved.lines[line].find_first_not_of('\t') != std::string::npos
+                        && saved.lines[line].substr(saved.lines[line].find_first_not_of('\t')).rfind("Minimum", 0) == 0;
+                    const bool grid = line >= 2 && saved.lines[line - 2].rfind("Meter type:", 0) == 0
+                        && saved.lines[line - 1].empty() && saved.lines[line].find('\t') != std::string::npos;
+                    if (!conditions && !grid)
+                        continue;
+                    ++tables;
+                    const std::vector<Cell> headings = cells_of(line);
+                    const std::size_t label_columns = conditions ? 1 : 0;
+                    for (std::size_t row = line + 1; row < saved.lines.size(); ++row) {
+                        if (conditions ? row > line + 7 : saved.lines[row].find('\t') == std::string::npos)
+                            break;
+                        const std::vector<Cell> cells = cells_of(row);
+                        for (std::size_t c = label_columns; c < cells.size(); ++c) {
+                            SCOPED_TRACE("\"" + cells[c].text + "\" in line " + saved.lines[row]);
+                            std::size_t own = 0;
+                            std::size_t best = 0;
+                            for (std::size_t h = 1; h < headings.size(); ++h) {
+                                if (cells[c].preview_overlap(headings[h]) > cells[c].preview_overlap(headings[own]))
+                                    own = h;
+                                if (cells[c].overlap(headings[h]) > cells[c].overlap(headings[best]))
+                                    best = h;
+                            }
+                            // The preview: under a heading; in a row with every value, each under its
+                            // own (with a value missing, which heading is its own is not known here).
+                            EXPECT_GT(cells[c].preview_overlap(headings[own]), 0);
+                            if (cells.size() == headings.size() + label_columns) {
+                                EXPECT_EQ(own, c - label_columns)
+                                    << "under \"" << headings[own].text << "\" in the preview";
+                            }
+                            // On paper: under the same one.
+                            EXPECT_GT(cells[c].overlap(headings[own]), 0) << "under \"" << headings[own].text << "\"";
+                            EXPECT_EQ(headings[best].text, headings[own].text);
+                            if (cells[c].tabbed && headings[own].tabbed) {
+                                EXPECT_NEAR(cells[c].x_min, headings[own].x_min, 1.0)
+                                    << "\"" << headings[own].text << "\"";
+                            }
+                        }
+                    }
                 }
-                const auto wanted = saved.stops.find(word.text);
-                if (word.first && wanted != saved.stops.end()) {
-                    EXPECT_NE(std::find(wanted->second.begin(), wanted->second.end(), reached), wanted->second.end())
-                        << "at stop " << stop;
-                }
-            }
-        }
+                EXPECT_GE(tables, 1);
+            });
+    }
+
+    // The calibration page starts at the top of a new page.
+    void expect_calibration_page_on_a_new_page(const fs::path& folder, const std::string& name)
+    {
+        const auto saved = std::find_if(
+            saved_.begin(), saved_.end(), [&](const SavedReport& r) { return r.file.filename() == name + ".rtf"; });
+        ASSERT_NE(saved, saved_.end());
+        const std::vector<ExpectedWord> typed = expected_words(saved->lines);
+        std::vector<PdfWord> read;
+        std::vector<bool> placed;
+        ASSERT_NO_FATAL_FAILURE(read_words(folder, *saved, typed, read, placed));
+        const auto page_2 = std::find_if(read.begin(), read.end(), [](const PdfWord& w) { return w.text == "Page"; });
+        ASSERT_NE(page_2, read.end());
+        ASSERT_NE(page_2, read.begin());
+        EXPECT_GT(page_2->page, (page_2 - 1)->page) << "\"Page 2\" follows \"" << (page_2 - 1)->text << "\"";
+        // Within the page's top margin and two lines of text.
+        const double top_margin = PluvRichEdit::page_margin_twips / 20.0;
+        EXPECT_LT(page_2->y_min, top_margin + 30) << "\"Page 2\" stands part-way down its page";
     }
 
     std::vector<SavedReport> saved_;
 
 private:
+    // A cell of a table line: words that follow one another with single blanks; a tab or more
+    // blanks start the next cell. tabbed: a tab put it at its place.
+    struct Cell {
+        std::string text;
+        double x_min = 0;  // on paper, points
+        double x_max = 0;
+        bool tabbed = false;
+        int preview_min = 0;  // in the preview, pixels
+        int preview_max = 0;
+        double overlap(const Cell& other) const { return std::min(x_max, other.x_max) - std::max(x_min, other.x_min); }
+        int preview_overlap(const Cell& other) const
+        {
+            return std::min(preview_max, other.preview_max) - std::max(preview_min, other.preview_min);
+        }
+    };
+
+    // Runs a check on every report whose columns are checked: its words as typed, and as read
+    // back from its PDF.
+    void for_each_report_on_paper(const fs::path& folder,
+        const std::function<void(const SavedReport&, const std::vector<ExpectedWord>&, const std::vector<PdfWord>&,
+            const std::vector<bool>&)>& check)
+    {
+        for (const SavedReport& saved : saved_) {
+            if (!saved.columns_checked)
+                continue;
+            SCOPED_TRACE(saved.file.filename().string());
+            const std::vector<ExpectedWord> typed = expected_words(saved.lines);
+            std::vector<PdfWord> read;
+            std::vector<bool> placed;
+            ASSERT_NO_FATAL_FAILURE(read_words(folder, saved, typed, read, placed));
+            check(saved, typed, read, placed);
+        }
+    }
+
+    // The words of a saved report's PDF, one for each word typed. A tab that ends right after the
+    // text before it leaves no gap, and pdftotext sees one word: it is split, the second part
+    // without a place of its own (placed false).
+    static void read_words(const fs::path& folder, const SavedReport& saved, const std::vector<ExpectedWord>& typed,
+        std::vector<PdfWord>& read, std::vector<bool>& placed)
+    {
+        const fs::path html = converted(folder, saved, ".html");
+        if (!fs::exists(html)) {
+            const fs::path pdf = converted(folder, saved, ".pdf");
+            ASSERT_EQ(std::system(("pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'").c_str()), 0);
+        }
+        read = read_pdf_words(read_bytes(html));
+        placed.assign(read.size(), true);
+        for (std::size_t i = 0; i + 1 < std::min(read.size(), typed.size()); ++i) {
+            if (typed[i + 1].tabs > 0 && read[i].text == typed[i].text + typed[i + 1].text) {
+                PdfWord rest = read[i];
+                rest.text = typed[i + 1].text;
+                read[i].text = typed[i].text;
+                read.insert(read.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
+                placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(i) + 1, false);
+            }
+        }
+        for (std::size_t i = 0; i < std::min(read.size(), typed.size()); ++i) {
+            ASSERT_EQ(read[i].text, typed[i].text)
+                << "word " << i << " of line " << saved.lines[static_cast<std::size_t>(typed[i].paragraph)];
+        }
+        ASSERT_EQ(read.size(), typed.size());
+    }
+
+    static std::vector<Cell> table_cells(const std::vector<PdfWord>& read, const std::vector<ExpectedWord>& typed,
+        const SavedReport& saved, std::size_t line)
+    {
+        std::vector<Cell> cells;
+        const std::string& text = saved.lines[line];
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            if (static_cast<std::size_t>(typed[i].paragraph) != line)
+                continue;
+            const std::size_t word_at = text.find(typed[i].text, at);
+            const std::string gap = text.substr(at, word_at - at);
+            at = word_at + typed[i].text.size();
+            const bool tabbed = gap.find('\t') != std::string::npos;
+            const auto [preview_min, preview_max] = saved.preview_x[i];
+            if (cells.empty() || tabbed || gap.size() > 1) {
+                cells.push_back({typed[i].text, read[i].x_min, read[i].x_max, tabbed, preview_min, preview_max});
+            } else {
+                cells.back().text += " " + typed[i].text;
+                cells.back().x_max = read[i].x_max;
+                cells.back().preview_max = preview_max;
+            }
+        }
+        return cells;
+    }
+
+    KorvandeScreenViews program_screens_;
     fs::path folder_;
     std::unique_ptr<WordProcessor> word_processor_;
 };
@@ -668,6 +836,11 @@ TEST_F(ReportWordProcessorTest, SavedReportsOpenInWriterWithTheirLinesColumnsFon
         EXPECT_TRUE(menu(file_open));
         EXPECT_EQ(backend().pending_answers(), 0);
         ASSERT_EQ(customer().customer_name().text(), "Northfield Compressor Works");
+        // Before its meters are calculated it has no model grid, and its first page is short.
+        save("turbine-short", false, report_columns());
+        // Its meters calculated, with their model grid.
+        state_manager().show_meter_type();
+        ASSERT_GT(application().current_sizing_specification().order().grid_row_count(), 1);
         save("turbine", false, report_columns());
 
         // The preview edited: bold, italic, underline and another face, saved from its own button.
@@ -694,11 +867,15 @@ TEST_F(ReportWordProcessorTest, SavedReportsOpenInWriterWithTheirLinesColumnsFon
         EXPECT_TRUE(error_descriptions().empty());
     });
     run();
-    ASSERT_EQ(saved_.size(), 3u);
+    ASSERT_EQ(saved_.size(), 4u);
 
     expect_text_as_typed(convert_all("txt:Text (encoded):UTF8", "txt"));
     expect_formats_kept(convert_all("fodt", "fodt"));
-    expect_columns_at_stops(convert_all("pdf", "pdf"));
+    const fs::path pdf = convert_all("pdf", "pdf");
+    expect_columns_at_stops(pdf);
+    expect_values_under_headings(pdf);
+    expect_calibration_page_on_a_new_page(pdf, "turbine-short");
+    expect_calibration_page_on_a_new_page(pdf, "turbine");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "ui/shell/korvande_application.h"
 #include "ui/shell/korvande_main_window.h"
 #include "ui/shell/main_menu.h"
+#include "ui/shell/preview_report_window.h"
 #include "ui/shell/zavo_starter.h"
 #include "ui/shell/test_screens.h"
 
@@ -35,6 +36,13 @@ inline std::string source_data_file(const std::string& name)
 {
     std::ifstream in(std::string(KORVANDE_SOURCE_DIR) + "/data/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The program's own report, for StartupOptions::make_report: the Report menu previews, prints and
+// saves it.
+inline std::unique_ptr<ReportCommands> report_preview_of(KorvandeApplication& application)
+{
+    return std::make_unique<ReportPreview>(application);
 }
 
 // The whole program under the test backend, started from a working directory of the test's own

@@ -121,6 +121,8 @@ struct ModeCase {
     bool runs_test_script;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class ModeTest : public StartupTest, public ::testing::WithParamInterface<ModeCase> { };
 
 TEST_P(ModeTest, OnlyTheExactValueTestRunsTheTestScript)
@@ -148,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTest,
         ModeCase{"Absent", "PACKAGE: In-House\r\n", false}, ModeCase{"Empty", "PACKAGE: In-House\r\nMODE:\r\n", false},
         ModeCase{"LowerCase", "PACKAGE: In-House\r\nMODE: test\r\n", false},
         ModeCase{"Longer", "PACKAGE: In-House\r\nMODE: Tests\r\n", false}),
-    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(StartupTest, TestModeFindsTheTestFileInAnyLetterCase)
 {

@@ -1,0 +1,175 @@
+#include "platform/font_metrics.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+char32_t code_point_1252(unsigned char byte)
+{
+    // 0x80 to 0x9F; the rest of the code page is Latin-1.
+    static constexpr char32_t high[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+        0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
+        0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    return byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : byte;
+}
+
+// ---- ScaledFont ----
+
+long long ScaledFont::scaled(long long units) const
+{
+    // Rounded to the nearest 1/64 pixel; no unit is negative.
+    const long long upem = face_->units_per_em;
+    return (units * em_64_ + upem / 2) / upem;
+}
+
+long long ScaledFont::advance_64(char c) const { return scaled(face_->advance[static_cast<unsigned char>(c)]); }
+
+long long ScaledFont::width_64(std::string_view text) const
+{
+    long long width = 0;
+    for (char c : text)
+        width += advance_64(c);
+    return width;
+}
+
+int ScaledFont::ascent() const { return static_cast<int>((scaled(face_->ascender) + 32) / 64); }
+
+int ScaledFont::descent() const { return static_cast<int>((scaled(face_->descender) + 32) / 64); }
+
+// ---- FontMetrics ----
+
+struct FontMetrics::Library {
+    FT_Library freetype = nullptr;
+    Library()
+    {
+        if (FT_Init_FreeType(&freetype) != 0)
+            freetype = nullptr;
+    }
+    ~Library()
+    {
+        if (freetype != nullptr)
+            FT_Done_FreeType(freetype);
+    }
+};
+
+FontMetrics& FontMetrics::shared()
+{
+    static FontMetrics metrics;
+    return metrics;
+}
+
+FontMetrics::FontMetrics()
+    : library_(std::make_unique<Library>())
+{
+}
+
+FontMetrics::~FontMetrics() = default;
+
+long long FontMetrics::em_64_for(int twips, int pixels_per_inch)
+{
+    return (static_cast<long long>(twips) * pixels_per_inch * 64 + 720) / 1440;
+}
+
+const ScaledFont::Face& FontMetrics::face(std::string_view name, bool bold, bool italic)
+{
+    std::string key(name);
+    std::transform(key.begin(), key.end(), key.begin(),
+        [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    auto& slot = faces_[{key, bold, italic}];
+    if (slot == nullptr)
+        slot = std::make_unique<ScaledFont::Face>(read_face(std::string(name), bold, italic));
+    return *slot;
+}
+
+namespace {
+
+struct MatchedFile {
+    std::string path;
+    int index = 0;
+    std::string family;
+};
+
+// The file fontconfig chooses for a face name, as any program on this system would get it.
+MatchedFile match_file(const std::string& name, bool bold, bool italic)
+{
+    MatchedFile matched;
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr)
+        return matched;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    if (match != nullptr) {
+        FcChar8* file = nullptr;
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr)
+            matched.path = reinterpret_cast<const char*>(file);
+        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr)
+            matched.family = reinterpret_cast<const char*>(family);
+        FcPatternGetInteger(match, FC_INDEX, 0, &matched.index);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return matched;
+}
+
+// A face of plain proportions for a system without any font file: half an em per character.
+ScaledFont::Face stand_in_face()
+{
+    ScaledFont::Face face;
+    face.units_per_em = 2048;
+    face.ascender = 1854;
+    face.descender = 434;
+    face.advance.fill(1024);
+    return face;
+}
+
+}  // namespace
+
+ScaledFont::Face FontMetrics::read_face(const std::string& name, bool bold, bool italic)
+{
+    const MatchedFile file = match_file(name, bold, italic);
+    FT_Face ft = nullptr;
+    if (library_->freetype == nullptr || file.path.empty()
+        || FT_New_Face(library_->freetype, file.path.c_str(), file.index, &ft) != 0) {
+        return stand_in_face();
+    }
+    ScaledFont::Face face;
+    face.family = file.family;
+    face.units_per_em = ft->units_per_EM > 0 ? ft->units_per_EM : 2048;
+    // The cell as the original platform's fonts have it: the Windows ascent and descent of the
+    // font's OS/2 table, else its ascender and descender.
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+    if (os2 != nullptr && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+        face.ascender = os2->usWinAscent;
+        face.descender = os2->usWinDescent;
+    } else {
+        face.ascender = std::max<int>(0, ft->ascender);
+        face.descender = std::max<int>(0, -ft->descender);
+    }
+    FT_Select_Charmap(ft, FT_ENCODING_UNICODE);
+    for (int byte = 0; byte < 256; ++byte) {
+        const char32_t code = code_point_1252(static_cast<unsigned char>(byte));
+        // A byte the code page leaves undefined is measured as the font's missing-character glyph.
+        const FT_UInt glyph = code == 0 ? 0 : FT_Get_Char_Index(ft, code);
+        FT_Fixed advance = 0;
+        if (FT_Get_Advance(ft, glyph, FT_LOAD_NO_SCALE, &advance) == 0)
+            face.advance[static_cast<std::size_t>(byte)] = static_cast<int>(std::max<FT_Fixed>(0, advance));
+    }
+    FT_Done_Face(ft);
+    return face;
+}
+
+}  // namespace platform
