@@ -129,6 +129,26 @@ platform::Rect OnScreen::screen_rect(const platform::Window& control) const
         client.top + at.y + control.height()};
 }
 
+std::vector<platform::Rect> OnScreen::rects_above(const platform::Window& top_level) const
+{
+    std::vector<platform::Rect> out;
+    const ::Window below = x_window(top_level);
+    for (const platform::Window* w : platform::window_system().windows()) {
+        if (w == &top_level || !w->is_top_level() || !on_screen(w))
+            continue;
+        if (stands_above(display(), x_window(*w), below)) {
+            const WindowGeometry g = geometry(*w);
+            out.push_back({g.x, g.y, g.x + g.width, g.y + g.height});
+        }
+    }
+    return out;
+}
+
+bool overlap(const platform::Rect& a, const platform::Rect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
 void OnScreen::click_button(const platform::Window& window, const std::string& caption)
 {
     for (const platform::Window* c : controls_of(window)) {
