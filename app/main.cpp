@@ -1,5 +1,8 @@
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include "platform/headless/headless_backend.h"
@@ -10,6 +13,15 @@
 #include "platform/fltk/fltk_backend.h"
 #endif
 
+namespace {
+
+void say_without_windows(const std::string& reason)
+{
+    std::cerr << "korvande: " << reason << "; the program runs without windows, on the test backend, and ends.\n";
+}
+
+}  // namespace
+
 int main()
 {
     // On a display the program shows its windows; without one it runs on the test backend, to
@@ -18,9 +30,14 @@ int main()
     if (platform::fltk::display_available()) {
         platform::fltk::install_fltk_backend();
     } else {
+        const char* display = std::getenv("DISPLAY");
+        say_without_windows(display == nullptr || *display == '\0'
+                ? std::string("no X display (DISPLAY is not set)")
+                : "the X display " + std::string(display) + " does not answer");
         platform::headless::install_headless_backend();
     }
 #else
+    say_without_windows("built without the on-screen backend");
     platform::headless::install_headless_backend();
 #endif
     korvande::KorvandeScreenViews screens;

@@ -10,15 +10,16 @@ bool FileDialog::show(Window* owner)
     if (owner != nullptr && !owner->exists())
         owner = nullptr;
     WindowSystem& system = window_system();
-    FileDialogRequest request{kind_, owner, title_, filters_, default_extension_, initial_directory_, file_title()};
+    // Without a title of its own the dialog is titled as the native dialogs are.
+    const std::string title = !title_.empty() ? title_ : kind_ == Kind::open ? "Open" : "Save As";
+    FileDialogRequest request{kind_, owner, title, filters_, default_extension_, initial_directory_, file_title()};
     std::optional<std::string> answer;
     system.run_modal(owner, [&] { answer = system.backend().file_dialog(request); });
     selected_ = answer.has_value() && !answer->empty() && answer->back() != '/';
     if (!selected_)
         return false;
     path_ = *answer;
-    const std::string title = file_title();
-    if (!default_extension_.empty() && title.find('.') == std::string::npos)
+    if (!default_extension_.empty() && file_title().find('.') == std::string::npos)
         path_ += "." + default_extension_;
     initial_directory_ = path_.substr(0, static_cast<std::size_t>(file_name_offset()));
     return true;

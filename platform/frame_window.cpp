@@ -7,7 +7,7 @@
 
 namespace platform {
 
-Size top_level_client_size(const Window& window)
+Rect top_level_client_rect(const Window& window)
 {
     const WindowSystem& system = window_system();
     const std::uint32_t style = window.style();
@@ -21,7 +21,14 @@ Size top_level_client_size(const Window& window)
         frame_y = system.system_metric(SM_CYBORDER);
     }
     const int caption = (style & WS_CAPTION) == WS_CAPTION ? system.system_metric(SM_CYCAPTION) : 0;
-    return {std::max(0, window.width() - 2 * frame_x), std::max(0, window.height() - 2 * frame_y - caption)};
+    const int top = frame_y + caption;
+    return {frame_x, top, std::max(frame_x, window.width() - frame_x), std::max(top, window.height() - frame_y)};
+}
+
+Size top_level_client_size(const Window& window)
+{
+    const Rect client = top_level_client_rect(window);
+    return {client.width(), client.height()};
 }
 
 FrameWindow::FrameWindow(std::string_view title, int x, int y, int width, int height, std::uint32_t style)

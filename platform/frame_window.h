@@ -58,7 +58,9 @@ public:
     Size client_size() const override;
 };
 
-// The client size inside a top-level window's frame and caption (menu and scroll bars aside).
+// The area inside a top-level window's frame and caption (menu and scroll bars aside), from the
+// window's outer top-left corner.
+Rect top_level_client_rect(const Window& window);
 Size top_level_client_size(const Window& window);
 
 }  // namespace platform

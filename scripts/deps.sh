@@ -24,11 +24,14 @@ KORVANDE_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenc
   # Courier New and Times New Roman, so the report lines up as a word processor shows it.
   libfreetype-dev libfontconfig-dev fonts-liberation2
   # The on-screen backend, and the virtual X server its tests (and a run without a display) use.
-  libfltk1.3-dev libpng-dev libxtst-dev fonts-dejavu-core xvfb)
+  libfltk1.3-dev libpng-dev libxtst-dev fonts-dejavu-core xvfb
+  # xdpyinfo, to ask whether a display answers.
+  x11-utils)
 
 # The tests open the saved report in a word processor: LibreOffice Writer without its GUI
-# converts it, poppler's pdftotext reads the PDF back.
-KORVANDE_TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils)
+# converts it, poppler's pdftotext reads the PDF back. The on-screen tests run once more under
+# a window manager, as on a desktop.
+KORVANDE_TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils openbox)
 
 # The number tests also run under a locale with a decimal comma.
 korvande_ensure_test_locale() {
@@ -37,27 +40,69 @@ korvande_ensure_test_locale() {
   fi
 }
 
-# Makes sure an X display answers: the session's own, else a virtual one started here (its
-# process id in KORVANDE_XVFB_PID), which DISPLAY then names.
+# True when the X display answers: a connection to it opens (any form of name, host:N.S too).
+xdpyinfo_ok() {
+  [ -n "${1:-}" ] && DISPLAY="$1" xdpyinfo >/dev/null 2>&1
+}
+
+# Makes sure an X display answers: the session's own, else a virtual one started here with a
+# window manager on it; DISPLAY then names it. The virtual server (its process id in
+# KORVANDE_XVFB_PID) and its window manager end with the calling script: on its exit, an
+# interrupt, a hang-up or a termination.
 korvande_ensure_display() {
+  korvande_install_missing x11-utils
   if [ -n "${DISPLAY:-}" ] && xdpyinfo_ok "$DISPLAY"; then
     return 0
   fi
-  local fifo
-  fifo="$(mktemp -u)"
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "The display $DISPLAY does not answer."
+  fi
+  korvande_install_missing xvfb openbox
+  KORVANDE_XVFB_DIR="$(mktemp -d)"
+  trap korvande_stop_display EXIT
+  trap 'korvande_stop_display; exit 129' HUP
+  trap 'korvande_stop_display; exit 130' INT
+  trap 'korvande_stop_display; exit 143' TERM
+  local fifo="$KORVANDE_XVFB_DIR/display"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$KORVANDE_XVFB_DIR/xvfb.log" 2>&1 &
   KORVANDE_XVFB_PID=$!
-  local number
-  read -r number <"$fifo"
-  rm -f "$fifo"
+  local number=""
+  read -r -t 30 number <"$fifo" || true
+  if [ -z "$number" ]; then
+    echo "The virtual X server (Xvfb) did not start:" >&2
+    cat "$KORVANDE_XVFB_DIR/xvfb.log" >&2 || true
+    exit 1
+  fi
   export DISPLAY=":$number"
-  echo "No display: started a virtual X server (Xvfb) on $DISPLAY; the program's windows are not visible."
+  local tries=0
+  until xdpyinfo_ok "$DISPLAY"; do
+    tries=$((tries + 1))
+    if [ "$tries" -ge 100 ] || ! kill -0 "$KORVANDE_XVFB_PID" 2>/dev/null; then
+      echo "The virtual X server (Xvfb) on $DISPLAY does not accept connections." >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  openbox >"$KORVANDE_XVFB_DIR/openbox.log" 2>&1 &
+  KORVANDE_WM_PID=$!
+  echo "No display: started a virtual X server (Xvfb) on $DISPLAY with the openbox window manager;" \
+    "the program's windows are not visible."
 }
 
-# True when the X display answers (a connection can be opened).
-xdpyinfo_ok() {
-  local socket="/tmp/.X11-unix/X${1#:}"
-  socket="${socket%%.*}"
-  [ -S "$socket" ] || [[ "$1" != :* ]]
+# Stops the virtual X server and its window manager, when korvande_ensure_display started them.
+korvande_stop_display() {
+  local pid
+  for pid in "${KORVANDE_WM_PID:-}" "${KORVANDE_XVFB_PID:-}"; do
+    if [ -n "$pid" ]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  KORVANDE_WM_PID=""
+  KORVANDE_XVFB_PID=""
+  if [ -n "${KORVANDE_XVFB_DIR:-}" ]; then
+    rm -rf "$KORVANDE_XVFB_DIR"
+    KORVANDE_XVFB_DIR=""
+  fi
 }

@@ -13,6 +13,8 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,6 +55,12 @@ FltkBackend::FltkBackend()
     // Only the program's controls take the keyboard, and they move the focus themselves.
     Fl::visible_focus(0);
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
+    // FLTK's own file dialog, whatever libraries the machine has: a window of this display,
+    // which FLTK makes transient for its owner before it maps it (GTK's dialog comes from
+    // another connection and is made transient only once shown, after the window manager has
+    // placed it, often behind the current screen).
+    Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
+    frame_ = WindowManager::estimated_frame_extents();
 }
 
 FltkBackend::~FltkBackend()
@@ -76,9 +84,28 @@ int FltkBackend::system_metric(int index) const
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
         return scroll_bar_size;
+    // The window manager's frame: its side borders, its bottom edge, and the rest of its top
+    // edge as the caption.
+    case SM_CXFRAME:
+    case SM_CXBORDER:
+        return frame_.left;
+    case SM_CYFRAME:
+    case SM_CYBORDER:
+        return frame_.bottom;
+    case SM_CYCAPTION:
+        return std::max(0, frame_.top - frame_.bottom);
     default:
-        return 0;  // caption, frame and borders lie outside the window
+        return 0;
     }
+}
+
+void FltkBackend::put_first(Window* window) const
+{
+    if (window == nullptr || !window->exists())
+        return;
+    NativeWindow* n = native(window->top_level());
+    if (n != nullptr && n->shown())
+        Fl::first_window(n);
 }
 
 void FltkBackend::guarded(const std::function<void()>& handler)
@@ -329,6 +356,7 @@ public:
             dialog.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
         }
         dialog.set_modal();
+        backend_.put_first(request_.owner);
         dialog.show();
         while (result == 0 && dialog.shown())
             Fl::wait();
@@ -368,14 +396,40 @@ private:
     int* result_ = nullptr;
 };
 
-// FLTK's filter list: "description\tpattern" lines.
+// A pattern that matches names as the original platform's dialogs do: in any case ("*.siz"
+// matches "DEFAULT.SIZ" too), and "*.*" every name, with or without an extension.
+std::string any_case(const std::string& pattern)
+{
+    if (pattern == "*.*")
+        return "*";
+    std::string out;
+    for (const char c : pattern) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalpha(u) != 0 && u < 128) {
+            out += '[';
+            out += static_cast<char>(std::tolower(u));
+            out += static_cast<char>(std::toupper(u));
+            out += ']';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// FLTK's filter list: "description\tpattern" lines. FLTK's dialog shows each pattern in
+// parentheses after its description and reads the pattern back from between the first "(" and
+// the last ")", so a description's own "(*.SIZ)" is left out.
 std::string filter_text(const std::vector<FileFilter>& filters)
 {
     std::string out;
     for (const FileFilter& f : filters) {
         if (!out.empty())
             out += '\n';
-        out += to_utf8(f.description) + '\t' + f.pattern;
+        std::string description = f.description.substr(0, f.description.find('('));
+        while (!description.empty() && description.back() == ' ')
+            description.pop_back();
+        out += to_utf8(description) + '\t' + any_case(f.pattern);
     }
     return out;
 }
@@ -403,13 +457,14 @@ std::optional<std::string> FltkBackend::file_dialog(const FileDialogRequest& req
         chooser.directory(request.initial_directory.c_str());
     if (!request.initial_file_name.empty())
         chooser.preset_file(request.initial_file_name.c_str());
+    put_first(request.owner);
     if (chooser.show() != 0 || chooser.filename() == nullptr)
         return std::nullopt;
     // The path is the file system's bytes, kept as they are so that the file can be opened.
     return std::string(chooser.filename());
 }
 
-std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest&)
+std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest& request)
 {
     if (print_file_) {
         FILE* file = std::fopen(print_file_->c_str(), "w");
@@ -423,6 +478,7 @@ std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest&)
         return std::make_unique<PrinterSurface>(std::move(device));
     }
     auto printer = std::make_unique<Fl_Printer>();
+    put_first(request.owner);
     if (printer->start_job(0) != 0) {
         Fl_Display_Device::display_device()->set_current();
         return nullptr;

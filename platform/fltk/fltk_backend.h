@@ -9,16 +9,19 @@
 
 #include "platform/backend.h"
 #include "platform/fltk/fltk_surface.h"
+#include "platform/fltk/window_manager.h"
 
 namespace platform::fltk {
 
 class NativeWindow;
 
-// The on-screen backend: every top-level window of the core is an FLTK window of the same
-// place and size (the window manager's frame and caption lie outside it, so the system metrics
-// give them as 0); the frame's menu bar and scroll bars are FLTK widgets; the child controls
-// are drawn from the core's state and take their input through the core, so that they behave
-// as under the test backend. Message boxes and the file and print dialogs are FLTK's.
+// The on-screen backend: every top-level window of the core is an FLTK window inside the frame
+// and caption that the window manager draws (the system metrics give their sizes as the window
+// manager reports them, 0 without one), so that a window stands on the screen where the core
+// places it, frame included; the frame's menu bar and scroll bars are FLTK widgets; the child
+// controls are drawn from the core's state and take their input through the core, so that they
+// behave as under the test backend. Message boxes and the file and print dialogs are FLTK's,
+// each transient for its owner: above it, and given the keyboard.
 class FltkBackend : public Backend {
 public:
     static constexpr int menu_height = 24;
@@ -50,6 +53,12 @@ public:
     // wait_for_input, outside them.
     void guarded(const std::function<void()>& handler);
 
+    // Makes the shown FLTK window of a window's top level FLTK's first window, of which the next
+    // dialog or pop-up FLTK shows is made transient.
+    void put_first(Window* window) const;
+    // The window manager's frame around a decorated window, as measured at the start.
+    const FrameExtents& frame_extents() const { return frame_; }
+
 private:
     void redraw(const Window& window);
     void make_native(Window& window);
@@ -65,6 +74,7 @@ private:
     ScreenSurface measuring_{nullptr};
     std::exception_ptr pending_;
     std::optional<std::string> print_file_;
+    FrameExtents frame_;
 };
 
 // True when an X display can be opened (DISPLAY set and answering).

@@ -12,6 +12,7 @@
 #include "platform/fltk/control_painter.h"
 #include "platform/fltk/fltk_backend.h"
 #include "platform/fltk/fltk_text.h"
+#include "platform/fltk/window_manager.h"
 #include "platform/frame_window.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"
@@ -135,8 +136,15 @@ std::string menu_label(const std::string& text)
 
 }  // namespace
 
+Rect native_rect(const Window& window)
+{
+    const Rect client = top_level_client_rect(window);
+    return {window.x() + client.left, window.y() + client.top, window.x() + client.right, window.y() + client.bottom};
+}
+
 NativeWindow::NativeWindow(FltkBackend& backend, Window& window)
-    : Fl_Double_Window(window.x(), window.y(), std::max(1, window.width()), std::max(1, window.height()))
+    : Fl_Double_Window(native_rect(window).left, native_rect(window).top, std::max(1, native_rect(window).width()),
+        std::max(1, native_rect(window).height()))
     , backend_(backend)
     , handle_(window.handle())
 {
@@ -170,8 +178,9 @@ void NativeWindow::mirror_geometry()
     Window* w = core();
     if (w == nullptr)
         return;
+    const Rect r = native_rect(*w);
     mirroring_ = true;
-    resize(w->x(), w->y(), std::max(1, w->width()), std::max(1, w->height()));
+    resize(r.left, r.top, std::max(1, r.width()), std::max(1, r.height()));
     mirroring_ = false;
     redraw();
 }
@@ -179,11 +188,17 @@ void NativeWindow::mirror_geometry()
 void NativeWindow::mirror_visibility()
 {
     Window* w = core();
-    if (w != nullptr && w->is_visible()) {
-        show();
-    } else {
+    if (w == nullptr || !w->is_visible()) {
         hide();
+        return;
     }
+    // An owned window stands above its owner (the window manager keeps it there): FLTK makes a
+    // new pop-up transient for its first window.
+    if (w->kind() == WindowKind::popup && w->parent() != nullptr && !shown())
+        backend_.put_first(w->parent());
+    show();
+    if (w->is_topmost())
+        WindowManager::keep_above(*this, true);
 }
 
 void NativeWindow::resize(int x, int y, int w, int h)
@@ -194,15 +209,19 @@ void NativeWindow::resize(int x, int y, int w, int h)
     layout_widgets();
     if (mirroring_ || (!moved && !sized))
         return;
-    // The window manager moved or sized the window: the core follows.
+    // The window manager moved or sized the window: the core follows, its frame around this
+    // window's area.
     backend_.guarded([&] {
         Window* window = core();
         if (window == nullptr)
             return;
+        const Rect inside = top_level_client_rect(*window);
+        const int frame_width = window->width() - inside.width();
+        const int frame_height = window->height() - inside.height();
         if (sized)
-            window_system().resize_request(*window, w, h);
+            window_system().resize_request(*window, w + frame_width, h + frame_height);
         if (moved && (window = core()) != nullptr)
-            window->move(x, y);
+            window->move(x - inside.left, y - inside.top);
     });
 }
 

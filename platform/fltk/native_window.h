@@ -20,10 +20,14 @@ namespace platform::fltk {
 
 class FltkBackend;
 
-// The FLTK window of one top-level window of the core: same place and size, the core's
-// caption as its title, the frame's menu bar and scroll bars as FLTK widgets. Its client area
-// shows what the core painted on the window and the window's controls, drawn from the core's
-// state; the mouse and the keyboard go to the core's input calls. The window knows its core
+// Where a top-level window's own area stands on the screen: inside the frame and caption that
+// the system metrics measure (the window manager's), around the menu bar and the client area.
+Rect native_rect(const Window& window);
+
+// The FLTK window of one top-level window of the core: the core's window less the frame and
+// caption that the window manager draws around it (native_rect), the core's caption as its title, the frame's menu bar
+// and scroll bars as FLTK widgets. Its client area shows what the core painted on the window and the window's controls,
+// drawn from the core's state; the mouse and the keyboard go to the core's input calls. The window knows its core
 // window by handle only, so it never touches a deleted one.
 class NativeWindow : public Fl_Double_Window {
 public:

@@ -78,6 +78,7 @@ TEST_F(DialogsTest, SaveDialogAddsTheDefaultExtensionAndRemembersTheDirectory)
     EXPECT_EQ(request.initial_directory, "/data/korvande/");
     EXPECT_EQ(request.filters.size(), 2u);
     EXPECT_EQ(request.default_extension, "rtf");
+    EXPECT_EQ(request.title, "Save Report");
 
     backend().answer_file_dialog("/tmp/x.siz");  // an extension of its own is kept
     ASSERT_TRUE(dialog.show(&main));
@@ -87,6 +88,17 @@ TEST_F(DialogsTest, SaveDialogAddsTheDefaultExtensionAndRemembersTheDirectory)
 
     EXPECT_FALSE(dialog.show(&main));  // unscripted: cancelled
     EXPECT_FALSE(dialog.selected());
+}
+
+TEST_F(DialogsTest, FileDialogsWithoutATitleOfTheirOwnAreTitledOpenAndSaveAs)
+{
+    OpenFileDialog open;
+    SaveFileDialog save;
+    EXPECT_FALSE(open.show(nullptr));
+    EXPECT_FALSE(save.show(nullptr));
+    ASSERT_EQ(backend().file_dialogs().size(), 2u);
+    EXPECT_EQ(backend().file_dialogs()[0].request.title, "Open");
+    EXPECT_EQ(backend().file_dialogs()[1].request.title, "Save As");
 }
 
 TEST_F(DialogsTest, APathWithoutDirectoryHasOffsetZero)

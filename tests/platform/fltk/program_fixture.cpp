@@ -134,7 +134,13 @@ bool OnScreen::on_screen(const platform::Window* top_level) const
 
 WindowGeometry OnScreen::geometry(const platform::Window& top_level) const
 {
-    return window_geometry(display(), fl_xid(backend_->native(top_level)));
+    return frame_geometry(display(), fl_xid(backend_->native(top_level)));
+}
+
+::Window OnScreen::x_window(const platform::Window& top_level) const
+{
+    platform::fltk::NativeWindow* native = backend_->native(top_level);
+    return native != nullptr && native->shown() ? fl_xid(native) : 0;
 }
 
 std::string OnScreen::title(const platform::Window& top_level) const
@@ -144,7 +150,7 @@ std::string OnScreen::title(const platform::Window& top_level) const
 
 platform::Rect OnScreen::client_screen_rect(const platform::Window& top_level) const
 {
-    const WindowGeometry g = geometry(top_level);
+    const WindowGeometry g = window_geometry(display(), fl_xid(backend_->native(top_level)));
     const platform::Point origin = backend_->native(top_level)->client_origin();
     const platform::Size client = top_level.client_size();
     return {g.x + origin.x, g.y + origin.y, g.x + origin.x + client.width, g.y + origin.y + client.height};
@@ -162,6 +168,26 @@ platform::Rect OnScreen::screen_rect(const platform::Window& control) const
     const platform::Rect client = client_screen_rect(*w->parent());
     return {client.left + at.x, client.top + at.y, client.left + at.x + control.width(),
         client.top + at.y + control.height()};
+}
+
+std::vector<platform::Rect> OnScreen::rects_above(const platform::Window& top_level) const
+{
+    std::vector<platform::Rect> out;
+    const ::Window below = x_window(top_level);
+    for (const platform::Window* w : platform::window_system().windows()) {
+        if (w == &top_level || !w->is_top_level() || !on_screen(w))
+            continue;
+        if (stands_above(display(), x_window(*w), below)) {
+            const WindowGeometry g = geometry(*w);
+            out.push_back({g.x, g.y, g.x + g.width, g.y + g.height});
+        }
+    }
+    return out;
+}
+
+bool overlap(const platform::Rect& a, const platform::Rect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
 void OnScreen::click_button(const platform::Window& window, const std::string& caption)
@@ -199,7 +225,7 @@ void OnScreen::alt_key(KeySym key)
     Display* d = display();
     // The keys go to the main window: the pointer rests on its menu bar, beyond the titles.
     if (const platform::Window* main = main_window()) {
-        const WindowGeometry g = geometry(*main);
+        const WindowGeometry g = window_geometry(d, x_window(*main));
         move_pointer(d, g.x + g.width - 20, g.y + 10);
     }
     const KeyCode alt = XKeysymToKeycode(d, XK_Alt_L);

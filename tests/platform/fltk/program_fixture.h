@@ -29,7 +29,13 @@ protected:
     static platform::Window* main_window();
     static platform::Window* shown_popup(const std::string& title);
     bool on_screen(const platform::Window* top_level) const;
+    // Where the top-level window stands, with the window manager's frame.
     WindowGeometry geometry(const platform::Window& top_level) const;
+    // The screen rectangles, frames included, of the program's shown top-level windows that stand
+    // above this one (a notification window stays above the screens).
+    std::vector<platform::Rect> rects_above(const platform::Window& top_level) const;
+    // The X window that shows the top-level window; 0 while it is not shown.
+    ::Window x_window(const platform::Window& top_level) const;
     std::string title(const platform::Window& top_level) const;
     // A control's rectangle on the screen, as the core places it.
     platform::Rect screen_rect(const platform::Window& control) const;
@@ -86,6 +92,9 @@ void write_file(const std::string& path, const std::string& bytes);
 // are skipped; false when the control was one of them.
 bool expect_outline_at(const Image& screen, const platform::Rect& rect, const platform::Window& control,
     Pixel background, const std::vector<platform::Rect>& neighbours);
+
+// True when the two rectangles share a pixel (a pixel of their one-pixel surroundings included).
+bool overlap(const platform::Rect& a, const platform::Rect& b);
 
 // The controls of a window and of its children, in creation order.
 std::vector<const platform::Window*> controls_of(const platform::Window& window);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fltk/window_manager.h"
 #include "platform/window_system.h"
 
 namespace screen_test {
@@ -23,10 +24,81 @@ namespace screen_test {
 namespace {
 
 pid_t server_pid = 0;
+pid_t window_manager_pid = 0;
 
 constexpr double turn_seconds = 0.05;
 // About thirty seconds of turns for a step that waits.
 constexpr int max_tries = 600;
+
+}  // namespace
+
+namespace {
+
+// Starts a program of the test run: it ends with the tests, however they end, and keeps off
+// their output. It inherits the open files but the one to close (-1: none).
+pid_t start_child(const std::vector<std::string>& arguments, int close_fd)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (close_fd >= 0)
+        close(close_fd);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+void stop_child(pid_t& pid)
+{
+    if (pid == 0)
+        return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = 0;
+}
+
+// Waits until a window manager has taken the screen and handles requests: it names its check
+// window on the root, and answers a request for the frame of a window to come.
+bool window_manager_started(pid_t pid)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    const ::Window root = DefaultRootWindow(display);
+    const ::Window probe = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+    bool started = false;
+    for (int attempt = 0; attempt < 800 && !started; ++attempt) {
+        // Asked again each turn: a request sent before the window manager listens is lost.
+        const bool asked = platform::fltk::window_property(display, root, "_NET_SUPPORTING_WM_CHECK").size() == 1;
+        if (asked) {
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = probe;
+            event.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+            event.xclient.format = 32;
+            XSendEvent(display, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
+            XFlush(display);
+        }
+        started = asked && platform::fltk::window_property(display, probe, "_NET_FRAME_EXTENTS").size() == 4;
+        int status = 0;
+        if (!started && waitpid(pid, &status, WNOHANG) == pid)
+            break;  // it ended: not installed, or it failed
+        if (!started)
+            usleep(25000);
+    }
+    XDestroyWindow(display, probe);
+    XCloseDisplay(display);
+    return started;
+}
 
 }  // namespace
 
@@ -37,20 +109,9 @@ void VirtualScreen::start()
     int fds[2];
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
-    server_pid = fork();
-    if (server_pid == 0) {
-        // The server ends with the tests, however they end, and keeps off their output.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, 0);
-        dup2(null, 1);
-        dup2(null, 2);
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-ac",
-            static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    server_pid = start_child(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-ac"},
+        fds[0]);
     close(fds[1]);
     std::string number;
     char c = 0;
@@ -62,17 +123,23 @@ void VirtualScreen::start()
         throw std::runtime_error("Xvfb did not start (is it installed?)");
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    const char* manager = std::getenv(window_manager_variable);
+    if (manager != nullptr && *manager != '\0') {
+        window_manager_pid = start_child({manager}, -1);
+        if (!window_manager_started(window_manager_pid)) {
+            stop();
+            throw std::runtime_error(std::string(manager) + " did not start (is it installed?)");
+        }
+    }
 }
 
 void VirtualScreen::stop()
 {
-    if (server_pid == 0)
-        return;
-    kill(server_pid, SIGTERM);
-    int status = 0;
-    waitpid(server_pid, &status, 0);
-    server_pid = 0;
+    stop_child(window_manager_pid);
+    stop_child(server_pid);
 }
+
+bool VirtualScreen::has_window_manager() { return window_manager_pid != 0; }
 
 namespace {
 
@@ -179,8 +246,12 @@ void Robot::end_program()
 
 std::string screenshot_path(const std::string& name)
 {
-    std::filesystem::create_directories(KORVANDE_SCREENSHOT_DIR);
-    return std::string(KORVANDE_SCREENSHOT_DIR) + "/" + name + ".png";
+    std::string folder = KORVANDE_SCREENSHOT_DIR;
+    if (const char* manager = std::getenv(VirtualScreen::window_manager_variable);
+        manager != nullptr && *manager != '\0')
+        folder += std::string("/") + manager;
+    std::filesystem::create_directories(folder);
+    return folder + "/" + name + ".png";
 }
 
 }  // namespace screen_test

@@ -8,11 +8,16 @@
 namespace screen_test {
 
 // A virtual X server for the whole test run (1024 by 768, 24 bits), started on a free display
-// number; DISPLAY names it while the tests run.
+// number; DISPLAY names it while the tests run. When KORVANDE_TEST_WINDOW_MANAGER names a window
+// manager (ctest runs the suite twice: bare, and with "openbox"), it runs on the server too, as
+// on a desktop, from before the first window on.
 class VirtualScreen {
 public:
+    static constexpr const char* window_manager_variable = "KORVANDE_TEST_WINDOW_MANAGER";
     static void start();
     static void stop();
+    // True while the tests run under a window manager.
+    static bool has_window_manager();
 };
 
 // A test's user: steps run one after the other from FLTK's event loop, whichever loop runs at
@@ -57,7 +62,8 @@ private:
     bool gave_up_ = false;
 };
 
-// Where screenshots are kept: the build folder's screenshots/.
+// Where screenshots are kept: the build folder's screenshots/, under a window manager its
+// sub-folder of the window manager's name (screenshots/openbox/).
 std::string screenshot_path(const std::string& name);
 
 }  // namespace screen_test

@@ -4,6 +4,7 @@
 #include <FL/x.H>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -41,8 +42,13 @@ protected:
             const Image screen = grab_screen(display());
             int boxed = 0;
             const std::vector<platform::Rect> boxes = boxed_rects(screen_window);
+            // A notification window stays in front of the screens: what it covers is not looked at.
+            const std::vector<platform::Rect> above = rects_above(screen_window);
             for (const Window* control : controls_of(screen_window)) {
-                if (expect_outline_at(screen, screen_rect(*control), *control, grey_background, boxes))
+                const platform::Rect r = screen_rect(*control);
+                if (std::any_of(above.begin(), above.end(), [&](const platform::Rect& a) { return overlap(a, r); }))
+                    continue;
+                if (expect_outline_at(screen, r, *control, grey_background, boxes))
                     ++boxed;
             }
             EXPECT_GT(boxed, 3) << title;

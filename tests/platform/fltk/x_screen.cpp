@@ -6,10 +6,14 @@
 #include <X11/extensions/XTest.h>
 #include <png.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+
+#include "platform/fltk/window_manager.h"
 
 namespace screen_test {
 
@@ -100,6 +104,92 @@ std::string window_title(Display* display, ::Window window)
     return title;
 }
 
+FrameExtents frame_extents(Display* display, ::Window top_level)
+{
+    const std::vector<long> v = platform::fltk::window_property(display, top_level, "_NET_FRAME_EXTENTS");
+    if (v.size() != 4)
+        return {};
+    return {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+}
+
+WindowGeometry frame_geometry(Display* display, ::Window top_level)
+{
+    const WindowGeometry inside = window_geometry(display, top_level);
+    const FrameExtents frame = frame_extents(display, top_level);
+    return {inside.x - frame.left, inside.y - frame.top, inside.width + frame.left + frame.right,
+        inside.height + frame.top + frame.bottom};
+}
+
+::Window transient_for(Display* display, ::Window top_level)
+{
+    ::Window owner = 0;
+    return XGetTransientForHint(display, top_level, &owner) != 0 ? owner : 0;
+}
+
+namespace {
+
+// The window and its ancestors up to (not including) the root, innermost first.
+std::vector<::Window> ancestry(Display* display, ::Window window)
+{
+    std::vector<::Window> out;
+    const ::Window root = DefaultRootWindow(display);
+    while (window != 0 && window != root) {
+        out.push_back(window);
+        ::Window root_return = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display, window, &root_return, &parent, &children, &count) == 0)
+            break;
+        if (children != nullptr)
+            XFree(children);
+        window = parent;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool has_input_focus(Display* display, ::Window top_level)
+{
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == PointerRoot || focus == 0)
+        return false;
+    for (::Window w : ancestry(display, focus)) {
+        if (w == top_level)
+            return true;
+    }
+    return false;
+}
+
+bool stands_above(Display* display, ::Window upper, ::Window lower)
+{
+    // The root's children from the bottom up: the windows themselves, or the window manager's
+    // frames around them.
+    const std::vector<::Window> upper_line = ancestry(display, upper);
+    const std::vector<::Window> lower_line = ancestry(display, lower);
+    if (upper_line.empty() || lower_line.empty())
+        return false;
+    ::Window root_return = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children, &count);
+    int upper_at = -1;
+    int lower_at = -1;
+    for (unsigned i = 0; i < count; ++i) {
+        if (children[i] == upper_line.back())
+            upper_at = static_cast<int>(i);
+        if (children[i] == lower_line.back())
+            lower_at = static_cast<int>(i);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return upper_at >= 0 && lower_at >= 0 && upper_at > lower_at;
+}
+
 void move_pointer(Display* display, int x, int y)
 {
     XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
@@ -112,6 +202,22 @@ void click(Display* display, int x, int y)
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
+    // A window manager holds the pointer at the press (it focuses and raises the window first)
+    // and lets the click go on to the window afterwards: the release is handled, and the button
+    // up again, only once the window has the press. Input that follows the click comes after it.
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        ::Window root = 0;
+        ::Window child = 0;
+        int root_x = 0;
+        int root_y = 0;
+        int win_x = 0;
+        int win_y = 0;
+        unsigned mask = 0;
+        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &win_x, &win_y, &mask);
+        if ((mask & Button1Mask) == 0)
+            break;
+        usleep(1000);
+    }
 }
 
 void press_key(Display* display, KeySym key, bool shift)

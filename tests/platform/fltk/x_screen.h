@@ -51,8 +51,27 @@ struct WindowGeometry {
     int width = 0;
     int height = 0;
 };
+// A window's own area (a top-level window's without the window manager's frame).
 WindowGeometry window_geometry(Display* display, ::Window window);
 std::string window_title(Display* display, ::Window window);
+
+// The window manager's frame around a top-level window: its borders and title bar, 0 on each
+// side without a window manager.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+FrameExtents frame_extents(Display* display, ::Window top_level);
+// A top-level window's place and size with the window manager's frame, as the user sees it.
+WindowGeometry frame_geometry(Display* display, ::Window top_level);
+// The window a top-level window is transient for (a dialog's owner); 0 when none.
+::Window transient_for(Display* display, ::Window top_level);
+// True when the keyboard goes to the top-level window (the X input focus is it or inside it).
+bool has_input_focus(Display* display, ::Window top_level);
+// True when the first top-level window, with its frame, stands above the second one.
+bool stands_above(Display* display, ::Window upper, ::Window lower);
 
 // Synthetic input, as the server would get it from a mouse and a keyboard.
 void move_pointer(Display* display, int x, int y);

@@ -1,0 +1,284 @@
+#include "program_fixture.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/fltk/fltk_backend.h"
+#include "ui/screens/customer_maintenance_window.h"
+
+namespace screen_test {
+namespace {
+
+using platform::Window;
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A program run by the test, in a process group of its own, its output in a file.
+class Child {
+public:
+    Child(const std::vector<std::string>& arguments, const std::string& directory, const std::string& output,
+        const std::vector<std::pair<std::string, std::string>>& environment)
+    {
+        pid_ = fork();
+        if (pid_ != 0)
+            return;
+        setpgid(0, 0);
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int null = open("/dev/null", O_RDONLY);
+        dup2(null, 0);
+        dup2(out, 1);
+        dup2(out, 2);
+        for (const auto& [name, value] : environment)
+            setenv(name.c_str(), value.c_str(), 1);
+        if (chdir(directory.c_str()) != 0)
+            _exit(126);
+        std::vector<char*> argv;
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    ~Child()
+    {
+        if (pid_ > 0 && !ended_) {
+            kill(-pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+    }
+    // The exit status once the program has ended by itself within the seconds given, else -1.
+    int wait_for_end(int seconds)
+    {
+        for (int i = 0; i < seconds * 20; ++i) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                ended_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+private:
+    pid_t pid_ = 0;
+    bool ended_ = false;
+};
+
+// The top-level window whose title starts so, at any depth under the root (a window manager
+// puts its frame between); 0 when there is none.
+::Window find_titled(Display* display, ::Window parent, const std::string& title_start)
+{
+    ::Window root = 0;
+    ::Window up = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, parent, &root, &up, &children, &count) == 0)
+        return 0;
+    ::Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i) {
+        if (window_title(display, children[i]).starts_with(title_start))
+            found = children[i];
+        else
+            found = find_titled(display, children[i], title_start);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+// A data folder of the program's own for a test run.
+std::string fresh_data_folder(const std::string& name)
+{
+    const std::string folder = std::string(KORVANDE_SCREENSHOT_DIR) + "/../screen-test-data/" + name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(KORVANDE_SOURCE_DIR) + "/data"))
+        std::filesystem::copy(entry.path(), folder + "/" + entry.path().filename().string());
+    return folder;
+}
+
+// scripts/run on a display that answers (the tests' own) shows the program there, and does not
+// start a virtual server of its own; closing the window from its frame ends the run.
+TEST(ProgramStarted, ScriptsRunShowsTheProgramOnTheDisplayThatAnswers)
+{
+    const char* name = std::getenv("DISPLAY");
+    ASSERT_NE(name, nullptr);
+    Display* display = XOpenDisplay(name);
+    ASSERT_NE(display, nullptr);
+    const std::string log = std::string(KORVANDE_SCREENSHOT_DIR) + "/../scripts-run.log";
+    std::filesystem::create_directories(KORVANDE_SCREENSHOT_DIR);
+    ::Window main = 0;
+    {
+        Child run({"bash", std::string(KORVANDE_SOURCE_DIR) + "/scripts/run"}, KORVANDE_SOURCE_DIR, log,
+            {{"DISPLAY", name}, {"KORVANDE_BUILD_DIR", KORVANDE_BINARY_DIR}});
+        // The program is built already: configuring and starting take seconds.
+        for (int i = 0; i < 1200 && main == 0; ++i) {
+            main = find_titled(display, DefaultRootWindow(display), "ZAVO Sizing Program");
+            if (main == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_NE(main, 0u) << "no program window on " << name << "; scripts/run said:\n" << read_file(log);
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, main, &attributes);
+        EXPECT_EQ(attributes.map_state, IsViewable);
+        const WindowGeometry g = frame_geometry(display, main);
+        EXPECT_EQ(g.width, 800);
+        EXPECT_EQ(g.height, 600);
+
+        // The frame's close box: the window manager's request to close.
+        XEvent close{};
+        close.xclient.type = ClientMessage;
+        close.xclient.window = main;
+        close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        close.xclient.format = 32;
+        close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        close.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, main, False, NoEventMask, &close);
+        XFlush(display);
+        EXPECT_EQ(run.wait_for_end(60), 0) << read_file(log);
+    }
+    XCloseDisplay(display);
+    EXPECT_EQ(read_file(log).find("started a virtual X server"), std::string::npos) << read_file(log);
+}
+
+TEST(ProgramStarted, WithoutADisplayThatAnswersTheProgramSaysSoAndEnds)
+{
+    const std::string folder = fresh_data_folder("NoDisplay");
+    const std::string log = folder + "/output.log";
+    // A display number with no server behind it.
+    int number = 9000;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
+        ++number;
+    const std::string display = ":" + std::to_string(number);
+    Child program({KORVANDE_PROGRAM}, folder, log, {{"DISPLAY", display}});
+    EXPECT_EQ(program.wait_for_end(60), 0);
+    EXPECT_NE(read_file(log).find("the X display " + display + " does not answer"), std::string::npos)
+        << read_file(log);
+}
+
+// Presses a key when it goes out of scope, also when a failed assertion leaves the scope early:
+// the dialog is answered whatever the checks found.
+class KeyAfterChecks {
+public:
+    KeyAfterChecks(Display* display, KeySym key)
+        : display_(display)
+        , key_(key)
+    {
+    }
+    ~KeyAfterChecks() { press_key(display_, key_); }
+
+private:
+    Display* display_;
+    KeySym key_;
+};
+
+class DesktopOnScreen : public ProgramOnScreen {
+protected:
+    // The X window of the modal dialog FLTK shows now; 0 when none.
+    static ::Window dialog()
+    {
+        Fl_Window* box = Fl::modal();
+        return box != nullptr && box->shown() ? fl_xid(box) : 0;
+    }
+    // Steps: a dialog titled so stands above the screen with the keyboard, transient for its
+    // owner; then the keys are typed into it.
+    void expect_dialog_over(const std::string& title, std::function<const Window*()> owner,
+        const std::string& screen_title, const std::string& keys, KeySym last_key)
+    {
+        robot().wait_until(
+            title, [this, title] { return dialog() != 0 && window_title(display(), dialog()) == title; });
+        robot().act(title + " over " + screen_title, [this, title, owner, screen_title, keys, last_key] {
+            KeyAfterChecks checks(display(), last_key);
+            const Window* screen = shown_popup(screen_title);
+            ASSERT_NE(screen, nullptr) << screen_title;
+            ASSERT_NE(owner(), nullptr);
+            EXPECT_EQ(transient_for(display(), dialog()), x_window(*owner())) << title;
+            EXPECT_TRUE(stands_above(display(), dialog(), x_window(*screen))) << title;
+            if (VirtualScreen::has_window_manager()) {
+                EXPECT_TRUE(has_input_focus(display(), dialog())) << title << " has not the keyboard";
+            }
+            if (!keys.empty())
+                type_text(display(), keys);
+        });
+    }
+};
+
+// The question to save and the open dialog both stand above the current screen with the
+// keyboard: the keys typed go to them, not to the form behind.
+TEST_F(DesktopOnScreen, TheSaveQuestionAndTheOpenDialogStandAboveTheScreenWithTheKeyboard)
+{
+    const std::string screen_title = korvande::CustomerMaintenanceWindow::title_text;
+    robot().wait_until("the first screen", [&] { return on_screen(shown_popup(screen_title)); });
+    robot().act("a customer's name", [&] {
+        auto& screen = dynamic_cast<korvande::CustomerMaintenanceWindow&>(*shown_popup(screen_title));
+        const platform::Rect r = screen_rect(screen.customer_name_text());
+        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        type_text(display(), "Acme");
+    });
+    robot().act("File > Open", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_o); });
+    expect_dialog_over("Save changes?", main_window, screen_title, "", XK_n);
+    expect_dialog_over("Open", main_window, screen_title, "air_insertion_turbine.siz", XK_Return);
+    robot().wait_until("the file opened",
+        [&] { return main_window()->text().find("air_insertion_turbine.siz") != std::string::npos; });
+    robot().act("File > Exit", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    robot().if_still_running("No to the question to save", [&] {
+        if (dialog() == 0)
+            return false;
+        press_key(display(), XK_n);
+        return true;
+    });
+    EXPECT_EQ(run_program(), 0);
+}
+
+// The screens open below the main window's menu bar, which stays in sight and takes clicks.
+TEST_F(DesktopOnScreen, ScreensStandBelowTheMainWindowsMenuBar)
+{
+    const std::string screen_title = korvande::CustomerMaintenanceWindow::title_text;
+    robot().wait_until("the first screen", [&] { return on_screen(shown_popup(screen_title)); });
+    robot().act("a click on the Window menu's title", [&] {
+        const Window& main = *main_window();
+        const Window& screen = *shown_popup(screen_title);
+        const WindowGeometry inside = window_geometry(display(), x_window(main));
+        const int menu_bottom = inside.y + platform::fltk::FltkBackend::menu_height;
+        const WindowGeometry screen_frame = geometry(screen);
+        EXPECT_GE(screen_frame.y, menu_bottom) << "the screen's frame covers the menu bar";
+        EXPECT_EQ(screen_frame.x, geometry(main).x);
+        EXPECT_EQ(screen_frame.y + screen_frame.height, geometry(main).y + geometry(main).height);
+        screenshot("screen_below_menu_bar", main);
+        click(display(), inside.x + 80, inside.y + platform::fltk::FltkBackend::menu_height / 2);
+    });
+    robot().wait_until("the Window menu open", [&] { return Fl::grab() != nullptr; });
+    robot().act("Escape", [&] { press_key(display(), XK_Escape); });
+    robot().wait_until("the menu closed", [&] { return Fl::grab() == nullptr; });
+    robot().act("File > Exit", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    EXPECT_EQ(run_program(), 0);
+}
+
+}  // namespace
+}  // namespace screen_test
