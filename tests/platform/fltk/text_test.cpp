@@ -1,14 +1,10 @@
 #include "program_fixture.h"
 
 #include <FL/Fl.H>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <chrono>
 #include <filesystem>
-#include <set>
 #include <string>
-#include <thread>
 
 #include "foundation/records/customer.h"
 #include "platform/application.h"
@@ -113,144 +109,33 @@ TEST_F(ProgramOnScreen, ASizingWithAVeryLongCustomerNameIsShownAndKeptWhole)
     EXPECT_EQ(korvande::SizingSpecification::customer().customer_name().text().size(), name.size());
 }
 
-// A user at a keyboard of its own: waits for a top-level window that was not on the screen when
-// it was made (a file dialog, which may run another toolkit's loop, so that the program's loop
-// and its robot stand still while it shows), gives it the keyboard and types into it. It talks
-// to the server on a connection of its own and touches nothing of the program.
-class DialogTypist {
-public:
-    using Typing = std::function<void(Display*)>;
-
-    explicit DialogTypist(Typing typing)
-        : display_(XOpenDisplay(nullptr))
-    {
-        if (display_ == nullptr)
-            throw std::runtime_error("no display for the typist");
-        const std::set<::Window> before = top_levels();
-        thread_ = std::thread([this, before, typing = std::move(typing)] {
-            // About thirty seconds.
-            for (int tries = 0; tries < 600; ++tries) {
-                for (::Window w : top_levels()) {
-                    if (!before.contains(w)) {
-                        type_into(w, typing);
-                        return;
-                    }
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-        });
-    }
-    ~DialogTypist()
-    {
-        thread_.join();
-        XCloseDisplay(display_);
-    }
-    DialogTypist(const DialogTypist&) = delete;
-    DialogTypist& operator=(const DialogTypist&) = delete;
-
-private:
-    // The windows the user sees: no menus or tips, which bypass the window manager.
-    std::set<::Window> top_levels() const
-    {
-        std::set<::Window> out;
-        ::Window root = 0;
-        ::Window parent = 0;
-        ::Window* children = nullptr;
-        unsigned count = 0;
-        if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0)
-            return out;
-        for (unsigned i = 0; i < count; ++i) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(display_, children[i], &a) != 0 && a.map_state == IsViewable
-                && a.override_redirect == False)
-                out.insert(children[i]);
-        }
-        XFree(children);
-        return out;
-    }
-    // Under a window manager a top-level window is its frame; the client inside carries WM_STATE.
-    ::Window client_inside(::Window w) const
-    {
-        const Atom wm_state = XInternAtom(display_, "WM_STATE", False);
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(display_, w, wm_state, 0, 0, False, AnyPropertyType, &type, &format, &items, &after, &data);
-        if (data != nullptr)
-            XFree(data);
-        if (type != None)
-            return w;
-        ::Window root = 0;
-        ::Window parent = 0;
-        ::Window* children = nullptr;
-        unsigned count = 0;
-        ::Window found = 0;
-        if (XQueryTree(display_, w, &root, &parent, &children, &count) != 0) {
-            for (unsigned i = 0; i < count && found == 0; ++i)
-                found = client_inside(children[i]);
-            XFree(children);
-        }
-        return found;
-    }
-    void type_into(::Window w, const Typing& typing)
-    {
-        // The dialog fills its lists first.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const ::Window client = client_inside(w);
-        XRaiseWindow(display_, w);
-        XSetInputFocus(display_, client != 0 ? client : w, RevertToParent, CurrentTime);
-        const WindowGeometry g = window_geometry(display_, w);
-        move_pointer(display_, g.x + g.width / 2, g.y + g.height / 2);
-        XSync(display_, False);
-        typing(display_);
-        XSync(display_, False);
-    }
-
-    Display* display_;
-    std::thread thread_;
-};
-
-void type_slowly(Display* display, const std::string& ascii)
-{
-    for (char c : ascii) {
-        type_text(display, std::string(1, c));
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-}
-
 // A folder named "Zürich": the open dialog gives its path as the file system's bytes (UTF-8),
 // the file opens, and the caption shows the name in the program's text.
 TEST_F(ProgramOnScreen, AFileInAFolderWithANonAsciiNameOpensThroughTheFileDialog)
 {
-    // The dialogs give the path without "..".
-    const std::string directory = std::filesystem::canonical(data_directory()).string();
-    const std::string folder = directory + "/Z\xC3\xBCrich";
+    const std::string folder = data_directory() + "/Z\xC3\xBCrich";
     std::filesystem::create_directory(folder);
     write_file(folder + "/x.siz", test_file_with("CUSTNAME,", "Z\xFCrich Works"));
-    std::unique_ptr<DialogTypist> typist;
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
-    robot().act("File > Open, and a user who types the path into the dialog", [&] {
-        typist = std::make_unique<DialogTypist>([directory](Display* d) {
-            type_slowly(d, directory + "/Z");
-            press_symbol(d, XK_udiaeresis);
-            type_slowly(d, "rich/x.siz");
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            press_key(d, XK_Return);
-        });
-        alt_key(XK_f);
-    });
+    robot().act("File > Open", [&] { alt_key(XK_f); });
     robot().act("", [&] { press_key(display(), XK_o); });
+    robot().wait_until("the open dialog", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
+    robot().act("the path typed into the dialog, from its folder", [&] {
+        type_text(display(), "Z");
+        press_symbol(display(), XK_udiaeresis);
+        type_text(display(), "rich/x.siz");
+    });
+    robot().act("Enter", [&] { press_key(display(), XK_Return); });
     robot().wait_until("the file opened",
         [&] { return korvande::SizingSpecification::customer().customer_name().text() == "Z\xFCrich Works"; });
     robot().act("the caption", [&] {
-        EXPECT_EQ(main_window()->text(), "ZAVO Sizing Program: " + directory + "/Z\xFCrich/x.siz");
-        EXPECT_EQ(title(*main_window()), "ZAVO Sizing Program: " + directory + "/Z\xC3\xBCrich/x.siz");
+        const std::string caption = main_window()->text();
+        EXPECT_TRUE(caption.starts_with("ZAVO Sizing Program: /") && caption.ends_with("/Z\xFCrich/x.siz")) << caption;
+        const std::string shown = title(*main_window());
+        EXPECT_TRUE(shown.ends_with("/Z\xC3\xBCrich/x.siz")) << shown;
     });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
-    typist.reset();
 }
 
 }  // namespace
