@@ -77,7 +77,7 @@ public:
     // Writes to another file and, when that worked, takes its path and name.
     bool write_file_as(const std::string& path, const std::string& name);
 
-    // Why the last read or write that failed did, in the words the user is told:
+    // Why the last read or write that failed went wrong, in the words the user is told:
     // "<path> could not be saved: Permission denied.", "<name> is not a sizing file.".
     const std::string& failure_text() const { return failure_text_; }
     static std::string not_a_sizing_file_text(const std::string& name) { return name + " is not a sizing file."; }
