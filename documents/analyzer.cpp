@@ -119,16 +119,19 @@ void Analyzer::read_text(std::string_view text, SizingFileEntries& output_list)
 
 void Analyzer::make(const std::string& path, SizingFileEntries& output_list)
 {
-    std::string bytes;
+    read_text(read_file(path), output_list);
+}
+
+std::string Analyzer::read_file(const std::string& path)
+{
     try {
-        bytes = read_whole_file(path);
+        return read_whole_file(path);
     } catch (...) {
         ErrorLogEntry entry("ANALYZER", "make", "Exception -- probably in trying to open a file");
         entry.add_string_context("File name", path);
         entry.record();
         throw;
     }
-    read_text(bytes, output_list);
 }
 
 }  // namespace korvande

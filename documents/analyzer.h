@@ -107,8 +107,11 @@ class Analyzer {
 public:
     // Reads the file into entries appended to the list. A file that cannot be read is recorded in
     // the error log ("ANALYZER", "make", "Exception -- probably in trying to open a file", with the
-    // "File name") and raises KorvandeError; the list is then unchanged.
+    // "File name") and raises FileError; the list is then unchanged.
     static void make(const std::string& path, SizingFileEntries& output_list);
+    // The file's bytes, unparsed; a file that cannot be read is recorded in the error log as by
+    // `make`, and the FileError passed on.
+    static std::string read_file(const std::string& path);
 
     // The same on text in memory.
     static void read_text(std::string_view text, SizingFileEntries& output_list);

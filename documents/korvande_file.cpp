@@ -6,6 +6,7 @@
 #include "foundation/records/customer.h"
 #include "foundation/records/data_directory.h"
 #include "foundation/errors/error_log.h"
+#include "foundation/errors/file_error.h"
 #include "foundation/errors/korvande_error.h"
 #include "foundation/measures/length.h"
 #include "foundation/text/number_text.h"
@@ -260,21 +261,42 @@ bool KorvandeFile::file_exists(const std::string& path, const std::string& name)
 
 bool KorvandeFile::load_file(const std::string& path, const std::string& name)
 {
-    SizingFileEntries read;
-    try {
-        read = read_sizing_file(path + name, reader_);
-    } catch (const KorvandeError&) {
-        // The reader has recorded it; the sizing and its file stay as they were.
+    std::optional<SizingFileEntries> read = read_file(path, name);
+    if (!read)
         return false;
+    apply_file(path, name, std::move(*read));
+    return true;
+}
+
+std::optional<SizingFileEntries> KorvandeFile::read_file(const std::string& path, const std::string& name)
+{
+    const std::string full = path + name;
+    std::string bytes;
+    try {
+        bytes = read_sizing_file_bytes(full, reader_);
+    } catch (const KorvandeError& failure) {
+        // The reader has recorded it.
+        failure_text_ = failure.what();
+        return std::nullopt;
     }
-    entries_ = std::move(read);
+    SizingFileEntries read = read_sizing_text(bytes, reader_);
+    if (!is_sizing_file_text(bytes, read)) {
+        // Not applied line by line, so the error log does not fill with its unknown lines either.
+        failure_text_ = not_a_sizing_file_text(name);
+        return std::nullopt;
+    }
+    return read;
+}
+
+void KorvandeFile::apply_file(const std::string& path, const std::string& name, SizingFileEntries entries)
+{
+    entries_ = std::move(entries);
     entries_rearranged();
     cursor_ = 0;
     file_path_ = path;
     file_name_ = name;
     process_all_entries();
     update_title();
-    return true;
 }
 
 void KorvandeFile::load_from_default()
@@ -703,24 +725,27 @@ void KorvandeFile::update_entries_from_business()
     update_application_entries();
 }
 
-bool KorvandeFile::write_entries_to(const std::string& path)
+bool KorvandeFile::write_entries_to(const std::string& path, std::string& reason)
 {
     std::string text;
     for (const KorvandeEntry& entry : entries_) {
         text += entry.line_text();
         text += sizing_file_line_end;
     }
-    return replace_file(path, text);
+    return replace_file(path, text, &reason);
 }
 
 bool KorvandeFile::write_file()
 {
     update_entries_from_business();
     const std::string path = full_path();
-    if (!write_entries_to(path)) {
+    std::string reason;
+    if (!write_entries_to(path, reason)) {
         ErrorLogEntry entry("KORVANDE_FILE", "write_file", "Error writing the sizing file");
         entry.add_string_context("Path", path);
+        entry.add_string_context("Reason", reason);
         entry.record();
+        failure_text_ = file_failure_text(FileError::Action::save, path, reason);
         return false;
     }
     mark_unchanged();

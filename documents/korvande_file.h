@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <vector>
 
 namespace korvande {
 
@@ -48,9 +47,15 @@ public:
 
     // ---- Reading ----
     // Reads the file `path` + `name` with the run's reader and applies it. A file that cannot be
-    // read is recorded in the error log by the reader and changes nothing: the entries, the
-    // sizing, the path and the name stay as they were. Returns whether the file was read.
+    // read (recorded in the error log by the reader), or that is no sizing file, changes nothing:
+    // the entries, the sizing, the path and the name stay as they were, and failure_text() says
+    // why. Returns whether the file was read.
     bool load_file(const std::string& path, const std::string& name);
+    // load_file in two steps: the entries of the file, read but not applied (nothing when the
+    // file cannot be read or is no sizing file: see is_sizing_file_text), ...
+    std::optional<SizingFileEntries> read_file(const std::string& path, const std::string& name);
+    // ... then the file taken as the sizing file: its entries applied, its path and name taken.
+    void apply_file(const std::string& path, const std::string& name, SizingFileEntries entries);
     // Reads "default.siz" from the data directory (its name in any letter case) as a new, untitled
     // sizing. Without one: "No DEFAULT.SIZ file found." in the error log, no entries, and the
     // sizing reset (after start-up).
@@ -71,6 +76,11 @@ public:
     bool write_file();
     // Writes to another file and, when that worked, takes its path and name.
     bool write_file_as(const std::string& path, const std::string& name);
+
+    // Why the last read or write that failed went wrong, in the words the user is told:
+    // "<path> could not be saved: Permission denied.", "<name> is not a sizing file.".
+    const std::string& failure_text() const { return failure_text_; }
+    static std::string not_a_sizing_file_text(const std::string& name) { return name + " is not a sizing file."; }
 
     // Every entry of the keyword takes the value; an empty or missing value removes them all. A
     // keyword without an entry gets one just before the cursor. The cursor ends after the entry
@@ -108,7 +118,7 @@ private:
     void set_optional_entry(SizingKeyword keyword, const std::optional<std::string>& value);
     // Updates the existing entries of a keyword that the writer never adds.
     void update_existing_entries(SizingKeyword keyword, const std::string& value);
-    bool write_entries_to(const std::string& path);
+    bool write_entries_to(const std::string& path, std::string& reason);
     // Each keyword's entries, by their positions in file order.
     std::span<const std::size_t> positions_of(SizingKeyword keyword);
     void index_entries();
@@ -127,6 +137,7 @@ private:
     std::string last_keyword_from_find_;
     std::string file_name_;
     std::string file_path_;
+    std::string failure_text_;
     bool startup_read_ = true;
     // The number of the last PIPEID of the file being applied, for the PIPEUNIT after it.
     std::optional<double> saved_inside_diameter_;

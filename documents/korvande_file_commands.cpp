@@ -20,15 +20,17 @@ SizingFileDialog& KorvandeFileCommands::dialog(std::unique_ptr<SizingFileDialog>
     return *kept;
 }
 
-bool KorvandeFileCommands::new_file()
+bool KorvandeFileCommands::new_file(const std::function<void()>& before_replacing)
 {
     if (!offer_to_save())
         return false;
+    if (before_replacing)
+        before_replacing();
     file_.load_from_default();
     return true;
 }
 
-bool KorvandeFileCommands::open_file()
+bool KorvandeFileCommands::open_file(const std::function<void()>& before_replacing)
 {
     if (!offer_to_save())
         return false;
@@ -37,15 +39,22 @@ bool KorvandeFileCommands::open_file()
         return false;
     const std::string directory = chooser.selected_directory();
     const std::string name = chooser.selected_file_name();
-    // A file that cannot be read is reported by the reader and leaves everything as it was.
-    return KorvandeFile::file_exists(directory, name) && file_.load_file(directory, name);
+    std::optional<SizingFileEntries> read = file_.read_file(directory, name);
+    if (!read) {
+        dialogs_.show_failure(file_.failure_text());
+        return false;
+    }
+    if (before_replacing)
+        before_replacing();
+    file_.apply_file(directory, name, std::move(*read));
+    return true;
 }
 
 bool KorvandeFileCommands::save_file()
 {
     if (file_.file_name() == KorvandeFile::untitled_file_name)
         return save_file_as();
-    return file_.write_file();
+    return told(file_.write_file());
 }
 
 bool KorvandeFileCommands::save_file_as()
@@ -53,7 +62,14 @@ bool KorvandeFileCommands::save_file_as()
     SizingFileDialog& chooser = dialog(save_dialog_, SizingFileDialogs::Kind::save);
     if (!chooser.show())
         return false;
-    return file_.write_file_as(chooser.selected_directory(), chooser.selected_file_name());
+    return told(file_.write_file_as(chooser.selected_directory(), chooser.selected_file_name()));
+}
+
+bool KorvandeFileCommands::told(bool done)
+{
+    if (!done)
+        dialogs_.show_failure(file_.failure_text());
+    return done;
 }
 
 bool KorvandeFileCommands::ask_save_changes()

@@ -2,6 +2,7 @@
 
 #include "documents/sizing_file_dialogs.h"
 
+#include <functional>
 #include <memory>
 
 namespace korvande {
@@ -13,7 +14,8 @@ class KorvandeFile;
 //
 // A modified sizing is offered for saving before it is replaced. When the user answers Yes and the
 // sizing is then not saved (Save As cancelled, or the write failed), the command that asked stops,
-// so the work the user wanted to keep is never discarded.
+// so the work the user wanted to keep is never discarded. A save or an open that fails is told in
+// a box that names the file and the reason; it changes nothing.
 class KorvandeFileCommands {
 public:
     static constexpr char const* save_question = "Save changes?";
@@ -25,9 +27,11 @@ public:
 
     KorvandeFile& file() const { return file_; }
 
-    // Each returns whether it was carried out.
-    bool new_file();
-    bool open_file();
+    // Each returns whether it was carried out. New and Open run before_replacing just before the
+    // sizing is replaced, and only then: not when they stop at the question, at a cancelled
+    // dialog, or at a file that cannot be opened.
+    bool new_file(const std::function<void()>& before_replacing = {});
+    bool open_file(const std::function<void()>& before_replacing = {});
     bool save_file();
     bool save_file_as();
 
@@ -37,6 +41,8 @@ public:
     bool offer_to_save();
 
 private:
+    // A failed save is told in the box; returns done.
+    bool told(bool done);
     SizingFileDialog& dialog(std::unique_ptr<SizingFileDialog>& kept, SizingFileDialogs::Kind kind);
 
     KorvandeFile& file_;

@@ -1,5 +1,7 @@
 #include "documents/replace_file.h"
 
+#include "foundation/errors/file_error.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -100,8 +103,11 @@ bool write_all(int fd, std::string_view bytes)
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
             return false;
+        }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
@@ -128,6 +134,14 @@ bool take_mode_of(int fd, const std::string& target)
     }
     // After the owner: a change of owner clears the set-user and set-group bits.
     return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// A plain file whose mode lets no one write it.
+bool is_read_only(const std::string& target)
+{
+    struct stat status { };
+    return ::stat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode)
+        && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 // So that the rename, too, survives a crash. Not every file system can flush a directory, and the
@@ -159,11 +173,23 @@ std::string temporary_file_prefix(std::string_view name)
     return prefix;
 }
 
-bool replace_file(const std::string& path, std::string_view bytes)
+bool replace_file(const std::string& path, std::string_view bytes, std::string* reason)
 {
-    const auto target = followed_links(path);
-    if (!target)
+    // The first step that fails says why, with the system's text for its errno.
+    auto fail = [reason](const char* why) {
+        if (reason != nullptr)
+            *reason = why;
         return false;
+    };
+    auto failed = [&fail]() { return fail(std::strerror(errno)); };
+
+    const auto target = followed_links(path);
+    if (!target) {
+        errno = ELOOP;
+        return failed();
+    }
+    if (is_read_only(*target))
+        return fail(FileError::read_only_reason);
     const std::string directory = directory_of(*target);
     const std::string prefix = temporary_file_prefix(name_of(*target));
     remove_leftovers(directory, prefix);
@@ -171,18 +197,22 @@ bool replace_file(const std::string& path, std::string_view bytes)
     std::string temporary = directory + "/" + prefix + std::string(unique_part);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return failed();
     // Held until the rename, so that no other save takes this file for a leftover.
     (void)::flock(fd, LOCK_EX | LOCK_NB);
     const bool replaced = take_mode_of(fd, *target) && write_all(fd, bytes) && ::fsync(fd) == 0
         && ::rename(temporary.c_str(), target->c_str()) == 0;
+    const int error = errno;
     if (!replaced)
         ::unlink(temporary.c_str());
     // The bytes reached the disk with the fsync: closing can lose nothing more.
     ::close(fd);
-    if (replaced)
-        sync_directory(directory);
-    return replaced;
+    if (!replaced) {
+        errno = error;
+        return failed();
+    }
+    sync_directory(directory);
+    return true;
 }
 
 }  // namespace korvande

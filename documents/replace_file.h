@@ -18,9 +18,13 @@ namespace korvande {
 //   (a crash between creation and rename) is removed before the new one is made; a save in progress
 //   holds a lock on its file, which keeps it from being taken for a leftover.
 //
+// - A file whose mode grants no one the right to write it (0444) is not replaced, whoever saves:
+//   the check is on the mode, so that a privileged process keeps a read-only file too.
+//
 // Returns false when the file could not be written; the target is then as it was and the
-// temporary file is gone.
-bool replace_file(const std::string& path, std::string_view bytes);
+// temporary file is gone. `reason`, when given, then says why: the system's error text
+// ("Permission denied", "No such file or directory"), or FileError::read_only_reason.
+bool replace_file(const std::string& path, std::string_view bytes, std::string* reason = nullptr);
 
 // The start of the names of the temporary files for the target named `name` (no directory): a
 // hidden name of the program's own that holds a fingerprint of the target's name.

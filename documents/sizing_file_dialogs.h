@@ -19,7 +19,7 @@ public:
 };
 
 // What the File commands need of the user interface: the dialogs and the question box, each over
-// the main window. The application shell implements it.
+// the main window, and the box that tells of a failure. The application shell implements it.
 class SizingFileDialogs {
 public:
     enum class Kind { open, save };
@@ -35,6 +35,8 @@ public:
         = 0;
     // A question box with Yes and No; true for Yes.
     virtual bool ask_question(const std::string& text, const std::string& caption) = 0;
+    // An error box, over the window the user is working in, that tells why a file command failed.
+    virtual void show_failure(const std::string& text) = 0;
 };
 
 }  // namespace korvande

@@ -3,6 +3,7 @@
 #include "documents/korvande_entry.h"
 
 #include <string>
+#include <string_view>
 
 namespace korvande {
 
@@ -29,5 +30,16 @@ SizingFileEntries read_sizing_file_keyword_lines(const std::string& path);
 SizingFileEntries read_sizing_file_grammar(const std::string& path);
 
 SizingFileEntries read_sizing_file(const std::string& path, SizingFileReader reader);
+
+// The bytes of the sizing file at the path, unread; a file that cannot be read is recorded in the
+// error log as the reader records it, and raises FileError.
+std::string read_sizing_file_bytes(const std::string& path, SizingFileReader reader);
+// The entries the reader takes from the bytes of a sizing file.
+SizingFileEntries read_sizing_text(std::string_view bytes, SizingFileReader reader);
+
+// Whether bytes, of which a reader took the entries, are a sizing file: they hold no NUL byte, and
+// at least one line whose keyword the sizing file knows, unless they are white space alone (a file
+// with nothing in it is an empty sizing). A picture or any other binary file is not.
+bool is_sizing_file_text(std::string_view bytes, const SizingFileEntries& entries);
 
 }  // namespace korvande

@@ -1,5 +1,6 @@
 // The sizing file object on any bytes, read as File Open reads a file: with each reader in turn the
-// bytes are read into the reset sizing and written back. The written file must read back, with
+// bytes are read into the reset sizing and written back (or refused whole when they are no sizing
+// file). The written file must read back, with
 // either reader, to the entries the writer wrote, and once read into a reset sizing must write
 // again byte for byte; both readers must end with the same file. One sizing serves every input, as
 // in the program: after each input, a reset sizing must write what a new one writes, so nothing of
@@ -162,12 +163,23 @@ struct Run {
         start(file);
         std::string const name = std::filesystem::path(input_path).filename().string();
 
-        // A file that can be read is read and applied whatever it holds: one entry for each line
-        // the reader took, in order, and an unmodified sizing.
-        FUZZ_CHECK(file.load_file(d.input, name));
-        FUZZ_CHECK(!file.is_modified());
         korvande::SizingFileEntries const read = korvande::read_sizing_file(input_path, reader);
         sizing_file_fuzz::check_entries(bytes, read);
+        // What is no sizing file is refused, and changes nothing: the reset sizing's entries stay.
+        if (!korvande::is_sizing_file_text(bytes, read)) {
+            korvande::SizingFileEntries const before = file.entries();
+            FUZZ_CHECK(!file.load_file(d.input, name));
+            FUZZ_CHECK(file.failure_text() == KorvandeFile::not_a_sizing_file_text(name));
+            FUZZ_CHECK(file.entries() == before);
+            FUZZ_CHECK(korvande::ErrorLogEntry::shared_error_log().is_empty());
+            application.file = nullptr;
+            return {};
+        }
+
+        // A sizing file that can be read is read and applied whatever it holds: one entry for each
+        // line the reader took, in order, and an unmodified sizing.
+        FUZZ_CHECK(file.load_file(d.input, name));
+        FUZZ_CHECK(!file.is_modified());
         FUZZ_CHECK(file.entries().size() == read.size());
         for (std::size_t i = 0; i < read.size(); ++i)
             FUZZ_CHECK(file.entries()[i].name() == read[i].name());

@@ -17,10 +17,11 @@ public:
 // A device-independent bitmap read from a BMP file: 1, 4 and 8 bits with a palette, or 24 bits.
 // The file is outside input: every size, offset and count in its headers is checked against the
 // file before anything is allocated or read, and a file that fails a check is rejected with a
-// BitmapError, never partly trusted.
+// BitmapError, never partly trusted. A bitmap wider or higher than max_dimension is refused from
+// its headers alone, before its pixels take any memory.
 class Bitmap {
 public:
-    static constexpr int max_dimension = 16384;
+    static constexpr int max_dimension = 4096;
 
     static Bitmap read_file(const std::string& path);
     static Bitmap parse(std::string_view bytes);

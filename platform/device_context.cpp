@@ -111,11 +111,11 @@ PrinterDc::PrinterDc(std::unique_ptr<Surface> printer)
 
 PrinterDc::~PrinterDc()
 {
-    // A job left open (an exception while printing) is closed, so the device never holds a
-    // half-written document.
+    // A job left open (an exception while printing) is dropped: the device never finishes a
+    // document that was not printed whole.
     if (in_document_) {
         try {
-            end_document();
+            abort_document();
         } catch (...) {
         }
     }
@@ -127,33 +127,55 @@ void PrinterDc::start_document(std::string_view name)
         throw PlatformError("start_document: a document is already open");
     printer_->start_document(name);
     in_document_ = true;
+    aborted_ = false;
 }
 
-void PrinterDc::start_page()
+bool PrinterDc::start_page()
 {
+    if (aborted_)
+        return false;
     if (!in_document_)
         throw PlatformError("start_page: no document is open");
-    if (in_page_)
-        end_page();
-    printer_->start_page();
+    if (in_page_ && !end_page())
+        return false;
+    if (!printer_->start_page()) {
+        abort_document();
+        return false;
+    }
     in_page_ = true;
+    return true;
 }
 
-void PrinterDc::end_page()
+bool PrinterDc::end_page()
 {
     if (!in_page_)
-        return;
-    printer_->end_page();
+        return in_document_;
     in_page_ = false;
+    if (!printer_->end_page()) {
+        abort_document();
+        return false;
+    }
+    return true;
 }
 
 void PrinterDc::end_document()
 {
     if (!in_document_)
         return;
-    end_page();
+    if (!end_page())
+        return;
     printer_->end_document();
     in_document_ = false;
+}
+
+void PrinterDc::abort_document()
+{
+    if (!in_document_)
+        return;
+    in_page_ = false;
+    in_document_ = false;
+    aborted_ = true;
+    printer_->abort_document();
 }
 
 }  // namespace platform

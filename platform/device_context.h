@@ -60,22 +60,32 @@ private:
 };
 
 // A device context on a printer: documents and pages. The context owns its device.
+//
+// A page the device fails (start_page or end_page answers false) aborts the document: the job is
+// dropped, not finished, and the later calls of that document do nothing. A document still open
+// when the context goes (an exception while printing) is aborted too.
 class PrinterDc : public DeviceContext {
 public:
     explicit PrinterDc(std::unique_ptr<Surface> printer);
     ~PrinterDc() override;
 
     void start_document(std::string_view name);
-    void start_page();
-    void end_page();
+    // Each answers whether the page went through; false also after the document was aborted.
+    bool start_page();
+    bool end_page();
+    // Finishes the document (its last page ended first).
     void end_document();
+    void abort_document();
     bool in_document() const { return in_document_; }
     bool in_page() const { return in_page_; }
+    // The last document was aborted.
+    bool aborted() const { return aborted_; }
 
 private:
     std::unique_ptr<Surface> printer_;
     bool in_document_ = false;
     bool in_page_ = false;
+    bool aborted_ = false;
 };
 
 }  // namespace platform

@@ -26,11 +26,13 @@ public:
     virtual void draw_bitmap(Point at, const Bitmap& bitmap) = 0;
     virtual void erase(const Rect&) { }
 
-    // Printers only; a screen ignores them.
+    // Printers only; a screen ignores them. A page call answers false when the device failed it.
     virtual void start_document(std::string_view) { }
-    virtual void start_page() { }
-    virtual void end_page() { }
+    virtual bool start_page() { return true; }
+    virtual bool end_page() { return true; }
     virtual void end_document() { }
+    // The document ends unfinished: the device drops what it holds of it, where it can.
+    virtual void abort_document() { }
 };
 
 }  // namespace platform

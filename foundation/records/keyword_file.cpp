@@ -1,7 +1,7 @@
 #include "foundation/records/keyword_file.h"
 
 #include "foundation/errors/error_log.h"
-#include "foundation/errors/korvande_error.h"
+#include "foundation/errors/file_error.h"
 #include "foundation/text/white_space.h"
 
 #include <cerrno>
@@ -16,7 +16,7 @@ std::string read_whole_file(const std::string& path)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
-        throw KorvandeError("Cannot open " + path + ": " + std::strerror(errno));
+        throw FileError(FileError::Action::read, path, std::strerror(errno));
     std::string content;
     char block[8192];
     std::size_t got = 0;
@@ -24,7 +24,7 @@ std::string read_whole_file(const std::string& path)
     while ((got = std::fread(block, 1, sizeof block, file.get())) > 0)
         content.append(block, got);
     if (std::ferror(file.get()))
-        throw KorvandeError("Cannot read " + path + ": " + std::strerror(errno));
+        throw FileError(FileError::Action::read, path, std::strerror(errno));
     return content;
 }
 
@@ -48,18 +48,38 @@ void KeywordFile::load_table()
 {
     try {
         prepare_table();
-        read_and_process();
+        process_lines(read_whole_file(path_));
     } catch (...) {
-        ErrorLogEntry entry("KEYWORD_FILE", "load_table", "Exception -- probably in trying to open a file");
-        entry.add_string_context("File name", path_);
-        entry.record();
+        record_load_failure();
         throw;
     }
 }
 
-void KeywordFile::read_and_process()
+std::string KeywordFile::read_text() const
 {
-    std::string const content = read_whole_file(path_);
+    try {
+        return read_whole_file(path_);
+    } catch (...) {
+        record_load_failure();
+        throw;
+    }
+}
+
+void KeywordFile::load_text(std::string_view text)
+{
+    prepare_table();
+    process_lines(text);
+}
+
+void KeywordFile::record_load_failure() const
+{
+    ErrorLogEntry entry("KEYWORD_FILE", "load_table", "Exception -- probably in trying to open a file");
+    entry.add_string_context("File name", path_);
+    entry.record();
+}
+
+void KeywordFile::process_lines(std::string_view content)
+{
     char const separator = keyword_separator();
     std::string_view rest = content;
     while (!rest.empty()) {

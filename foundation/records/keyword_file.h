@@ -17,7 +17,7 @@ inline constexpr std::string_view line_end_characters = "\r\n";
 std::size_t line_end_length(std::string_view text, std::size_t at);
 
 // The whole file at the path, as bytes. A file that cannot be opened or read (a directory opens,
-// and fails at the first read) raises KorvandeError.
+// and fails at the first read) raises FileError with the system's reason.
 std::string read_whole_file(const std::string& path);
 
 // A text file of lines "keyword SEPARATOR value". Heirs say what becomes of each usable line.
@@ -41,6 +41,11 @@ public:
     // Any failure (the file cannot be opened or read, or a hook throws) is recorded in the error
     // log with the file's path, and the exception passed on; the storage keeps what it got so far.
     void load_table();
+    // The file's bytes, unprocessed. A file that cannot be opened or read is recorded in the error
+    // log as by `load_table`, and the FileError passed on.
+    std::string read_text() const;
+    // `prepare_table`, then every usable line of the text, as `load_table` does with the file's.
+    void load_text(std::string_view text);
 
     virtual char keyword_separator() const { return ':'; }
 
@@ -49,7 +54,8 @@ protected:
     virtual void process_keyword_line(const std::string& keyword, const std::string& value) = 0;
 
 private:
-    void read_and_process();
+    void process_lines(std::string_view text);
+    void record_load_failure() const;
 
     std::string path_;
 };

@@ -2,7 +2,7 @@
 
 #include "foundation/records/data_directory.h"
 #include "foundation/errors/error_log.h"
-#include "foundation/errors/korvande_error.h"
+#include "foundation/errors/file_error.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +13,8 @@ namespace korvande {
 
 namespace {
 
-// Records why the directory or the file could not be made, then raises.
+// Records why the directory or the file could not be made, then raises, so that the user is told
+// which and why.
 [[noreturn]] void fail_to_create(const char* routine, const std::string& description, const char* context,
     const std::string& path, const std::string& reason)
 {
@@ -21,7 +22,7 @@ namespace {
     entry.add_string_context(context, path);
     entry.add_string_context("Reason", reason);
     entry.record();
-    throw KorvandeError(description + ": " + path + " (" + reason + ")");
+    throw FileError(FileError::Action::make, path, reason);
 }
 
 std::string without_trailing_separator(std::string directory)

@@ -15,7 +15,7 @@ namespace korvande {
 // holds. When the default data directory does not hold all three, it is created if missing, and
 // "CONFIG.TXT" is created with the line "PACKAGE: Unknown" if missing; each creation is recorded in
 // the error log. A directory or file that cannot be created, and a configuration file that cannot
-// be read, are recorded in the error log and raise KorvandeError: nothing here retries.
+// be read, are recorded in the error log and raise FileError: nothing here retries.
 class KorvandeConfiguration {
 public:
     // Directory names may come with or without the final "/".

@@ -3,7 +3,10 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Device.H>
 #include <FL/Fl_Paged_Device.H>
+#include <FL/Fl_PostScript.H>
 #include <FL/fl_draw.H>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/bitmap.h"
 #include "platform/fltk/fltk_text.h"
@@ -203,24 +206,48 @@ void PrinterSurface::draw_bitmap(Point at, const Bitmap& bitmap)
 
 void PrinterSurface::start_document(std::string_view) { }
 
-void PrinterSurface::start_page()
+bool PrinterSurface::start_page()
 {
     if (!job_open_)
-        return;
+        return false;
     device_->set_current();
-    device_->start_page();
+    // FLTK answers 0 for a page it began.
+    if (device_->start_page() != 0)
+        return false;
     in_page_ = true;
+    return true;
 }
 
-void PrinterSurface::end_page()
+bool PrinterSurface::end_page()
 {
     if (!in_page_)
-        return;
-    device_->end_page();
+        return true;
     in_page_ = false;
+    return device_->end_page() == 0;
 }
 
 void PrinterSurface::end_document() { end_job(); }
+
+void PrinterSurface::abort_document()
+{
+    if (!job_open_)
+        return;
+    // FLTK 1.3 cannot withdraw a job it has begun. A job that goes to a file is emptied once FLTK
+    // has closed it, so that no half document is left there to be printed.
+    int file = -1;
+    auto* postscript = dynamic_cast<Fl_PostScript_Graphics_Driver*>(device_->driver());
+    if (postscript != nullptr && postscript->file() != nullptr) {
+        struct stat status { };
+        const int fd = ::fileno(postscript->file());
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+            file = ::dup(fd);
+    }
+    end_job();
+    if (file >= 0) {
+        (void)::ftruncate(file, 0);
+        ::close(file);
+    }
+}
 
 void PrinterSurface::end_job()
 {

@@ -90,9 +90,10 @@ public:
     void draw_bitmap(Point at, const Bitmap& bitmap) override;
 
     void start_document(std::string_view name) override;
-    void start_page() override;
-    void end_page() override;
+    bool start_page() override;
+    bool end_page() override;
     void end_document() override;
+    void abort_document() override;
 
 private:
     template <typename Device>

@@ -101,7 +101,7 @@ std::unique_ptr<Surface> HeadlessBackend::print_dialog(const PrintDialogRequest&
     }
     if (!confirm)
         return nullptr;
-    return std::make_unique<RecordingPrinter>(printer_, jobs_);
+    return std::make_unique<RecordingPrinter>(printer_, jobs_, failing_page_);
 }
 
 bool HeadlessBackend::wait_for_input()

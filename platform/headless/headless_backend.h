@@ -51,6 +51,8 @@ public:
     void answer_file_dialog(std::optional<std::string> path);
     void answer_print_dialog(bool confirm);
     void set_printer(RecordingSurface::Capabilities capabilities) { printer_ = capabilities; }
+    // The printers handed out from now on fail the page of that number (from 1) of each document.
+    void set_failing_printer_page(int page) { failing_page_ = page; }
     int pending_answers() const;
 
     const std::vector<BoxRecord>& message_boxes() const { return boxes_; }
@@ -79,6 +81,7 @@ private:
     std::deque<std::optional<std::string>> file_answers_;
     std::deque<bool> print_answers_;
     RecordingSurface::Capabilities printer_{4800, 6360, 600, 600, 203, 269};
+    int failing_page_ = 0;
     std::vector<BoxRecord> boxes_;
     std::vector<FileDialogRecord> file_dialogs_;
     std::vector<PrintDialogRequest> print_dialogs_;

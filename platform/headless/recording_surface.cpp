@@ -130,17 +130,28 @@ void RecordingPrinter::start_document(std::string_view name)
     job_ = static_cast<int>(jobs_.size()) - 1;
 }
 
-void RecordingPrinter::start_page()
+bool RecordingPrinter::start_page()
 {
     if (job_ < 0)
         throw PlatformError("printer: page outside a document");
-    jobs_[static_cast<std::size_t>(job_)].pages.emplace_back();
+    auto& pages = jobs_[static_cast<std::size_t>(job_)].pages;
+    if (static_cast<int>(pages.size()) + 1 == failing_page_)
+        return false;
+    pages.emplace_back();
+    return true;
 }
 
 void RecordingPrinter::end_document()
 {
     if (job_ >= 0)
         jobs_[static_cast<std::size_t>(job_)].ended = true;
+    job_ = -1;
+}
+
+void RecordingPrinter::abort_document()
+{
+    if (job_ >= 0)
+        jobs_[static_cast<std::size_t>(job_)].aborted = true;
     job_ = -1;
 }
 

@@ -80,27 +80,33 @@ struct PrintJob {
     std::string name;
     std::vector<PrintedPage> pages;
     bool ended = false;
+    bool aborted = false;
 };
 
 // A printer whose documents are kept in a job list that outlives the printer's device context.
+// It can be made to fail a page, as a printer out of paper or off line does.
 class RecordingPrinter : public RecordingSurface {
 public:
-    RecordingPrinter(Capabilities capabilities, std::vector<PrintJob>& jobs)
+    // failing_page: the number (from 1) of the page of each document whose start fails; 0 for none.
+    RecordingPrinter(Capabilities capabilities, std::vector<PrintJob>& jobs, int failing_page = 0)
         : RecordingSurface(capabilities)
         , jobs_(jobs)
+        , failing_page_(failing_page)
     {
     }
 
     void start_document(std::string_view name) override;
-    void start_page() override;
-    void end_page() override { }
+    bool start_page() override;
+    bool end_page() override { return true; }
     void end_document() override;
+    void abort_document() override;
 
 protected:
     void record(DrawOp op) override;
 
 private:
     std::vector<PrintJob>& jobs_;
+    int failing_page_;
     int job_ = -1;
 };
 

@@ -29,7 +29,7 @@ TEST_P(SizingFileBadFiles, EachGivesItsOutcome)
     const std::string today = EntryDate::today().text();
     const Case cases[] = {
         {"empty file", "", {}, [](KorvandeResults& r) { EXPECT_EQ(r.customer().customer_name().text(), ""); }},
-        {"unknown keywords, lower case included", "custname,Acme\r\nNOSUCH  ,1\r\n",
+        {"unknown keywords, lower case included", "custname,Acme\r\nNOSUCH  ,1\r\nCITY    ,Boston\r\n",
             {"Unknown entry name", "Unknown entry name"},
             [](KorvandeResults& r) { EXPECT_EQ(r.customer().customer_name().text(), ""); }},
         {"unhandled keywords", "GASNAME ,Argon\r\nVERSION ,3\r\n", {"Unhandled entry name", "Unhandled entry name"},
@@ -67,10 +67,9 @@ TEST_P(SizingFileBadFiles, EachGivesItsOutcome)
                 EXPECT_EQ(r.pipe().nominal_size()->selected_option_number(), 1);
                 EXPECT_EQ(r.pressure().unit_abbreviation_text(), "psi");
             }},
-        {"lines without keyword or comma", ",Acme\r\nCUSTNAME Acme\r\n\r\n   \r\n", {},
+        {"lines without keyword or comma", ",Acme\r\nCUSTNAME Acme\r\n\r\n   \r\nCITY    ,Boston\r\n", {},
             [](KorvandeResults& r) { EXPECT_EQ(r.customer().customer_name().text(), ""); }},
-        {"control and 8-bit bytes",
-            std::string("CITY    ,M\xfcnchen\x01\r\n") + std::string(1, '\0') + "\xff\r\nZIP     ,8\t0331\r\n", {},
+        {"control and 8-bit bytes", std::string("CITY    ,M\xfcnchen\x01\r\n\x7f\xff\r\nZIP     ,8\t0331\r\n"), {},
             [](KorvandeResults& r) { EXPECT_EQ(r.customer().address().city(), "M\xfcnchen\x01"); }},
         {"very long value", "COMMENT1," + std::string(100000, 'x') + "\r\n", {},
             [](KorvandeResults& r) { EXPECT_EQ(r.customer().comment().text().size(), 100000u); }},
@@ -113,6 +112,48 @@ TEST_P(SizingFileBadFiles, UnreadableFileChangesNothing)
     EXPECT_EQ(results.customer().customer_name().text(), "Acme");
     EXPECT_EQ(results.customer().contact_name().text(), "typed");
     EXPECT_TRUE(file->is_modified());
+}
+
+// What is not a sizing file (a picture renamed, a file with a NUL byte, text of which no line is a
+// sizing file's) is refused whole: nothing is applied, nothing changes, nothing goes to the error
+// log, and the refusal names the file. An empty file, or one of white space alone, is an empty
+// sizing as before.
+TEST_P(SizingFileBadFiles, WhatIsNotASizingFileIsRefusedAndChangesNothing)
+{
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20) + "IDAT,x\r\n\xff\xd8";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } refused[] = {
+        {"a picture", png},
+        {"a sizing file with one NUL byte", "CUSTNAME,Other\r\nCITY    ,Bo" + std::string(1, '\0') + "ston\r\n"},
+        {"text without a line the sizing file knows", "Dear customer,\r\nthank you, again.\r\n"},
+    };
+    ASSERT_TRUE(open("good.siz", {"CUSTNAME,Acme", "CITY    ,Boston"}));
+    results.customer().contact_name().set_text("typed");
+    const auto entries = file->entries();
+    const std::string title = application.title;
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+        directory.write("picture.siz", c.bytes);
+        EXPECT_FALSE(file->load_file(directory.text(), "picture.siz"));
+        EXPECT_EQ(file->failure_text(), "picture.siz is not a sizing file.");
+        EXPECT_TRUE(error_descriptions().empty());
+        EXPECT_EQ(file->file_name(), "good.siz");
+        EXPECT_EQ(file->entries(), entries);
+        EXPECT_EQ(application.title, title);
+        EXPECT_EQ(results.customer().customer_name().text(), "Acme");
+        EXPECT_EQ(results.customer().contact_name().text(), "typed");
+        EXPECT_TRUE(file->is_modified());
+        EXPECT_EQ(read_bytes(directory.text() + "picture.siz"), c.bytes);
+    }
+    for (const std::string empty : {"", " \r\n\t\r\n"}) {
+        directory.write("empty.siz", empty);
+        EXPECT_TRUE(file->load_file(directory.text(), "empty.siz"));
+        EXPECT_EQ(results.customer().customer_name().text(), "");
+        EXPECT_EQ(file->file_name(), "empty.siz");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReaders, SizingFileBadFiles,

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace korvande::test_support {
 namespace {
@@ -290,7 +292,7 @@ TEST_P(SizingFileWrite, SaveKeepsTheFilesMode)
 {
     namespace fs = std::filesystem;
     results.customer().customer_name().set_text("Acme");
-    for (const fs::perms mode : {fs::perms(0640), fs::perms(0604), fs::perms(0444)}) {
+    for (const fs::perms mode : {fs::perms(0640), fs::perms(0604), fs::perms(0200)}) {
         SCOPED_TRACE(static_cast<int>(mode));
         const std::string path = directory.write("a.siz", "CUSTNAME,Old\r\n");
         fs::permissions(path, mode);
@@ -345,6 +347,57 @@ TEST_P(SizingFileWrite, SaveRemovesItsOwnLeftoverTemporaryFile)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(files_in(directory.path()), expected);
     EXPECT_EQ(first_line(directory.text() + "a.siz"), "CUSTNAME,Changed");
+}
+
+// Every failed save says why, in the words the user is told, and leaves the old file as it was. A
+// file whose mode lets no one write it is not replaced, whoever saves: the check is on the mode,
+// since a privileged process could write it all the same.
+TEST_P(SizingFileWrite, AFailedSaveSaysWhy)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string reason;
+        std::function<void(const std::string& path)> prepare;
+        // A limit on the size of files, as a full disk sets one; 0 for none.
+        rlim_t size_limit = 0;
+    };
+    const Case cases[] = {
+        {"a read-only file", "locked.siz", "The file is read-only",
+            [this](const std::string& path) {
+                directory.write("locked.siz", "CUSTNAME,Old\r\n");
+                fs::permissions(path, fs::perms(0444));
+            }},
+        {"a directory in the file's place", "taken.siz", "Is a directory",
+            [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+        {"a missing folder", "missing/a.siz", "No such file or directory", [](const std::string&) {}},
+        {"a full disk", "full.siz", "File too large",
+            [this](const std::string&) { directory.write("full.siz", "CUSTNAME,Old\r\n"); }, 8},
+    };
+    results.customer().customer_name().set_text("Changed");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ErrorLogEntry::shared_error_log().reset_for_testing();
+        const std::string path = directory.text() + c.name;
+        c.prepare(path);
+        const std::string before = fs::is_regular_file(path) ? read_bytes(path) : "";
+        bool written = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.size_limit != 0)
+                limit.emplace(c.size_limit);
+            written = file->write_file_as(directory.text(), c.name);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(file->failure_text(), path + " could not be saved: " + c.reason + ".");
+        EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Error writing the sizing file"});
+        if (fs::is_regular_file(path)) {
+            EXPECT_EQ(read_bytes(path), before);
+        }
+        EXPECT_EQ(file->file_name(), "UNTITLED.SIZ");
+        EXPECT_TRUE(file->is_modified());
+    }
 }
 
 // The same where the target cannot be replaced: a directory stands in its place.

@@ -153,6 +153,40 @@ TEST(BitmapTest, AMissingFileIsAnError)
     std::filesystem::remove(path);
 }
 
+// A logo is at most 4096 pixels wide and high; a larger one is refused from its headers, and a file
+// that claims more than it holds is refused before its pixels are read.
+TEST(BitmapTest, ABitmapAbove4096PixelsIsRefused)
+{
+    const auto path = std::filesystem::temp_directory_path() / "platform_bitmap_size_test.bmp";
+    auto write = [&path](const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    const struct {
+        int width;
+        int height;
+        bool accepted;
+    } cases[] = {{4096, 1, true}, {4097, 1, false}, {1, 4096, true}, {1, 4097, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        write(make_bmp(c.width, c.height, 1, {black, white},
+            std::vector<std::vector<std::uint32_t>>(
+                static_cast<std::size_t>(c.height), std::vector<std::uint32_t>(static_cast<std::size_t>(c.width)))));
+        if (c.accepted) {
+            EXPECT_EQ(Bitmap::read_file(path.string()).width(), c.width);
+        } else {
+            EXPECT_THROW(Bitmap::read_file(path.string()), BitmapError);
+        }
+    }
+    // The headers of 4096 x 4096 pixels of 24 bits, and nothing after them.
+    std::string headers = make_bmp(1, 1, 24, {}, {{0}}).substr(0, 54);
+    put32(headers, 18, 4096);
+    put32(headers, 22, 4096);
+    write(headers);
+    EXPECT_THROW(Bitmap::read_file(path.string()), BitmapError);
+    std::filesystem::remove(path);
+}
+
 using BitmapDrawingTest = HeadlessTest;
 
 TEST_F(BitmapDrawingTest, ABitmapIsDrawnUnscaledAtItsPlace)

@@ -155,12 +155,42 @@ TEST_F(DrawingTest, PrinterCapabilitiesAndPagesAreRecorded)
     dc->start_page();
     const TextMetric tm = dc->text_metrics();
     dc->text_out(5 * tm.average_char_width, 1 * (tm.height + tm.external_leading), "KEYWORD,VALUE");
-    dc.reset();  // a job left open is closed with its device context
+    dc.reset();  // a job left open (as by an exception) is aborted with its device context
     ASSERT_EQ(backend().print_jobs().size(), 1u);
-    EXPECT_TRUE(backend().print_jobs()[0].ended);
+    EXPECT_FALSE(backend().print_jobs()[0].ended);
+    EXPECT_TRUE(backend().print_jobs()[0].aborted);
     const auto& op = backend().print_jobs()[0].pages[0].ops[0];
     EXPECT_EQ(op.font.height, 50);
     EXPECT_EQ(op.at, (Point{5 * 22, 53}));
+}
+
+// A page the printer fails aborts the document: the page calls answer false from then on, and
+// ending the document finishes nothing. The next document starts afresh.
+TEST_F(DrawingTest, APageThePrinterFailsAbortsTheDocument)
+{
+    backend().set_failing_printer_page(2);
+    backend().answer_print_dialog(true);
+    PrintDialog dialog;
+    ASSERT_TRUE(dialog.show(nullptr));
+    PrinterDc& dc = *dialog.dc();
+    dc.start_document("KORVANDE");
+    EXPECT_TRUE(dc.start_page());
+    EXPECT_TRUE(dc.end_page());
+    EXPECT_FALSE(dc.start_page());
+    EXPECT_TRUE(dc.aborted());
+    EXPECT_FALSE(dc.in_document());
+    EXPECT_FALSE(dc.end_page());
+    dc.end_document();
+    ASSERT_EQ(backend().print_jobs().size(), 1u);
+    EXPECT_TRUE(backend().print_jobs()[0].aborted);
+    EXPECT_FALSE(backend().print_jobs()[0].ended);
+    EXPECT_EQ(backend().print_jobs()[0].pages.size(), 1u);
+
+    dc.start_document("again");
+    EXPECT_FALSE(dc.aborted());
+    EXPECT_TRUE(dc.start_page());
+    dc.end_document();
+    EXPECT_TRUE(backend().print_jobs()[1].ended);
 }
 
 }  // namespace

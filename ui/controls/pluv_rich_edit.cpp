@@ -21,7 +21,7 @@ int extent_twips(int pixels, int pixels_per_inch)
     return static_cast<int>(twips);
 }
 
-// Ends the page and the document however printing ends, so that no print job stays open.
+// A document that printing leaves without finishing it (an exception) is aborted, never finished.
 class DocumentGuard {
 public:
     explicit DocumentGuard(platform::PrinterDc& dc)
@@ -30,17 +30,19 @@ public:
     }
     DocumentGuard(const DocumentGuard&) = delete;
     DocumentGuard& operator=(const DocumentGuard&) = delete;
-    ~DocumentGuard()
-    {
-        if (dc_.in_page())
-            dc_.end_page();
-        if (dc_.in_document())
-            dc_.end_document();
-    }
+    ~DocumentGuard() { dc_.abort_document(); }
 
 private:
     platform::PrinterDc& dc_;
 };
+
+void record_print_failure(std::string_view document_name, const char* description, int position)
+{
+    ErrorLogEntry entry("PLUV_RICH_EDIT", "print_pages", description);
+    entry.add_string_context("Document", std::string(document_name));
+    entry.add_integer_context("Position", position);
+    entry.record();
+}
 
 }  // namespace
 
@@ -50,20 +52,21 @@ PluvRichEdit::PluvRichEdit(platform::Window& parent, int x, int y, int width, in
     set_default_font();
 }
 
-void PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view document_name)
+bool PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view document_name)
 {
     const int n = length();
     const int last = n - 1;
     bool first_page = true;
     DocumentGuard guard(dc);
     dc.start_document(document_name);
-    dc.start_page();
     const int margin = page_margin_twips;
     const platform::Rect page{margin, margin,
         extent_twips(dc.device_caps(platform::HORZRES), dc.device_caps(platform::LOGPIXELSX)) - margin,
         extent_twips(dc.device_caps(platform::VERTRES), dc.device_caps(platform::LOGPIXELSY)) - margin};
     int start = 0;
-    while (last >= 0) {
+    // Every page's result is checked: a page the printer fails has aborted the job.
+    bool printed = dc.start_page();
+    while (printed && last >= 0) {
         const int next = format_range(dc, page, start, n, true);
         if (first_page) {
             print_first_page_extras(dc);
@@ -72,16 +75,20 @@ void PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view documen
         if (next > last)
             break;
         if (next <= start) {
-            ErrorLogEntry entry("PLUV_RICH_EDIT", "print_pages", "A page printed no text");
-            entry.add_string_context("Document", std::string(document_name));
-            entry.add_integer_context("Position", start);
-            entry.record();
+            record_print_failure(document_name, "A page printed no text", start);
             break;
         }
-        dc.end_page();
-        dc.start_page();
+        printed = dc.end_page() && dc.start_page();
         start = next;
     }
+    if (printed)
+        printed = dc.end_page();
+    if (!printed) {
+        record_print_failure(document_name, "The printer failed a page; the print job was cancelled", start);
+        return false;
+    }
+    dc.end_document();
+    return true;
 }
 
 }  // namespace korvande

@@ -166,12 +166,10 @@ void KorvandeApplication::on_menu_command(int id)
     using namespace menu_option_constants;
     switch (id) {
     case file_new:
-        prepare_for_new_file();
-        file_commands().new_file();
+        file_commands().new_file([this] { prepare_for_new_file(); });
         return;
     case file_open:
-        prepare_for_new_file();
-        file_commands().open_file();
+        file_commands().open_file([this] { prepare_for_new_file(); });
         return;
     case file_save:
         file_commands().save_file();

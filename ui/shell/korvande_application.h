@@ -111,8 +111,10 @@ public:
     void on_paint() override;
     // The Window menu's items at positions below n enabled, the others grayed.
     void update_window_menu(int n);
-    // Before File New and Open: the screens closed and "Customer Information" shown, unless it is
-    // the screen on display; the Window menu back to its first two items.
+    // When File New or Open replaces the sizing, just before: the screens closed and "Customer
+    // Information" shown, unless it is the screen on display; the Window menu back to its first two
+    // items. A New or Open that stops (the save asked for not made, the dialog cancelled, the file
+    // refused) leaves the screens and the menu as they were.
     void prepare_for_new_file();
     // File Exit: the screen windows and the main window destroyed, after a modified sizing was
     // offered for saving; a Yes without a save keeps the program running.

@@ -148,7 +148,10 @@ void MainWindowReport::print_screen()
     std::unique_ptr<platform::PrinterDc> dc = dialog.take_dc();
     PluvLinePrinter printer(*dc);
     dc->start_document("KORVANDE Screen Print");
-    dc->start_page();
+    // A page the printer fails has aborted the job; a job that an exception leaves is aborted
+    // when the context goes.
+    if (!dc->start_page())
+        return;
     {
         // Later paints draw on the main window again, however the print ends.
         struct Restore {
@@ -159,8 +162,8 @@ void MainWindowReport::print_screen()
         display_surface_ = &printer;
         display();
     }
-    dc->end_page();
-    dc->end_document();
+    if (dc->end_page())
+        dc->end_document();
 }
 
 void MainWindowReport::display_initial()

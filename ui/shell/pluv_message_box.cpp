@@ -1,5 +1,8 @@
 #include "ui/shell/pluv_message_box.h"
 
+#include "foundation/errors/file_error.h"
+#include "platform/window_system.h"
+
 namespace korvande {
 
 namespace {
@@ -27,9 +30,24 @@ platform::Window* PluvMessageBox::shared_parent_window()
     return window.exists() ? &window : nullptr;
 }
 
+platform::Window* PluvMessageBox::active_window()
+{
+    if (platform::Window* focus = platform::window_system().focus()) {
+        platform::Window& top = focus->top_level();
+        if (top.exists() && top.is_shown())
+            return &top;
+    }
+    return shared_parent_window();
+}
+
 int PluvMessageBox::show_information(std::string_view text, std::string_view title)
 {
     return show_information(shared_parent_window(), text, title);
+}
+
+int PluvMessageBox::show_file_failure(std::string_view text)
+{
+    return show_error(active_window(), text, FileError::box_caption);
 }
 
 int PluvNumericValueMessage::show(platform::Window* window) { return show_warning(window, text, title); }

@@ -30,12 +30,18 @@ public:
     // The main window, the owner of the boxes shown over it; null while there is no application or
     // its window no longer exists. A missing window is never remembered: the next box asks again.
     static platform::Window* shared_parent_window();
+    // The window the user is working in: the shown top-level window that holds the keyboard focus
+    // (a screen, the report preview), else the main window as shared_parent_window gives it.
+    static platform::Window* active_window();
 
     int message_box_result() const { return result(); }
 
     using platform::MessageBox::show_information;
     // An information box (OK) over the main window.
     int show_information(std::string_view text, std::string_view title);
+    // An error box over the active window that tells of a file that could not be read, saved or
+    // made (FileError's text), titled "File Error".
+    int show_file_failure(std::string_view text);
 };
 
 // The warning of the numeric value bridges, over the window of the refused box.

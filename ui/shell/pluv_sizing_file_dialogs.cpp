@@ -58,4 +58,10 @@ bool PluvSizingFileDialogs::ask_question(const std::string& text, const std::str
     return box.show_question(&application_.main_window(), text, caption) == platform::IDYES;
 }
 
+void PluvSizingFileDialogs::show_failure(const std::string& text)
+{
+    PluvMessageBox box;
+    box.show_file_failure(text);
+}
+
 }  // namespace korvande

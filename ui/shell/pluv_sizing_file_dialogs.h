@@ -20,6 +20,7 @@ public:
     std::unique_ptr<SizingFileDialog> make_dialog(
         Kind kind, std::vector<Filter> filters, std::string default_extension, std::string start_directory) override;
     bool ask_question(const std::string& text, const std::string& caption) override;
+    void show_failure(const std::string& text) override;
 
 private:
     MainWindowHolder& application_;

@@ -1,10 +1,12 @@
 #include "ui/shell/preview_report_window.h"
 
-#include <exception>
+#include <functional>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
+#include "documents/replace_file.h"
 #include "documents/report/korvande_report.h"
+#include "foundation/errors/file_error.h"
 #include "foundation/errors/error_log.h"
 #include "foundation/records/data_directory.h"
 #include "platform/bitmap.h"
@@ -202,15 +204,14 @@ void ReportPreview::draw_logo_on_page(platform::PrinterDc& dc)
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return;
+    std::optional<platform::Bitmap> logo;
     try {
-        const platform::Bitmap logo = platform::Bitmap::read_file(path);
-        dc.draw_bitmap(logo, logo_x, logo_y);
-    } catch (const std::exception& failure) {
-        ErrorLogEntry entry("KORVANDE_REPORT", "draw_logo", "The logo bitmap could not be read; printed without it");
-        entry.add_string_context("Path", path);
-        entry.add_string_context("Reason", failure.what());
-        entry.record();
+        logo = platform::Bitmap::read_file(path);
+    } catch (const platform::BitmapError&) {
+        // A logo that cannot be read is left out silently; the report prints all the same.
+        return;
     }
+    dc.draw_bitmap(*logo, logo_x, logo_y);
 }
 
 void ReportPreview::ensure_preview_window()
@@ -282,35 +283,25 @@ void ReportPreview::choose_file_and_save_rtf(bool rebuild)
     save_rtf_text();
 }
 
-bool ReportPreview::write_rtf(bool second_try)
+void ReportPreview::save_rtf_text()
 {
     const std::string path = rtf_path();
     // With the printed page's margins, a word processor keeps every report line on one line.
     const std::string text = preview_window_->edit_box().rtf(PluvRichEdit::page_margin_twips);
-    std::fstream file;
-    if (second_try) {
-        file.open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
-    } else {
-        file.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    }
-    if (!file.is_open())
-        return false;
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    return !file.fail();
-}
-
-void ReportPreview::save_rtf_text()
-{
-    if (!write_rtf(false) && !write_rtf(true)) {
+    // Replaced whole, as a sizing file is: a save that fails leaves the old file as it was.
+    std::string reason;
+    if (!replace_file(path, text, &reason)) {
         ErrorLogEntry entry("KORVANDE_REPORT", "save_rtf_text",
             "Error attempting to save the KORVANDE Report to an RTF (Rich Text Format) file");
-        entry.add_string_context("Path", rtf_path());
+        entry.add_string_context("Path", path);
+        entry.add_string_context("Reason", reason);
         entry.record();
+        PluvMessageBox box;
+        box.show_file_failure(file_failure_text(FileError::Action::save, path, reason));
         return;
     }
     PluvMessageBox box;
-    box.show_information("The KORVANDE Report has been saved to " + rtf_path() + ".", "Saved to RTF File");
+    box.show_information("The KORVANDE Report has been saved to " + path + ".", "Saved to RTF File");
     if (preview_window_ != nullptr)
         preview_window_->set_text(PreviewReportWindow::saved_title);
 }

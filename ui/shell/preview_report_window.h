@@ -94,8 +94,7 @@ public:
     const std::string& file_path() const { return file_path_; }
     std::string rtf_path() const;
 
-    // The logo over the first printed page; a logo that cannot be read is left out, with a report
-    // in the error log.
+    // The logo over the first printed page; a logo that cannot be read is left out silently.
     void draw_logo_on_page(platform::PrinterDc& dc);
 
 private:
@@ -105,7 +104,6 @@ private:
     bool choose_printer();
     void print_built_text();
     void choose_file_and_save_rtf(bool rebuild);
-    bool write_rtf(bool second_try);
     void save_rtf_text();
 
     KorvandeApplication& application_;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "foundation/errors/error_log.h"
+#include "foundation/errors/file_error.h"
 #include "platform/message_box.h"
 #include "ui/shell/retried_korvande_application.h"
 
@@ -43,17 +44,29 @@ int ZavoStarter::make()
     bool retried = false;
     std::string failure;
     for (;;) {
-        KorvandeApplication& application = next_application(retried, failure);
+        KorvandeApplication* application = nullptr;
+        // A file that could not be read or made is told as such; any other failure is internal.
+        bool file_failure = false;
         try {
-            application.make();
+            application = &next_application(retried, failure);
+            application->make();
             return 0;
+        } catch (const FileError& error) {
+            failure = error.what();
+            file_failure = true;
         } catch (const std::exception& error) {
             failure = error.what();
         } catch (...) {
             failure = "unknown exception";
         }
-        if (!application.loop_started() || !restart_allowed()) {
-            stop(failure);
+        bool restart = false;
+        try {
+            restart = application != nullptr && application->loop_started() && restart_allowed();
+        } catch (...) {
+            // No restart that cannot be counted.
+        }
+        if (!restart) {
+            stop(failure, file_failure);
             return 1;
         }
         retried = true;
@@ -72,12 +85,19 @@ bool ZavoStarter::restart_allowed()
     return true;
 }
 
-void ZavoStarter::stop(const std::string& failure)
+void ZavoStarter::stop(const std::string& failure, bool file_failure) noexcept
 {
-    std::cerr << "korvande: " << failure << '\n';
-    platform::Window* owner = run_->main_window && run_->main_window->exists() ? run_->main_window.get() : nullptr;
-    platform::MessageBox box;
-    box.show_warning(owner, ErrorLogEntry::internal_error_text, ErrorLogEntry::internal_error_caption);
+    try {
+        std::cerr << "korvande: " << failure << '\n';
+        platform::Window* owner = run_->main_window && run_->main_window->exists() ? run_->main_window.get() : nullptr;
+        platform::MessageBox box;
+        if (file_failure)
+            box.show_error(owner, failure, FileError::box_caption);
+        else
+            box.show_warning(owner, ErrorLogEntry::internal_error_text, ErrorLogEntry::internal_error_caption);
+    } catch (...) {
+        // The box itself failed: the program ends all the same, with its status.
+    }
 }
 
 }  // namespace korvande

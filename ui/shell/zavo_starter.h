@@ -12,7 +12,9 @@ namespace korvande {
 // The root of the program: it makes the application object and runs it until the program quits.
 // A failure that leaves the message loop makes a new application object, which starts again on
 // the objects of the run and records the failure; a failure before the loop has run, or a fourth
-// restart within a minute, ends the program with the internal-error box instead.
+// restart within a minute, ends the program with status 1 after one box: the file and the reason
+// when a file could not be read or made (CONFIG.TXT, the data directory), else the internal-error
+// box. Nothing that fails here, the making of an application object or the box included, escapes.
 class ZavoStarter {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -36,7 +38,8 @@ public:
 private:
     KorvandeApplication& next_application(bool retried, const std::string& failure);
     bool restart_allowed();
-    void stop(const std::string& failure);
+    // The box that ends the program: the file failure's own text, else the internal-error box.
+    void stop(const std::string& failure, bool file_failure) noexcept;
 
     StartupOptions options_;
     Clock clock_;

@@ -1,5 +1,6 @@
 #include "documents/korvande_file.h"
 #include "platform/win32_constants.h"
+#include "ui/shell/main_window_report.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace korvande::test_support {
@@ -21,6 +22,13 @@ protected:
         });
     }
     std::string air_file() const { return working.text() + KorvandeApplication::test_file_name; }
+    // The user types the customer's name into the "Application Input" screen, which is open, and
+    // does not leave the box: that screen is the window the user works in.
+    void type_name_into_application_input(std::string_view name)
+    {
+        auto& screen = dynamic_cast<TestScreenWindow&>(state_manager().saved_window(2)->platform_window());
+        EXPECT_TRUE(platform::headless::driver::type_into(screen.name_box(), name));
+    }
 };
 
 TEST_F(FileCommandsTest, OpenEditSaveWritesTheEditIntoTheOpenedFile)
@@ -129,12 +137,13 @@ TEST_F(FileCommandsTest, SaveAsIntoAnotherDirectoryTakesThatPathForLaterSaves)
 
 TEST_F(FileCommandsTest, OpeningAFileThatCannotBeReadChangesNothingAndRestartsNothing)
 {
-    then([this] {
+    const std::string broken = working.text() + "broken.siz";
+    then([this, broken] {
         customer().customer_name().set_text("Typed Corp");
         backend().answer_message_box(platform::IDNO);
         // A file that exists but fails at its first read.
-        std::filesystem::create_symlink("/proc/self/mem", working.path() / "broken.siz");
-        backend().answer_file_dialog(working.text() + "broken.siz");
+        std::filesystem::create_symlink("/proc/self/mem", broken);
+        backend().answer_file_dialog(broken);
         EXPECT_TRUE(menu(file_open));
         EXPECT_EQ(customer().customer_name().text(), "Typed Corp");
         EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ", true));
@@ -148,6 +157,137 @@ TEST_F(FileCommandsTest, OpeningAFileThatCannotBeReadChangesNothingAndRestartsNo
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(starter().restart_count(), 0);
     EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Exception -- probably in trying to open a file"});
+    // The box named the file and the system's reason.
+    const auto texts = box_texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1].rfind(broken + " could not be read: ", 0), 0u) << texts[1];
+}
+
+// A picture renamed as a sizing file, opened over a sizing of the user's: a box names it, and
+// nothing changes, not the sizing, the title, the screens or the Window menu; nothing goes to the
+// error log; and the next Save goes to the sizing's own file, never to the picture.
+TEST_F(FileCommandsTest, OpeningWhatIsNotASizingFileIsRefusedAndChangesNothing)
+{
+    const std::string picture = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24) + "\xff,\xd8\r\n";
+    write_data_file("picture.siz", picture);
+    then([this] {
+        backend().answer_file_dialog(air_file());
+        EXPECT_TRUE(menu(file_open));
+        EXPECT_TRUE(menu(window_application_input));
+        type_name_into_application_input("Typed Corp");
+        const std::vector<std::string> screens = shown_screens();
+        const std::vector<bool> items = window_menu();
+        const std::string caption = title(working.text(), KorvandeApplication::test_file_name, true);
+        const int mode = application().main_window_report().current_display_mode();
+
+        backend().answer_message_box(platform::IDNO);
+        backend().answer_file_dialog(working.text() + "picture.siz");
+        EXPECT_TRUE(menu(file_open));
+        ASSERT_EQ(box_texts().back(), "picture.siz is not a sizing file.");
+        EXPECT_EQ(backend().message_boxes().back().title, "File Error");
+        EXPECT_EQ(backend().message_boxes().back().style, platform::MB_OK | platform::MB_ICONERROR);
+        // The open dialog, over the main window, left the main window the active one.
+        EXPECT_EQ(backend().message_boxes().back().owner, main_window().handle());
+        EXPECT_EQ(shown_screens(), screens);
+        EXPECT_EQ(window_menu(), items);
+        EXPECT_EQ(main_window().text(), caption);
+        EXPECT_EQ(application().main_window_report().current_display_mode(), mode);
+        EXPECT_EQ(customer().customer_name().text(), "Typed Corp");
+        EXPECT_TRUE(error_descriptions().empty());
+
+        EXPECT_TRUE(menu(file_save));
+    });
+    then([this] { EXPECT_TRUE(menu(file_exit)); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(read_bytes(working.path() / "picture.siz"), picture);
+    EXPECT_NE(read_bytes(std::filesystem::path(air_file())).find("CUSTNAME,Typed Corp\r\n"), std::string::npos);
+}
+
+// Each failure of a file command is told in an error box over the window the user works in (the
+// screen being typed in; after a file dialog, the main window that owns it), naming the file and
+// the system's reason, besides its error-log entry; the sizing stays as it was.
+TEST_F(FileCommandsTest, FailuresAreToldInABoxOverTheActiveWindow)
+{
+    namespace fs = std::filesystem;
+    const std::string locked = working.text() + "locked.siz";
+    const std::string missing_folder = working.text() + "no such folder/a.siz";
+    const std::string missing_file = working.text() + "nowhere.siz";
+    write_data_file("locked.siz", "CUSTNAME,Locked Corp\r\n");
+    fs::permissions(locked, fs::perms(0444));
+    then([&] {
+        backend().answer_file_dialog(locked);
+        EXPECT_TRUE(menu(file_open));
+        EXPECT_TRUE(menu(window_application_input));
+        type_name_into_application_input("Typed Corp");
+        const std::vector<std::string> screens = shown_screens();
+        // Save onto the read-only file it came from; Save As into a folder that is not there;
+        // Open of a file that is not there.
+        EXPECT_TRUE(menu(file_save));
+        backend().answer_file_dialog(missing_folder);
+        EXPECT_TRUE(menu(file_save_as));
+        backend().answer_message_box(platform::IDNO);
+        backend().answer_file_dialog(missing_file);
+        EXPECT_TRUE(menu(file_open));
+        EXPECT_EQ(customer().customer_name().text(), "Typed Corp");
+        EXPECT_EQ(main_window().text(), title(working.text(), "locked.siz", true));
+        EXPECT_EQ(shown_screens(), screens);
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+    const std::string main = title(working.text(), "locked.siz", true);
+    const std::vector<std::pair<std::string, std::string>> told{
+        {locked + " could not be saved: The file is read-only.", "Application Input"},
+        {missing_folder + " could not be saved: No such file or directory.", main},
+        {missing_file + " could not be read: No such file or directory.", main},
+    };
+    std::vector<std::pair<std::string, std::string>> errors;
+    for (const auto& box : backend().message_boxes()) {
+        if (box.title != "File Error")
+            continue;
+        errors.emplace_back(box.text, box.owner_text);
+        EXPECT_EQ(box.style, platform::MB_OK | platform::MB_ICONERROR);
+    }
+    EXPECT_EQ(errors, told);
+    EXPECT_EQ(error_descriptions(),
+        (std::vector<std::string>{"Error writing the sizing file", "Error writing the sizing file",
+            "Exception -- probably in trying to open a file"}));
+    EXPECT_EQ(read_bytes(fs::path(locked)), "CUSTNAME,Locked Corp\r\n");
+}
+
+// "Save changes?", Yes, and then no save: the Save As cancelled, or the save failed. New and Open
+// stop before anything changes: the screens on display, the Window menu and the sizing stay.
+TEST_F(FileCommandsTest, YesWithoutASaveLeavesTheScreensAndTheWindowMenuAsTheyWere)
+{
+    then([this] {
+        EXPECT_TRUE(menu(window_application_input));
+        EXPECT_TRUE(menu(window_meter_type));
+        customer().customer_name().set_text("Kept Corp");
+        const std::vector<std::string> screens = shown_screens();
+        const std::vector<bool> items = window_menu();
+        const int state = state_manager().state();
+        ASSERT_NE(state, KorvandeStateManager::customer_information_state);
+
+        for (const int command : {file_new, file_open}) {
+            SCOPED_TRACE(command);
+            // Save As cancelled.
+            backend().answer_message_box(platform::IDYES);
+            EXPECT_TRUE(menu(command));
+            // Save As into a folder that is not there: the failure is told.
+            backend().answer_message_box(platform::IDYES);
+            backend().answer_file_dialog(working.text() + "no such folder/kept.siz");
+            EXPECT_TRUE(menu(command));
+            EXPECT_EQ(shown_screens(), screens);
+            EXPECT_EQ(window_menu(), items);
+            EXPECT_EQ(state_manager().state(), state);
+            EXPECT_EQ(customer().customer_name().text(), "Kept Corp");
+            EXPECT_EQ(main_window().text(), title(working.text(), "UNTITLED.SIZ", true));
+        }
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+    // Only Save As dialogs were shown: Open never reached its own.
+    for (const auto& dialog : backend().file_dialogs())
+        EXPECT_EQ(dialog.request.kind, platform::FileDialogRequest::Kind::save);
 }
 
 TEST_F(FileCommandsTest, ExitWithUnsavedChangesAsksAndAYesWithoutASaveKeepsTheProgram)

@@ -470,15 +470,22 @@ TEST_F(DisplaysTest, PrintScreenPrintsTheCurrentDisplayOnOnePageAtThePrintersRes
     EXPECT_EQ(run(), 0);
 }
 
-// A printer that fails at the first text it is given; it tells whether its document was closed.
+// A printer that fails at the first text it is given; it tells whether its document was closed,
+// and whether it was aborted rather than finished.
 class FailingPrinter : public platform::headless::RecordingSurface {
 public:
-    explicit FailingPrinter(bool& document_open)
+    FailingPrinter(bool& document_open, bool& aborted)
         : document_open_(document_open)
+        , aborted_(aborted)
     {
     }
     void start_document(std::string_view) override { document_open_ = true; }
     void end_document() override { document_open_ = false; }
+    void abort_document() override
+    {
+        document_open_ = false;
+        aborted_ = true;
+    }
     void draw_text(platform::Point, std::string_view, const platform::LogFont&) override
     {
         throw std::runtime_error("printer failed");
@@ -486,18 +493,20 @@ public:
 
 private:
     bool& document_open_;
+    bool& aborted_;
 };
 
 class FailingPrinterBackend : public platform::headless::HeadlessBackend {
 public:
     std::unique_ptr<platform::Surface> print_dialog(const platform::PrintDialogRequest&) override
     {
-        return std::make_unique<FailingPrinter>(document_open);
+        return std::make_unique<FailingPrinter>(document_open, aborted);
     }
     bool document_open = false;
+    bool aborted = false;
 };
 
-TEST_F(DisplaysTest, AFailedScreenPrintLeavesTheDisplayOnTheMainWindowAndClosesTheDocument)
+TEST_F(DisplaysTest, AFailedScreenPrintLeavesTheDisplayOnTheMainWindowAndAbortsTheDocument)
 {
     auto owned = std::make_unique<FailingPrinterBackend>();
     FailingPrinterBackend& failing = *owned;
@@ -510,6 +519,7 @@ TEST_F(DisplaysTest, AFailedScreenPrintLeavesTheDisplayOnTheMainWindowAndClosesT
     then([this, &failing] {
         EXPECT_EQ(starter().restart_count(), 1);
         EXPECT_FALSE(failing.document_open);
+        EXPECT_TRUE(failing.aborted);
         MainWindowReport& report = application().main_window_report();
         EXPECT_EQ(&report.display_surface(), static_cast<PluvTextLineWindow*>(&main_window()));
         EXPECT_TRUE(menu(display_about));

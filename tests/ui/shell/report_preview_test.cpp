@@ -8,6 +8,7 @@
 #include "documents/report/korvande_report.h"
 #include "platform/win32_constants.h"
 #include "shell_fixture.h"
+#include "ui/shell/main_window_report.h"
 #include "ui/shell/preview_report_window.h"
 
 namespace korvande::test_support {
@@ -224,15 +225,15 @@ TEST_F(ReportPreviewTest, ThePrintedCalibrationPageStartsAtTheTopOfANewPage)
     }
 }
 
-TEST_F(ReportPreviewTest, AnAbsentLogoIsLeftOutSilentlyAndADamagedOneWithAnErrorLogEntry)
+TEST_F(ReportPreviewTest, AnAbsentOrDamagedLogoIsLeftOutSilently)
 {
     then([this] {
+        const int mode = application().main_window_report().current_display_mode();
         // Gone after start-up, which wants it among the data files.
         remove_data_file("zavologo.bmp");
         backend().answer_print_dialog(true);
         EXPECT_TRUE(menu(report_print));
         expect_report_printed(0);
-        EXPECT_TRUE(error_descriptions().empty());
 
         const std::string logo = source_data_file("zavologo.bmp");
         ASSERT_GT(logo.size(), 100u);
@@ -240,8 +241,30 @@ TEST_F(ReportPreviewTest, AnAbsentLogoIsLeftOutSilentlyAndADamagedOneWithAnError
         backend().answer_print_dialog(true);
         EXPECT_TRUE(menu(report_print));
         expect_report_printed(0);
-        ASSERT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
-        EXPECT_EQ(ErrorLogEntry::shared_error_log().item(0).routine_name(), "draw_logo");
+        EXPECT_TRUE(error_descriptions().empty());
+        EXPECT_EQ(application().main_window_report().current_display_mode(), mode);
+        EXPECT_TRUE(box_texts().empty());
+    });
+    run();
+}
+
+// A page the printer fails ends the job aborted, not finished, with an error-log entry; the
+// header words are back in the preview.
+TEST_F(ReportPreviewTest, APrintJobHitByAFailedPageIsAborted)
+{
+    then([this] {
+        EXPECT_TRUE(menu(report_preview));
+        const std::string shown = preview_text();
+        backend().set_failing_printer_page(2);
+        backend().answer_print_dialog(true);
+        driver::click(window()->print_button());
+        ASSERT_EQ(backend().print_jobs().size(), 1u);
+        EXPECT_TRUE(last_job().aborted);
+        EXPECT_FALSE(last_job().ended);
+        EXPECT_EQ(last_job().pages.size(), 1u);
+        EXPECT_EQ(preview_text(), shown);
+        EXPECT_EQ(
+            error_descriptions(), std::vector<std::string>{"The printer failed a page; the print job was cancelled"});
     });
     run();
 }
@@ -285,19 +308,34 @@ TEST_F(ReportPreviewTest, SaveWritesTheReportAsRtfWhereChosenOrAsKorvandeRtfInTh
     run();
 }
 
-TEST_F(ReportPreviewTest, AFileThatCannotBeWrittenIsReportedInTheErrorLog)
+// A save that fails is told in a box over the preview, with the file and the reason, besides its
+// error-log entry. The file is replaced whole or not at all: a read-only report stays as it was.
+TEST_F(ReportPreviewTest, AFileThatCannotBeWrittenIsToldAndTheOldFileKept)
 {
     TemporaryDirectory elsewhere;
-    then([this, &elsewhere] {
-        const std::filesystem::path chosen = elsewhere.path() / "missing" / "site7.rtf";
-        backend().answer_file_dialog(chosen.string());
-        const std::size_t boxes = backend().message_boxes().size();
-        EXPECT_TRUE(menu(report_save_rtf));
-        EXPECT_EQ(backend().message_boxes().size(), boxes);
-        ASSERT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
-        EXPECT_EQ(ErrorLogEntry::shared_error_log().item(0).routine_name(), "save_rtf_text");
+    const std::string missing = (elsewhere.path() / "missing" / "site7.rtf").string();
+    const std::string locked = elsewhere.write("locked.rtf", "{\\rtf1 old}");
+    std::filesystem::permissions(locked, std::filesystem::perms(0444));
+    then([this, missing, locked] {
+        EXPECT_TRUE(menu(report_preview));
+        window()->edit_box().set_focus();
+        for (const std::string& path : {missing, locked}) {
+            backend().answer_file_dialog(path);
+            driver::click(window()->middle_button());
+        }
+        EXPECT_EQ(window()->text(), "Print Preview");
     });
     run();
+    EXPECT_EQ(box_texts(),
+        (std::vector<std::string>{missing + " could not be saved: No such file or directory.",
+            locked + " could not be saved: The file is read-only."}));
+    for (const auto& box : backend().message_boxes()) {
+        EXPECT_EQ(box.title, "File Error");
+        EXPECT_EQ(box.owner_text, "Print Preview");
+    }
+    EXPECT_EQ(error_descriptions(),
+        std::vector<std::string>(2, "Error attempting to save the KORVANDE Report to an RTF (Rich Text Format) file"));
+    EXPECT_EQ(read_file(locked), "{\\rtf1 old}");
 }
 
 }  // namespace

@@ -128,6 +128,16 @@ protected:
         return found;
     }
 
+    // Which items of the Window menu are enabled, top first.
+    std::vector<bool> window_menu()
+    {
+        std::vector<bool> enabled;
+        platform::Menu* items = main_window().menu()->popup_menu(menu_option_constants::window_menu_position);
+        for (int i = 0; i < items->count(); ++i)
+            enabled.push_back(items->is_item_enabled(i));
+        return enabled;
+    }
+
     std::vector<std::string> box_texts()
     {
         std::vector<std::string> texts;

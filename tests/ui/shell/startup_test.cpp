@@ -101,17 +101,55 @@ TEST_F(StartupTest, WithoutTheConfigurationFileTheFallbackDirectoryServesWhenItH
     EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty());
 }
 
-TEST_F(StartupTest, AConfigurationThatCannotBeReadEndsTheProgramWithOneBox)
+// A start that cannot read its configuration, or cannot make its data directory, ends with one box
+// that names the file and the system's reason, besides the error-log entry.
+TEST_F(StartupTest, AConfigurationThatCannotBeReadOrADataDirectoryThatCannotBeMadeEndsWithOneBox)
 {
     remove_data_file("CONFIG.TXT");
     std::filesystem::create_directory(fallback.path() / "CONFIG.TXT");
     then([] { ADD_FAILURE() << "the loop must not run"; });
     EXPECT_EQ(run(), 1);
     ASSERT_EQ(backend().message_boxes().size(), 1u);
-    EXPECT_EQ(backend().message_boxes()[0].text, "Something in the software is incorrect at this point.");
-    EXPECT_EQ(backend().message_boxes()[0].title, "Error Message");
+    EXPECT_EQ(backend().message_boxes()[0].text, fallback.text() + "CONFIG.TXT could not be read: Is a directory.");
+    EXPECT_EQ(backend().message_boxes()[0].title, "File Error");
+    EXPECT_EQ(backend().message_boxes()[0].style, platform::MB_OK | platform::MB_ICONERROR);
     EXPECT_EQ(backend().message_boxes()[0].owner, main_window().handle());
+    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Exception -- probably in trying to open a file"});
     EXPECT_EQ(starter().restart_count(), 0);
+    EXPECT_EQ(backend().pending_answers(), 0);
+}
+
+TEST_F(StartupTest, ADataDirectoryThatCannotBeMadeEndsWithOneBox)
+{
+    remove_data_file("CONFIG.TXT");
+    // A file stands where a folder of the data directory's path should be.
+    fallback.write("blocked", "");
+    options.default_data_directory = fallback.text() + "blocked/data";
+    then([] { ADD_FAILURE() << "the loop must not run"; });
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(
+        box_texts(), std::vector<std::string>{fallback.text() + "blocked/data could not be made: Not a directory."});
+    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Could not create the data directory"});
+}
+
+// What fails outside the application's own run (the making of the application object, the clock
+// of the restarts, the last box itself) ends the program with status 1, never in std::terminate.
+TEST_F(StartupTest, AFailureAroundTheApplicationEndsWithStatusOne)
+{
+    then([] { throw std::runtime_error("handler failed"); });
+    then([] { ADD_FAILURE() << "the program must have ended"; });
+    auto starter = std::make_unique<ZavoStarter>(
+        options, []() -> std::chrono::steady_clock::time_point { throw std::runtime_error("no clock"); });
+    EXPECT_EQ(starter->make(), 1);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Something in the software is incorrect at this point."});
+    starter.reset();
+    reset_shared_state();
+
+    remove_data_file("CONFIG.TXT");
+    std::filesystem::create_directory(fallback.path() / "CONFIG.TXT");
+    backend().answer_message_box(
+        [](const platform::MessageBoxRequest&) -> int { throw std::runtime_error("failed inside the box"); });
+    EXPECT_EQ(run(), 1);
     EXPECT_EQ(backend().pending_answers(), 0);
 }
 

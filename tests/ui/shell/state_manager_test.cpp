@@ -18,14 +18,6 @@ using State = KorvandeStateManager;
 class StateManagerTest : public ShellTest {
 protected:
     // Which of the Window menu's four items are enabled.
-    std::vector<bool> window_menu()
-    {
-        std::vector<bool> enabled;
-        platform::Menu* items = main_window().menu()->popup_menu(window_menu_position);
-        for (int i = 0; i < items->count(); ++i)
-            enabled.push_back(items->is_item_enabled(i));
-        return enabled;
-    }
     // The window of screen 1 to 5 as the warehouse keeps it.
     ZavoDataWindow& screen(int index)
     {
@@ -258,7 +250,10 @@ TEST_F(StateManagerTest, OpenFromCustomerInformationGraysTheWindowMenuAgain)
         EXPECT_TRUE(menu(window_application_input));
         EXPECT_TRUE(menu(window_customer_information));
         EXPECT_EQ(window_menu(), (std::vector<bool>{true, true, true, false}));
-        // Cancelled: the menu is reset all the same.
+        // Cancelled: nothing was opened, and the menu stays.
+        EXPECT_TRUE(menu(file_open));
+        EXPECT_EQ(window_menu(), (std::vector<bool>{true, true, true, false}));
+        backend().answer_file_dialog(working.text() + KorvandeApplication::test_file_name);
         EXPECT_TRUE(menu(file_open));
         EXPECT_EQ(window_menu(), (std::vector<bool>{true, true, false, false}));
     });
