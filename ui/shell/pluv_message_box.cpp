@@ -1,6 +1,7 @@
 #include "ui/shell/pluv_message_box.h"
 
 #include "foundation/errors/file_error.h"
+#include "platform/text_encoding.h"
 #include "platform/window_system.h"
 
 namespace korvande {
@@ -47,7 +48,13 @@ int PluvMessageBox::show_information(std::string_view text, std::string_view tit
 
 int PluvMessageBox::show_file_failure(std::string_view text)
 {
-    return show_error(active_window(), text, FileError::box_caption);
+    return show_error(active_window(), file_failure_for_display(text), FileError::box_caption);
+}
+
+std::string PluvMessageBox::file_failure_for_display(std::string_view text)
+{
+    // The file's path is the file system's bytes, the reason the system's text: both UTF-8.
+    return platform::file_name_for_display(text);
 }
 
 int PluvNumericValueMessage::show(platform::Window* window) { return show_warning(window, text, title); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "platform/message_box.h"
@@ -42,6 +43,8 @@ public:
     // An error box over the active window that tells of a file that could not be read, saved or
     // made (FileError's text), titled "File Error".
     int show_file_failure(std::string_view text);
+    // A file failure's text as a box shows it, in the program's 8-bit text.
+    static std::string file_failure_for_display(std::string_view text);
 };
 
 // The warning of the numeric value bridges, over the window of the refused box.

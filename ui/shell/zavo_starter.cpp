@@ -6,6 +6,7 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/file_error.h"
 #include "platform/message_box.h"
+#include "ui/shell/pluv_message_box.h"
 #include "ui/shell/retried_korvande_application.h"
 
 namespace korvande {
@@ -92,7 +93,7 @@ void ZavoStarter::stop(const std::string& failure, bool file_failure) noexcept
         platform::Window* owner = run_->main_window && run_->main_window->exists() ? run_->main_window.get() : nullptr;
         platform::MessageBox box;
         if (file_failure)
-            box.show_error(owner, failure, FileError::box_caption);
+            box.show_error(owner, PluvMessageBox::file_failure_for_display(failure), FileError::box_caption);
         else
             box.show_warning(owner, ErrorLogEntry::internal_error_text, ErrorLogEntry::internal_error_caption);
     } catch (...) {
