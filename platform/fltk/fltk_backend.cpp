@@ -464,6 +464,18 @@ std::optional<std::string> FltkBackend::file_dialog(const FileDialogRequest& req
     return std::string(chooser.filename());
 }
 
+namespace {
+
+// The PostScript driver leaves its image interpolation unset, so a scaled logo came out smooth on
+// one run and blocky on the next: printed images are always interpolated.
+void smooth_images(Fl_Graphics_Driver* driver)
+{
+    if (driver != nullptr && driver->class_name() == Fl_PostScript_Graphics_Driver::class_id)
+        static_cast<Fl_PostScript_Graphics_Driver*>(driver)->interpolate(1);
+}
+
+}  // namespace
+
 std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest& request)
 {
     if (print_file_) {
@@ -475,6 +487,7 @@ std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest& req
             std::fclose(file);
             return nullptr;
         }
+        smooth_images(static_cast<Fl_Surface_Device*>(device.get())->driver());
         return std::make_unique<PrinterSurface>(std::move(device));
     }
     auto printer = std::make_unique<Fl_Printer>();
@@ -483,6 +496,7 @@ std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest& req
         Fl_Display_Device::display_device()->set_current();
         return nullptr;
     }
+    smooth_images(static_cast<Fl_Surface_Device*>(printer.get())->driver());
     return std::make_unique<PrinterSurface>(std::move(printer));
 }
 
