@@ -208,8 +208,12 @@ protected:
     void expect_dialog_over(const std::string& title, std::function<const Window*()> owner,
         const std::string& screen_title, const std::string& keys, KeySym last_key)
     {
-        robot().wait_until(
-            title, [this, title] { return dialog() != 0 && window_title(display(), dialog()) == title; });
+        // Under a window manager the dialog takes the keyboard once it has been mapped: a dialog
+        // that never does makes the wait fail.
+        robot().wait_until(title, [this, title] {
+            return dialog() != 0 && window_title(display(), dialog()) == title
+                && (!VirtualScreen::has_window_manager() || has_input_focus(display(), dialog()));
+        });
         robot().act(title + " over " + screen_title, [this, title, owner, screen_title, keys, last_key] {
             KeyAfterChecks checks(display(), last_key);
             const Window* screen = shown_popup(screen_title);

@@ -1,6 +1,8 @@
 #include "program_fixture.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
 #include <X11/keysym.h>
 
 #include <filesystem>
@@ -119,7 +121,12 @@ TEST_F(ProgramOnScreen, AFileInAFolderWithANonAsciiNameOpensThroughTheFileDialog
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     robot().act("File > Open", [&] { alt_key(XK_f); });
     robot().act("", [&] { press_key(display(), XK_o); });
-    robot().wait_until("the open dialog", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
+    // Under a window manager the dialog takes the keyboard once it has been mapped: typing waits for that.
+    robot().wait_until("the open dialog with the keyboard", [&] {
+        Fl_Window* dialog = Fl::modal();
+        return dialog != nullptr && dialog->shown()
+            && (!VirtualScreen::has_window_manager() || has_input_focus(display(), fl_xid(dialog)));
+    });
     robot().act("the path typed into the dialog, from its folder", [&] {
         type_text(display(), "Z");
         press_symbol(display(), XK_udiaeresis);
@@ -134,6 +141,9 @@ TEST_F(ProgramOnScreen, AFileInAFolderWithANonAsciiNameOpensThroughTheFileDialog
         const std::string shown = title(*main_window());
         EXPECT_TRUE(shown.ends_with("/Z\xC3\xBCrich/x.siz")) << shown;
     });
+    // The closed dialog hands the keyboard back to its owner, the main window, a moment later.
+    robot().wait_until("the main window with the keyboard",
+        [&] { return !VirtualScreen::has_window_manager() || has_input_focus(display(), x_window(*main_window())); });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }
