@@ -26,12 +26,15 @@ KORVANDE_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenc
   # The on-screen backend, and the virtual X server its tests (and a run without a display) use.
   libfltk1.3-dev libpng-dev libxtst-dev fonts-dejavu-core xvfb
   # xdpyinfo, to ask whether a display answers.
-  x11-utils)
+  x11-utils
+  # The printed page is drawn with cairo from the same FreeType faces the layout measures.
+  libcairo2-dev)
 
 # The tests open the saved report in a word processor: LibreOffice Writer without its GUI
 # converts it, poppler's pdftotext reads the PDF back. The on-screen tests run once more under
-# a window manager, as on a desktop.
-KORVANDE_TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils openbox)
+# a window manager, as on a desktop. Printed PostScript is read back through ghostscript; the
+# clipboard tests read and fill the desktop's clipboard with xclip; xdotool types as a user does.
+KORVANDE_TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils openbox ghostscript xclip xdotool)
 
 # The number tests also run under a locale with a decimal comma.
 korvande_ensure_test_locale() {
