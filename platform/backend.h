@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/surface.h"
@@ -57,6 +58,10 @@ enum class WindowChange {
     content,  // items, check state, selection, rich text
 };
 
+// The desktop's clipboard, and the primary selection that X programs offer what the user
+// selects in.
+enum class Clipboard { clipboard, primary };
+
 // What a backend supplies: native windows that mirror the core's state, input turned into the
 // core's input calls (see WindowSystem), measuring and drawing, and the answers of modal
 // requests. All semantics live in the core.
@@ -80,6 +85,11 @@ public:
     // Waits for input and delivers it through the core's input calls; false when no more input
     // will ever come (the session has ended).
     virtual bool wait_for_input() = 0;
+
+    // The clipboard: a text (the program's 8-bit text, CR LF line ends) put on it, and a request
+    // for its text, which comes to the target through WindowSystem::paste, at once or later.
+    virtual void put_clipboard_text(Clipboard, std::string_view) { }
+    virtual void request_clipboard_text(Window&) { }
 
     virtual void window_changed(Window&, WindowChange) { }
     virtual void cursor_changed(int) { }

@@ -48,7 +48,24 @@ void DeviceContext::text_out(int x, int y, std::string_view text)
     } else if (text_align_ & TA_BOTTOM) {
         y -= tm.height;
     }
-    surface_->draw_text(to_device(x, y), text, lf);
+    if (text_colour_ == Colour{}) {
+        surface_->draw_text(to_device(x, y), text, lf);
+    } else {
+        surface_->draw_coloured_text(to_device(x, y), text, lf, text_colour_);
+    }
+}
+
+Colour DeviceContext::set_text_colour(Colour colour)
+{
+    const Colour previous = text_colour_;
+    text_colour_ = colour;
+    return previous;
+}
+
+void DeviceContext::fill_rect(const Rect& rect, Colour colour)
+{
+    const Point from = to_device(rect.left, rect.top);
+    surface_->fill_rect({from.x, from.y, from.x + rect.width(), from.y + rect.height()}, colour);
 }
 
 void DeviceContext::draw_text(std::string_view text, const Rect& rect, unsigned format)

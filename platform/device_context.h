@@ -30,6 +30,8 @@ public:
     const Pen& pen() const { return pen_ ? *pen_ : Pen::black_pen(); }
     unsigned set_text_align(unsigned align);
     unsigned text_align() const { return text_align_; }
+    // The colour text_out draws in (black until set); returns the previous one.
+    Colour set_text_colour(Colour colour);
     void set_viewport_origin(Point origin) { origin_ = origin; }
     Point viewport_origin() const { return origin_; }
 
@@ -45,6 +47,7 @@ public:
     void line_to(int x, int y);
     void draw_bitmap(const Bitmap& bitmap, int x, int y);
     void erase(const Rect& rect);
+    void fill_rect(const Rect& rect, Colour colour);
 
     Surface& surface() { return *surface_; }
 
@@ -55,6 +58,7 @@ private:
     const Font* font_ = nullptr;
     const Pen* pen_ = nullptr;
     unsigned text_align_ = 0;
+    Colour text_colour_;
     Point position_;
     Point origin_;
 };

@@ -17,7 +17,8 @@ void Edit::set_text(std::string_view text)
 {
     if (!exists())
         return;
-    selection_start_ = selection_end_ = 0;
+    selection_ = {};
+    dragging_ = false;
     Window::set_text(text);
 }
 
@@ -29,21 +30,18 @@ void Edit::select(int start, int end)
         return;
     const int length = text_length();
     if (start < 0) {
-        selection_start_ = selection_end_;
-        return;
+        selection_.anchor = selection_.caret;
+    } else {
+        selection_.anchor = std::min(start, length);
+        selection_.caret = end < 0 || end > length ? length : end;
     }
-    if (end < 0 || end > length)
-        end = length;
-    start = std::min(start, length);
-    selection_start_ = std::min(start, end);
-    selection_end_ = std::max(start, end);
     changed(WindowChange::content);
 }
 
 std::string Edit::selected_text() const
 {
     return text().substr(
-        static_cast<std::size_t>(selection_start_), static_cast<std::size_t>(selection_end_ - selection_start_));
+        static_cast<std::size_t>(selection_start()), static_cast<std::size_t>(selection_end() - selection_start()));
 }
 
 void Edit::replace_selection(std::string_view inserted)
@@ -51,61 +49,104 @@ void Edit::replace_selection(std::string_view inserted)
     if (!exists())
         return;
     std::string t = text();
-    t.replace(static_cast<std::size_t>(selection_start_), static_cast<std::size_t>(selection_end_ - selection_start_),
-        inserted);
-    const int caret_at = selection_start_ + static_cast<int>(inserted.size());
+    const int start = selection_start();
+    t.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(selection_end() - start), inserted);
     Window::set_text(t);
-    selection_start_ = selection_end_ = caret_at;
+    selection_.move(start + static_cast<int>(inserted.size()), false);
 }
+
+void Edit::selection_changed(bool by_user)
+{
+    changed(WindowChange::content);
+    if (by_user)
+        offer_as_selection(selected_text());
+}
+
+namespace {
+
+// What a character types in a single-line box: nothing for a control character (Tab, Enter,
+// Escape), upper case in an ES_UPPERCASE box.
+char typed(char character, bool upper_case)
+{
+    if (static_cast<unsigned char>(character) < 32 || character == 127)
+        return 0;
+    return upper_case ? static_cast<char>(std::toupper(static_cast<unsigned char>(character))) : character;
+}
+
+}  // namespace
 
 void Edit::default_char(char character)
 {
     if (is_read_only())
         return;
     if (character == '\b') {
-        if (selection_start_ == selection_end_ && selection_start_ > 0)
-            --selection_start_;
+        if (selection_.empty() && selection_.caret > 0)
+            selection_.anchor = selection_.caret - 1;
         replace_selection("");
         return;
     }
-    // Control characters (Tab, Enter, Escape) insert nothing in a single-line box.
-    if (static_cast<unsigned char>(character) < 32 || character == 127)
+    if (const char c = typed(character, has_style(ES_UPPERCASE)); c != 0)
+        replace_selection(std::string_view(&c, 1));
+}
+
+void Edit::default_paste(std::string_view pasted)
+{
+    if (is_read_only())
         return;
-    if (has_style(ES_UPPERCASE)) {
-        character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+    // A single-line box keeps the first line, as it would have been typed.
+    pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+    std::string text;
+    for (const char character : pasted) {
+        if (const char c = typed(character, has_style(ES_UPPERCASE)); c != 0)
+            text += c;
     }
-    replace_selection(std::string_view(&character, 1));
+    replace_selection(text);
 }
 
 void Edit::default_key_down(int virtual_key)
 {
-    const int length = text_length();
-    int caret_at = selection_end_;
+    WindowSystem& system = window_system();
+    const bool shift = system.shift_down();
+    const bool control = system.control_down();
+    if (run_edit_command(*this, virtual_key, shift, control))
+        return;
+    const std::string t = text();
+    const int length = static_cast<int>(t.size());
+    const int caret_at = selection_.caret;
+    int to = caret_at;
     switch (virtual_key) {
     case VK_LEFT:
-        caret_at = selection_start_ != selection_end_ ? selection_start_ : std::max(0, caret_at - 1);
+        if (control) {
+            to = previous_word_start(t, caret_at);
+        } else {
+            to = !shift && !selection_.empty() ? selection_start() : std::max(0, caret_at - 1);
+        }
         break;
     case VK_RIGHT:
-        caret_at = selection_start_ != selection_end_ ? selection_end_ : std::min(length, caret_at + 1);
+        if (control) {
+            to = next_word_start(t, caret_at);
+        } else {
+            to = !shift && !selection_.empty() ? selection_end() : std::min(length, caret_at + 1);
+        }
         break;
     case VK_HOME:
-        caret_at = 0;
+        to = 0;
         break;
     case VK_END:
-        caret_at = length;
+        to = length;
         break;
     case VK_DELETE:
         if (is_read_only())
             return;
-        if (selection_start_ == selection_end_ && selection_end_ < length)
-            ++selection_end_;
+        if (selection_.empty() && caret_at < length)
+            selection_.anchor = caret_at + 1;
         replace_selection("");
         return;
     default:
         return;
     }
-    selection_start_ = selection_end_ = caret_at;
-    changed(WindowChange::content);
+    selection_.move(to, shift);
+    selection_changed(shift);
 }
 
 int Edit::caret_from_x(int x) const
@@ -139,6 +180,7 @@ int Edit::caret_from_x(int x) const
 void Edit::default_click(Point where)
 {
     const std::string clicked = text();
+    dragging_ = false;
     if (!take_focus_for_click())
         return;
     // The focus loss of the control left may have rewritten this box (a row filled from its first
@@ -146,9 +188,39 @@ void Edit::default_click(Point where)
     // the focus, and typing replaces the new text.
     if (text() != clicked)
         return;
-    // The press puts the caret where it falls, as a native box does after it took the focus.
-    selection_start_ = selection_end_ = caret_from_x(where.x);
+    WindowSystem& system = window_system();
+    const int at = caret_from_x(where.x);
+    if (system.click_count() > 1) {
+        const TextSpan word = word_at(clicked, at);
+        selection_ = {word.start, word.end};
+        selection_changed(true);
+        return;
+    }
+    // The press puts the caret where it falls, as a native box does after it took the focus;
+    // with Shift the selection reaches there from its anchor.
+    selection_.move(at, system.shift_down());
+    dragging_ = true;
+    selection_changed(system.shift_down());
+}
+
+void Edit::default_drag(Point where)
+{
+    if (!dragging_ || !has_focus())
+        return;
+    const int at = caret_from_x(where.x);
+    if (at == selection_.caret)
+        return;
+    selection_.move(at, true);
     changed(WindowChange::content);
+}
+
+void Edit::default_release(Point)
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    if (has_focus())
+        offer_as_selection(selected_text());
 }
 
 }  // namespace platform

@@ -22,9 +22,10 @@ int resolution(const Surface& device, int index)
     return value > 0 ? value : 96;
 }
 
-// Draws lines [first, last) of a layout with their top-left at origin, the first line's top there.
+// Draws lines [first, last) of a layout with their top-left at origin, the first line's top there;
+// the characters of highlighted on the highlight colour.
 void draw_lines(DeviceContext& dc, const RichTextLayout& layout, std::size_t first, std::size_t last, Point origin,
-    int end_position)
+    int end_position, TextSpan highlighted = {0, 0})
 {
     const int dpi = resolution(dc.surface(), LOGPIXELSY);
     const Font* previous_font = nullptr;
@@ -33,24 +34,60 @@ void draw_lines(DeviceContext& dc, const RichTextLayout& layout, std::size_t fir
     const int top0 = first < layout.lines().size() ? layout.lines()[first].top : 0;
     for (std::size_t i = first; i < last; ++i) {
         const RichTextLayout::Line& line = layout.lines()[i];
+        const int top = origin.y + line.top - top0;
+        const auto x_of
+            = [&](int position) { return origin.x + line.x[static_cast<std::size_t>(position - line.start)]; };
+        // The highlight covers the selected part of the line, its tabs and break included.
+        const int lit_start = std::max(highlighted.start, line.start);
+        const int lit_end = std::min({highlighted.end, line.end, end_position});
+        if (lit_end > lit_start)
+            dc.fill_rect({x_of(lit_start), top, x_of(lit_end), top + line.height}, highlight_colour);
         for (const RichTextLayout::Fragment& fragment : line.fragments) {
             if (fragment.start >= end_position)
                 break;
-            const std::string text = fragment.text.substr(0,
-                static_cast<std::size_t>(
-                    std::min<int>(static_cast<int>(fragment.text.size()), end_position - fragment.start)));
+            const int end
+                = fragment.start + std::min<int>(static_cast<int>(fragment.text.size()), end_position - fragment.start);
             const Font font(log_font_for(fragment.format, dpi));
             const Font* before = dc.select_font(&font);
             if (!font_selected)
                 previous_font = before;
             font_selected = true;
-            const int ascent = dc.text_metrics().ascent;
-            dc.text_out(origin.x + fragment.x, origin.y + line.top - top0 + line.ascent - ascent, text);
+            const int y = top + line.ascent - dc.text_metrics().ascent;
+            // The fragment in up to three pieces: before the highlight, in it, after it.
+            const int cut1 = std::clamp(highlighted.start, fragment.start, end);
+            const int cut2 = std::clamp(highlighted.end, cut1, end);
+            const auto piece = [&](int from, int to) {
+                return std::string_view(fragment.text)
+                    .substr(static_cast<std::size_t>(from - fragment.start), static_cast<std::size_t>(to - from));
+            };
+            if (cut1 > fragment.start)
+                dc.text_out(origin.x + fragment.x, y, piece(fragment.start, cut1));
+            if (cut2 > cut1) {
+                const Colour previous_colour = dc.set_text_colour(highlight_text_colour);
+                dc.text_out(x_of(cut1), y, piece(cut1, cut2));
+                dc.set_text_colour(previous_colour);
+            }
+            if (end > cut2)
+                dc.text_out(cut2 > fragment.start ? x_of(cut2) : origin.x + fragment.x, y, piece(cut2, end));
         }
     }
     dc.set_text_align(previous_align);
     if (font_selected)
         dc.select_font(previous_font);
+}
+
+// The text one character a position: a paragraph break as one line feed.
+std::string position_text(const RichText& document)
+{
+    std::string text = document.text();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        text[kept++] = text[i];
+    }
+    text.resize(kept);
+    return text;
 }
 
 }  // namespace
@@ -74,7 +111,8 @@ void RichEdit::set_text(std::string_view text)
         return;
     document_.clear();
     document_.replace(0, 0, text, default_format_);
-    selection_start_ = selection_end_ = 0;
+    selection_ = {};
+    dragging_ = false;
     insertion_format_.reset();
     first_line_ = 0;
     goal_x_.reset();
@@ -109,10 +147,13 @@ void RichEdit::select(int start, int end)
     if (end < 0 || end > n)
         end = n;
     start = std::clamp(start, 0, n);
-    selection_start_ = std::min(start, end);
-    selection_end_ = std::max(start, end);
+    const bool was_shown = !selection_.empty();
+    selection_ = {start, end};
     insertion_format_.reset();
     changed(WindowChange::content);
+    // The selection shows highlighted.
+    if (was_shown || !selection_.empty())
+        invalidate();
 }
 
 CharFormat RichEdit::selection_char_format() const
@@ -121,9 +162,10 @@ CharFormat RichEdit::selection_char_format() const
         return *insertion_format_;
     if (document_.length() == 0)
         return default_format_;
-    if (selection_start_ != selection_end_)
-        return document_.char_format_at(selection_start_);
-    return document_.char_format_at(selection_start_ > 0 ? selection_start_ - 1 : 0);
+    const int start = selection_start();
+    if (!selection_.empty())
+        return document_.char_format_at(start);
+    return document_.char_format_at(start > 0 ? start - 1 : 0);
 }
 
 void RichEdit::replace_selection(std::string_view text)
@@ -132,9 +174,10 @@ void RichEdit::replace_selection(std::string_view text)
         return;
     const CharFormat format = selection_char_format();
     const int before = length();
-    document_.replace(selection_start_, selection_end_, text, format);
-    const int inserted = length() - before + (selection_end_ - selection_start_);
-    selection_start_ = selection_end_ = selection_start_ + inserted;
+    const int start = selection_start();
+    document_.replace(start, selection_end(), text, format);
+    const int inserted = length() - before + (selection_end() - start);
+    selection_.move(start + inserted, false);
     insertion_format_.reset();
     content_changed();
 }
@@ -143,11 +186,11 @@ void RichEdit::set_selection_char_format(const CharFormatChange& change)
 {
     if (!exists())
         return;
-    if (selection_start_ == selection_end_) {
+    if (selection_.empty()) {
         insertion_format_ = change.applied_to(selection_char_format());
         return;
     }
-    document_.apply_char_format(selection_start_, selection_end_, change);
+    document_.apply_char_format(selection_start(), selection_end(), change);
     content_changed();
 }
 
@@ -155,13 +198,13 @@ void RichEdit::set_selection_paragraph_format(const ParagraphFormatChange& chang
 {
     if (!exists())
         return;
-    document_.apply_paragraph_format(selection_start_, selection_end_, change);
+    document_.apply_paragraph_format(selection_start(), selection_end(), change);
     content_changed();
 }
 
 ParagraphFormat RichEdit::selection_paragraph_format() const
 {
-    return document_.paragraph(document_.paragraph_of(selection_start_)).format;
+    return document_.paragraph(document_.paragraph_of(selection_start())).format;
 }
 
 void RichEdit::set_formatting_rect(const Rect& rect)
@@ -246,7 +289,7 @@ void RichEdit::scroll_to_line(int line)
 void RichEdit::scroll_to_caret()
 {
     const auto& lines = screen_layout().lines();
-    const int line = line_from_char(selection_end_);
+    const int line = line_from_char(selection_.caret);
     int first = first_visible_line();
     if (line < first) {
         scroll_to_line(line);
@@ -315,10 +358,10 @@ int RichEdit::char_from_position(Point where) const
 
 Rect RichEdit::caret_rect() const
 {
-    const int line = line_from_char(selection_end_);
+    const int line = line_from_char(selection_.caret);
     const int first = first_visible_line();
     const RichTextLayout::Line& l = screen_layout().lines()[static_cast<std::size_t>(line)];
-    const Point p = position_from_char(selection_end_);
+    const Point p = position_from_char(selection_.caret);
     if (line < first || p.y >= view_rect().bottom)
         return {};
     return {p.x, p.y, p.x + 1, p.y + l.height};
@@ -372,16 +415,17 @@ void RichEdit::on_paint(DeviceContext& dc, const Rect&)
     std::size_t last = first;
     while (last < layout.lines().size() && layout.lines()[last].top - layout.lines()[first].top < room)
         ++last;
-    draw_lines(dc, layout, first, last, {r.left, r.top}, length());
+    const TextSpan highlighted = has_focus() ? TextSpan{selection_start(), selection_end()} : TextSpan{0, 0};
+    draw_lines(dc, layout, first, last, {r.left, r.top}, length(), highlighted);
 }
 
 void RichEdit::default_char(char character)
 {
-    if (has_style(ES_READONLY))
+    if (is_read_only())
         return;
     if (character == '\b') {
-        if (selection_start_ == selection_end_ && selection_start_ > 0)
-            --selection_start_;
+        if (selection_.empty() && selection_.caret > 0)
+            selection_.anchor = selection_.caret - 1;
         replace_selection("");
         goal_x_.reset();
         scroll_to_caret();
@@ -396,33 +440,67 @@ void RichEdit::default_char(char character)
     scroll_to_caret();
 }
 
-void RichEdit::move_caret(int position)
+void RichEdit::default_paste(std::string_view pasted)
 {
-    select(position, position);
+    if (is_read_only())
+        return;
+    // What typing could not give is dropped: control characters, and line breaks in a single line.
+    if (!has_style(ES_MULTILINE))
+        pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+    std::string text;
+    for (const char c : pasted) {
+        if (c == '\r' || c == '\n' || c == '\t' || (static_cast<unsigned char>(c) >= 32 && c != 127))
+            text += c;
+    }
+    replace_selection(text);
+    goal_x_.reset();
     scroll_to_caret();
+}
+
+void RichEdit::move_caret(int position, bool extend)
+{
+    const int anchor = extend ? selection_.anchor : position;
+    select(anchor, position);
+    scroll_to_caret();
+    if (extend)
+        offer_as_selection(selected_text());
 }
 
 void RichEdit::default_key_down(int virtual_key)
 {
+    WindowSystem& system = window_system();
+    const bool shift = system.shift_down();
+    const bool control = system.control_down();
+    if (run_edit_command(*this, virtual_key, shift, control))
+        return;
     const auto& lines = screen_layout().lines();
-    const int caret = selection_end_;
+    const int caret = selection_.caret;
     const int line = line_from_char(caret);
     const int last_line = static_cast<int>(lines.size()) - 1;
-    const bool control = window_system().control_down();
     // Up, Down and the page keys keep the column they started from.
     const auto to_line = [&](int target) {
         const int x = goal_x_ ? *goal_x_ : screen_layout().position_of(caret).x;
-        move_caret(position_in_line(std::clamp(target, 0, last_line), x));
+        move_caret(position_in_line(std::clamp(target, 0, last_line), x), shift);
         goal_x_ = x;
     };
+    // Left and Right without Shift leave a selection at its near end.
+    const bool collapse = !shift && !control && !selection_.empty();
     switch (virtual_key) {
     case VK_LEFT:
         goal_x_.reset();
-        move_caret(std::max(0, caret - 1));
+        if (control) {
+            move_caret(previous_word_start(position_text(document_), caret), shift);
+        } else {
+            move_caret(collapse ? selection_start() : std::max(0, caret - 1), shift);
+        }
         break;
     case VK_RIGHT:
         goal_x_.reset();
-        move_caret(std::min(length(), caret + 1));
+        if (control) {
+            move_caret(next_word_start(position_text(document_), caret), shift);
+        } else {
+            move_caret(collapse ? selection_end() : std::min(length(), caret + 1), shift);
+        }
         break;
     case VK_UP:
         to_line(line - 1);
@@ -442,18 +520,18 @@ void RichEdit::default_key_down(int virtual_key)
     }
     case VK_HOME:
         goal_x_.reset();
-        move_caret(control ? 0 : lines[static_cast<std::size_t>(line)].start);
+        move_caret(control ? 0 : lines[static_cast<std::size_t>(line)].start, shift);
         break;
     case VK_END:
         goal_x_.reset();
-        move_caret(control ? length() : position_in_line(line, std::numeric_limits<int>::max() / 2));
+        move_caret(control ? length() : position_in_line(line, std::numeric_limits<int>::max() / 2), shift);
         break;
     case VK_DELETE:
-        if (has_style(ES_READONLY))
+        if (is_read_only())
             return;
         goal_x_.reset();
-        if (selection_start_ == selection_end_ && selection_end_ < length())
-            ++selection_end_;
+        if (selection_.empty() && caret < length())
+            selection_.anchor = caret + 1;
         replace_selection("");
         scroll_to_caret();
         break;
@@ -464,10 +542,47 @@ void RichEdit::default_key_down(int virtual_key)
 
 void RichEdit::default_click(Point where)
 {
+    dragging_ = false;
     if (!take_focus_for_click())
         return;
     goal_x_.reset();
-    move_caret(char_from_position(where));
+    WindowSystem& system = window_system();
+    const int at = char_from_position(where);
+    if (system.click_count() > 1) {
+        const TextSpan word = word_at(position_text(document_), at);
+        select(word.start, word.end);
+        offer_as_selection(selected_text());
+        return;
+    }
+    move_caret(at, system.shift_down());
+    dragging_ = true;
+}
+
+void RichEdit::default_drag(Point where)
+{
+    if (!dragging_ || !has_focus())
+        return;
+    // Dragged above or below the view, the caret goes to the line there and the view follows it.
+    const int at = char_from_position(where);
+    if (at != selection_.caret)
+        move_caret(at, true);
+}
+
+void RichEdit::default_release(Point)
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    if (has_focus())
+        offer_as_selection(selected_text());
+}
+
+void RichEdit::default_focus_lost()
+{
+    dragging_ = false;
+    // The selection shows only while the control has the focus.
+    if (!selection_.empty())
+        invalidate();
 }
 
 void RichEdit::default_scroll(int bar, int code, int position)

@@ -7,6 +7,7 @@
 #include "platform/rich_text.h"
 #include "platform/rich_text_layout.h"
 #include "platform/scroll_bar.h"
+#include "platform/text_selection.h"
 
 namespace platform {
 
@@ -19,6 +20,11 @@ namespace platform {
 // the border and beside the vertical scroll bar (WS_VSCROLL). The view scrolls by whole lines,
 // from the first visible line on; the keys that move the caret and the typing bring the caret
 // into the view, the scroll bar and the wheel move the view alone.
+//
+// The user selects as in an edit control (a drag, Shift with a click, a double-click, Shift with
+// the keys that move the caret, Ctrl+A) and copies, cuts and pastes with the clipboard keys; the
+// selection shows highlighted while the control has the focus. ES_READONLY: nothing changes the
+// text.
 class RichEdit : public Control {
 public:
     static constexpr std::uint32_t default_style
@@ -38,11 +44,13 @@ public:
     void set_font(const Font& font, bool redraw = true) override;
     const CharFormat& default_char_format() const { return default_format_; }
 
-    // end -1: to the end of the text.
+    // The anchor at start, the caret at end; end -1: to the end of the text.
     void select(int start, int end);
-    int selection_start() const { return selection_start_; }
-    int selection_end() const { return selection_end_; }
-    std::string selected_text() const { return document_.text_range(selection_start_, selection_end_); }
+    void select_all() { select(0, -1); }
+    int selection_start() const { return selection_.start(); }
+    int selection_end() const { return selection_.end(); }
+    std::string selected_text() const { return document_.text_range(selection_start(), selection_end()); }
+    bool is_read_only() const { return has_style(ES_READONLY); }
     // The text takes the insertion format when one was set at the caret, else the format of the
     // first replaced character, else that of the character before the caret. The caret ends after it.
     void replace_selection(std::string_view text);
@@ -64,7 +72,7 @@ public:
     int line_from_char(int position) const;
     int line_count() const;
 
-    int caret() const { return selection_end_; }
+    int caret() const { return selection_.caret; }
     // The caret in the client area: its place and its line's height; empty when it lies outside
     // the view.
     Rect caret_rect() const;
@@ -92,6 +100,10 @@ protected:
     void default_char(char character) override;
     void default_key_down(int virtual_key) override;
     void default_click(Point where) override;
+    void default_drag(Point where) override;
+    void default_release(Point where) override;
+    void default_paste(std::string_view text) override;
+    void default_focus_lost() override;
     void default_scroll(int bar, int code, int position) override;
     void default_wheel(int notches) override;
 
@@ -104,14 +116,16 @@ private:
     int last_first_line() const;
     // The caret position of a line nearest to x (formatting-rectangle pixels).
     int position_in_line(int line, int x) const;
-    // The caret moved by a key: the selection collapses there and the view follows.
-    void move_caret(int position);
+    // The caret moved by a key or the mouse: the selection collapses there, or with extend
+    // reaches there from its anchor; the view follows.
+    void move_caret(int position, bool extend = false);
 
     RichText document_;
     CharFormat default_format_;
     std::optional<CharFormat> insertion_format_;
-    int selection_start_ = 0;
-    int selection_end_ = 0;
+    TextSelection selection_;
+    // A press in the text placed the caret: moving the mouse with the button held selects.
+    bool dragging_ = false;
     std::optional<Rect> formatting_rect_;
     int first_line_ = 0;
     // The column Up, Down and the page keys keep while they move the caret from line to line.

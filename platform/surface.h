@@ -22,6 +22,13 @@ public:
 
     // at: the top-left corner of the text's cell.
     virtual void draw_text(Point at, std::string_view text, const LogFont& font) = 0;
+    // A text in another colour than black; a device without colours draws it black.
+    virtual void draw_coloured_text(Point at, std::string_view text, const LogFont& font, Colour)
+    {
+        draw_text(at, text, font);
+    }
+    // A rectangle filled with a colour (a selection's background); a printer leaves it out.
+    virtual void fill_rect(const Rect&, Colour) { }
     virtual void draw_line(Point from, Point to, const Pen& pen) = 0;
     virtual void draw_bitmap(Point at, const Bitmap& bitmap) = 0;
     virtual void erase(const Rect&) { }

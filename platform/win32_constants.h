@@ -24,10 +24,16 @@ inline constexpr unsigned WM_CHAR = 0x0102;
 inline constexpr unsigned WM_COMMAND = 0x0111;
 inline constexpr unsigned WM_HSCROLL = 0x0114;
 inline constexpr unsigned WM_VSCROLL = 0x0115;
+inline constexpr unsigned WM_MOUSEMOVE = 0x0200;
 inline constexpr unsigned WM_LBUTTONDOWN = 0x0201;
+inline constexpr unsigned WM_LBUTTONUP = 0x0202;
 inline constexpr unsigned WM_MOUSEWHEEL = 0x020A;
+inline constexpr unsigned WM_CUT = 0x0300;
+inline constexpr unsigned WM_COPY = 0x0301;
+inline constexpr unsigned WM_PASTE = 0x0302;
 
 // Control messages and notifications.
+inline constexpr unsigned EM_GETSEL = 0x00B0;
 inline constexpr unsigned EM_SETSEL = 0x00B1;
 inline constexpr unsigned EM_SETREADONLY = 0x00CF;
 inline constexpr unsigned CB_ADDSTRING = 0x0143;
@@ -120,6 +126,7 @@ inline constexpr int VK_LEFT = 37;
 inline constexpr int VK_UP = 38;
 inline constexpr int VK_RIGHT = 39;
 inline constexpr int VK_DOWN = 40;
+inline constexpr int VK_INSERT = 45;
 inline constexpr int VK_DELETE = 46;
 inline constexpr int VK_NUMPAD0 = 96;  // the keypad's digits: VK_NUMPAD0 + digit
 inline constexpr int VK_MULTIPLY = 106;

@@ -153,8 +153,14 @@ protected:
     // Default processing of the control kinds (the core's native behaviour).
     virtual void default_key_down(int virtual_key);
     virtual void default_char(char character);
-    // Press and release of the left button at a point of the client area.
+    // The left button pressed at a point of the client area (WindowSystem::click; shift_down and
+    // click_count tell Shift and a double-click), then moved while held and let go: these go to
+    // the window the press went to, at points of its client area (outside it too).
     virtual void default_click(Point where);
+    virtual void default_drag(Point) { }
+    virtual void default_release(Point) { }
+    // The clipboard's text arrived for the window (WM_PASTE).
+    virtual void default_paste(std::string_view) { }
     virtual void default_scroll(int, int, int) { }
     // The mouse wheel turned by notches, towards the user when positive.
     virtual void default_wheel(int) { }

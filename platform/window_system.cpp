@@ -55,6 +55,7 @@ void WindowSystem::install(std::unique_ptr<Backend> backend)
     move_cause_ = FocusCause::program;
     shift_down_ = false;
     control_down_ = false;
+    click_count_ = 1;
     modal_depth_ = 0;
     modal_count_ = 0;
     commands_enabled_ = false;
@@ -366,15 +367,47 @@ bool WindowSystem::key(int virtual_key, bool shift, char character, bool control
     return true;
 }
 
-bool WindowSystem::click(Window& target, Point where)
+bool WindowSystem::click(Window& target, Point where, bool shift, bool double_click)
 {
     if (is_modal() || !target.accepts_input())
         return false;
     CauseGuard cause_guard(input_cause_, input_cause_);
     input_cause_ = FocusCause::click;
+    shift_down_ = shift;
+    FlagGuard shift_guard(shift_down_, false);
+    click_count_ = double_click ? 2 : 1;
+    ValueGuard<int> count_guard(click_count_, 1);
     deliver(
         target, WM_LBUTTONDOWN, [&](Window& w) { return w.on_left_button_down(where); },
         [&](Window& w) { w.default_click(where); });
+    return true;
+}
+
+bool WindowSystem::drag(Window& target, Point where)
+{
+    if (is_modal() || !target.accepts_input())
+        return false;
+    deliver(
+        target, WM_MOUSEMOVE, [](Window&) { return Default::process; }, [&](Window& w) { w.default_drag(where); });
+    return true;
+}
+
+bool WindowSystem::release(Window& target, Point where)
+{
+    // A release is delivered while the window exists, so a drag that a box interrupted ends.
+    if (is_modal() || !target.exists())
+        return false;
+    deliver(
+        target, WM_LBUTTONUP, [](Window&) { return Default::process; }, [&](Window& w) { w.default_release(where); });
+    return true;
+}
+
+bool WindowSystem::paste(Window& target, std::string_view text)
+{
+    if (is_modal() || !target.accepts_input())
+        return false;
+    deliver(
+        target, WM_PASTE, [](Window&) { return Default::process; }, [&](Window& w) { w.default_paste(text); });
     return true;
 }
 

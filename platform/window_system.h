@@ -55,6 +55,8 @@ public:
     FocusCause focus_move_cause() const { return focus_changing_ ? move_cause_ : FocusCause::program; }
     Window* focus_destination() const { return focus_changing_ ? pending_focus_ : nullptr; }
     bool shift_down() const { return shift_down_; }
+    // While a press is delivered: 2 for the second press of a double-click, else 1.
+    int click_count() const { return click_count_; }
     bool control_down() const { return control_down_; }
 
     bool commands_enabled() const { return commands_enabled_; }
@@ -86,7 +88,13 @@ public:
     // Input, as the user gives it. Each returns false when the input was refused (a modal box
     // is open, or the target cannot take input now).
     bool key(int virtual_key, bool shift, char character, bool control = false);
-    bool click(Window& target, Point where);
+    // The left button pressed on the target (with Shift held, the second of a double-click);
+    // drag and release follow it, each at a point of the target's client area.
+    bool click(Window& target, Point where, bool shift = false, bool double_click = false);
+    bool drag(Window& target, Point where);
+    bool release(Window& target, Point where);
+    // The clipboard's text, asked for by the target (Backend::request_clipboard_text).
+    bool paste(Window& target, std::string_view text);
     bool choose_menu_item(FrameWindow& frame, int id);
     bool menu_command(Window& target, int id);
     bool close_request(Window& top_level);
@@ -135,6 +143,7 @@ private:
     FocusCause move_cause_ = FocusCause::program;
     bool shift_down_ = false;
     bool control_down_ = false;
+    int click_count_ = 1;
     int modal_depth_ = 0;
     int modal_count_ = 0;
     bool commands_enabled_ = false;

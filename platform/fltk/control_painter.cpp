@@ -14,6 +14,7 @@
 #include "platform/fltk/visible_text.h"
 #include "platform/list_box.h"
 #include "platform/rich_edit.h"
+#include "platform/text_selection.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 
@@ -73,14 +74,14 @@ void paint_edit(const Edit& e, Rect r)
     if (has_focus && start != end) {
         const int x1 = left + width_to(start);
         const int x2 = left + width_to(end);
-        fl_color(FL_SELECTION_COLOR);
+        fl_color(highlight_colour.red, highlight_colour.green, highlight_colour.blue);
         fl_rectf(x1, baseline - (fl_height() - fl_descent()), x2 - x1, fl_height());
     }
     select_font(e.font().log_font());
     fl_color(text_colour(e));
     draw_string(to_utf8(text), left, baseline);
     if (has_focus && start != end) {
-        fl_color(FL_WHITE);
+        fl_color(highlight_text_colour.red, highlight_text_colour.green, highlight_text_colour.blue);
         fl_push_clip(left + width_to(start), r.top, width_to(end) - width_to(start), r.height());
         select_font(e.font().log_font());
         draw_string(to_utf8(text), left, baseline);

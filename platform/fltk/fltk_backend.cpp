@@ -127,6 +127,29 @@ void FltkBackend::rethrow_pending()
     std::rethrow_exception(e);
 }
 
+void FltkBackend::put_clipboard_text(Clipboard which, std::string_view text)
+{
+    // Lines end in a line feed on the desktop.
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines += '\n';
+        } else {
+            lines += text[i];
+        }
+    }
+    const std::string utf8 = to_utf8(lines);
+    Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), which == Clipboard::clipboard ? 1 : 0);
+}
+
+void FltkBackend::request_clipboard_text(Window& target)
+{
+    if (NativeWindow* n = native(target.top_level()))
+        n->request_paste(target);
+}
+
 NativeWindow* FltkBackend::native(const Window& top_level) const
 {
     const auto it = natives_.find(top_level.handle());

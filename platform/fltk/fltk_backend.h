@@ -39,6 +39,9 @@ public:
     bool wait_for_input() override;
     void window_changed(Window& window, WindowChange change) override;
     void cursor_changed(int cursor_id) override;
+    // The X clipboard (Ctrl+C, Ctrl+V) and the primary selection, in UTF-8 with line feeds.
+    void put_clipboard_text(Clipboard which, std::string_view text) override;
+    void request_clipboard_text(Window& target) override;
 
     // Confirmed print dialogs write PostScript to this file instead of asking (for runs without
     // a user, as the tests are).

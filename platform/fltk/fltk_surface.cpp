@@ -32,10 +32,10 @@ std::shared_ptr<const RgbImage> rgb_image(const Bitmap& bitmap)
     return image;
 }
 
-void paint_text(Point at, const std::string& utf8, const LogFont& font)
+void paint_text(Point at, const std::string& utf8, const LogFont& font, Colour colour)
 {
     select_font(font);
-    fl_color(FL_BLACK);
+    fl_color(colour.red, colour.green, colour.blue);
     const int baseline = at.y + fl_height() - fl_descent();
     draw_visible_text(utf8, at.x, baseline);
     if (font.underline) {
@@ -109,11 +109,27 @@ void ScreenSurface::add(Op op)
 
 void ScreenSurface::draw_text(Point at, std::string_view text, const LogFont& font)
 {
+    draw_coloured_text(at, text, font, {});
+}
+
+void ScreenSurface::draw_coloured_text(Point at, std::string_view text, const LogFont& font, Colour colour)
+{
     Op op;
     op.kind = Op::Kind::text;
     op.at = at;
     op.text = to_utf8(text);
     op.font = font;
+    op.colour = colour;
+    add(std::move(op));
+}
+
+void ScreenSurface::fill_rect(const Rect& rect, Colour colour)
+{
+    Op op;
+    op.kind = Op::Kind::coloured_fill;
+    op.at = {rect.left, rect.top};
+    op.to = {rect.right, rect.bottom};
+    op.colour = colour;
     add(std::move(op));
 }
 
@@ -155,7 +171,7 @@ void ScreenSurface::replay(int x, int y, Colour background) const
         const Point at{op.at.x + x, op.at.y + y};
         switch (op.kind) {
         case Op::Kind::text:
-            paint_text(at, op.text, op.font);
+            paint_text(at, op.text, op.font, op.colour);
             break;
         case Op::Kind::line:
             paint_line(at, {op.to.x + x, op.to.y + y}, op.colour, op.width);
@@ -165,6 +181,10 @@ void ScreenSurface::replay(int x, int y, Colour background) const
             break;
         case Op::Kind::fill:
             fl_color(background.red, background.green, background.blue);
+            fl_rectf(at.x, at.y, op.to.x - op.at.x, op.to.y - op.at.y);
+            break;
+        case Op::Kind::coloured_fill:
+            fl_color(op.colour.red, op.colour.green, op.colour.blue);
             fl_rectf(at.x, at.y, op.to.x - op.at.x, op.to.y - op.at.y);
             break;
         }

@@ -20,7 +20,7 @@ struct RgbImage {
 std::shared_ptr<const RgbImage> rgb_image(const Bitmap& bitmap);
 
 // The primitives both devices share, drawn at once on FLTK's current device.
-void paint_text(Point at, const std::string& utf8, const LogFont& font);
+void paint_text(Point at, const std::string& utf8, const LogFont& font, Colour colour = {});
 void paint_line(Point from, Point to, Colour colour, int width);
 void paint_image(Point at, const RgbImage& image);
 
@@ -44,6 +44,8 @@ public:
 
     int capability(int index) const override;
     void draw_text(Point at, std::string_view text, const LogFont& font) override;
+    void draw_coloured_text(Point at, std::string_view text, const LogFont& font, Colour colour) override;
+    void fill_rect(const Rect& rect, Colour colour) override;
     void draw_line(Point from, Point to, const Pen& pen) override;
     void draw_bitmap(Point at, const Bitmap& bitmap) override;
     void erase(const Rect& rect) override;
@@ -55,7 +57,7 @@ public:
 
 private:
     struct Op {
-        enum class Kind { text, line, image, fill };
+        enum class Kind { text, line, image, fill, coloured_fill };
         Kind kind = Kind::text;
         Point at;
         Point to;

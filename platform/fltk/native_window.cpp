@@ -16,6 +16,7 @@
 #include "platform/frame_window.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"
+#include "platform/text_selection.h"
 #include "platform/window_system.h"
 
 namespace platform::fltk {
@@ -60,6 +61,8 @@ int virtual_key_of(int key)
         return VK_NEXT;
     case FL_Delete:
         return VK_DELETE;
+    case FL_Insert:
+        return VK_INSERT;
     case FL_F + 4:
         return VK_F4;
     default:
@@ -434,7 +437,15 @@ int NativeWindow::handle(int event)
         return 1;
     case FL_RELEASE:
     case FL_DRAG:
+        // FLTK forgets the widget pressed before it delivers the release.
+        if (pressed_ != 0 && (event == FL_RELEASE || Fl::pushed() == this)) {
+            mouse_drag(event == FL_RELEASE);
+            return 1;
+        }
         Fl_Double_Window::handle(event);
+        return 1;
+    case FL_PASTE:
+        paste_arrived();
         return 1;
     case FL_FOCUS:
     case FL_UNFOCUS:
@@ -442,9 +453,11 @@ int NativeWindow::handle(int event)
         return 1;
     case FL_KEYBOARD:
         // Alt and Ctrl combinations are the menu bar's shortcuts, but for Ctrl with a key that
-        // moves the caret.
+        // moves the caret or gives an edit command (Ctrl+C...).
         if (Fl::event_state(FL_ALT | FL_META) != 0
-            || (Fl::event_state(FL_CTRL) != 0 && !moves_caret(virtual_key_of(Fl::event_key()))))
+            || (Fl::event_state(FL_CTRL) != 0 && !moves_caret(virtual_key_of(Fl::event_key()))
+                && edit_command(virtual_key_of(Fl::event_key()), Fl::event_state(FL_SHIFT) != 0, true)
+                    == EditCommand::none))
             return 0;
         key_press();
         return 1;
@@ -458,15 +471,18 @@ int NativeWindow::handle(int event)
 
 void NativeWindow::mouse_press()
 {
+    pressed_ = 0;
     backend_.guarded([&] {
         Window* window = core();
         if (window == nullptr)
             return;
         const Point origin = client_origin();
         const Point where{Fl::event_x() - origin.x, Fl::event_y() - origin.y};
+        const bool shift = Fl::event_state(FL_SHIFT) != 0;
+        const bool double_click = Fl::event_clicks() > 0;
         Window* control = control_at(*window, where);
         if (control == nullptr) {
-            window_system().click(*window, where);
+            window_system().click(*window, where, shift, double_click);
             return;
         }
         if (auto* box = dynamic_cast<ComboBox*>(control); box != nullptr && box->dropped()) {
@@ -476,7 +492,45 @@ void NativeWindow::mouse_press()
                 return;
             }
         }
-        window_system().click(*control, {where.x - control->x(), where.y - control->y()});
+        pressed_ = control->handle();
+        window_system().click(*control, {where.x - control->x(), where.y - control->y()}, shift, double_click);
+    });
+}
+
+void NativeWindow::mouse_drag(bool released)
+{
+    const int pressed = pressed_;
+    if (released)
+        pressed_ = 0;
+    backend_.guarded([&] {
+        Window* control = window_system().find_window(pressed);
+        if (control == nullptr || &control->top_level() != core())
+            return;
+        const Point origin = client_origin();
+        const Point where{Fl::event_x() - origin.x - control->x(), Fl::event_y() - origin.y - control->y()};
+        if (released) {
+            window_system().release(*control, where);
+        } else {
+            window_system().drag(*control, where);
+        }
+    });
+}
+
+void NativeWindow::request_paste(const Window& target)
+{
+    paste_target_ = target.handle();
+    Fl::paste(*this, 1);
+}
+
+void NativeWindow::paste_arrived()
+{
+    const int target = paste_target_;
+    paste_target_ = 0;
+    const std::string text
+        = from_utf8(std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+    backend_.guarded([&] {
+        if (Window* w = window_system().find_window(target))
+            window_system().paste(*w, text);
     });
 }
 

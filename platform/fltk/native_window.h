@@ -47,6 +47,10 @@ public:
     // The scroll bars of the window's controls (a rich edit's, an open drop-down list's).
     void mirror_control_scroll_bars();
 
+    // Asks for the clipboard's text for a control (or the window) of this window: it comes as
+    // FL_PASTE, now or later, and goes to the core as a paste.
+    void request_paste(const Window& target);
+
     int handle(int event) override;
     void draw() override;
     void resize(int x, int y, int w, int h) override;
@@ -55,6 +59,9 @@ private:
     Window* core() const;
     void layout_widgets();
     void mouse_press();
+    // The button moved while held, or let go, after a press on a control.
+    void mouse_drag(bool released);
+    void paste_arrived();
     void key_press();
     void close_box();
     static void menu_chosen(Fl_Widget* widget, void* id);
@@ -72,6 +79,8 @@ private:
     std::vector<Fl_Menu_Item> menu_items_;
     std::deque<std::string> menu_labels_;
     bool mirroring_ = false;
+    int pressed_ = 0;  // the control the left button was pressed on, by handle
+    int paste_target_ = 0;
 };
 
 }  // namespace platform::fltk

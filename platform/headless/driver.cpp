@@ -14,7 +14,7 @@ bool press(int virtual_key, bool shift)
 {
     return window_system().key(virtual_key, shift, character_for_key(virtual_key));
 }
-bool press_with_control(int virtual_key) { return window_system().key(virtual_key, false, 0, true); }
+bool press_with_control(int virtual_key, bool shift) { return window_system().key(virtual_key, shift, 0, true); }
 bool tab() { return press(VK_TAB); }
 bool shift_tab() { return press(VK_TAB, true); }
 bool enter() { return press(VK_RETURN); }
@@ -46,6 +46,36 @@ bool type_into(Window& control, std::string_view text)
 bool click(Window& window) { return click(window, {window.client_width() / 2, window.client_height() / 2}); }
 
 bool click(Window& window, Point where) { return window_system().click(window, where); }
+
+bool shift_click(Window& window, Point where) { return window_system().click(window, where, true); }
+
+bool double_click(Window& window, Point where)
+{
+    WindowSystem& system = window_system();
+    const WindowWatch watch(&window);
+    if (!system.click(window, where) || watch.window() == nullptr)
+        return false;
+    system.release(window, where);
+    return watch.window() != nullptr && system.click(window, where, false, true) && system.release(window, where);
+}
+
+bool drag(Window& window, Point from, std::initializer_list<Point> to)
+{
+    WindowSystem& system = window_system();
+    const WindowWatch watch(&window);
+    if (!system.click(window, from))
+        return false;
+    Point last = from;
+    for (const Point p : to) {
+        if (watch.window() == nullptr)
+            return true;
+        system.drag(window, p);
+        last = p;
+    }
+    if (watch.window() != nullptr)
+        system.release(window, last);
+    return true;
+}
 
 bool choose(ComboBox& box, int index) { return window_system().choose_list_item(box, index); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -18,8 +19,8 @@ namespace driver {
 // Keys go to the focused window: the key, then its character (Tab, Enter, Backspace and the
 // printable characters have one).
 bool press(int virtual_key, bool shift = false);
-// A key with Ctrl held (no character).
-bool press_with_control(int virtual_key);
+// A key with Ctrl held (no character), and with Shift too.
+bool press_with_control(int virtual_key, bool shift = false);
 bool tab();
 bool shift_tab();
 bool enter();
@@ -33,6 +34,12 @@ bool type_into(Window& control, std::string_view text);
 // A click at a point of the window's client area (the centre unless given).
 bool click(Window& window);
 bool click(Window& window, Point where);
+// The left button pressed at a point (with Shift held), or pressed twice there (a double-click).
+bool shift_click(Window& window, Point where);
+bool double_click(Window& window, Point where);
+// The left button pressed at from, moved with it held to each point in turn, and let go at the
+// last; false when the press was refused.
+bool drag(Window& window, Point from, std::initializer_list<Point> to);
 // Opens the drop-down list and picks an entry, by index or by text.
 bool choose(ComboBox& box, int index);
 bool choose(ComboBox& box, std::string_view entry);

@@ -114,4 +114,16 @@ bool HeadlessBackend::wait_for_input()
     return true;
 }
 
+void HeadlessBackend::put_clipboard_text(Clipboard which, std::string_view text)
+{
+    clipboards_[static_cast<int>(which)] = text;
+}
+
+void HeadlessBackend::request_clipboard_text(Window& target)
+{
+    // A copy: the paste may put a new text on the clipboard.
+    const std::string text = clipboards_[static_cast<int>(Clipboard::clipboard)];
+    window_system().paste(target, text);
+}
+
 }  // namespace platform::headless

@@ -64,6 +64,16 @@ public:
     const std::vector<DrawOp>& drawing(const Window& window);
     std::string drawn_text(const Window& window) { return drawing_text(drawing(window)); }
 
+    // The desktop's clipboard and primary selection, as other programs would set and read them.
+    void set_clipboard_text(std::string text, Clipboard which = Clipboard::clipboard)
+    {
+        clipboards_[static_cast<int>(which)] = std::move(text);
+    }
+    const std::string& clipboard_text(Clipboard which = Clipboard::clipboard) const
+    {
+        return clipboards_[static_cast<int>(which)];
+    }
+
     // Steps of input for Application::run; the loop ends when none is left.
     void queue_input(std::function<void()> step) { input_.push_back(std::move(step)); }
 
@@ -74,6 +84,9 @@ public:
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
     std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) override;
     bool wait_for_input() override;
+    void put_clipboard_text(Clipboard which, std::string_view text) override;
+    // The clipboard's text goes to the target at once.
+    void request_clipboard_text(Window& target) override;
 
 private:
     std::map<int, int> metrics_;
@@ -89,6 +102,7 @@ private:
     std::map<int, std::unique_ptr<RecordingSurface>> surfaces_;
     RecordingSurface measuring_;
     std::deque<std::function<void()>> input_;
+    std::string clipboards_[2];
 };
 
 // Installs a fresh headless backend for a test and gives access to it.

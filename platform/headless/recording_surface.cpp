@@ -85,12 +85,28 @@ int RecordingSurface::capability(int index) const
 
 void RecordingSurface::draw_text(Point at, std::string_view text, const LogFont& font)
 {
+    draw_coloured_text(at, text, font, {});
+}
+
+void RecordingSurface::draw_coloured_text(Point at, std::string_view text, const LogFont& font, Colour colour)
+{
     DrawOp op;
+    op.colour = colour;
     op.kind = DrawOp::Kind::text;
     op.at = at;
     op.text = text;
     op.font = font;
     op.width = text_width(font, text);
+    record(std::move(op));
+}
+
+void RecordingSurface::fill_rect(const Rect& rect, Colour colour)
+{
+    DrawOp op;
+    op.kind = DrawOp::Kind::fill;
+    op.at = {rect.left, rect.top};
+    op.to = {rect.right, rect.bottom};
+    op.colour = colour;
     record(std::move(op));
 }
 

@@ -9,13 +9,14 @@ namespace platform::headless {
 
 // One recorded drawing call, in device coordinates.
 struct DrawOp {
-    enum class Kind { text, line, bitmap, erase };
+    enum class Kind { text, line, bitmap, erase, fill };
     Kind kind = Kind::text;
     Point at;
     Point to;  // line end; bitmap or erase: right-bottom corner
     std::string text;  // text only
     LogFont font;  // text only
     int width = 0;  // text: measured width
+    Colour colour;  // text: its colour; fill: the rectangle's (right-bottom corner in to)
 };
 
 // Metrics every headless device gives, fixed so tests can count pixels: a font's cell height is
@@ -54,6 +55,8 @@ public:
     }
     int capability(int index) const override;
     void draw_text(Point at, std::string_view text, const LogFont& font) override;
+    void draw_coloured_text(Point at, std::string_view text, const LogFont& font, Colour colour) override;
+    void fill_rect(const Rect& rect, Colour colour) override;
     void draw_line(Point from, Point to, const Pen& pen) override;
     void draw_bitmap(Point at, const Bitmap& bitmap) override;
     void erase(const Rect& rect) override;

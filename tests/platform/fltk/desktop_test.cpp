@@ -13,12 +13,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/fltk/fltk_backend.h"
+#include "platform/fltk/fltk_text.h"
+#include "ui/controls/text_box.h"
 #include "ui/screens/customer_maintenance_window.h"
 
 namespace screen_test {
@@ -68,23 +71,29 @@ public:
             waitpid(pid_, &status, 0);
         }
     }
-    // The exit status once the program has ended by itself within the seconds given, else -1.
+    // The exit status once the program has ended by itself within the seconds given (0: has it
+    // ended now), else -1.
     int wait_for_end(int seconds)
     {
-        for (int i = 0; i < seconds * 20; ++i) {
+        if (ended_)
+            return status_;
+        for (int i = 0;; ++i) {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
                 ended_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                return status_;
             }
+            if (i >= seconds * 20)
+                return -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return -1;
     }
 
 private:
     pid_t pid_ = 0;
     bool ended_ = false;
+    int status_ = 0;
 };
 
 // The top-level window whose title starts so, at any depth under the root (a window manager
@@ -281,6 +290,106 @@ TEST_F(DesktopOnScreen, ScreensStandBelowTheMainWindowsMenuBar)
     robot().wait_until("the menu closed", [&] { return Fl::grab() == nullptr; });
     robot().act("File > Exit", [&] { alt_key(XK_f); });
     robot().act("", [&] { press_key(display(), XK_x); });
+    EXPECT_EQ(run_program(), 0);
+}
+
+// Selection and the desktop's clipboard, as another program sees them: a drag and Shift+Home
+// select (drawn highlighted), Ctrl+C puts the selection where xclip reads it, and what xclip
+// offers Ctrl+V pastes over the selection.
+TEST_F(DesktopOnScreen, TextIsSelectedCopiedAndPastedThroughTheDesktopsClipboard)
+{
+    const std::string screen_title = korvande::CustomerMaintenanceWindow::title_text;
+    const std::string folder = fresh_data_folder("Clipboard");
+    const auto name_box = [&]() -> korvande::TextBox& {
+        return dynamic_cast<korvande::CustomerMaintenanceWindow&>(*shown_popup(screen_title)).customer_name_text();
+    };
+    std::unique_ptr<Child> xclip;
+    ::Window program_owner = 0;
+    const auto xclip_ended = [&] { return xclip->wait_for_end(0) >= 0; };
+    const std::string copied = folder + "/copied.txt";
+    const std::string offered = folder + "/offered.txt";
+    write_file(offered, "Z\u00FCrich Instruments\nsecond line");
+    // Where the text's character n ends on the screen (the box draws its text 3 pixels in).
+    const auto after_char = [&](int n) {
+        const platform::Rect r = screen_rect(name_box());
+        const std::string head = name_box().text().substr(0, static_cast<std::size_t>(n));
+        return platform::Point{
+            r.left + 3 + platform::fltk::measure_width(name_box().font().log_font(), head), (r.top + r.bottom) / 2};
+    };
+
+    robot().wait_until("the first screen", [&] { return on_screen(shown_popup(screen_title)); });
+    robot().act("a customer's name typed", [&] {
+        const platform::Rect r = screen_rect(name_box());
+        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        type_text(display(), "Acme Flow");
+    });
+    robot().act("the button pressed before the name", [&] {
+        EXPECT_EQ(name_box().text(), "Acme Flow");
+        const platform::Point p = after_char(0);
+        press_button(display(), p.x + 1, p.y);
+    });
+    robot().act("moved", [&] { move_pointer(display(), after_char(2).x, after_char(2).y); });
+    robot().act("moved further", [&] { move_pointer(display(), after_char(4).x, after_char(4).y); });
+    robot().act("let go", [&] { release_button(display()); });
+    robot().act("xclip reads the primary selection", [&] {
+        xclip = std::make_unique<Child>(std::vector<std::string>{"xclip", "-selection", "primary", "-o"}, folder,
+            copied, std::vector<std::pair<std::string, std::string>>{{"DISPLAY", std::getenv("DISPLAY")}});
+    });
+    robot().wait_until("xclip has read the primary selection", xclip_ended);
+    robot().act("Ctrl+C, and xclip reads the clipboard", [&] {
+        EXPECT_EQ(read_file(copied), "Acme") << "offered as the primary selection";
+        std::filesystem::remove(copied);
+        EXPECT_EQ(name_box().selected_text(), "Acme");
+        // The highlight shows over the first half of the text, not over the second.
+        const Image shot = screenshot("selection_dragged", *shown_popup(screen_title));
+        const Image screen = grab_screen(display());
+        const auto highlighted = [&](int from, int to) {
+            const platform::Rect r = screen_rect(name_box());
+            int count = 0;
+            for (int x = from; x < to; ++x) {
+                for (int y = r.top + 2; y < r.bottom - 2; ++y)
+                    count += screen.at(x, y) == Pixel{0, 0, 128} ? 1 : 0;
+            }
+            return count;
+        };
+        EXPECT_GT(highlighted(after_char(0).x, after_char(4).x), 20);
+        EXPECT_EQ(highlighted(after_char(5).x, after_char(9).x), 0);
+        press_key_with_control(display(), XK_c);
+        xclip = std::make_unique<Child>(std::vector<std::string>{"xclip", "-selection", "clipboard", "-o"}, folder,
+            copied, std::vector<std::pair<std::string, std::string>>{{"DISPLAY", std::getenv("DISPLAY")}});
+    });
+    robot().wait_until("xclip has read the clipboard", xclip_ended);
+    robot().act("End, Shift+Home", [&] {
+        EXPECT_EQ(read_file(copied), "Acme");
+        press_key(display(), XK_End);
+        press_key(display(), XK_Home, true);
+    });
+    robot().act("xclip offers a text", [&] {
+        EXPECT_EQ(name_box().selected_text(), "Acme Flow");
+        program_owner = XGetSelectionOwner(display(), XInternAtom(display(), "CLIPBOARD", False));
+        xclip = std::make_unique<Child>(
+            std::vector<std::string>{"xclip", "-selection", "clipboard", "-i", "-quiet", offered}, folder,
+            folder + "/xclip.log",
+            std::vector<std::pair<std::string, std::string>>{{"DISPLAY", std::getenv("DISPLAY")}});
+    });
+    robot().wait_until("xclip holds the clipboard", [&] {
+        const ::Window owner = XGetSelectionOwner(display(), XInternAtom(display(), "CLIPBOARD", False));
+        return owner != 0 && owner != program_owner;
+    });
+    robot().act("Ctrl+V", [&] { press_key_with_control(display(), XK_v); });
+    robot().wait_until("the text pasted over the selection, its first line only",
+        [&] { return name_box().text() == "Z\xFCrich Instruments"; });
+    robot().act("File > Exit", [&] {
+        xclip.reset();
+        alt_key(XK_f);
+    });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    robot().if_still_running("No to the question to save", [&] {
+        if (dialog() == 0)
+            return false;
+        press_key(display(), XK_n);
+        return true;
+    });
     EXPECT_EQ(run_program(), 0);
 }
 

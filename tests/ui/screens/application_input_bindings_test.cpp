@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -299,6 +300,38 @@ TEST_F(ApplicationInputBindingsTest, AClickChoosesTheFocusWhenAFirstMinimumFills
         EXPECT_EQ(application().flow_rate().maximum_value(), 100.0);
         EXPECT_EQ(application().flow_rate().denominator_abbreviation_text(), "min");
         EXPECT_EQ(focus(), &w.units_flow_rate_2_text());
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+// A filled number box selected with the mouse, by a double-click or a drag over its text: what is
+// typed replaces the old value, so "6000" is stored as 6000 and shown as such.
+TEST_F(ApplicationInputBindingsTest, TypingOverAValueSelectedWithTheMouseReplacesIt)
+{
+    then([&] {
+        CustomerApplicationWindow& w = open_screen();
+        choose(w.data_type_box(), "Water");
+        TextBox& box = w.minimum_flow_rate_text();
+        const std::vector<std::function<void()>> gestures{
+            [&] {
+                driver::double_click(box, {box.client_width() / 2, box.client_height() / 2});
+            },
+            [&] {
+                driver::drag(box, {1, 10}, {{box.client_width() / 2, 10}, {box.client_width() - 1, 10}});
+            },
+        };
+        for (const auto& select : gestures) {
+            enter(box, "2000");
+            EXPECT_EQ(box.text(), "2,000.0");
+            count_boxes();
+            select();
+            EXPECT_EQ(box.selected_text(), "2,000.0");
+            EXPECT_TRUE(driver::type("6000"));
+            EXPECT_TRUE(driver::tab());
+            EXPECT_EQ(new_boxes(), std::vector<std::string>{});
+            EXPECT_EQ(application().flow_rate().minimum_value(), 6000.0);
+            EXPECT_EQ(box.text(), "6,000.0");
+        }
     });
     EXPECT_EQ(run(), 0);
 }

@@ -1,0 +1,87 @@
+#pragma once
+#include <algorithm>
+#include <string_view>
+
+#include "platform/font.h"
+
+namespace platform {
+
+// The selection of an edit control: the anchor stays where it began, the caret is the end that
+// moves (the mouse dragged, Shift with a key). Either may lie before the other.
+struct TextSelection {
+    int anchor = 0;
+    int caret = 0;
+
+    int start() const { return std::min(anchor, caret); }
+    int end() const { return std::max(anchor, caret); }
+    bool empty() const { return anchor == caret; }
+    // The caret moves; with extend the anchor stays, else nothing is selected any more.
+    void move(int to, bool extend)
+    {
+        caret = to;
+        if (!extend)
+            anchor = to;
+    }
+};
+
+// How a selection is drawn: the system's highlight and highlighted-text colours.
+inline constexpr Colour highlight_colour{0, 0, 128};
+inline constexpr Colour highlight_text_colour{255, 255, 255};
+
+// Words for a double-click and Ctrl with the arrows, as an edit control breaks them: runs of
+// characters other than blanks and line breaks. The word at a position is the run that holds it
+// (else the blanks there); the next word starts after the blanks that follow the caret's run.
+struct TextSpan {
+    int start;
+    int end;
+};
+TextSpan word_at(std::string_view text, int position);
+int previous_word_start(std::string_view text, int position);
+int next_word_start(std::string_view text, int position);
+
+// The clipboard commands and Select All that keys give in an edit control: Ctrl+A, Ctrl+C and
+// Ctrl+Insert, Ctrl+X and Shift+Delete, Ctrl+V and Shift+Insert.
+enum class EditCommand { none, select_all, copy, cut, paste };
+EditCommand edit_command(int virtual_key, bool shift, bool control);
+
+// Runs a key's clipboard command or Select All on an edit control (an Edit or a RichEdit); false
+// when the key gives none. A read-only control selects and copies but neither cuts nor pastes.
+template <class EditControl>
+bool run_edit_command(EditControl& edit, int virtual_key, bool shift, bool control);
+
+// Puts a text on the desktop's clipboard; the primary selection too when the user selected it.
+void put_on_clipboard(std::string_view text);
+void offer_as_selection(std::string_view text);
+// Asks for the clipboard's text, which comes to the control as a paste (WM_PASTE).
+class Window;
+void request_paste(Window& target);
+
+template <class EditControl>
+bool run_edit_command(EditControl& edit, int virtual_key, bool shift, bool control)
+{
+    switch (edit_command(virtual_key, shift, control)) {
+    case EditCommand::none:
+        return false;
+    case EditCommand::select_all:
+        edit.select_all();
+        offer_as_selection(edit.selected_text());
+        break;
+    case EditCommand::copy:
+        if (edit.selection_start() != edit.selection_end())
+            put_on_clipboard(edit.selected_text());
+        break;
+    case EditCommand::cut:
+        if (edit.selection_start() != edit.selection_end() && !edit.is_read_only()) {
+            put_on_clipboard(edit.selected_text());
+            edit.replace_selection("");
+        }
+        break;
+    case EditCommand::paste:
+        if (!edit.is_read_only())
+            request_paste(edit);
+        break;
+    }
+    return true;
+}
+
+}  // namespace platform
