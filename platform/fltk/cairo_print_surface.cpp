@@ -32,7 +32,7 @@ void write_file(const std::string& path, std::string_view content)
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
         throw PlatformError("cannot write the print file " + path);
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    const bool written = content.empty() || std::fwrite(content.data(), 1, content.size(), file) == content.size();
     if (std::fclose(file) != 0 || !written)
         throw PlatformError("cannot write the print file " + path);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,13 @@ void expect_printed_as_laid_out(const std::string& postscript, const std::string
     const auto find_word = [&](const std::string& text) {
         return std::find_if(words.begin(), words.end(), [&](const PrintedWord& w) { return w.text == text; });
     };
-    const auto next_on_line = [&](std::vector<PrintedWord>::const_iterator it) -> const PrintedWord* {
+    const auto next_on_line = [&](std::vector<PrintedWord>::const_iterator it) -> std::optional<PrintedWord> {
         const std::vector<PrintedWord> line = line_of(words, static_cast<std::size_t>(it - words.begin()));
         for (std::size_t k = 0; k + 1 < line.size(); ++k) {
             if (line[k].x_min == it->x_min && line[k].text == it->text)
-                return &line[k + 1];
+                return line[k + 1];
         }
-        return nullptr;
+        return std::nullopt;
     };
     // Labels and their values are words of their own, the values after them.
     for (const auto& [label, value] : std::vector<std::pair<std::string, std::string>>{
@@ -69,8 +70,8 @@ void expect_printed_as_laid_out(const std::string& postscript, const std::string
         SCOPED_TRACE(label);
         const auto it = find_word(label);
         ASSERT_NE(it, words.end());
-        const PrintedWord* next = next_on_line(it);
-        ASSERT_NE(next, nullptr) << "a value follows";
+        const std::optional<PrintedWord> next = next_on_line(it);
+        ASSERT_TRUE(next) << "a value follows";
         EXPECT_LT(it->x_max, next->x_min);
         if (!value.empty()) {
             EXPECT_EQ(next->text, value);
@@ -90,8 +91,8 @@ void expect_printed_as_laid_out(const std::string& postscript, const std::string
     for (const std::string heading : {"Customer", "Application"}) {
         const auto it = find_word(heading);
         ASSERT_NE(it, words.end()) << heading;
-        const PrintedWord* second = next_on_line(it);
-        ASSERT_NE(second, nullptr) << heading;
+        const std::optional<PrintedWord> second = next_on_line(it);
+        ASSERT_TRUE(second) << heading;
         EXPECT_EQ(second->text, "Information");
         EXPECT_NEAR((it->x_min + second->x_max) / 2, middle, 1.5) << heading;
     }
