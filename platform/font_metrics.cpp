@@ -141,6 +141,8 @@ ScaledFont::Face FontMetrics::read_face(const std::string& name, bool bold, bool
     }
     ScaledFont::Face face;
     face.family = file.family;
+    face.file = file.path;
+    face.index = file.index;
     face.units_per_em = ft->units_per_EM > 0 ? ft->units_per_EM : 2048;
     // The cell as the original platform's fonts have it: the Windows ascent and descent of the
     // font's OS/2 table, else its ascender and descender.

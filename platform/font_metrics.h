@@ -14,6 +14,8 @@ class ScaledFont {
 public:
     struct Face {
         std::string family;  // as fontconfig names the face it chose
+        std::string file;  // the font file and the face's index in it; empty for the stand-in
+        int index = 0;
         int units_per_em = 2048;
         int ascender = 0;  // font units above the baseline, descender below it (both >= 0)
         int descender = 0;

@@ -28,7 +28,7 @@ KORVANDE_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenc
   # xdpyinfo, to ask whether a display answers.
   x11-utils
   # The printed page is drawn with cairo from the same FreeType faces the layout measures.
-  libcairo2-dev)
+  libcairo2-dev pkg-config)
 
 # The tests open the saved report in a word processor: LibreOffice Writer without its GUI
 # converts it, poppler's pdftotext reads the PDF back. The on-screen tests run once more under

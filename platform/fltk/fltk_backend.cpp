@@ -4,8 +4,6 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Native_File_Chooser.H>
-#include <FL/Fl_PostScript.H>
-#include <FL/Fl_Printer.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
@@ -18,8 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/fltk/cairo_print_surface.h"
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/native_window.h"
+#include "platform/fltk/print_panel.h"
 #include "platform/platform_error.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -487,40 +487,25 @@ std::optional<std::string> FltkBackend::file_dialog(const FileDialogRequest& req
     return std::string(chooser.filename());
 }
 
-namespace {
-
-// The PostScript driver leaves its image interpolation unset, so a scaled logo came out smooth on
-// one run and blocky on the next: printed images are always interpolated.
-void smooth_images(Fl_Graphics_Driver* driver)
-{
-    if (driver != nullptr && driver->class_name() == Fl_PostScript_Graphics_Driver::class_id)
-        static_cast<Fl_PostScript_Graphics_Driver*>(driver)->interpolate(1);
-}
-
-}  // namespace
-
 std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest& request)
 {
-    if (print_file_) {
-        FILE* file = std::fopen(print_file_->c_str(), "w");
-        if (file == nullptr)
-            throw PlatformError("cannot write the print file " + *print_file_);
-        auto device = std::make_unique<Fl_PostScript_File_Device>();
-        if (device->start_job(file, 0, Fl_Paged_Device::A4, Fl_Paged_Device::PORTRAIT) != 0) {
-            std::fclose(file);
-            return nullptr;
-        }
-        smooth_images(static_cast<Fl_Surface_Device*>(device.get())->driver());
-        return std::make_unique<PrinterSurface>(std::move(device));
+    if (print_file_)
+        return std::make_unique<CairoPrintSurface>(std::make_unique<PrintFile>(*print_file_), CairoPrintSurface::a4);
+    const char* home = std::getenv("HOME");
+    PrintPanel panel(spooler_printers(), std::string(home != nullptr && *home != '\0' ? home : ".") + "/korvande.ps");
+    // Centred over its owner, else on the screen.
+    const NativeWindow* owner = request.owner != nullptr ? native(request.owner->top_level()) : nullptr;
+    int x = (Fl::w() - PrintPanel::width) / 2;
+    int y = (Fl::h() - PrintPanel::height) / 2;
+    if (owner != nullptr) {
+        x = owner->x() + (owner->w() - PrintPanel::width) / 2;
+        y = owner->y() + (owner->h() - PrintPanel::height) / 2;
     }
-    auto printer = std::make_unique<Fl_Printer>();
     put_first(request.owner);
-    if (printer->start_job(0) != 0) {
-        Fl_Display_Device::display_device()->set_current();
+    std::unique_ptr<PrintChoice> choice = panel.run(x, y);
+    if (choice == nullptr)
         return nullptr;
-    }
-    smooth_images(static_cast<Fl_Surface_Device*>(printer.get())->driver());
-    return std::make_unique<PrinterSurface>(std::move(printer));
+    return std::make_unique<CairoPrintSurface>(std::move(choice->output), choice->paper);
 }
 
 }  // namespace platform::fltk

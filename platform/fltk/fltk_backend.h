@@ -44,8 +44,9 @@ public:
     void request_clipboard_text(Window& target) override;
 
     // Confirmed print dialogs write PostScript to this file instead of asking (for runs without
-    // a user, as the tests are).
+    // a user, as the tests are); cleared, the print dialog asks again.
     void set_print_file(std::string path) { print_file_ = std::move(path); }
+    void clear_print_file() { print_file_.reset(); }
 
     // The FLTK window of a top-level window; null when it has none (yet).
     NativeWindow* native(const Window& top_level) const;

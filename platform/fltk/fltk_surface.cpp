@@ -1,12 +1,7 @@
 #include "platform/fltk/fltk_surface.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Device.H>
-#include <FL/Fl_Paged_Device.H>
-#include <FL/Fl_PostScript.H>
 #include <FL/fl_draw.H>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/bitmap.h"
 #include "platform/fltk/fltk_text.h"
@@ -59,16 +54,12 @@ void paint_image(Point at, const RgbImage& image)
     fl_draw_image(image.pixels.data(), at.x, at.y, image.width, image.height, 3, 0);
 }
 
-namespace {
-
-// A line to (x, y) stops short of that point, as the core's device contexts draw lines.
 Point line_end(Point from, Point to)
 {
     auto step = [](int a, int b) { return b > a ? b - 1 : (b < a ? b + 1 : b); };
     return {step(from.x, to.x), step(from.y, to.y)};
 }
 
-// HORZRES, VERTRES, LOGPIXELSX/Y and the size in millimetres of a device.
 int device_capability(int index, int width, int height, int pixels_per_inch)
 {
     switch (index) {
@@ -87,8 +78,6 @@ int device_capability(int index, int width, int height, int pixels_per_inch)
         return 0;
     }
 }
-
-}  // namespace
 
 TextMetric MeasuringSurface::text_metrics(const LogFont& font) const { return measure_metrics(font); }
 
@@ -189,94 +178,6 @@ void ScreenSurface::replay(int x, int y, Colour background) const
             break;
         }
     }
-}
-
-PrinterSurface::PrinterSurface(Fl_Paged_Device* device, std::function<void()> release)
-    : device_(device)
-    , release_(std::move(release))
-{
-    device_->printable_rect(&width_, &height_);
-}
-
-PrinterSurface::~PrinterSurface()
-{
-    end_job();
-    release_();
-}
-
-int PrinterSurface::capability(int index) const { return device_capability(index, width_, height_, 72); }
-
-void PrinterSurface::draw_text(Point at, std::string_view text, const LogFont& font)
-{
-    if (in_page_)
-        paint_text(at, to_utf8(text), font);
-}
-
-void PrinterSurface::draw_line(Point from, Point to, const Pen& pen)
-{
-    if (in_page_)
-        paint_line(from, line_end(from, to), pen.colour(), pen.width());
-}
-
-void PrinterSurface::draw_bitmap(Point at, const Bitmap& bitmap)
-{
-    if (in_page_)
-        paint_image(at, *rgb_image(bitmap));
-}
-
-void PrinterSurface::start_document(std::string_view) { }
-
-bool PrinterSurface::start_page()
-{
-    if (!job_open_)
-        return false;
-    device_->set_current();
-    // FLTK answers 0 for a page it began.
-    if (device_->start_page() != 0)
-        return false;
-    in_page_ = true;
-    return true;
-}
-
-bool PrinterSurface::end_page()
-{
-    if (!in_page_)
-        return true;
-    in_page_ = false;
-    return device_->end_page() == 0;
-}
-
-void PrinterSurface::end_document() { end_job(); }
-
-void PrinterSurface::abort_document()
-{
-    if (!job_open_)
-        return;
-    // FLTK 1.3 cannot withdraw a job it has begun. A job that goes to a file is emptied once FLTK
-    // has closed it, so that no half document is left there to be printed.
-    int file = -1;
-    auto* postscript = dynamic_cast<Fl_PostScript_Graphics_Driver*>(device_->driver());
-    if (postscript != nullptr && postscript->file() != nullptr) {
-        struct stat status { };
-        const int fd = ::fileno(postscript->file());
-        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
-            file = ::dup(fd);
-    }
-    end_job();
-    if (file >= 0) {
-        (void)::ftruncate(file, 0);
-        ::close(file);
-    }
-}
-
-void PrinterSurface::end_job()
-{
-    if (!job_open_)
-        return;
-    end_page();
-    device_->end_job();
-    job_open_ = false;
-    Fl_Display_Device::display_device()->set_current();
 }
 
 }  // namespace platform::fltk

@@ -7,8 +7,6 @@
 
 #include "platform/surface.h"
 
-class Fl_Paged_Device;
-
 namespace platform::fltk {
 
 // A bitmap as FLTK draws it: rows top first, three bytes per pixel.
@@ -19,10 +17,15 @@ struct RgbImage {
 };
 std::shared_ptr<const RgbImage> rgb_image(const Bitmap& bitmap);
 
-// The primitives both devices share, drawn at once on FLTK's current device.
+// The primitives of a window's drawing, drawn at once on FLTK's current device.
 void paint_text(Point at, const std::string& utf8, const LogFont& font, Colour colour = {});
 void paint_line(Point from, Point to, Colour colour, int width);
 void paint_image(Point at, const RgbImage& image);
+
+// A line to (x, y) stops short of that point, as the core's device contexts draw lines.
+Point line_end(Point from, Point to);
+// HORZRES, VERTRES, LOGPIXELSX/Y and the size in millimetres of a device.
+int device_capability(int index, int width, int height, int pixels_per_inch);
 
 // A device that measures text with the FLTK fonts that stand for the logical ones.
 class MeasuringSurface : public Surface {
@@ -71,47 +74,6 @@ private:
 
     std::function<void()> changed_;
     std::vector<Op> ops_;
-};
-
-// A printer or a PostScript file: pages drawn as the core draws them. Device units are points
-// (72 to the inch), with the origin at the printable area's top-left corner.
-class PrinterSurface : public MeasuringSurface {
-public:
-    // The device's job has been started (the print dialog did that); the surface owns the
-    // device (a printer or a PostScript file device, whose destructors the base class hides).
-    template <typename Device>
-    explicit PrinterSurface(std::unique_ptr<Device> device)
-        : PrinterSurface(device.release())
-    {
-    }
-    ~PrinterSurface() override;
-
-    int capability(int index) const override;
-    void draw_text(Point at, std::string_view text, const LogFont& font) override;
-    void draw_line(Point from, Point to, const Pen& pen) override;
-    void draw_bitmap(Point at, const Bitmap& bitmap) override;
-
-    void start_document(std::string_view name) override;
-    bool start_page() override;
-    bool end_page() override;
-    void end_document() override;
-    void abort_document() override;
-
-private:
-    template <typename Device>
-    explicit PrinterSurface(Device* device)
-        : PrinterSurface(device, [device] { delete device; })
-    {
-    }
-    PrinterSurface(Fl_Paged_Device* device, std::function<void()> release);
-    void end_job();
-
-    Fl_Paged_Device* device_;
-    std::function<void()> release_;
-    int width_ = 0;
-    int height_ = 0;
-    bool in_page_ = false;
-    bool job_open_ = true;
 };
 
 }  // namespace platform::fltk

@@ -1,7 +1,6 @@
 #include "platform/fltk/fltk_text.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Device.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -23,8 +22,7 @@ std::string from_utf8(std::string_view utf8) { return windows_1252_from_utf8(utf
 
 namespace {
 
-// The FLTK font of a family on PostScript devices (files and printers), which know only FLTK's
-// standard fonts: the family's metric twin among them.
+// The FLTK standard font of a family, for a system where fontconfig finds no face for it.
 Fl_Font standard_face_of(const LogFont& font)
 {
     std::string face;
@@ -43,9 +41,9 @@ Fl_Font standard_face_of(const LogFont& font)
     return base;
 }
 
-// On the screen, the face that fontconfig gives for the name (Arial: Liberation Sans), the one
-// the report's layout measures: registered with FLTK once, under a font number of its own.
-Fl_Font screen_face_of(const LogFont& font)
+// The face that fontconfig gives for the name (Arial: Liberation Sans), the one the report's
+// layout measures: registered with FLTK once, under a font number of its own.
+Fl_Font face_of(const LogFont& font)
 {
     const bool bold = font.weight >= FW_SEMIBOLD;
     const ScaledFont::Face& face = FontMetrics::shared().face(font.face, bold, font.italic);
@@ -64,13 +62,6 @@ Fl_Font screen_face_of(const LogFont& font)
     Fl::set_font(number, names.back().c_str());
     numbers.emplace(key, number);
     return number;
-}
-
-Fl_Font face_of(const LogFont& font)
-{
-    if (Fl_Surface_Device::surface() != Fl_Display_Device::display_device())
-        return standard_face_of(font);
-    return screen_face_of(font);
 }
 
 constexpr int default_size = 14;

@@ -11,11 +11,9 @@ namespace platform::fltk {
 std::string to_utf8(std::string_view text);
 std::string from_utf8(std::string_view utf8);
 
-// Selects the FLTK font that stands for a logical font on the current drawing device: on the
-// screen the face fontconfig gives for its name (as FontMetrics measures it), on PostScript the
-// standard font of its family (Arial Helvetica, Courier New Courier, Times Times); bold from
-// weight 600, and the largest size whose line height fits a cell height, or the size of a
-// character height.
+// Selects the FLTK font that stands for a logical font on the screen: the face fontconfig gives
+// for its name (as FontMetrics measures it); bold from weight 600, and the largest size whose
+// line height fits a cell height, or the size of a character height.
 void select_font(const LogFont& font);
 
 // Measures with the fonts of select_font (no drawing device needed beyond an open display).

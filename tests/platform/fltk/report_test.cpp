@@ -1,7 +1,14 @@
+#include "program_fixture.h"
+
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +17,9 @@
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window_system.h"
-#include "program_fixture.h"
+#include "platform/fltk/cairo_print_surface.h"
+#include "platform/fltk/print_panel.h"
+#include "printed_pages.h"
 #include "ui/screens/korvande_screen_views.h"
 #include "ui/shell/main_menu.h"
 #include "ui/shell/preview_report_window.h"
@@ -24,7 +33,94 @@ using platform::Window;
 // The pop-ups' "menu colour" background.
 constexpr Pixel grey_background{212, 208, 200};
 
-TEST_F(ProgramOnScreen, ReportPreviewShowsItsControlsAndPrintsPagesWithTheLogo)
+// The printed report (the example sizing: a calibration page after the first) as ghostscript
+// reads it: the pages in the faces and at the widths the layout measured, so no word runs into
+// the next; the logo on the first page only, at its place, interpolated.
+void expect_printed_as_laid_out(const std::string& postscript, const std::string& folder)
+{
+    ASSERT_TRUE(read_file(postscript).starts_with("%!PS"));
+    const PrintedPages printed = read_printed(postscript, folder);
+    ASSERT_TRUE(printed.read) << "ghostscript and poppler read the printed file";
+    EXPECT_EQ(printed.page_count, 2);
+    ASSERT_FALSE(printed.words.empty());
+
+    // On every line each word ends before the next begins.
+    const std::vector<PrintedWord>& words = printed.words;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const std::vector<PrintedWord> line = line_of(words, i);
+        for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+            EXPECT_LE(line[k].x_max, line[k + 1].x_min + 0.01)
+                << "\"" << line[k].text << "\" runs into \"" << line[k + 1].text << "\" on page " << line[k].page;
+        }
+    }
+    const auto find_word = [&](const std::string& text) {
+        return std::find_if(words.begin(), words.end(), [&](const PrintedWord& w) { return w.text == text; });
+    };
+    const auto next_on_line = [&](std::vector<PrintedWord>::const_iterator it) -> std::optional<PrintedWord> {
+        const std::vector<PrintedWord> line = line_of(words, static_cast<std::size_t>(it - words.begin()));
+        for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+            if (line[k].x_min == it->x_min && line[k].text == it->text)
+                return line[k + 1];
+        }
+        return std::nullopt;
+    };
+    // Labels and their values are words of their own, the values after them.
+    for (const auto& [label, value] : std::vector<std::pair<std::string, std::string>>{
+             {"#:", "260315"}, {"Printed:", ""}, {"Ord.:", "NCW-4471"}, {"Contact:", "Dana"}}) {
+        SCOPED_TRACE(label);
+        const auto it = find_word(label);
+        ASSERT_NE(it, words.end());
+        const std::optional<PrintedWord> next = next_on_line(it);
+        ASSERT_TRUE(next) << "a value follows";
+        EXPECT_LT(it->x_max, next->x_min);
+        if (!value.empty()) {
+            EXPECT_EQ(next->text, value);
+        }
+    }
+    // A hyphen reads back as a hyphen: order codes and phone numbers copy as they are.
+    for (const std::string hyphenated :
+        {"RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T", "614-555-0142", "513-555-0177", "FT-2204"}) {
+        EXPECT_NE(find_word(hyphenated), words.end()) << hyphenated << " in\n" << printed.text;
+    }
+    EXPECT_EQ(printed.text.find("\xE2\x88\x92"), std::string::npos) << "no minus sign";
+    // Headings stand in the middle between the page's margins.
+    const double middle
+        = (korvande::PluvRichEdit::page_margin_twips / 20.0 + platform::fltk::CairoPrintSurface::a4.width
+              - korvande::PluvRichEdit::page_margin_twips / 20.0)
+        / 2;
+    for (const std::string heading : {"Customer", "Application"}) {
+        const auto it = find_word(heading);
+        ASSERT_NE(it, words.end()) << heading;
+        const std::optional<PrintedWord> second = next_on_line(it);
+        ASSERT_TRUE(second) << heading;
+        EXPECT_EQ(second->text, "Information");
+        EXPECT_NEAR((it->x_min + second->x_max) / 2, middle, 1.5) << heading;
+    }
+
+    // The logo: on the first page alone, one pixel to the point, smoothed when scaled.
+    const platform::Bitmap logo = platform::Bitmap::read_file(folder + "/zavologo.bmp");
+    ASSERT_EQ(printed.images.size(), 1u);
+    EXPECT_EQ(printed.images[0].page, 1);
+    EXPECT_EQ(printed.images[0].width, logo.width());
+    EXPECT_EQ(printed.images[0].height, logo.height());
+    EXPECT_TRUE(printed.images[0].interpolated);
+    // ...and where the report puts it: the page shows the logo's own greys there.
+    const GreyPage& page = printed.first_page;
+    ASSERT_GE(page.width, korvande::ReportPreview::logo_x + logo.width());
+    ASSERT_GE(page.height, korvande::ReportPreview::logo_y + logo.height());
+    double difference = 0;
+    for (int y = 0; y < logo.height(); ++y) {
+        for (int x = 0; x < logo.width(); ++x) {
+            const platform::Colour c = logo.pixel(x, y);
+            const double grey = 0.299 * c.red + 0.587 * c.green + 0.114 * c.blue;
+            difference
+                += std::abs(grey - page.at(korvande::ReportPreview::logo_x + x, korvande::ReportPreview::logo_y + y));
+        }
+    }
+    EXPECT_LT(difference / (logo.width() * logo.height()), 12.0) << "mean grey difference";
+}
+
+TEST_F(ProgramOnScreen, ReportPreviewShowsItsControlsAndPrintsItsPagesAsLaidOut)
 {
     // A real sizing, read at start and previewed at once: the report calculates it itself.
     std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",
@@ -60,26 +156,55 @@ TEST_F(ProgramOnScreen, ReportPreviewShowsItsControlsAndPrintsPagesWithTheLogo)
     robot().act("File > Exit", [&] { alt_key(XK_f); });
     robot().act("", [&] { press_key(display(), XK_x); });
     EXPECT_EQ(run_program(), 0);
-    // PostScript pages, the first with the logo at its place and size, no other page with it.
-    const std::string ps = read_file(print_file());
-    ASSERT_TRUE(ps.starts_with("%!PS")) << ps.substr(0, 40);
-    std::vector<std::string> pages;
-    for (std::size_t at = ps.find("%%Page: "); at != std::string::npos;) {
-        const std::size_t next = ps.find("%%Page: ", at + 1);
-        pages.push_back(ps.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
-    ASSERT_GE(pages.size(), 1u);
-    const platform::Bitmap logo = platform::Bitmap::read_file(data_directory() + "/zavologo.bmp");
-    const std::string w = std::to_string(logo.width());
-    const std::string h = std::to_string(logo.height());
-    // An image drawn at (x, y): "x y+h w -h w h true CII", then its pixels.
-    const std::string logo_image = std::to_string(korvande::ReportPreview::logo_x) + " "
-        + std::to_string(korvande::ReportPreview::logo_y + logo.height()) + " " + w + " -" + h + " " + w + " " + h
-        + " true CII";
-    EXPECT_NE(pages.front().find(logo_image), std::string::npos) << logo_image;
-    for (std::size_t i = 1; i < pages.size(); ++i)
-        EXPECT_EQ(pages[i].find(" CII"), std::string::npos) << "page " << i + 1;
+    expect_printed_as_laid_out(print_file(), data_directory());
+}
+
+// The print dialog as a user meets it: with no printer to choose, the PostScript file; the name
+// typed into it is where the whole report goes.
+TEST_F(ProgramOnScreen, ThePrintDialogPrintsTheReportIntoTheFileNamedInIt)
+{
+    if (!platform::fltk::spooler_printers().empty())
+        GTEST_SKIP() << "this machine has printers: the dialog would offer one of them first";
+    backend().clear_print_file();
+    std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",
+        std::filesystem::copy_options::overwrite_existing);
+    const std::string preview_title = korvande::PreviewReportWindow::title;
+    const std::string target = data_directory() + "/chosen.ps";
+    const auto print_dialog = []() -> Fl_Window* {
+        Fl_Window* dialog = Fl::modal();
+        return dialog != nullptr && dialog->shown() && dialog->label() != nullptr
+                && std::string(dialog->label()) == platform::fltk::PrintPanel::title
+            ? dialog
+            : nullptr;
+    };
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("Report > Preview Report", [&] { alt_key(XK_r); });
+    robot().act("", [&] { press_key(display(), XK_v); });
+    robot().wait_until("the preview on the screen", [&] { return on_screen(shown_popup(preview_title)); });
+    robot().act("a click on Print", [&] { click_button(*shown_popup(preview_title), "Print"); });
+    robot().wait_until("the print dialog with the keyboard", [&] {
+        Fl_Window* dialog = print_dialog();
+        return dialog != nullptr
+            && (!VirtualScreen::has_window_manager() || has_input_focus(display(), fl_xid(dialog)));
+    });
+    robot().act("the file's name typed over the one proposed", [&] {
+        press_key_with_control(display(), XK_a);
+        type_text(display(), target);
+    });
+    robot().act("Enter", [&] { press_key(display(), XK_Return); });
+    robot().wait_until("the dialog gone and the file printed", [&] {
+        return print_dialog() == nullptr && std::filesystem::exists(target) && std::filesystem::file_size(target) > 0;
+    });
+    robot().act("the preview's Close", [&] { click_button(*shown_popup(preview_title), "Close"); });
+    robot().wait_until("the preview gone", [&] { return shown_popup(preview_title) == nullptr; });
+    robot().act("File > Exit", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_x); });
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_FALSE(std::filesystem::exists(print_file())) << "the tests' own print file is not used";
+    const PrintedPages printed = read_printed(target, data_directory());
+    ASSERT_TRUE(printed.read);
+    EXPECT_EQ(printed.page_count, 2);
+    EXPECT_NE(printed.text.find("Customer Information"), std::string::npos);
 }
 
 // The RTF the preview saves is the same bytes on the screen as under the test backend: the

@@ -1,0 +1,111 @@
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/font_metrics.h"
+#include "platform/surface.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_font_face cairo_font_face_t;
+
+namespace platform::fltk {
+
+// Where a print job's PostScript goes once the whole document is there: a file, or a printer's
+// queue.
+class PrintOutput {
+public:
+    virtual ~PrintOutput() = default;
+    // Hands over a finished document; throws PlatformError when it cannot.
+    virtual void deliver(std::string_view document_name, const std::string& postscript) = 0;
+    // The job ends unfinished: nothing of it may be printed.
+    virtual void discard() { }
+};
+
+// A PostScript file. It is emptied when its job starts and when the job is dropped, so that no
+// half document or earlier print is left there to be printed.
+class PrintFile : public PrintOutput {
+public:
+    explicit PrintFile(std::string path);
+    void deliver(std::string_view document_name, const std::string& postscript) override;
+    void discard() override;
+
+private:
+    std::string path_;
+};
+
+// A printer's queue, through the print spooler's lp command; media names the paper ("A4").
+class PrintQueue : public PrintOutput {
+public:
+    PrintQueue(std::string printer, int copies, std::string media);
+    void deliver(std::string_view document_name, const std::string& postscript) override;
+
+private:
+    std::string printer_;
+    int copies_;
+    std::string media_;
+};
+
+// Pages drawn with cairo as PostScript, in the very faces and at the very widths the core's
+// layout measured (FontMetrics): each character stands where the sum of the measured advances
+// puts it, and the faces are embedded, so the printed page agrees with the preview and with the
+// RTF. Device units are points (72 to the inch) from the paper's top-left corner.
+class CairoPrintSurface : public Surface {
+public:
+    struct Paper {
+        int width;  // points
+        int height;
+        const char* name;
+    };
+    static constexpr Paper a4{595, 842, "A4"};
+    static constexpr Paper letter{612, 792, "Letter"};
+
+    CairoPrintSurface(std::unique_ptr<PrintOutput> output, Paper paper);
+    ~CairoPrintSurface() override;
+    CairoPrintSurface(const CairoPrintSurface&) = delete;
+    CairoPrintSurface& operator=(const CairoPrintSurface&) = delete;
+
+    TextMetric text_metrics(const LogFont& font) const override;
+    int text_width(const LogFont& font, std::string_view text) const override;
+    int capability(int index) const override;
+
+    void draw_text(Point at, std::string_view text, const LogFont& font) override;
+    void draw_line(Point from, Point to, const Pen& pen) override;
+    void draw_bitmap(Point at, const Bitmap& bitmap) override;
+
+    void start_document(std::string_view name) override;
+    bool start_page() override;
+    bool end_page() override;
+    void end_document() override;
+    void abort_document() override;
+
+private:
+    // A face as cairo draws it, with the glyph of each byte of Windows-1252.
+    struct DrawingFace {
+        cairo_font_face_t* face = nullptr;
+        std::array<unsigned long, 256> glyph{};
+        double underline_position = 0.1;  // below the baseline, in ems
+        double underline_thickness = 0.05;
+    };
+    DrawingFace& drawing_face(const ScaledFont::Face& face, double em);
+    bool healthy() const;
+
+    std::unique_ptr<PrintOutput> output_;
+    Paper paper_;
+    std::string document_name_;
+    std::string postscript_;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    std::map<const ScaledFont::Face*, DrawingFace> faces_;
+    bool in_page_ = false;
+    bool open_ = true;
+};
+
+// The font the layout measures for a logical font on a device of 72 points to the inch: its
+// face, with an em of the character height asked for, or the em whose cell fills a cell height.
+ScaledFont print_font(const LogFont& font);
+
+}  // namespace platform::fltk
