@@ -20,6 +20,7 @@
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/native_window.h"
 #include "platform/fltk/print_panel.h"
+#include "platform/fltk/pull_down.h"
 #include "platform/platform_error.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -60,6 +61,7 @@ FltkBackend::FltkBackend()
     // another connection and is made transient only once shown, after the window manager has
     // placed it, often behind the current screen).
     Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
+    guard_pull_down_keys();
     frame_ = WindowManager::estimated_frame_extents();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/fltk/control_painter.h"
 #include "platform/fltk/fltk_backend.h"
 #include "platform/fltk/fltk_text.h"
+#include "platform/fltk/pull_down.h"
 #include "platform/fltk/window_manager.h"
 #include "platform/frame_window.h"
 #include "platform/keyboard.h"
@@ -230,6 +231,12 @@ void NativeWindow::resize(int x, int y, int w, int h)
 
 void NativeWindow::mirror_menu()
 {
+    // The open pull-down holds pointers to the items and their texts.
+    if (pulling_down_ && pull_down_open()) {
+        menu_outdated_ = true;
+        return;
+    }
+    menu_outdated_ = false;
     auto* frame = dynamic_cast<FrameWindow*>(core());
     const Menu* menu = frame != nullptr ? frame->menu() : nullptr;
     if (menu == nullptr) {
@@ -429,7 +436,7 @@ int NativeWindow::handle(int event)
 {
     switch (event) {
     case FL_PUSH:
-        if (Fl_Double_Window::handle(event) != 0)
+        if (handle_widgets(event) != 0)
             return 1;  // the menu bar, a scroll bar
         Fl::focus(this);
         if (Fl::event_button() == FL_LEFT_MOUSE)
@@ -464,9 +471,26 @@ int NativeWindow::handle(int event)
     case FL_MOUSEWHEEL:
         wheel();
         return 1;
+    case FL_SHORTCUT:
+        return handle_widgets(event);  // Alt and a title's letter pull its menu down
     default:
         return Fl_Double_Window::handle(event);
     }
+}
+
+int NativeWindow::handle_widgets(int event)
+{
+    // The pull-down returns when it closes; by then a menu command may have destroyed the window.
+    Fl_Widget_Tracker alive(this);
+    const bool outer = pulling_down_;
+    pulling_down_ = true;
+    const int used = Fl_Double_Window::handle(event);
+    if (!alive.exists())
+        return used;
+    pulling_down_ = outer;
+    if (menu_outdated_)
+        mirror_menu();
+    return used;
 }
 
 void NativeWindow::mouse_press()

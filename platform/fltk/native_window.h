@@ -41,6 +41,8 @@ public:
     // The core's state, mirrored.
     void mirror_geometry();
     void mirror_text();
+    // While the menu bar's pull-down is open it uses the items it was shown with: a change of
+    // the core's menu is mirrored once it has closed.
     void mirror_menu();
     void mirror_scroll();
     void mirror_visibility();
@@ -64,6 +66,8 @@ private:
     void paste_arrived();
     void key_press();
     void close_box();
+    // The window's widgets take the event; the menu bar may run its pull-down inside the call.
+    int handle_widgets(int event);
     static void menu_chosen(Fl_Widget* widget, void* id);
     static void scrolled(Fl_Widget* widget, void* bar);
     static void control_scrolled(Fl_Widget* widget, void* control);
@@ -81,6 +85,8 @@ private:
     bool mirroring_ = false;
     int pressed_ = 0;  // the control the left button was pressed on, by handle
     int paste_target_ = 0;
+    bool pulling_down_ = false;
+    bool menu_outdated_ = false;
 };
 
 }  // namespace platform::fltk
