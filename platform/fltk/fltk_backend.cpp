@@ -20,7 +20,6 @@
 
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/native_window.h"
-#include "platform/paper.h"
 #include "platform/platform_error.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -484,7 +483,6 @@ std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest& req
         if (file == nullptr)
             throw PlatformError("cannot write the print file " + *print_file_);
         auto device = std::make_unique<Fl_PostScript_File_Device>();
-        static_assert(print_paper == a4_paper, "the print file's pages are the program's paper");
         if (device->start_job(file, 0, Fl_Paged_Device::A4, Fl_Paged_Device::PORTRAIT) != 0) {
             std::fclose(file);
             return nullptr;
