@@ -393,8 +393,12 @@ int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start,
         ++first;
     std::size_t last = first;
     int next = start;
-    while (last < lines.size() && lines[last].start < end
-        && lines[last].top - lines[first].top + lines[last].height <= px.height()) {
+    // A line that holds nothing but a page break ends the page wherever it stands: it needs no
+    // room on it.
+    const auto fits = [&](const RichTextLayout::Line& line) {
+        return line.top - lines[first].top + line.height <= px.height() || (line.page_break && line.fragments.empty());
+    };
+    while (last < lines.size() && lines[last].start < end && fits(lines[last])) {
         next = std::min(lines[last].end, end);
         if (lines[last++].page_break)
             break;
@@ -404,7 +408,7 @@ int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start,
     return next;
 }
 
-std::string RichEdit::rtf(std::optional<int> page_margin_twips) const { return to_rtf(document_, page_margin_twips); }
+std::string RichEdit::rtf(std::optional<PageSetup> page) const { return to_rtf(document_, page); }
 
 void RichEdit::on_paint(DeviceContext& dc, const Rect&)
 {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/control.h"
+#include "platform/paper.h"
 #include "platform/rich_text.h"
 #include "platform/rich_text_layout.h"
 #include "platform/scroll_bar.h"
@@ -92,8 +93,8 @@ public:
     // even one line fits, so a caller's page loop can see that it makes no progress.
     int format_range(DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render) const;
 
-    // The text as RTF; with page margins, asking a word processor for them (see to_rtf).
-    std::string rtf(std::optional<int> page_margin_twips = std::nullopt) const;
+    // The text as RTF; with a page, asking a word processor for its paper and margins (see to_rtf).
+    std::string rtf(std::optional<PageSetup> page = std::nullopt) const;
 
 protected:
     void on_paint(DeviceContext& dc, const Rect& invalid) override;

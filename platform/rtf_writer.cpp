@@ -39,7 +39,7 @@ void append_text(std::string& out, const std::string& text)
 
 }  // namespace
 
-std::string to_rtf(const RichText& text, std::optional<int> page_margin_twips)
+std::string to_rtf(const RichText& text, std::optional<PageSetup> page)
 {
     // Faces in order of use; the first is the default font.
     std::vector<std::pair<std::string, int>> fonts;
@@ -63,19 +63,37 @@ std::string to_rtf(const RichText& text, std::optional<int> page_margin_twips)
         out += ";}";
     }
     out += "}\r\n\\deftab" + std::to_string(default_tab_twips);
-    if (page_margin_twips) {
-        const std::string m = std::to_string(*page_margin_twips);
-        out += "\\margl" + m + "\\margr" + m + "\\margt" + m + "\\margb" + m;
+    if (page) {
+        const std::string m = std::to_string(page->margin);
+        out += "\\paperw" + std::to_string(page->paper.width) + "\\paperh" + std::to_string(page->paper.height)
+            + "\\margl" + m + "\\margr" + m + "\\margt" + m + "\\margb" + m;
     }
     out += "\\viewkind4\\uc1";
 
     CharFormat current;
     bool first_run = true;
     bool after_control_word = false;
+    bool page_before = false;
     for (int p = 0; p < text.paragraph_count(); ++p) {
-        const RichText::Paragraph paragraph = text.paragraph(p);
+        RichText::Paragraph paragraph = text.paragraph(p);
+        // Page breaks that end a paragraph's text start the next paragraph's page instead
+        // (\pagebb): written where they stand, they would leave the paragraph's mark as an empty
+        // line at the top of the next page, and a paragraph that holds nothing else would be
+        // an empty line on one page or the other, where the layout has none.
+        int text_end = paragraph.end;
+        while (text_end > paragraph.start && text.char_at(text_end - 1) == RichText::page_break_char)
+            --text_end;
+        const bool breaks_after = text_end < paragraph.end;
+        if (breaks_after && text_end == paragraph.start) {
+            page_before = true;
+            continue;
+        }
+        paragraph.end = text_end;
         const ParagraphFormat& pf = paragraph.format;
         out += "\\pard";
+        if (page_before)
+            out += "\\pagebb";
+        page_before = breaks_after;
         out += pf.alignment == PFA_CENTER ? "\\qc" : pf.alignment == PFA_RIGHT ? "\\qr" : "\\ql";
         if (pf.start_indent != 0)
             out += "\\li" + std::to_string(pf.start_indent);

@@ -59,6 +59,9 @@ void KorvandeReport::build_report()
     write_sales_rep();
     write_application();
     write_meter();
+    // The first page ends with the order code's line: an empty line after it would be one more
+    // line on a full page, and at the end of the text a word processor shows it.
+    remove_last_line_end();
     if (in_house_calibration())
         write_calibration_page();
 }
@@ -136,14 +139,40 @@ void KorvandeReport::write_section_heading(std::string_view title)
 void KorvandeReport::write_two_columns(std::string_view left_label, std::string_view left_value,
     std::string_view right_label, std::string_view right_value)
 {
+    // Below the right value's lines, the left value's lines may reach into the right column.
+    const std::vector<std::string> right = column_lines(right_value, contact_name_tab_, right_edge());
+    const std::vector<std::string> left
+        = column_lines(left_value, customer_name_tab_, column_end_before(center_tab_), right.size(), right_edge());
     append_text(left_label);
     tab_to(customer_name_tab_);
-    append_text(left_value);
+    append_text(left.front());
     tab_to(center_tab_);
     append_text(right_label);
     tab_to(contact_name_tab_);
-    append_text(right_value);
+    append_text(right.front());
     new_line();
+    for (std::size_t i = 1; i < std::max(left.size(), right.size()); ++i) {
+        if (i < left.size()) {
+            tab_to(customer_name_tab_);
+            append_text(left[i]);
+        }
+        if (i < right.size()) {
+            tab_to(contact_name_tab_);
+            append_text(right[i]);
+        }
+        new_line();
+    }
+}
+
+void KorvandeReport::write_labelled_value(std::string_view label, std::string_view value)
+{
+    const std::vector<std::string> lines = column_lines(value, customer_name_tab_, right_edge());
+    append_text(label);
+    for (const std::string& line : lines) {
+        tab_to(customer_name_tab_);
+        append_text(line);
+        new_line();
+    }
 }
 
 void KorvandeReport::write_customer()
@@ -255,11 +284,9 @@ void KorvandeReport::write_meter()
         }
     }
     new_line();
-    append_text("Order code:");
-    tab_to(customer_name_tab_);
     const std::string code = order.order_code();
-    append_text(order.has_been_checked() ? without_trailing_blanks(code) + "   (Checked)" : code);
-    new_line();
+    write_labelled_value(
+        "Order code:", order.has_been_checked() ? without_trailing_blanks(code) + "   (Checked)" : code);
 }
 
 void KorvandeReport::write_model_grid()
@@ -364,19 +391,13 @@ void KorvandeReport::write_calibration_notes(RotorCalibration& rc)
 void KorvandeReport::write_rotor_data(RotorCalibration& rc, ZavoOrder& order)
 {
     write_section_heading("Rotor Data");
-    append_text("Comments: ");
-    tab_to(customer_name_tab_);
-    append_text(rc.comment().text());
-    new_line();
+    write_labelled_value("Comments: ", rc.comment().text());
     set_left_paragraph();
     const auto* meter_type = dynamic_cast<const InsertionTurbineMeterType*>(order.meter_type());
     const InsertionTurbineMeterRotor* rotor = meter_type != nullptr ? meter_type->selected_rotor() : nullptr;
     write_two_columns("Rotor Model:", rotor != nullptr ? rotor->model_number() : std::string(),
         "Serial #:", rc.serial_number().text());
-    append_text("Cal. Number:");
-    tab_to(customer_name_tab_);
-    append_text(rc.calibration_number().text());
-    new_line();
+    write_labelled_value("Cal. Number:", rc.calibration_number().text());
     new_line();
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class RichEdit;
@@ -31,6 +32,8 @@ public:
     // ---- Writing at the end of the control ----
     void append_text(std::string_view text);
     void new_line() { append_text("\r\n"); }
+    // Takes away the line end that the text ends with, if it ends with one.
+    void remove_last_line_end();
     void append_tab() { append_text("\t"); }
     void append_column_gap() { append_text("      "); }
     int caret_position() const;
@@ -44,10 +47,18 @@ public:
     void set_right_paragraph();
     void measure_tab_stops();
     void tab_to(int stop);
-    // A page break: what follows starts a new page, in print and in the word processor that opens
-    // the saved RTF alike. (Line ends up to a fixed line count, the break's old stand-in, start the
-    // next page part-way down a page in any font other than the one they were counted for.)
+    // A page break at the end of the text: what follows the line it ends starts a new page, in
+    // print and in the word processor that opens the saved RTF alike. (Line ends up to a fixed
+    // line count, the break's old stand-in, start the next page part-way down a page in any font
+    // other than the one they were counted for.)
     void new_page();
+    // A value cut into the lines it takes in its column, from stop number `stop` to the pixel
+    // right_x (to wide_right_x from line number `narrow_lines` on): each line ends after its last
+    // blank that fits, or inside a word longer than the column. Measured in the control, so the
+    // lines fit there as they are written; the text is left as it was. An empty value is one
+    // empty line.
+    std::vector<std::string> column_lines(
+        std::string_view value, int stop, int right_x, std::size_t narrow_lines = 0, int wide_right_x = 0);
 
     // Indexed 1 to 17: the caret's x after 1 to 15 tabs on a fresh line, then 99999, then 0.
     const std::array<int, 18>& tab_array() const { return tab_array_; }
@@ -72,9 +83,19 @@ private:
     void write_header();
     void write_section_heading(std::string_view title);
     // Label at the margin, value at customer_name_tab, right label at center_tab, right value at
-    // contact_name_tab; a line end after them.
+    // contact_name_tab; a line end after them. A value longer than its column goes on under its
+    // column on the lines below, so the labels keep their places: the right one up to the right
+    // edge, the left one up to center_tab on the lines where the right one stands, and on the
+    // others up to the right edge.
     void write_two_columns(std::string_view left_label, std::string_view left_value, std::string_view right_label,
         std::string_view right_value);
+    // Label at the margin, value at customer_name_tab up to the right edge, going on there on the
+    // lines below; a line end after it.
+    void write_labelled_value(std::string_view label, std::string_view value);
+    // The pixel x that the text of a column before the stop may reach so that a tab still
+    // takes the next text to the stop; and the right edge of the text.
+    int column_end_before(int stop) const;
+    int right_edge() const;
     void write_customer();
     void write_sales_rep();
     void write_application();

@@ -93,4 +93,78 @@ void KorvandeReport::tab_to(int stop)
 
 void KorvandeReport::new_page() { append_text(std::string(1, platform::RichText::page_break_char)); }
 
+void KorvandeReport::remove_last_line_end()
+{
+    const int end = caret_position();
+    if (end == 0 || !edit().document().is_break(end - 1))
+        return;
+    edit().select(end - 1, end);
+    edit().replace_selection("");
+}
+
+int KorvandeReport::column_end_before(int stop) const
+{
+    if (stop < 1 || stop > 15)
+        throw KorvandeError("KorvandeReport: tab stop " + std::to_string(stop) + " outside 1..15");
+    return tab_array_[static_cast<std::size_t>(stop)] - too_close_pixels - 1;
+}
+
+int KorvandeReport::right_edge() const { return edit().formatting_rect().right; }
+
+std::vector<std::string> KorvandeReport::column_lines(
+    std::string_view value, int stop, int right_x, std::size_t narrow_lines, int wide_right_x)
+{
+    std::vector<std::string> lines;
+    const int text_end = caret_position();
+    std::size_t at = 0;
+    while (at < value.size()) {
+        // Measured on a line of its own at the end of the text, taken away again.
+        new_line();
+        tab_to(stop);
+        const int line = edit().line_from_char(caret_position());
+        const int right = narrow_lines > 0 && lines.size() >= narrow_lines ? wide_right_x : right_x;
+        const auto fits = [&] { return caret_x() <= right && edit().line_from_char(caret_position()) == line; };
+        // Appends the text if it still fits on the line, else leaves the line as it was.
+        const auto append_if_it_fits = [&](std::string_view text) {
+            const int before = caret_position();
+            append_text(text);
+            if (fits())
+                return true;
+            edit().select(before, caret_position());
+            edit().replace_selection("");
+            return false;
+        };
+        std::size_t taken = at;
+        // Whole words, each with the blanks before it.
+        while (taken < value.size()) {
+            const std::size_t word = value.find_first_not_of(' ', taken);
+            const std::size_t word_end = word == std::string_view::npos ? value.size() : value.find(' ', word);
+            const std::size_t next = word_end == std::string_view::npos ? value.size() : word_end;
+            if (!append_if_it_fits(value.substr(taken, next - taken)))
+                break;
+            taken = next;
+        }
+        // A word longer than the column: as much of it as fits, and at least its first character.
+        if (taken == at) {
+            taken = at + 1;
+            append_text(value.substr(at, 1));
+            while (taken < value.size() && append_if_it_fits(value.substr(taken, 1)))
+                ++taken;
+        }
+        // A line that the next one continues ends without the blanks where it was cut; the last
+        // one is the value's own end, as it is.
+        std::string part(value.substr(at, taken - at));
+        if (taken < value.size())
+            part.erase(part.find_last_not_of(' ') + 1);
+        lines.push_back(std::move(part));
+        edit().select(text_end, caret_position());
+        edit().replace_selection("");
+        at = std::min(value.find_first_not_of(' ', taken), value.size());
+    }
+    select_end();
+    if (lines.empty())
+        lines.emplace_back();
+    return lines;
+}
+
 }  // namespace korvande

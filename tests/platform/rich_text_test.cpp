@@ -447,12 +447,18 @@ TEST_F(RichEditTest, APageBreakStartsTheNextPage)
     const auto pages = print_pages(backend(), *edit, 720);
     EXPECT_EQ(pages, (std::vector<std::string>{"page one\nstill one", "page two"}));
     EXPECT_EQ(edit->line_count(), 3);
-    EXPECT_NE(edit->rtf().find("still one\\page \\par"), std::string::npos) << edit->rtf();
+    EXPECT_NE(edit->rtf().find("still one\\par\r\n\\pard\\pagebb"), std::string::npos) << edit->rtf();
 
     // Inside a paragraph, the text after the break starts the next page.
     edit->set_text("one\ftwo");
     EXPECT_EQ(print_pages(backend(), *edit, 720), (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(edit->line_from_char(4), 1);
+
+    // A line of nothing but the break ends a full page without a page of its own: 6 lines of 47
+    // pixels fill the 300 of this one.
+    backend().set_printer({2400, 600, 300, 300, 203, 51});
+    edit->set_text("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n\f\r\npage two");
+    EXPECT_EQ(print_pages(backend(), *edit, 720), (std::vector<std::string>{"1\n2\n3\n4\n5\n6", "page two"}));
 }
 
 }  // namespace

@@ -50,9 +50,10 @@ struct RtfReader {
             int font = 0, half_points = 24;
             bool bold = false, italic = false, underline = false;
         };
-        static const std::set<std::string> known = {"rtf", "ansi", "ansicpg", "deff", "fonttbl", "f", "fnil",
-            "fcharset", "viewkind", "uc", "pard", "ql", "qc", "qr", "li", "ri", "fi", "tx", "fs", "b", "i", "ul",
-            "ulnone", "par", "tab", "deftab", "margl", "margr", "margt", "margb", "kerning", "page"};
+        static const std::set<std::string> known
+            = {"rtf", "ansi", "ansicpg", "deff", "fonttbl", "f", "fnil", "fcharset", "viewkind", "uc", "pard", "ql",
+                "qc", "qr", "li", "ri", "fi", "tx", "fs", "b", "i", "ul", "ulnone", "par", "tab", "deftab", "paperw",
+                "paperh", "margl", "margr", "margt", "margb", "kerning", "page", "pagebb"};
         if (rtf.rfind("{\\rtf1", 0) != 0) {
             error = "no {\\rtf1 header";
             return;
@@ -133,9 +134,10 @@ struct RtfReader {
                         alignment = 'r';
                     else if (word == "tx")
                         paragraph_tabs.back().push_back(value);
-                    else if (word == "deftab" || word.rfind("marg", 0) == 0)
+                    else if (word == "deftab" || word.rfind("marg", 0) == 0 || word.rfind("paper", 0) == 0)
                         document_values[word] = value;
-                    else if (word == "page")
+                    else if (word == "page" || word == "pagebb")
+                        // A break before the paragraph stands at its start.
                         chars.push_back({'\f', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
                     else if (word == "kerning")
                         document_values[word] = value;
@@ -239,21 +241,56 @@ TEST(RtfTest, EmptyAndPlainDocumentsAreValid)
     }
 }
 
-// The layout's assumptions, stated for the word processor: tab stops every half inch, the page
-// margins when given, no pair kerning; and a page break where the text has one.
-TEST(RtfTest, HalfInchDefaultTabsThePageMarginsWhenGivenNoKerningAndPageBreaks)
+// The layout's assumptions, stated for the word processor: tab stops every half inch, the paper
+// and margins of the page when given, no pair kerning.
+TEST(RtfTest, HalfInchDefaultTabsThePaperAndMarginsWhenGivenAndNoKerning)
 {
     RichText doc;
-    doc.replace(0, 0, "a\tb\fc", CharFormat{});
+    doc.replace(0, 0, "a\tb", CharFormat{});
     const RtfReader plain(to_rtf(doc));
     ASSERT_EQ(plain.error, "");
     EXPECT_EQ(plain.document_values, (std::map<std::string, int>{{"deftab", 720}, {"kerning", 0}}));
-    const RtfReader printed(to_rtf(doc, 720));
+    const RtfReader printed(to_rtf(doc, PageSetup{a4_paper, 720}));
     ASSERT_EQ(printed.error, "");
     EXPECT_EQ(printed.document_values,
-        (std::map<std::string, int>{
-            {"deftab", 720}, {"kerning", 0}, {"margb", 720}, {"margl", 720}, {"margr", 720}, {"margt", 720}}));
-    EXPECT_EQ(printed.text(), "a\tb\fc");
+        (std::map<std::string, int>{{"deftab", 720}, {"kerning", 0}, {"paperw", 11906}, {"paperh", 16838},
+            {"margb", 720}, {"margl", 720}, {"margr", 720}, {"margt", 720}}));
+    EXPECT_EQ(printed.text(), "a\tb");
+}
+
+// A page break inside a paragraph's text stands where it is (\page). One that ends a paragraph's
+// text starts the next paragraph's page instead (\pagebb, read here as a break at its start), so
+// that no empty line of the paragraph's mark stands at the top of that page; a paragraph holding
+// nothing but page breaks is no paragraph for the word processor, nor one at the end of the text.
+TEST(RtfTest, APageBreakThatEndsAParagraphStartsTheNextOneWithoutAnEmptyLine)
+{
+    const struct {
+        const char* text;
+        const char* read;
+        int paragraph_marks;
+    } cases[] = {
+        {"a\fb", "a\fb", 1},
+        {"\fa\r\nb", "\fa\r\nb", 2},
+        {"a\f\r\nb", "a\r\n\fb", 2},
+        {"a\r\n\f\r\nb", "a\r\n\fb", 2},
+        {"Order code:\tX\f\r\nPage 2\r\nCalibration", "Order code:\tX\r\n\fPage 2\r\nCalibration", 3},
+        {"a\r\n\f", "a", 1},
+        {"a\f", "a", 1},
+    };
+    for (const auto& c : cases) {
+        RichText doc;
+        doc.replace(0, 0, c.text, CharFormat{});
+        const std::string rtf = to_rtf(doc);
+        const RtfReader reader(rtf);
+        ASSERT_EQ(reader.error, "") << c.text;
+        EXPECT_EQ(reader.text(), c.read) << rtf;
+        std::size_t marks = 0;
+        for (std::size_t at = rtf.find("\\par"); at != std::string::npos; at = rtf.find("\\par", at + 1)) {
+            if (rtf.compare(at, 5, "\\pard") != 0)
+                ++marks;
+        }
+        EXPECT_EQ(marks, static_cast<std::size_t>(c.paragraph_marks)) << rtf;
+    }
 }
 
 TEST(RtfTest, RunsOfBlanksAreWrittenBlankByBlank)

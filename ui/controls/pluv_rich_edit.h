@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/device_context.h"
+#include "platform/paper.h"
 #include "platform/rich_edit.h"
 #include "ui/controls/pluv_control.h"
 
@@ -13,6 +14,9 @@ class PluvRichEdit : public PluvWindowControl<platform::RichEdit> {
 public:
     // The margin on each side of a printed page: half an inch, in twips.
     static constexpr int page_margin_twips = 720;
+    // The page the text is printed on where the program chooses the paper, and that its RTF
+    // asks a word processor for.
+    static constexpr platform::PageSetup printed_page{platform::print_paper, page_margin_twips};
 
     PluvRichEdit(platform::Window& parent, int x, int y, int width, int height);
 

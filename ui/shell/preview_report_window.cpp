@@ -286,8 +286,9 @@ void ReportPreview::choose_file_and_save_rtf(bool rebuild)
 void ReportPreview::save_rtf_text()
 {
     const std::string path = rtf_path();
-    // With the printed page's margins, a word processor keeps every report line on one line.
-    const std::string text = preview_window_->edit_box().rtf(PluvRichEdit::page_margin_twips);
+    // On the printed page's paper and margins, a word processor keeps every report line on one
+    // line and every page as it is printed.
+    const std::string text = preview_window_->edit_box().rtf(PluvRichEdit::printed_page);
     // Replaced whole, as a sizing file is: a save that fails leaves the old file as it was.
     std::string reason;
     if (!replace_file(path, text, &reason)) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -192,8 +193,8 @@ TEST_P(KorvandeReportTest, InHouseCalibratedInsertionTurbineReportsLineByLine)
         "G5@3 467.58@5       644.10@8 10,452.@10       negligible",
         "G6@3 745.16@5       745.16@8 12,615.@10       negligible",
         "",
-        "Order code:@2 RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T",
-        "\f",
+        // The order code's line ends the first page.
+        "Order code:@2 RQS-700-2F300-G3-LOC-TOT-RMT-FM-250-RTD-T-E1-T\f",
         "Page 2",
         "Calibration Page",
         "",
@@ -325,7 +326,8 @@ TEST_P(KorvandeReportTest, OnlyTheInHouseEditionWithARotorCalibrationShowsOrderL
         EXPECT_EQ(lines[6], c.shown ? "1200 Industrial Parkway@7 Work Order #:@9 260315" : "1200 Industrial Parkway");
         EXPECT_EQ(lines[8].find("Entry By:") != std::string::npos, c.shown);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "Page 2"), c.shown ? 1 : 0);
-        EXPECT_EQ(lines.back().rfind("Scaling based on:", 0) == 0, c.shown) << lines.back();
+        // The text ends with its last line, no empty one after it.
+        EXPECT_EQ(lines.back().rfind(c.shown ? "Scaling based on:" : "Order code:", 0), 0u) << lines.back();
     }
 }
 
@@ -405,7 +407,7 @@ TEST_P(KorvandeReportTest, EveryTechnologyShowsItsTypeGridFootnoteAndOrderCodeIn
         }
         EXPECT_EQ(*line++, "");
         EXPECT_EQ(*line, "Order code:@2 " + order.order_code());
-        EXPECT_EQ(lines.back(), "");
+        EXPECT_EQ(lines.back(), *line) << "the last line";
     }
     EXPECT_GE(grids_shown, 5);
     EXPECT_GE(footnotes_shown, 2);
@@ -486,7 +488,7 @@ TEST_P(KorvandeReportTest, AnInsufficientSizingStillGivesTheWholeReport)
     const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
     EXPECT_TRUE(at("Customer:@2 Nobody Yet@7 Contact:@9 "));
     EXPECT_TRUE(at("Address:@2 @7 Phone:@9 ") || at("Address:@7 Phone:@9 "));
-    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(lines.back(), "Order code:@2 ");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Page 2"), 0);
     // The same report again: building changes nothing it reads.
     EXPECT_EQ(built(), lines);
@@ -542,6 +544,120 @@ TEST_P(KorvandeReportTest, TabToAndNewPageFollowTheMeasuredStops)
         const int line = edit->line_from_char(edit->length() - 1);
         report.append_text("next");
         EXPECT_EQ(edit->line_from_char(edit->length()), line + 1);
+    }
+}
+
+// Long customer values, 80 characters each: the name and the address lines with blanks, the
+// e-mail address without one.
+const std::string long_name = "Vandenberghe-Castellanos Industrial Compressor and Pneumatic Systems Holding Co.";
+const std::string long_street = "Unit 17 North Wing Vandenberghe Industrial Estate off the Old Harbour Ring Roads";
+const std::string long_building = "Building 4 Loading Dock C Attention Receiving Supervisor for Compressed Air Part";
+const std::string long_email = "m.vandenberghe-castellanos.purchasing-departments@northfield-compressors.example";
+
+std::vector<std::string> with_long_customer_values(std::vector<std::string> lines)
+{
+    for (const std::string& line :
+        {"CUSTNAME," + long_name, "ADDRESS1," + long_street, "ADDRESS2," + long_building, "EMAIL   ," + long_email})
+        lines = with_line(lines, line);
+    return lines;
+}
+
+// A value longer than its column goes on under its own column, line after line, cut after its
+// last blank that fits (inside a word only where a word is longer than the column), and the
+// labels keep their places: the right label on the row's first line at its stop, the next row's
+// label at the left margin on a line of its own. (The right values here take one line each: a
+// left value's lines after its first reach the right edge.) Every line of the text is one line of the
+// layout: the control wraps nothing, so the lines stay the same in print and in a word processor.
+TEST_P(KorvandeReportTest, ALongValueGoesOnUnderItsOwnColumnAndTheLabelsKeepTheirPlaces)
+{
+    for (const std::string& value : {long_name, long_street, long_building, long_email})
+        ASSERT_EQ(value.size(), 80u) << value;
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    ASSERT_TRUE(open("air.siz", with_long_customer_values(air_turbine_file())));
+    calculate_all(results);
+    report.build_report();
+    const platform::RichText& doc = edit->document();
+    std::string text;  // a line end is one position, as in the document
+    for (int i = 0; i < doc.length(); ++i)
+        text += doc.char_at(i);
+    const int left = edit->formatting_rect().left;
+    const auto stop_x = [&](int stop) { return report.tab_array()[static_cast<std::size_t>(stop)]; };
+    for (int p = 0; p < doc.paragraph_count(); ++p) {
+        const platform::RichText::Paragraph paragraph = doc.paragraph(p);
+        EXPECT_EQ(edit->line_from_char(paragraph.end), edit->line_from_char(paragraph.start))
+            << "wrapped: " << doc.text_range(paragraph.start, paragraph.end);
+    }
+
+    // Where the right column has a line, a left value stops where a tab still reaches its stop.
+    const int before_center = stop_x(report.center_tab()) - 5;
+    const int right_edge = edit->formatting_rect().right;
+    const struct {
+        const std::string& value;
+        int stop;  // its column's
+        int right_x;  // what its first line may reach
+        int wide_right_x;  // and the others
+        const char* right_label;  // on its first line, if any
+        const char* next_label;  // at the margin on the line after its last
+        bool whole_words;
+    } cases[] = {
+        {long_name, report.customer_name_tab(), before_center, right_edge, "Contact:", "Address:", true},
+        {long_street, report.customer_name_tab(), before_center, right_edge, "Phone:", nullptr, true},
+        {long_building, report.customer_name_tab(), before_center, right_edge, "Fax:", nullptr, true},
+        {long_email, report.contact_name_tab(), right_edge, right_edge, nullptr, nullptr, false},
+        // The calibration page's order data: the name beside "Work Order #:".
+        {long_name, report.customer_name_tab(), before_center, right_edge, "Work Order #:", "Contact:", true},
+    };
+    std::size_t from = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        // The value's lines: the first starts where the value does, each next one at the value's
+        // next character (blanks where it was cut left out).
+        std::vector<std::pair<int, int>> lines;  // positions: start, end
+        std::vector<std::size_t> cut_at;  // where in the value each line ends
+        std::size_t at = 0;
+        while (at < c.value.size()) {
+            const std::size_t found = text.find(
+                c.value.substr(at, 10), lines.empty() ? from : static_cast<std::size_t>(lines.back().second));
+            ASSERT_NE(found, std::string::npos);
+            std::size_t n = 0;
+            while (at + n < c.value.size() && found + n < text.size() && text[found + n] == c.value[at + n])
+                ++n;
+            ASSERT_GT(n, 0u);
+            lines.emplace_back(static_cast<int>(found), static_cast<int>(found + n));
+            at += n;
+            cut_at.push_back(at);
+            while (at < c.value.size() && c.value[at] == ' ')
+                ++at;
+        }
+        from = static_cast<std::size_t>(lines.back().second);
+        EXPECT_GE(lines.size(), 2u);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto [start, end] = lines[i];
+            const platform::Point at_start = edit->position_from_char(start);
+            EXPECT_EQ(at_start.x, stop_x(c.stop)) << "line " << i;
+            EXPECT_LE(edit->position_from_char(end).x, i == 0 ? c.right_x : c.wide_right_x) << "line " << i;
+            if (i > 0) {
+                EXPECT_EQ(edit->line_from_char(start), edit->line_from_char(lines[i - 1].first) + 1) << "line " << i;
+                // Only tabs, and a line of the other column, before it on its line.
+                const int line_start = doc.paragraph(doc.paragraph_of(start)).start;
+                EXPECT_EQ(text.substr(static_cast<std::size_t>(line_start), 1), "\t") << "line " << i;
+            }
+            if (c.whole_words && i + 1 < lines.size()) {
+                EXPECT_EQ(c.value[cut_at[i]], ' ') << "cut inside a word, line " << i;
+            }
+        }
+        if (c.right_label != nullptr) {
+            const int line_end = doc.paragraph(doc.paragraph_of(lines.front().first)).end;
+            const std::size_t label = text.find(c.right_label, static_cast<std::size_t>(lines.front().second));
+            ASSERT_LT(label, static_cast<std::size_t>(line_end)) << "on the first line";
+            EXPECT_EQ(edit->position_from_char(static_cast<int>(label)).x, stop_x(report.center_tab()));
+        }
+        if (c.next_label != nullptr) {
+            const int next = doc.paragraph(doc.paragraph_of(lines.back().first)).end + 1;
+            EXPECT_EQ(doc.text_range(next, next + static_cast<int>(std::strlen(c.next_label))), c.next_label);
+            EXPECT_EQ(edit->line_from_char(next), edit->line_from_char(lines.back().first) + 1);
+            EXPECT_EQ(edit->position_from_char(next).x, left);
+        }
     }
 }
 

@@ -216,7 +216,7 @@ TEST_F(ProgramOnScreen, TheReportSavesTheSameRtfOnTheScreenAsUnderTheTestBackend
     write_file(data_directory() + "/CONFIG.TXT", "PACKAGE: In-House\r\nMODE: Test\r\n");
     const auto saved_rtf = [] {
         auto* window = dynamic_cast<korvande::PreviewReportWindow*>(shown_popup(korvande::PreviewReportWindow::title));
-        return window == nullptr ? std::string() : window->edit_box().rtf(korvande::PluvRichEdit::page_margin_twips);
+        return window == nullptr ? std::string() : window->edit_box().rtf(korvande::PluvRichEdit::printed_page);
     };
 
     // First under the test backend: the program, Report > Preview Report, the preview's text.

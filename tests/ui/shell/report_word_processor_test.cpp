@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paper.h"
 #include "platform/rich_text.h"
 #include "support/pdf_words.h"
 #include "platform/text_encoding.h"
@@ -614,6 +615,55 @@ protected:
         EXPECT_LT(page_2->y_min, top_margin + 30) << "\"Page 2\" stands part-way down its page";
     }
 
+    // The pages of a saved report's PDF: their widths and heights, points.
+    std::vector<std::pair<double, double>> pdf_pages(const fs::path& folder, const SavedReport& saved)
+    {
+        const std::string html = read_bytes(bbox_html(folder, saved));
+        std::vector<std::pair<double, double>> pages;
+        for (std::size_t at = html.find("<page "); at != std::string::npos; at = html.find("<page ", at + 1)) {
+            const std::string tag = html.substr(at, html.find('>', at) - at);
+            pages.emplace_back(std::atof(attribute(tag, "width").c_str()), std::atof(attribute(tag, "height").c_str()));
+        }
+        return pages;
+    }
+
+    // Each of the values goes on under its own column on paper: the first word of each of its
+    // lines after the first stands where its first word does. Words of the other column, in
+    // the same lines, are passed over.
+    void expect_values_under_their_columns(const fs::path& folder, const std::vector<std::string>& values)
+    {
+        for_each_report_on_paper(folder,
+            [&](const SavedReport& saved, const std::vector<ExpectedWord>& typed, const std::vector<PdfWord>& read,
+                const std::vector<bool>&) {
+                for (const std::string& value : values) {
+                    SCOPED_TRACE(value);
+                    std::string rest = value;
+                    std::erase(rest, ' ');
+                    std::size_t first = typed.size();
+                    int last_paragraph = -1;
+                    int lines = 0;
+                    for (std::size_t i = 0; i < typed.size() && !rest.empty(); ++i) {
+                        const std::string& word = typed[i].text;
+                        // Its first word is long enough to be no other.
+                        if ((first == typed.size() && word.size() < 4) || rest.rfind(word, 0) != 0)
+                            continue;
+                        rest.erase(0, word.size());
+                        if (first == typed.size())
+                            first = i;
+                        if (typed[i].paragraph == last_paragraph)
+                            continue;
+                        last_paragraph = typed[i].paragraph;
+                        ++lines;
+                        EXPECT_NEAR(read[i].x_min, read[first].x_min, 1.5)
+                            << "\"" << word << "\" in line "
+                            << saved.lines[static_cast<std::size_t>(typed[i].paragraph)];
+                    }
+                    EXPECT_EQ(rest, "") << "not all of it found";
+                    EXPECT_GE(lines, 2);
+                }
+            });
+    }
+
     std::vector<SavedReport> saved_;
 
 private:
@@ -657,11 +707,8 @@ private:
     static void read_words(const fs::path& folder, const SavedReport& saved, const std::vector<ExpectedWord>& typed,
         std::vector<PdfWord>& read, std::vector<bool>& placed)
     {
-        const fs::path html = converted(folder, saved, ".html");
-        if (!fs::exists(html)) {
-            const fs::path pdf = converted(folder, saved, ".pdf");
-            ASSERT_EQ(std::system(("pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'").c_str()), 0);
-        }
+        const fs::path html = bbox_html(folder, saved);
+        ASSERT_TRUE(fs::exists(html));
         read = read_pdf_words(read_bytes(html));
         placed.assign(read.size(), true);
         for (std::size_t i = 0; i + 1 < std::min(read.size(), typed.size()); ++i) {
@@ -678,6 +725,17 @@ private:
                 << "word " << i << " of line " << saved.lines[static_cast<std::size_t>(typed[i].paragraph)];
         }
         ASSERT_EQ(read.size(), typed.size());
+    }
+
+    // The words of a saved report's PDF with their boxes, as pdftotext writes them.
+    static fs::path bbox_html(const fs::path& folder, const SavedReport& saved)
+    {
+        const fs::path html = converted(folder, saved, ".html");
+        if (!fs::exists(html)) {
+            const fs::path pdf = converted(folder, saved, ".pdf");
+            EXPECT_EQ(std::system(("pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'").c_str()), 0);
+        }
+        return html;
     }
 
     static std::vector<Cell> table_cells(const std::vector<PdfWord>& read, const std::vector<ExpectedWord>& typed,
@@ -781,6 +839,117 @@ TEST_F(ReportWordProcessorTest, SavedReportsOpenInWriterWithTheirLinesColumnsFon
     expect_values_under_headings(pdf);
     expect_calibration_page_on_a_new_page(pdf, "turbine-short");
     expect_calibration_page_on_a_new_page(pdf, "turbine");
+}
+
+// A sizing file's lines, CR LF ended, with some lines replaced (or added at the end) by keyword;
+// a change of a keyword alone takes its line away.
+std::string file_with(const std::string& base, const std::vector<std::string>& changes)
+{
+    std::vector<std::string> lines = split_lines(base);
+    for (const std::string& change : changes) {
+        const auto same_keyword = [&](const std::string& line) { return line.compare(0, 8, change, 0, 8) == 0; };
+        const auto it = std::find_if(lines.begin(), lines.end(), same_keyword);
+        if (change.size() <= 8) {
+            if (it != lines.end())
+                lines.erase(it);
+        } else if (it != lines.end()) {
+            *it = change;
+        } else {
+            lines.push_back(change);
+        }
+    }
+    std::string file;
+    for (const std::string& line : lines)
+        file += line + "\r\n";
+    return file;
+}
+
+// Customer values of 80 characters: the name and the address lines with blanks, the e-mail
+// address without one.
+const std::vector<std::string> long_customer_values = {
+    "CUSTNAME,Vandenberghe-Castellanos Industrial Compressor and Pneumatic Systems Holding Co.",
+    "ADDRESS1,Unit 17 North Wing Vandenberghe Industrial Estate off the Old Harbour Ring Roads",
+    "ADDRESS2,Building 4 Loading Dock C Attention Receiving Supervisor for Compressed Air Part",
+    "EMAIL   ,m.vandenberghe-castellanos.purchasing-departments@northfield-compressors.example",
+};
+
+// The saved report's pages in Writer: one for a sizing without calibration data, two with, the
+// second starting with the calibration page's "Page 2"; for the program's data files, for steam
+// and water sizings with a model grid and its footnote, and for sizings whose customer values are
+// longer than their columns. The long values go on under their own columns there as in the preview.
+TEST_F(ReportWordProcessorTest, WriterShowsOnePageWithoutCalibrationDataAndTwoWithIt)
+{
+    ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
+    const std::string turbine = source_data_file(KorvandeApplication::test_file_name);
+    const std::vector<std::string> steam = {"FLUID   ,Saturated Steam", "FLUIDNAM,Saturated Steam",
+        "PIPESTD ,3 in. Sched 40", "PMIN    ,100", "PNOM    ,150", "PMAX    ,175", "FMIN    ,2000", "FNOM    ,5000",
+        "FMAX    ,8000", "FUNITS  ,pounds", "FTIME   ,hr", "METER   ,In-Line Vortex", "ORDCODE ", "ORDLIST "};
+    const std::vector<std::string> water = {"FLUID   ,Water", "FLUIDNAM,Water", "PIPESTD ,4 in. Sched 40",
+        "PMIN    ,40", "PNOM    ,60", "PMAX    ,80", "FMIN    ,100", "FNOM    ,300", "FMAX    ,500", "FUNITS  ,US gal",
+        "FTIME   ,min", "METER   ,In-Line Magnetic", "ORDCODE ", "ORDLIST "};
+    const auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* name;
+        std::string file;  // empty: the start sizing
+        int pages;
+        bool long_values;
+    } sizings[] = {
+        {"start", "", 1, false},
+        {"turbine", turbine, 2, false},
+        {"steam", file_with(turbine, steam), 1, false},
+        {"water", file_with(turbine, water), 1, false},
+        {"start-long", file_with(source_data_file("default.siz"), long_customer_values), 1, true},
+        {"turbine-long", file_with(turbine, long_customer_values), 2, true},
+        {"steam-long", file_with(turbine, with(steam, long_customer_values)), 1, true},
+    };
+    for (const auto& sizing : sizings) {
+        then([this, &sizing] {
+            SCOPED_TRACE(sizing.name);
+            if (!sizing.file.empty()) {
+                write_data_file(std::string(sizing.name) + ".siz", sizing.file);
+                if (SizingModifiedFlag::is_raised())
+                    backend().answer_message_box(platform::IDNO);
+                backend().answer_file_dialog(working.text() + sizing.name + ".siz");
+                EXPECT_TRUE(menu(file_open));
+                EXPECT_EQ(backend().pending_answers(), 0);
+                // The "Meter Type" screen loads the model grid.
+                state_manager().show_meter_type();
+            }
+            save(sizing.name, false, report_columns());
+        });
+    }
+    then([this] { EXPECT_EQ(error_descriptions(), std::vector<std::string>{}); });
+    run();
+    ASSERT_EQ(saved_.size(), std::size(sizings));
+
+    const fs::path pdf = convert_all("pdf", "pdf");
+    for (std::size_t i = 0; i < saved_.size(); ++i) {
+        const auto& sizing = sizings[i];
+        SCOPED_TRACE(sizing.name);
+        const std::vector<std::pair<double, double>> pages = pdf_pages(pdf, saved_[i]);
+        EXPECT_EQ(pages.size(), static_cast<std::size_t>(sizing.pages));
+        // The printed page's paper, A4.
+        for (const auto& [width, height] : pages) {
+            EXPECT_NEAR(width, platform::print_paper.width / 20.0, 0.5);
+            EXPECT_NEAR(height, platform::print_paper.height / 20.0, 0.5);
+        }
+        if (sizing.pages == 2)
+            expect_calibration_page_on_a_new_page(pdf, sizing.name);
+    }
+    expect_columns_at_stops(pdf);
+    // The long values in the reports that have them.
+    std::vector<SavedReport> all = std::move(saved_);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (sizings[i].long_values)
+            saved_.push_back(all[i]);
+    }
+    std::vector<std::string> values;
+    for (const std::string& line : long_customer_values)
+        values.push_back(line.substr(9));
+    expect_values_under_their_columns(pdf, values);
 }
 
 }  // namespace

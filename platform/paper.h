@@ -1,0 +1,24 @@
+#pragma once
+
+namespace platform {
+
+// A sheet of paper, portrait, in twips (1/1440 inch).
+struct PaperSize {
+    int width;
+    int height;
+    friend bool operator==(const PaperSize&, const PaperSize&) = default;
+};
+
+inline constexpr PaperSize a4_paper{11906, 16838};  // 210 by 297 mm
+
+// The sheet the program prints on where it chooses one (a print to a file), and that the RTF
+// files it writes ask for.
+inline constexpr PaperSize print_paper = a4_paper;
+
+// A page: its sheet and the margin kept free on each side of it, in twips.
+struct PageSetup {
+    PaperSize paper;
+    int margin;
+};
+
+}  // namespace platform
