@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/font_metrics.h"
+#include "platform/paper.h"
 #include "platform/surface.h"
 
 typedef struct _cairo cairo_t;
@@ -60,7 +61,8 @@ public:
         int height;
         const char* name;
     };
-    static constexpr Paper a4{595, 842, "A4"};
+    // A4 in whole points, from the sheet the RTF files ask for.
+    static constexpr Paper a4{(a4_paper.width + 10) / 20, (a4_paper.height + 10) / 20, "A4"};
     static constexpr Paper letter{612, 792, "Letter"};
 
     CairoPrintSurface(std::unique_ptr<PrintOutput> output, Paper paper);
