@@ -491,8 +491,8 @@ std::optional<std::string> FltkBackend::file_dialog(const FileDialogRequest& req
 
 std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest& request)
 {
+    static_assert(print_paper == a4_paper, "a print to a file is on the sheet the RTF files ask for");
     if (print_file_)
-        static_assert(print_paper == a4_paper, "a print to a file is on the sheet the RTF files ask for");
         return std::make_unique<CairoPrintSurface>(std::make_unique<PrintFile>(*print_file_), CairoPrintSurface::a4);
     const char* home = std::getenv("HOME");
     PrintPanel panel(spooler_printers(), std::string(home != nullptr && *home != '\0' ? home : ".") + "/korvande.ps");
