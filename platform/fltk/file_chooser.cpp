@@ -139,8 +139,6 @@ public:
         type_.callback(on_type, this);
         ok_.callback(on_ok, this);
         cancel_.callback(on_cancel, this);
-        // The program's own windows leave the keyboard to their controls; the dialog's widgets
-        // take it by Tab and by click, as a dialog's do.
         for (Fl_Widget* widget : std::initializer_list<Fl_Widget*>{&name_, &browser_, &type_, &ok_, &cancel_})
             widget->set_visible_focus();
         folder_.clear_visible_focus();
@@ -159,6 +157,13 @@ public:
     std::optional<std::string> run(const Fl_Window* owner)
     {
         place_over(backend_, dialog_, owner);
+        // The program's own windows keep FLTK from moving the keyboard between widgets; the
+        // dialog's widgets take it by Tab and by click, as a dialog's do, while it is shown.
+        struct KeyboardBetweenWidgets {
+            int kept = Fl::visible_focus();
+            KeyboardBetweenWidgets() { Fl::visible_focus(1); }
+            ~KeyboardBetweenWidgets() { Fl::visible_focus(kept); }
+        } keyboard;
         dialog_.set_modal();
         Fl::focus(&name_);
         dialog_.show();
@@ -215,12 +220,12 @@ private:
         return text != nullptr ? text : "";
     }
 
-    // OK, Enter: a folder selected in the list while the list has the keyboard is entered;
-    // otherwise the name in the box is taken.
+    // OK, Enter: a folder selected in the list is entered while the list has the keyboard or the
+    // name box is empty; otherwise the name in the box is taken.
     void accept()
     {
         const std::string line = selected_line();
-        if (Fl::focus() == &browser_ && line.ends_with('/')) {
+        if (line.ends_with('/') && (Fl::focus() == &browser_ || name_.size() == 0)) {
             chosen_line_ = line;
             return;
         }
@@ -282,9 +287,12 @@ private:
         if (line.empty())
             return;
         const bool folder = line.ends_with('/');
-        const bool enter = Fl::event() == FL_KEYBOARD
-            && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter);
-        const bool double_click = (Fl::event() == FL_PUSH || Fl::event() == FL_RELEASE) && Fl::event_clicks() > 0;
+        const bool enter
+            = Fl::event() == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter);
+        const bool mouse = Fl::event() == FL_PUSH || Fl::event() == FL_RELEASE;
+        const bool double_click = mouse && Fl::event_clicks() > 0;
+        if (mouse)
+            Fl::focus(&browser_);
         if (!folder)
             name_.value(line.c_str());
         if (!enter && !double_click)

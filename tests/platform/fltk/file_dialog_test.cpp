@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Output.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/keysym.h>
@@ -81,9 +82,8 @@ TEST_F(FileDialogOnScreen, SaveAsTakesATypedPathAndANameAloneGoesIntoTheDialogsF
     robot().act("File > Save As", [&] { alt_key(XK_f); });
     robot().act("", [&] { press_key(display(), XK_a); });
     type_into_dialog("Save As", "UNTITLED.SIZ", sizing);
-    robot().wait_until("the sizing saved where typed", [&] {
-        return std::filesystem::exists(sizing) && main_window()->text().ends_with(": " + sizing);
-    });
+    robot().wait_until("the sizing saved where typed",
+        [&] { return std::filesystem::exists(sizing) && main_window()->text().ends_with(": " + sizing); });
     robot().act("Report > Save as .RTF", [&] { alt_key(XK_r); });
     robot().act("", [&] { press_key(display(), XK_s); });
     type_into_dialog("Save As", "x.rtf", "water1.rtf");
@@ -112,7 +112,44 @@ TEST_F(FileDialogOnScreen, OpenTakesATypedAbsolutePath)
     type_into_dialog("Open", "", file);
     robot().wait_until("the file opened",
         [&] { return korvande::SizingSpecification::customer().customer_name().text() == "Far Away Works"; });
-    robot().act("the caption", [&] { EXPECT_TRUE(main_window()->text().ends_with(": " + file)) << main_window()->text(); });
+    robot().act(
+        "the caption", [&] { EXPECT_TRUE(main_window()->text().ends_with(": " + file)) << main_window()->text(); });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// A folder chosen in the list with the keyboard is entered; a name typed then is taken from it.
+TEST_F(FileDialogOnScreen, AFolderChosenInTheListIsEnteredAndANameTypedIsTakenFromIt)
+{
+    std::filesystem::create_directory(data_directory() + "/sub");
+    write_file(data_directory() + "/sub/near.siz", test_file_with("CUSTNAME,", "Near By Works"));
+    const auto folder_shown = [] {
+        Fl_Window* dialog = modal_window();
+        for (int i = 0; dialog != nullptr && i < dialog->children(); ++i) {
+            if (const auto* folder = dynamic_cast<const Fl_Output*>(dialog->child(i)))
+                return std::string(folder->value());
+        }
+        return std::string();
+    };
+    const std::string data = std::filesystem::path(data_directory() + "/").lexically_normal().string();
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("File > Open", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_o); });
+    robot().wait_until("the open dialog in the data folder", [&] { return folder_shown() == data; });
+    // The list shows "../" and then the folders before the files.
+    robot().act("Tab to the list, Down to the folder, Enter", [&] {
+        press_key(display(), XK_Tab);
+        press_key(display(), XK_Down);
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the folder entered", [&] { return folder_shown() == data + "sub/"; });
+    robot().act("back to the name box, a name, Enter", [&] {
+        press_key(display(), XK_Tab, true);
+        type_text(display(), "near.siz");
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the file opened",
+        [&] { return korvande::SizingSpecification::customer().customer_name().text() == "Near By Works"; });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }
