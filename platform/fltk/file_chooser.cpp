@@ -143,12 +143,11 @@ public:
             widget->set_visible_focus();
         folder_.clear_visible_focus();
         apply_filter();
-        std::string start = request_.initial_directory;
-        if (start.empty() || !is_folder(start)) {
-            std::error_code error;
-            start = fs::current_path(error).string();
-        }
-        show_folder(resolve_typed_path("/", start));
+        // A start folder that is not there (or none) gives way to the working directory.
+        std::error_code error;
+        const std::string working = fs::current_path(error).string();
+        const std::string& start = request_.initial_directory;
+        show_folder(resolve_typed_path(working, !start.empty() && is_folder(start) ? start : working));
         // The proposed name is selected, so that typing replaces it.
         name_.value(request_.initial_file_name.c_str());
         name_.position(name_.size(), 0);
