@@ -10,7 +10,8 @@ namespace korvande {
 class KorvandeFile;
 
 // The File menu's New, Open, Save and Save As on the program's one sizing file. The dialogs are
-// made at their first use, starting in the file's directory of that moment, and kept for the run.
+// made at their first use and kept for the run; the user interface decides where each showing
+// opens and what name it proposes.
 //
 // A modified sizing is offered for saving before it is replaced. When the user answers Yes and the
 // sizing is then not saved (Save As cancelled, or the write failed), the command that asked stops,

@@ -1,9 +1,34 @@
 #include "platform/file_dialog.h"
 
+#include <filesystem>
+
 #include "platform/window.h"
 #include "platform/window_system.h"
 
 namespace platform {
+
+std::string resolve_typed_path(std::string_view folder, std::string_view typed)
+{
+    std::string path(typed);
+    if (!typed.starts_with('/')) {
+        path = std::string(folder);
+        if (!path.empty() && !path.ends_with('/'))
+            path += '/';
+        path += typed;
+    }
+    // A folder typed with its final "/" keeps it ("a/b/.." gives "a/").
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+std::string with_default_extension(std::string path, std::string_view extension)
+{
+    const std::size_t name = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
+    if (!extension.empty() && path.find('.', name) == std::string::npos && name < path.size()) {
+        path += '.';
+        path += extension;
+    }
+    return path;
+}
 
 bool FileDialog::show(Window* owner)
 {
@@ -12,16 +37,20 @@ bool FileDialog::show(Window* owner)
     WindowSystem& system = window_system();
     // Without a title of its own the dialog is titled as the native dialogs are.
     const std::string title = !title_.empty() ? title_ : kind_ == Kind::open ? "Open" : "Save As";
-    FileDialogRequest request{kind_, owner, title, filters_, default_extension_, initial_directory_, file_title()};
+    FileDialogRequest request{
+        kind_, owner, title, filters_, default_extension_, initial_directory_, initial_file_name_};
     std::optional<std::string> answer;
     system.run_modal(owner, [&] { answer = system.backend().file_dialog(request); });
     selected_ = answer.has_value() && !answer->empty() && answer->back() != '/';
     if (!selected_)
         return false;
-    path_ = *answer;
-    if (!default_extension_.empty() && file_title().find('.') == std::string::npos)
-        path_ += "." + default_extension_;
+    // A dialog answers with a full path; a name alone is taken from the folder the dialog opened in.
+    std::string path = *answer;
+    if (!path.starts_with('/') && !initial_directory_.empty())
+        path = resolve_typed_path(initial_directory_, path);
+    path_ = with_default_extension(std::move(path), default_extension_);
     initial_directory_ = path_.substr(0, static_cast<std::size_t>(file_name_offset()));
+    initial_file_name_ = file_title();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
@@ -8,9 +9,17 @@ namespace platform {
 
 class Window;
 
+// A name typed into a file dialog, as a full path: an absolute one as typed, a relative one from the
+// folder the dialog shows (which ends with "/"); "." and ".." taken out lexically. "~" is a name
+// like any other.
+std::string resolve_typed_path(std::string_view folder, std::string_view typed);
+// The path with ".extension" added when its file name has no extension and an extension is given.
+std::string with_default_extension(std::string path, std::string_view extension);
+
 // The open and save file dialogs. After a choice the dialog keeps the chosen path, and its next
-// showing starts in that file's directory. When the chosen name has no extension and a default
-// extension is set, the dialog adds it, as the native dialogs do.
+// showing starts in that file's directory, proposing that file's name, unless its user sets
+// others. When the chosen name has no extension and a default extension is set, the dialog adds
+// it, as the native dialogs do.
 class FileDialog {
 public:
     using Kind = FileDialogRequest::Kind;
@@ -28,6 +37,9 @@ public:
     void set_default_extension(std::string extension) { default_extension_ = std::move(extension); }
     void set_initial_directory(std::string directory) { initial_directory_ = std::move(directory); }
     const std::string& initial_directory() const { return initial_directory_; }
+    // The name the dialog proposes; empty for none.
+    void set_initial_file_name(std::string name) { initial_file_name_ = std::move(name); }
+    const std::string& initial_file_name() const { return initial_file_name_; }
     const std::vector<FileFilter>& filters() const { return filters_; }
     const std::string& default_extension() const { return default_extension_; }
 
@@ -46,6 +58,7 @@ private:
     std::vector<FileFilter> filters_;
     std::string default_extension_;
     std::string initial_directory_;
+    std::string initial_file_name_;
     std::string path_;
     bool selected_ = false;
 };

@@ -3,7 +3,6 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
-#include <FL/Fl_Native_File_Chooser.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
@@ -17,6 +16,7 @@
 #include <cstdlib>
 
 #include "platform/fltk/cairo_print_surface.h"
+#include "platform/fltk/file_chooser.h"
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/native_window.h"
 #include "platform/fltk/print_panel.h"
@@ -294,9 +294,11 @@ namespace {
 // first one the default (Enter).
 class MessageDialog {
 public:
-    MessageDialog(const FltkBackend& backend, const MessageBoxRequest& request)
+    // Over the request's owner, or over one of the backend's own dialogs when over is given.
+    MessageDialog(const FltkBackend& backend, const MessageBoxRequest& request, const Fl_Window* over)
         : backend_(backend)
         , request_(request)
+        , over_(over)
     {
     }
 
@@ -374,12 +376,10 @@ public:
             this);
         result_ = &result;
         // Centred over its owner, else on the screen.
-        const NativeWindow* owner = request_.owner != nullptr ? backend_.native(request_.owner->top_level()) : nullptr;
-        if (owner != nullptr) {
-            dialog.position(owner->x() + (owner->w() - width) / 2, owner->y() + (owner->h() - height) / 2);
-        } else {
-            dialog.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
-        }
+        const Fl_Window* owner = over_;
+        if (owner == nullptr && request_.owner != nullptr)
+            owner = backend_.native(request_.owner->top_level());
+        place_over(backend_, dialog, owner);
         dialog.set_modal();
         backend_.put_first(request_.owner);
         dialog.show();
@@ -417,76 +417,32 @@ private:
 
     const FltkBackend& backend_;
     const MessageBoxRequest& request_;
+    const Fl_Window* over_;
     int closing_result_ = IDOK;
     int* result_ = nullptr;
 };
 
-// A pattern that matches names as the original platform's dialogs do: in any case ("*.siz"
-// matches "DEFAULT.SIZ" too), and "*.*" every name, with or without an extension.
-std::string any_case(const std::string& pattern)
-{
-    if (pattern == "*.*")
-        return "*";
-    std::string out;
-    for (const char c : pattern) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalpha(u) != 0 && u < 128) {
-            out += '[';
-            out += static_cast<char>(std::tolower(u));
-            out += static_cast<char>(std::toupper(u));
-            out += ']';
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// FLTK's filter list: "description\tpattern" lines. FLTK's dialog shows each pattern in
-// parentheses after its description and reads the pattern back from between the first "(" and
-// the last ")", so a description's own "(*.SIZ)" is left out.
-std::string filter_text(const std::vector<FileFilter>& filters)
-{
-    std::string out;
-    for (const FileFilter& f : filters) {
-        if (!out.empty())
-            out += '\n';
-        std::string description = f.description.substr(0, f.description.find('('));
-        while (!description.empty() && description.back() == ' ')
-            description.pop_back();
-        out += to_utf8(description) + '\t' + any_case(f.pattern);
-    }
-    return out;
-}
-
 }  // namespace
 
-int FltkBackend::message_box(const MessageBoxRequest& request)
+int FltkBackend::message_box(const MessageBoxRequest& request) { return show_box(request, nullptr); }
+
+int FltkBackend::show_box(const MessageBoxRequest& request, const Fl_Window* over) const
 {
-    MessageDialog dialog(*this, request);
+    MessageDialog dialog(*this, request, over);
     return dialog.run();
 }
 
 std::optional<std::string> FltkBackend::file_dialog(const FileDialogRequest& request)
 {
-    Fl_Native_File_Chooser chooser;
-    const bool save = request.kind == FileDialogRequest::Kind::save;
-    chooser.type(save ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
-    if (save)
-        chooser.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM);
-    const std::string title = to_utf8(request.title);
-    const std::string filters = filter_text(request.filters);
-    chooser.title(title.c_str());
-    chooser.filter(filters.c_str());
-    if (!request.initial_directory.empty())
-        chooser.directory(request.initial_directory.c_str());
-    if (!request.initial_file_name.empty())
-        chooser.preset_file(request.initial_file_name.c_str());
-    put_first(request.owner);
-    if (chooser.show() != 0 || chooser.filename() == nullptr)
-        return std::nullopt;
-    // The path is the file system's bytes, kept as they are so that the file can be opened.
-    return std::string(chooser.filename());
+    // An owner not on the screen (the report preview before it is shown) gives way to its own
+    // owner: the dialog stands over, and is transient for, a window the user sees.
+    Window* owner = request.owner != nullptr ? &request.owner->top_level() : nullptr;
+    while (owner != nullptr && (native(*owner) == nullptr || !native(*owner)->shown()))
+        owner = owner->parent() != nullptr ? &owner->parent()->top_level() : nullptr;
+    put_first(owner);
+    // FLTK 1.3's own file chooser puts the folder shown in front of a path typed into its name
+    // box; this dialog takes the path as typed.
+    return choose_file(*this, request, owner != nullptr ? native(*owner) : nullptr);
 }
 
 std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest& request)
@@ -496,16 +452,9 @@ std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest& req
         return std::make_unique<CairoPrintSurface>(std::make_unique<PrintFile>(*print_file_), CairoPrintSurface::a4);
     const char* home = std::getenv("HOME");
     PrintPanel panel(spooler_printers(), std::string(home != nullptr && *home != '\0' ? home : ".") + "/korvande.ps");
-    // Centred over its owner, else on the screen.
     const NativeWindow* owner = request.owner != nullptr ? native(request.owner->top_level()) : nullptr;
-    int x = (Fl::w() - PrintPanel::width) / 2;
-    int y = (Fl::h() - PrintPanel::height) / 2;
-    if (owner != nullptr) {
-        x = owner->x() + (owner->w() - PrintPanel::width) / 2;
-        y = owner->y() + (owner->h() - PrintPanel::height) / 2;
-    }
     put_first(request.owner);
-    std::unique_ptr<PrintChoice> choice = panel.run(x, y);
+    std::unique_ptr<PrintChoice> choice = panel.run(*this, owner);
     if (choice == nullptr)
         return nullptr;
     return std::make_unique<CairoPrintSurface>(std::move(choice->output), choice->paper);

@@ -11,6 +11,8 @@
 #include "platform/fltk/fltk_surface.h"
 #include "platform/fltk/window_manager.h"
 
+class Fl_Window;
+
 namespace platform::fltk {
 
 class NativeWindow;
@@ -34,6 +36,9 @@ public:
     Surface& window_surface(Window& window) override;
     Surface& measuring_surface() override { return measuring_; }
     int message_box(const MessageBoxRequest& request) override;
+    // A message box of the request placed over one of the backend's own dialogs (over; null:
+    // over the request's owner), modal and transient for FLTK's first window; the button pressed.
+    int show_box(const MessageBoxRequest& request, const Fl_Window* over) const;
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
     std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) override;
     bool wait_for_input() override;

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/fltk/file_chooser.h"
+
 namespace platform::fltk {
 
 namespace {
@@ -76,9 +78,9 @@ PrintPanel::PrintPanel(std::vector<std::string> printers, std::string file)
 {
 }
 
-std::unique_ptr<PrintChoice> PrintPanel::run(int x, int y)
+std::unique_ptr<PrintChoice> PrintPanel::run(const FltkBackend& backend, const Fl_Window* owner)
 {
-    Fl_Window dialog(x, y, width, height, title);
+    Fl_Window dialog(width, height, title);
     Fl_Choice destination(90, 15, width - 105, 25, "Printer:");
     for (const std::string& printer : printers_)
         destination.add(menu_label(printer).c_str());
@@ -122,6 +124,7 @@ std::unique_ptr<PrintChoice> PrintPanel::run(int x, int y)
     print.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->answer = 1; }, &state);
     cancel.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->answer = -1; }, &state);
     dialog.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->answer = -1; }, &state);
+    place_over(backend, dialog, owner);
     dialog.set_modal();
     dialog.show();
     if (state.to_file())

@@ -5,7 +5,11 @@
 
 #include "platform/fltk/cairo_print_surface.h"
 
+class Fl_Window;
+
 namespace platform::fltk {
+
+class FltkBackend;
 
 // The print dialog: a printer of the print spooler (lpstat lists them) or a PostScript file, the
 // paper and the number of copies. It only asks: the pages are drawn afterwards, so nothing
@@ -22,8 +26,8 @@ public:
 
     // printers: the queues to offer, the default first; file: the file name proposed.
     PrintPanel(std::vector<std::string> printers, std::string file);
-    // Modal; null when cancelled. x, y: where its top-left corner goes.
-    std::unique_ptr<PrintChoice> run(int x, int y);
+    // Modal, centred over its owner; null when cancelled.
+    std::unique_ptr<PrintChoice> run(const FltkBackend& backend, const Fl_Window* owner);
 
     static constexpr int width = 420;
     static constexpr int height = 190;

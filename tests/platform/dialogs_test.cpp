@@ -112,6 +112,53 @@ TEST_F(DialogsTest, APathWithoutDirectoryHasOffsetZero)
     EXPECT_FALSE(dialog.show(nullptr));
 }
 
+// A name typed into a file dialog is a path as typed, relative to the folder shown.
+TEST(TypedPaths, AreTakenAsTypedFromTheFolderShownAndNormalised)
+{
+    struct Case {
+        const char* folder;
+        const char* typed;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/data/korvande/", "/home", "/home"},
+        {"/data/korvande/", "/home/", "/home/"},
+        {"/data/korvande/", "/tmp/runs/x.siz", "/tmp/runs/x.siz"},
+        {"/data/korvande/", "water1.rtf", "/data/korvande/water1.rtf"},
+        {"/data/korvande", "water1.rtf", "/data/korvande/water1.rtf"},
+        {"/data/korvande/", "../sizings/steam.siz", "/data/sizings/steam.siz"},
+        {"/data/korvande/", "a/../b/./c.siz", "/data/korvande/b/c.siz"},
+        {"/data/korvande/", "sub/..", "/data/korvande/"},
+        {"/data/korvande/", "~/x.siz", "/data/korvande/~/x.siz"},
+        {"/", "../../x.siz", "/x.siz"},
+        {"/data/Z\xC3\xBCrich/", "x.siz", "/data/Z\xC3\xBCrich/x.siz"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resolve_typed_path(c.folder, c.typed), c.path) << c.folder << " + " << c.typed;
+}
+
+TEST(TypedPaths, GetTheDefaultExtensionOnlyWhenTheirNameHasNone)
+{
+    EXPECT_EQ(with_default_extension("/data/site7", "rtf"), "/data/site7.rtf");
+    EXPECT_EQ(with_default_extension("/data/site7.RTF", "rtf"), "/data/site7.RTF");
+    EXPECT_EQ(with_default_extension("/data.d/site7", "rtf"), "/data.d/site7.rtf");
+    EXPECT_EQ(with_default_extension("/data/site7", ""), "/data/site7");
+    EXPECT_EQ(with_default_extension("/data/", "rtf"), "/data/");
+}
+
+// A backend that answers with a name alone has it taken from the folder the dialog opened in.
+TEST_F(DialogsTest, ANameAloneIsTakenFromTheFolderTheDialogOpenedIn)
+{
+    SaveFileDialog dialog;
+    dialog.set_default_extension("rtf");
+    dialog.set_initial_directory("/home/reports/");
+    dialog.set_initial_file_name("water.rtf");
+    backend().answer_file_dialog("water1");
+    ASSERT_TRUE(dialog.show(nullptr));
+    EXPECT_EQ(dialog.file_name(), "/home/reports/water1.rtf");
+    EXPECT_EQ(backend().file_dialogs()[0].request.initial_file_name, "water.rtf");
+}
+
 TEST_F(DialogsTest, PrintDialogHandsOutARecordingPrinter)
 {
     FrameWindow main("Main", 0, 0, 800, 600);

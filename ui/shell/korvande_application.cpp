@@ -8,6 +8,7 @@
 #include "platform/text_encoding.h"
 #include "ui/shell/main_menu.h"
 #include "ui/shell/main_window_report.h"
+#include "ui/shell/pluv_file_dialogs.h"
 #include "ui/shell/pluv_sizing_file_dialogs.h"
 #include "ui/shell/report_commands.h"
 #include "ui/shell/zavo_test_script.h"
@@ -24,6 +25,7 @@ void OncePerRun::end_documents()
     main_window_report.reset();
     file_commands.reset();
     file_dialogs.reset();
+    file_dialog_places.reset();
     sizing_file.reset();
 }
 
@@ -111,10 +113,17 @@ KorvandeFile& KorvandeApplication::sizing_file()
 KorvandeFileCommands& KorvandeApplication::file_commands()
 {
     if (!run_.file_commands) {
-        run_.file_dialogs = std::make_unique<PluvSizingFileDialogs>(*this);
+        run_.file_dialogs = std::make_unique<PluvSizingFileDialogs>(*this, file_dialog_places());
         run_.file_commands = std::make_unique<KorvandeFileCommands>(sizing_file(), *run_.file_dialogs);
     }
     return *run_.file_commands;
+}
+
+FileDialogPlaces& KorvandeApplication::file_dialog_places()
+{
+    if (!run_.file_dialog_places)
+        run_.file_dialog_places = std::make_unique<FileDialogPlaces>(sizing_file(), data_path());
+    return *run_.file_dialog_places;
 }
 
 MainWindowReport& KorvandeApplication::main_window_report()

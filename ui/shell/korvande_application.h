@@ -16,6 +16,7 @@
 
 namespace korvande {
 
+class FileDialogPlaces;
 class KorvandeApplication;
 class KorvandeFile;
 class KorvandeFileCommands;
@@ -51,6 +52,7 @@ struct OncePerRun {
     std::unique_ptr<platform::Menu> main_menu;
     std::unique_ptr<KorvandeMainWindow> main_window;
     std::unique_ptr<KorvandeFile> sizing_file;
+    std::unique_ptr<FileDialogPlaces> file_dialog_places;
     std::unique_ptr<PluvSizingFileDialogs> file_dialogs;
     std::unique_ptr<KorvandeFileCommands> file_commands;
     std::unique_ptr<MainWindowReport> main_window_report;
@@ -87,6 +89,8 @@ public:
     platform::Menu* main_menu() override;
     KorvandeFile& sizing_file() override;
     KorvandeFileCommands& file_commands();
+    // Where the program's file dialogs open and what they propose.
+    FileDialogPlaces& file_dialog_places();
     MainWindowReport& main_window_report();
     // Null when the program was started without a report.
     ReportCommands* report();

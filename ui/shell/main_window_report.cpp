@@ -19,6 +19,7 @@
 #include "foundation/records/sales_rep.h"
 #include "foundation/text/format_double.h"
 #include "platform/print_dialog.h"
+#include "platform/text_encoding.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/application/pipe.h"
 #include "sizing/application/pipe_nominal_size.h"
@@ -321,8 +322,10 @@ void MainWindowReport::display_error_log()
     for (const ErrorLogEntry& entry : log.entries()) {
         if (!entry.has_display_lines())
             continue;
+        // Paths and the system's reasons in the entries are the file system's bytes (UTF-8), shown
+        // in the program's text; the program's own 8-bit texts are no UTF-8 and stay as they are.
         for (const std::string& line : entry.display_line_list()) {
-            display_surface_->put_text(line, label_column);
+            display_surface_->put_text(platform::file_name_for_display(line), label_column);
             display_surface_->new_line();
         }
         display_surface_->new_line();

@@ -4,7 +4,13 @@
 
 #include "platform/file_dialog.h"
 
+namespace platform {
+class Window;
+}
+
 namespace korvande {
+
+class KorvandeFile;
 
 // The directory part of a chosen path: everything before the file name, the last separator
 // included; the empty text when the name starts the path. file_name_offset is where the name
@@ -20,6 +26,31 @@ public:
 class PluvSaveFileDialog : public platform::SaveFileDialog {
 public:
     std::string selected_directory() const { return korvande::selected_directory(file_name(), file_name_offset()); }
+};
+
+// Where the program's file dialogs open and the names they propose. Every dialog opens in the
+// folder of the current sizing's file; for a sizing without a file, in the folder last chosen in
+// any of them, else in the data folder.
+class FileDialogPlaces {
+public:
+    // data_directory ends with "/".
+    FileDialogPlaces(const KorvandeFile& sizing_file, std::string data_directory);
+
+    std::string directory() const;
+    // The sizing's own file name ("UNTITLED.SIZ" for a sizing without a file).
+    std::string sizing_name() const;
+    // The report's RTF name: the sizing's name with ".rtf" in place of its extension.
+    std::string rtf_name() const;
+    const std::string& last_directory() const { return last_directory_; }
+
+    // Shows the dialog over the owner in directory(), proposing the name (empty: none), and keeps
+    // the folder of the file chosen. True when a file was chosen.
+    bool show(platform::FileDialog& dialog, platform::Window* owner, std::string proposed_name);
+
+private:
+    const KorvandeFile& sizing_file_;
+    std::string data_directory_;
+    std::string last_directory_;
 };
 
 }  // namespace korvande

@@ -1,5 +1,7 @@
 #include "ui/shell/pluv_sizing_file_dialogs.h"
 
+#include <type_traits>
+
 #include "platform/win32_constants.h"
 #include "ui/shell/pluv_file_dialogs.h"
 #include "ui/shell/pluv_message_box.h"
@@ -11,12 +13,17 @@ namespace {
 template <class Dialog>
 class SizingFileDialogOver : public SizingFileDialog {
 public:
-    explicit SizingFileDialogOver(MainWindowHolder& application)
+    SizingFileDialogOver(MainWindowHolder& application, FileDialogPlaces& places)
         : application_(application)
+        , places_(places)
     {
     }
 
-    bool show() override { return dialog_.show(&application_.main_window()); }
+    bool show() override
+    {
+        const bool open = std::is_same_v<Dialog, PluvOpenFileDialog>;
+        return places_.show(dialog_, &application_.main_window(), open ? std::string() : places_.sizing_name());
+    }
     std::string selected_directory() const override { return dialog_.selected_directory(); }
     std::string selected_file_name() const override { return dialog_.file_title(); }
 
@@ -24,14 +31,15 @@ public:
 
 private:
     MainWindowHolder& application_;
+    FileDialogPlaces& places_;
     Dialog dialog_;
 };
 
 template <class Dialog>
-std::unique_ptr<SizingFileDialog> make(MainWindowHolder& application, std::vector<SizingFileDialogs::Filter> filters,
-    std::string default_extension, std::string start_directory)
+std::unique_ptr<SizingFileDialog> make(MainWindowHolder& application, FileDialogPlaces& places,
+    std::vector<SizingFileDialogs::Filter> filters, std::string default_extension, std::string start_directory)
 {
-    auto made = std::make_unique<SizingFileDialogOver<Dialog>>(application);
+    auto made = std::make_unique<SizingFileDialogOver<Dialog>>(application, places);
     for (auto& filter : filters)
         made->dialog().add_filter(std::move(filter.description), std::move(filter.pattern));
     made->dialog().set_default_extension(std::move(default_extension));
@@ -46,10 +54,10 @@ std::unique_ptr<SizingFileDialog> PluvSizingFileDialogs::make_dialog(
 {
     if (kind == Kind::open) {
         return make<PluvOpenFileDialog>(
-            application_, std::move(filters), std::move(default_extension), std::move(start_directory));
+            application_, places_, std::move(filters), std::move(default_extension), std::move(start_directory));
     }
     return make<PluvSaveFileDialog>(
-        application_, std::move(filters), std::move(default_extension), std::move(start_directory));
+        application_, places_, std::move(filters), std::move(default_extension), std::move(start_directory));
 }
 
 bool PluvSizingFileDialogs::ask_question(const std::string& text, const std::string& caption)

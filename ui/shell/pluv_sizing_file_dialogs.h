@@ -7,13 +7,16 @@
 
 namespace korvande {
 
+class FileDialogPlaces;
 class MainWindowHolder;
 
-// The File commands' dialogs and question box, each over the application's main window.
+// The File commands' dialogs and question box, each over the application's main window. The
+// dialogs open where places says; Open proposes no name, Save As the sizing's own.
 class PluvSizingFileDialogs : public SizingFileDialogs {
 public:
-    explicit PluvSizingFileDialogs(MainWindowHolder& application)
+    PluvSizingFileDialogs(MainWindowHolder& application, FileDialogPlaces& places)
         : application_(application)
+        , places_(places)
     {
     }
 
@@ -24,6 +27,7 @@ public:
 
 private:
     MainWindowHolder& application_;
+    FileDialogPlaces& places_;
 };
 
 }  // namespace korvande

@@ -11,6 +11,7 @@
 #include "foundation/records/data_directory.h"
 #include "platform/bitmap.h"
 #include "platform/print_dialog.h"
+#include "platform/text_encoding.h"
 #include "platform/win32_constants.h"
 #include "ui/shell/korvande_application.h"
 #include "ui/shell/pluv_message_box.h"
@@ -272,9 +273,9 @@ void ReportPreview::choose_file_and_save_rtf(bool rebuild)
         save_dialog_->add_filter("KORVANDE Report (*.RTF)", "*.rtf");
         save_dialog_->add_filter("All files", "*.*");
         save_dialog_->set_default_extension("rtf");
-        save_dialog_->set_initial_directory(file_path_);
     }
-    if (!save_dialog_->show(preview_window_.get()))
+    FileDialogPlaces& places = application_.file_dialog_places();
+    if (!places.show(*save_dialog_, preview_window_.get(), places.rtf_name()))
         return;
     if (rebuild)
         build_report();
@@ -302,7 +303,9 @@ void ReportPreview::save_rtf_text()
         return;
     }
     PluvMessageBox box;
-    box.show_information("The KORVANDE Report has been saved to " + path + ".", "Saved to RTF File");
+    // The path is the file system's bytes; the box shows it in the program's text.
+    box.show_information(
+        "The KORVANDE Report has been saved to " + platform::file_name_for_display(path) + ".", "Saved to RTF File");
     if (preview_window_ != nullptr)
         preview_window_->set_text(PreviewReportWindow::saved_title);
 }

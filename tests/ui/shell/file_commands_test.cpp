@@ -135,6 +135,63 @@ TEST_F(FileCommandsTest, SaveAsIntoAnotherDirectoryTakesThatPathForLaterSaves)
     EXPECT_FALSE(std::filesystem::exists(working.path() / "UNTITLED.SIZ"));
 }
 
+// Each dialog opens in the folder of the sizing's file, else in the folder chosen last, else in the
+// data folder; Save As proposes the sizing's own name, Open none.
+TEST_F(FileCommandsTest, TheDialogsOpenInTheSizingsFolderAndProposeItsOwnName)
+{
+    TemporaryDirectory elsewhere;
+    struct Proposal {
+        platform::FileDialogRequest::Kind kind;
+        std::string directory;
+        std::string name;
+    };
+    using Kind = platform::FileDialogRequest::Kind;
+    const std::vector<Proposal> expected = {
+        {Kind::save, working.text(), "UNTITLED.SIZ"},  // untitled at start
+        {Kind::save, elsewhere.text(), "water.siz"},  // after the first Save As
+        {Kind::open, elsewhere.text(), ""},
+        {Kind::save, elsewhere.text(), "UNTITLED.SIZ"},  // after New: the folder chosen last
+        {Kind::open, elsewhere.text(), ""}, {Kind::save, working.text(), "air_insertion_turbine.siz"},  // after an Open
+    };
+    then([this, &elsewhere] {
+        backend().answer_file_dialog(elsewhere.text() + "water.siz");
+        EXPECT_TRUE(menu(file_save_as));
+        EXPECT_TRUE(menu(file_save_as));  // cancelled
+        EXPECT_TRUE(menu(file_open));  // cancelled
+        EXPECT_TRUE(menu(file_new));
+        EXPECT_TRUE(menu(file_save_as));  // cancelled
+        backend().answer_file_dialog(air_file());
+        EXPECT_TRUE(menu(file_open));
+        EXPECT_TRUE(menu(file_save_as));  // cancelled
+    });
+    then([this] { EXPECT_TRUE(menu(file_exit)); });
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(backend().file_dialogs().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const platform::FileDialogRequest& request = backend().file_dialogs()[i].request;
+        EXPECT_EQ(request.kind, expected[i].kind) << i;
+        EXPECT_EQ(request.initial_directory, expected[i].directory) << i;
+        EXPECT_EQ(request.initial_file_name, expected[i].name) << i;
+    }
+    EXPECT_TRUE(std::filesystem::exists(elsewhere.path() / "water.siz"));
+}
+
+// What a dialog answers with a name alone is a file in the folder it opened in.
+TEST_F(FileCommandsTest, ANameWithoutAFolderIsSavedInTheDialogsFolder)
+{
+    TemporaryDirectory elsewhere;
+    then([this, &elsewhere] {
+        backend().answer_file_dialog(elsewhere.text() + "water.siz");
+        EXPECT_TRUE(menu(file_save_as));
+        backend().answer_file_dialog("water1");
+        EXPECT_TRUE(menu(file_save_as));
+        EXPECT_EQ(main_window().text(), title(elsewhere.text(), "water1.siz"));
+    });
+    then([this] { EXPECT_TRUE(menu(file_exit)); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(std::filesystem::exists(elsewhere.path() / "water1.siz"));
+}
+
 TEST_F(FileCommandsTest, OpeningAFileThatCannotBeReadChangesNothingAndRestartsNothing)
 {
     const std::string broken = working.text() + "broken.siz";

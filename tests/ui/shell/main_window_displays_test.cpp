@@ -329,6 +329,29 @@ TEST_F(DisplaysTest, TheErrorLogShowsItsEntriesInDateOrderAndKeepsTheLogsOwnOrde
     EXPECT_EQ(run(), 0);
 }
 
+// A path in the log is the file system's bytes (UTF-8), shown in the program's text; the log keeps
+// the bytes, and the program's own 8-bit text shows as it is.
+TEST_F(DisplaysTest, TheErrorLogShowsAPathInTheProgramsTextAndKeepsItsBytes)
+{
+    const std::string path = "/data/Z\xC3\xBCrich/water.rtf";
+    then([this, path] {
+        ErrorLogEntry entry("KORVANDE_REPORT", "save_rtf_text", "Error");
+        entry.add_string_context("Path", path);
+        entry.add_string_context("Customer", "Z\xFCrich Works");
+        entry.record();
+        std::string shown_text;
+        for (const Placed& p : shown())
+            shown_text += p.text + "\n";
+        EXPECT_NE(shown_text.find("Path: /data/Z\xFCrich/water.rtf,"), std::string::npos) << shown_text;
+        EXPECT_NE(shown_text.find("Customer: Z\xFCrich Works\n"), std::string::npos) << shown_text;
+        const ErrorLogEntry& logged = ErrorLogEntry::shared_error_log().item(0);
+        ASSERT_EQ(logged.context_count(), 2u);
+        EXPECT_EQ(logged.context_list()[0]->value_text(), path);
+    });
+    then_exit();
+    EXPECT_EQ(run(), 0);
+}
+
 TEST_F(DisplaysTest, TheMemoryDisplayShowsTheProcessStatisticsOnTheirLines)
 {
     then([this] {

@@ -269,7 +269,7 @@ TEST_F(ReportPreviewTest, APrintJobHitByAFailedPageIsAborted)
     run();
 }
 
-TEST_F(ReportPreviewTest, SaveWritesTheReportAsRtfWhereChosenOrAsKorvandeRtfInTheDataDirectory)
+TEST_F(ReportPreviewTest, SaveWritesTheReportAsRtfWhereChosenAndANameAloneInTheDialogsFolder)
 {
     TemporaryDirectory elsewhere;
     then([this, &elsewhere] {
@@ -293,12 +293,14 @@ TEST_F(ReportPreviewTest, SaveWritesTheReportAsRtfWhereChosenOrAsKorvandeRtfInTh
         EXPECT_TRUE(menu(report_preview));
         window()->edit_box().select(0, 0);
         window()->edit_box().replace_selection("Edited ");
-        backend().answer_file_dialog("plain.rtf");
+        backend().answer_file_dialog("plain");
         driver::click(window()->middle_button());
-        const std::filesystem::path fallback_path = std::filesystem::path(application().data_path()) / "korvande.rtf";
-        const std::string saved = read_file(fallback_path);
+        // The untitled sizing has no folder: the dialog opened where the last file was chosen.
+        const std::filesystem::path plain = elsewhere.path() / "plain.rtf";
+        const std::string saved = read_file(plain);
         EXPECT_NE(saved.find("Edited "), std::string::npos);
-        EXPECT_EQ(box_texts().back(), "The KORVANDE Report has been saved to " + fallback_path.string() + ".");
+        EXPECT_EQ(box_texts().back(), "The KORVANDE Report has been saved to " + plain.string() + ".");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(application().data_path()) / "korvande.rtf"));
         EXPECT_EQ(window()->text(), "Print Preview - Saved");
         window()->edit_box().set_focus();
         driver::press(platform::VK_RIGHT);
@@ -306,6 +308,32 @@ TEST_F(ReportPreviewTest, SaveWritesTheReportAsRtfWhereChosenOrAsKorvandeRtfInTh
         EXPECT_TRUE(error_descriptions().empty());
     });
     run();
+    ASSERT_EQ(backend().file_dialogs().size(), 2u);
+    EXPECT_EQ(backend().file_dialogs()[0].request.initial_directory, working.text());
+    EXPECT_EQ(backend().file_dialogs()[0].request.initial_file_name, "UNTITLED.rtf");
+    EXPECT_EQ(backend().file_dialogs()[1].request.initial_directory, elsewhere.text());
+    EXPECT_EQ(backend().file_dialogs()[1].request.initial_file_name, "UNTITLED.rtf");
+}
+
+// The RTF dialog opens in the sizing's folder with the sizing's name; the box names the file saved
+// in the program's text, whatever bytes its folder's name has.
+TEST_F(ReportPreviewTest, TheRtfDialogProposesTheSizingsNameAndTheBoxShowsTheSavedPath)
+{
+    const std::filesystem::path folder = working.path() / "Z\xC3\xBCrich";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(working.path() / KorvandeApplication::test_file_name, folder / "air.siz");
+    then([this, folder] {
+        backend().answer_file_dialog((folder / "air.siz").string());
+        EXPECT_TRUE(menu(file_open));
+        backend().answer_file_dialog((folder / "air.rtf").string());
+        EXPECT_TRUE(menu(report_save_rtf));
+        EXPECT_EQ(box_texts().back(), "The KORVANDE Report has been saved to " + working.text() + "Z\xFCrich/air.rtf.");
+    });
+    run();
+    ASSERT_EQ(backend().file_dialogs().size(), 2u);
+    EXPECT_EQ(backend().file_dialogs()[1].request.initial_directory, folder.string() + "/");
+    EXPECT_EQ(backend().file_dialogs()[1].request.initial_file_name, "air.rtf");
+    EXPECT_TRUE(std::filesystem::exists(folder / "air.rtf"));
 }
 
 // A save that fails is told in a box over the preview, with the file and the reason, besides its
