@@ -214,10 +214,12 @@ void Edit::default_drag(Point where)
     changed(WindowChange::content);
 }
 
-void Edit::default_release(Point)
+void Edit::default_release(Point where)
 {
     if (!dragging_)
         return;
+    // The release ends the drag where it is: a quick drag may bring no move before it.
+    default_drag(where);
     dragging_ = false;
     if (has_focus())
         offer_as_selection(selected_text());

@@ -572,10 +572,12 @@ void RichEdit::default_drag(Point where)
         move_caret(at, true);
 }
 
-void RichEdit::default_release(Point)
+void RichEdit::default_release(Point where)
 {
     if (!dragging_)
         return;
+    // The release ends the drag where it is: a quick drag may bring no move before it.
+    default_drag(where);
     dragging_ = false;
     if (has_focus())
         offer_as_selection(selected_text());

@@ -43,6 +43,12 @@ TEST_F(SelectionTest, GesturesSelectInAnEdit)
             },
             0, 4, 4},
         {"drag left", [](Edit& e) { driver::drag(e, at_char(10), {at_char(5)}); }, 5, 10, 5},
+        {"press and release with no move between",
+            [](Edit& e) {
+                driver::click(e, at_char(3));
+                window_system().release(e, at_char(9));
+            },
+            3, 9, 9},
         {"drag past the right edge",
             [](Edit& e) {
                 driver::drag(e, at_char(11), {{190, 30}});

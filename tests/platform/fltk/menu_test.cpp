@@ -101,9 +101,8 @@ TEST_F(MenuOnScreen, KeysTypedIntoAnOpenMenuAfterThePointerLeftItLeaveTheProgram
     const auto key = [&](const std::string& name, KeySym symbol, bool shift = false) {
         robot().act(name, [this, symbol, shift] { press_key(display(), symbol, shift); });
     };
-    const auto type = [&](const std::string& text) {
-        robot().act("type " + text, [this, text] { type_text(display(), text); });
-    };
+    const auto type
+        = [&](const std::string& text) { robot().act("type " + text, [this, text] { type_text(display(), text); }); };
     robot().act("the menu is still down", [&] { EXPECT_TRUE(pull_down_open()); });
     key("Home", XK_Home);
     key("Shift+End", XK_End, true);
