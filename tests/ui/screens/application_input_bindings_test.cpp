@@ -514,6 +514,8 @@ TEST_F(ApplicationInputBindingsTest, AnIdealGasNamedAsATableGasBecomesThatGas)
         choose(w.data_type_box(), "Gas");
         choose(w.real_gas_name_box(), "Ideal Gas");
         enter(w.name_of_gas_text(), "Methane");
+        // The rows of the name and the specific gravity went with Tab: it goes on to the next box.
+        EXPECT_EQ(focus(), &w.pipe_size_box_1());
         EXPECT_TRUE(gas().is_real_gas());
         EXPECT_EQ(gas().fluid_name(), "Methane");
         EXPECT_EQ(w.real_gas_name_box().text(), "Methane");
