@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/combo_box.h"
+#include "platform/control.h"
 #include "platform/frame_window.h"
 #include "platform/menu.h"
 #include "platform/platform_error.h"
@@ -221,11 +222,23 @@ void WindowSystem::move_focus_out_of(Window& window, bool with_owned)
         = [&](const Window* w) { return w != nullptr && (with_owned ? window.holds(*w) : window.contains(*w)); };
     if (focus_changing_) {
         if (inside(pending_focus_))
-            pending_focus_ = fallback_focus(window);
+            pending_focus_ = replacement_focus(*pending_focus_, window);
         return;
     }
     if (inside(focus_))
         set_focus(fallback_focus(window));
+}
+
+Window* WindowSystem::replacement_focus(Window& destination, Window& leaving) const
+{
+    // A key's move goes on in its direction past a control taken away under it, so that the
+    // keyboard stays among the controls.
+    if (move_cause_ == FocusCause::keyboard && !destination.is_top_level() && destination.parent() != nullptr) {
+        Window* next = next_tab_item(*destination.parent(), &destination, shift_down_);
+        if (next != &destination && can_focus(next))
+            return next;
+    }
+    return fallback_focus(leaving);
 }
 
 void WindowSystem::window_hidden_or_disabled(Window& window) { move_focus_out_of(window, false); }
@@ -270,10 +283,12 @@ void WindowSystem::windows_deleted(Window& root)
 
 void WindowSystem::run_modal(Window* owner, const std::function<void()>& request)
 {
-    // Where the focus goes when the box closes: the control receiving it now, else the owner.
-    // Both may be deleted while the box shows.
+    // Where the focus goes when the box closes: the window receiving it now (a control, or a
+    // window itself), else that control's window, else the owner. Each may be deleted while the
+    // box shows.
     Window* receiving = focus_changing_ ? pending_focus_ : focus_;
-    const WindowWatch control(receiving != nullptr && !receiving->is_top_level() ? receiving : nullptr);
+    const WindowWatch control(receiving);
+    const WindowWatch active(receiving != nullptr ? &receiving->top_level() : nullptr);
     const WindowWatch box_owner(owner);
     ++modal_depth_;
     ++modal_count_;
@@ -284,18 +299,32 @@ void WindowSystem::run_modal(Window* owner, const std::function<void()>& request
         throw;
     }
     --modal_depth_;
-    Window* next = control.window();
-    if (!can_focus(next))
-        next = box_owner.window();
+    Window* next = nullptr;
+    for (const WindowWatch* candidate : {&control, &active, &box_owner}) {
+        next = candidate->window();
+        if (can_focus(next))
+            break;
+    }
     if (!can_focus(next))
         return;
     if (focus_changing_) {
         // The move in progress goes on to it; the focus loss that opened the box may still ask
         // for another place.
         pending_focus_ = next;
-    } else {
-        set_focus(next);
+        return;
     }
+    set_focus(next);
+    // The box had the backend's keyboard: its window takes it back, also when the focus stayed.
+    if (focus_ != nullptr && backend_)
+        backend_->window_changed(*focus_, WindowChange::focus);
+}
+
+void WindowSystem::give_focus_back(const WindowWatch& control)
+{
+    Window* w = control.window();
+    if (w == nullptr || w->is_top_level() || focus_changing_ || focus_ != &w->top_level() || !can_focus(w))
+        return;
+    set_focus(w);
 }
 
 void WindowSystem::process_pending()
@@ -425,12 +454,14 @@ bool WindowSystem::menu_command(Window& target, int id)
     if (is_modal() || !target.exists())
         return false;
     const WindowWatch watch(&target);
+    const WindowWatch had_focus(focus_);
     commit_focus(nullptr);
-    if (watch.window() == nullptr)
-        return true;
-    target.run_command(WM_COMMAND, nullptr);
-    if (watch.window() != nullptr)
-        target.on_menu_command(id);
+    if (watch.window() != nullptr) {
+        target.run_command(WM_COMMAND, nullptr);
+        if (watch.window() != nullptr)
+            target.on_menu_command(id);
+    }
+    give_focus_back(had_focus);
     return true;
 }
 
@@ -439,16 +470,17 @@ bool WindowSystem::close_request(Window& top_level)
     if (is_modal() || !top_level.exists() || !top_level.is_top_level())
         return false;
     const WindowWatch watch(&top_level);
+    const WindowWatch had_focus(focus_);
     // The value being typed is stored first, in whichever window it is: closing the main window
     // asks about the unsaved sizing, which must include it.
     commit_focus(nullptr);
     if (watch.window() == nullptr)
         return true;
     top_level.run_command(WM_CLOSE, nullptr);
-    if (watch.window() == nullptr || !top_level.on_close_request())
-        return true;
-    if (watch.window() != nullptr)
+    if (watch.window() != nullptr && top_level.on_close_request() && watch.window() != nullptr)
         top_level.destroy();
+    // A close refused goes on where it left off.
+    give_focus_back(had_focus);
     return true;
 }
 

@@ -10,6 +10,7 @@
 namespace platform {
 
 class Window;
+class WindowWatch;
 class FrameWindow;
 class ComboBox;
 
@@ -26,10 +27,14 @@ enum class FocusCause { program, keyboard, click };
 //    or a window close is handled, so a value being typed is never lost.
 //  - A focus request made while a focus loss runs replaces the move in progress. The focus loss
 //    can ask what moves the focus (a key, a click or the program) and where it is going.
+//  - A menu command, or a close that is refused, leaves the keyboard where it found it: when the
+//    command leaves the focus at the window of the control whose focus loss it ran, that control
+//    gets the focus back.
 //  - A modal box takes no focus from the program's windows: opening it inside a focus-loss
-//    command does not run that command again. When it closes, the focus goes to the control
+//    command does not run that command again. When it closes, the focus goes to the window
 //    that was receiving it when the box opened (the one a focus move was going to, else the one
-//    holding it); when no control was (a menu command, a window closing), to the box's owner.
+//    holding it: a control, or a window itself), else to that control's window, else to the
+//    box's owner; the backend gives the keyboard back to that window.
 //  - While a modal box shows, every window refuses input (application-modal).
 //  - Any handler may delete or destroy any window, also the one the input went to, its parent
 //    or the focused control; the input then goes no further with it.
@@ -121,7 +126,11 @@ public:
 private:
     WindowSystem() = default;
     bool can_focus(const Window* window) const;
+    // Gives the focus back to the control when it sits at the control's window.
+    void give_focus_back(const WindowWatch& control);
     Window* fallback_focus(Window& leaving) const;
+    // Where a focus move goes instead of its destination, which is leaving the screen.
+    Window* replacement_focus(Window& destination, Window& leaving) const;
     // Moves the focus (or the move in progress) out of the window, and with owned out of the
     // pop-ups it owns too.
     void move_focus_out_of(Window& window, bool with_owned);

@@ -231,10 +231,15 @@ void FltkBackend::window_changed(Window& window, WindowChange change)
     if (change == WindowChange::focus && window_system().focus() == &window && Fl::modal() == nullptr) {
         // FLTK sends the keys to its focus widget: the window of the control that has the
         // program's focus takes it, also when no click gave it (Tab into another window, the
-        // focus given back after a message box, which took FLTK's focus with it).
+        // focus given back after a message box, which took FLTK's focus with it). The window
+        // manager makes that window the active one, with the keyboard.
         NativeWindow* top = native(window.top_level());
-        if (top != nullptr && top->shown() && !top->contains(Fl::focus()))
-            Fl::focus(top);
+        if (top != nullptr && top->shown()) {
+            if (!top->contains(Fl::focus()))
+                Fl::focus(top);
+            if (!WindowManager::has_keyboard(*top))
+                WindowManager::activate(*top);
+        }
     }
     mirror_control_scroll_bars(window);
     NativeWindow* n = window.is_top_level() ? native(window) : nullptr;

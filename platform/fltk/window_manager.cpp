@@ -120,6 +120,16 @@ void WindowManager::activate(Fl_Window& window)
     send_request(fl_xid(&window), "_NET_ACTIVE_WINDOW", source_application, static_cast<long>(fl_event_time), 0);
 }
 
+bool WindowManager::has_keyboard(Fl_Window& window)
+{
+    if (!window.shown())
+        return false;
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(fl_display, &focus, &revert);
+    return focus == fl_xid(&window);
+}
+
 void WindowManager::keep_above(Fl_Window& window, bool above)
 {
     if (!window.shown() || !running())

@@ -35,6 +35,8 @@ public:
     // Asks the window manager to raise the shown window and give it the keyboard, as the
     // application it belongs to (so that its rules against stolen focus apply).
     static void activate(Fl_Window& window);
+    // True when the shown window has the X input focus.
+    static bool has_keyboard(Fl_Window& window);
 
     // Keeps the shown window above every window that is not kept above (or no longer).
     static void keep_above(Fl_Window& window, bool above);

@@ -81,8 +81,11 @@ void OtherGasFluid::set_fluid_name(std::string_view text)
     // selects nothing, where another name that is no table gas makes an ideal gas of that name.
     if (text == fluid_type_name())
         text = {};
-    set_real_gas_name(text);
-    if (!has_real_gas_selection() && !text.empty()) {
+    // An ideal gas given a new name stays an ideal gas throughout: passing through "no gas"
+    // would take its rows off the screen, and the keyboard's way on with them.
+    if (text.empty() || RealGasList::shared().option_position(text) != 0) {
+        set_real_gas_name(text);
+    } else {
         set_real_gas_name(ideal_gas_text);
         set_ideal_gas_name(text);
     }

@@ -55,6 +55,7 @@ protected:
         next->put_command(WM_COMMAND, *click_command);
     }
 
+public:
     std::string name(const Window* w) const
     {
         if (w == a.get())
@@ -73,7 +74,6 @@ protected:
     }
     std::string focus() const { return name(window_system().focus()); }
 
-public:
     struct Main : FrameWindow {
         explicit Main(EventLog& log)
             : FrameWindow("ZAVO Sizing Program", 112, 84, 800, 600)
@@ -167,10 +167,10 @@ TEST_F(FocusTest, FocusLossRunsBeforeMenuCommandClickAndClose)
     driver::type_into(*a, "150");
     driver::choose_menu(*main, 3);
     EXPECT_EQ(log.entries, (std::vector<std::string>{"leave a '150'", "menu 3"}));
-    EXPECT_EQ(focus(), "screen");
+    EXPECT_EQ(focus(), "a");  // the command over, the box goes on
 
-    log.entries.clear();
     driver::type_into(*b, "160");
+    log.entries.clear();
     driver::click(*next);
     EXPECT_EQ(log.entries, (std::vector<std::string>{"leave b '160'", "click"}));
     EXPECT_EQ(focus(), "next");
@@ -232,6 +232,33 @@ TEST_F(FocusTest, AFocusRequestInsideFocusLossReplacesTheMove)
     EXPECT_EQ(log.entries, std::vector<std::string>{"leave a ''"});
 }
 
+// A focus loss that hides the control a key was moving to: the key goes on past it in its
+// direction; a click chose that control alone, so the focus stays with the window.
+TEST_F(FocusTest, AKeysMoveGoesOnPastAControlItsFocusLossHides)
+{
+    struct Case {
+        const char* name;
+        NavigatingEdit* from;
+        std::function<void()> move;
+        const char* focus_after;
+    } cases[] = {
+        {"Tab", a.get(), [] { driver::tab(); }, "c"},
+        {"Enter", a.get(), [] { driver::enter(); }, "c"},
+        {"Shift+Tab", c.get(), [] { driver::shift_tab(); }, "a"},
+        {"a click", a.get(), [this] { driver::click(*b); }, "screen"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        on_leave = nullptr;
+        b->show();
+        test.from->set_focus();
+        on_leave = [this](NavigatingEdit&) { b->hide(); };
+        test.move();
+        EXPECT_FALSE(b->is_visible());
+        EXPECT_EQ(focus(), test.focus_after);
+    }
+}
+
 // A focus-loss command can ask what takes the focus away and where it goes: a field whose
 // leaving fills other boxes then lets a click choose the place.
 TEST_F(FocusTest, TheFocusLossKnowsWhetherAKeyAClickOrTheProgramMovesTheFocus)
@@ -285,7 +312,7 @@ TEST_F(FocusTest, AnyWindowsCloseBoxStoresTheValueTypedInAnotherWindowFirst)
     driver::type_into(*a, "150");
     EXPECT_TRUE(driver::close(*main));
     EXPECT_EQ(log.entries, (std::vector<std::string>{"leave a '150'", "close main"}));
-    EXPECT_EQ(focus(), "screen");
+    EXPECT_EQ(focus(), "a");  // the close refused, the box goes on
 }
 
 TEST_F(FocusTest, AClickWhoseFocusLossOpenedABoxIsNotDelivered)
@@ -305,9 +332,10 @@ void warn(Window* owner)
     MessageBox().show_warning(owner, "Please enter the numeric value again.", "Field Validation");
 }
 
-// Where the focus goes when a box closes: to the control that was receiving it when the box
-// opened, else (a menu command, a window closing) to the box's owner. The check of the box
-// that had the focus never runs again for it.
+// Where the focus goes when a box closes: to the window that was receiving it when the box
+// opened (a control, or a window itself), else to that control's window, else to the box's
+// owner. A menu command or a refused close gives the focus back to the control it took it from.
+// The check of the box that had the focus never runs again for it.
 struct BoxCase {
     const char* name;
     std::function<void(FocusTest&)> act;
@@ -329,30 +357,69 @@ const BoxCase box_cases[] = {
             driver::click(*t.next);
         },
         "next", {"leave a ''"}, 1},
-    {"CheckBeforeAMenuCommandGoesToItsOwner",
+    {"CheckBeforeAMenuCommandGoesBackToTheBox",
         [](FocusTest& t) {
             t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
             driver::choose_menu(*t.main, 3);
         },
-        "screen", {"leave a ''", "menu 3"}, 1},
-    {"MenuCommandBoxGoesToItsOwner",
+        "a", {"leave a ''", "menu 3"}, 1},
+    {"MenuCommandBoxGoesBackToTheBoxNotToItsOwner",
         [](FocusTest& t) {
-            t.main->on_menu = [&t] { warn(t.main.get()); };
+            t.main->on_menu = [&t] {
+                warn(t.main.get());
+                t.log.add("after the box: " + t.focus());
+            };
             driver::choose_menu(*t.main, 3);
         },
-        "main", {"leave a ''", "menu 3"}, 1},
-    {"CheckAndMenuCommandBoxesGoToTheLastOwner",
+        "a", {"leave a ''", "menu 3", "after the box: screen"}, 1},
+    {"CheckAndMenuCommandBoxesGoBackToTheBox",
         [](FocusTest& t) {
             t.on_leave = [&t](NavigatingEdit&) { warn(t.screen.get()); };
             t.main->on_menu = [&t] { warn(t.main.get()); };
             driver::choose_menu(*t.main, 3);
         },
-        "main", {"leave a ''", "menu 3"}, 2},
-    {"CloseRequestBoxGoesToItsOwner",
+        "a", {"leave a ''", "menu 3"}, 2},
+    {"MenuCommandThatMovesTheFocusKeepsItsPlace",
+        [](FocusTest& t) {
+            t.main->on_menu = [&t] {
+                warn(t.main.get());
+                t.c->set_focus();
+            };
+            driver::choose_menu(*t.main, 3);
+        },
+        "c", {"leave a ''", "menu 3"}, 1},
+    {"MenuCommandBoxOverAWindowWithoutAControlGoesBackToThatWindow",
+        [](FocusTest& t) {
+            t.screen->set_focus();
+            t.log.entries.clear();
+            t.main->on_menu = [&t] { warn(t.main.get()); };
+            driver::choose_menu(*t.main, 3);
+        },
+        "screen", {"menu 3"}, 1},
+    {"ABoxWhoseControlWentGoesToTheControlsWindow",
+        [](FocusTest& t) {
+            dynamic_cast<headless::HeadlessBackend&>(window_system().backend())
+                .answer_message_box([&t](const MessageBoxRequest&) {
+                    t.a.reset();
+                    return IDOK;
+                });
+            warn(t.main.get());
+        },
+        "screen", {}, 1},
+    {"RefusedCloseBoxGoesBackToTheBox",
         [](FocusTest& t) {
             t.screen->on_close = [&t] {
                 warn(t.main.get());
                 return false;
+            };
+            driver::close(*t.screen);
+        },
+        "a", {"leave a ''"}, 1},
+    {"CloseBoxOfAWindowThatGoesLeavesTheFocusToItsOwner",
+        [](FocusTest& t) {
+            t.screen->on_close = [&t] {
+                warn(t.main.get());
+                return true;
             };
             driver::close(*t.screen);
         },
@@ -402,7 +469,7 @@ void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class FocusAfterBoxTest : public FocusTest, public ::testing::WithParamInterface<BoxCase> { };
 
-TEST_P(FocusAfterBoxTest, FocusGoesToTheReceivingControlElseToTheOwner)
+TEST_P(FocusAfterBoxTest, FocusGoesBackWhereItWasReceived)
 {
     a->set_focus();
     GetParam().act(*this);

@@ -174,11 +174,15 @@ void KorvandeApplication::on_menu_command(int id)
 {
     using namespace menu_option_constants;
     switch (id) {
+    // A new sizing starts, as the program does, with the keyboard in the first box of
+    // "Customer Information".
     case file_new:
-        file_commands().new_file([this] { prepare_for_new_file(); });
+        if (file_commands().new_file([this] { prepare_for_new_file(); }))
+            state_manager_->focus_first_box();
         return;
     case file_open:
-        file_commands().open_file([this] { prepare_for_new_file(); });
+        if (file_commands().open_file([this] { prepare_for_new_file(); }))
+            state_manager_->focus_first_box();
         return;
     case file_save:
         file_commands().save_file();

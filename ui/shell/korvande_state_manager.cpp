@@ -6,6 +6,7 @@
 #include "sizing/meters/meter_type_screen.h"
 #include "ui/shell/korvande_application.h"
 #include "ui/shell/screen_view_factory.h"
+#include "ui/shell/zavo_data_window.h"
 
 namespace korvande {
 
@@ -232,6 +233,16 @@ void KorvandeStateManager::update_highest_enabled_window(int index)
     if (index >= highest_enabled_window_ && highest_enabled_window_ < WindowWarehouse::window_count) {
         highest_enabled_window_ = index + 1;
     }
+}
+
+void KorvandeStateManager::focus_first_box()
+{
+    const int index = state_ - 1;
+    if (state_ == no_window_state || !has_saved_window(index))
+        return;
+    auto* screen = dynamic_cast<ZavoDataWindow*>(&saved_window(index)->platform_window());
+    if (screen != nullptr && screen->accepts_input())
+        screen->focus_first_box();
 }
 
 void KorvandeStateManager::reset_highest_enabled_window()

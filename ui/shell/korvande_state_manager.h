@@ -49,6 +49,8 @@ public:
     void close_current_window() override;
 
     void reset_highest_enabled_window();
+    // Gives the keyboard to the first box of the screen on display, when one is.
+    void focus_first_box();
 
     // ScreenCaptions: the Back and Next captions of the current state.
     std::string prior_caption() const override { return prior_caption(state_); }

@@ -239,6 +239,10 @@ void ReportPreview::show_preview()
     window.edit_box().apply_preview_rectangle();
     build_report();
     window.edit_box().invalidate();
+    // The text takes the keyboard with the caret at its start, where the view stands, so that
+    // the page keys turn its pages at once; a preview already shown comes to the front with it.
+    window.edit_box().select(0, 0);
+    window.edit_box().set_focus();
 }
 
 void ReportPreview::build_report()

@@ -1,5 +1,7 @@
 #include "ui/shell/zavo_data_window.h"
 
+#include "platform/control.h"
+
 namespace korvande {
 
 ZavoDataWindow::ZavoDataWindow(
@@ -16,6 +18,12 @@ ZavoDataWindow::ZavoDataWindow(
 }
 
 ZavoDataWindow::~ZavoDataWindow() = default;
+
+void ZavoDataWindow::focus_first_box()
+{
+    if (platform::Window* first = platform::next_tab_item(*this, close_button_.get(), false))
+        first->set_focus();
+}
 
 void ZavoDataWindow::on_size(int size_type, int client_width, int client_height)
 {

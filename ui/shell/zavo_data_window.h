@@ -28,6 +28,10 @@ public:
     WideNextButton* next_button() const { return next_button_.get(); }
     CloseButton& close_button() const { return *close_button_; }
 
+    // Gives the keyboard to the screen's first box: its first control in tab order after the
+    // buttons (which the screen's own controls follow in creation order).
+    void focus_first_box();
+
 protected:
     void on_size(int size_type, int client_width, int client_height) override;
 

@@ -141,9 +141,12 @@ TEST_F(ProgramOnScreen, AFileInAFolderWithANonAsciiNameOpensThroughTheFileDialog
         const std::string shown = title(*main_window());
         EXPECT_TRUE(shown.ends_with("/Z\xC3\xBCrich/x.siz")) << shown;
     });
-    // The closed dialog hands the keyboard back to its owner, the main window, a moment later.
-    robot().wait_until("the main window with the keyboard",
-        [&] { return !VirtualScreen::has_window_manager() || has_input_focus(display(), x_window(*main_window())); });
+    // The closed dialog hands the keyboard to "Customer Information", where the opened sizing
+    // starts, a moment later.
+    robot().wait_until("Customer Information with the keyboard", [&] {
+        return !VirtualScreen::has_window_manager()
+            || has_input_focus(display(), x_window(*shown_popup("Customer Information")));
+    });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }

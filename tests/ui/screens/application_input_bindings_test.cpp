@@ -492,6 +492,52 @@ TEST_F(ApplicationInputBindingsTest, TheIdealGasNameIsBoundAgainWhenTheScreenIsS
     EXPECT_EQ(run(), 0);
 }
 
+// A new name for an ideal gas is stored as the box is left, and the key that left it goes on
+// from it as from any other box: the rows do not change under it.
+TEST_F(ApplicationInputBindingsTest, TheKeyThatLeavesANewIdealGasNameMovesTheFocusOn)
+{
+    struct Case {
+        const char* key;
+        bool (*press)();
+        platform::Window& (*destination)(CustomerApplicationWindow&);
+    } cases[] = {
+        {"Tab", driver::tab,
+            [](CustomerApplicationWindow& w) -> platform::Window& { return w.specific_gravity_text(); }},
+        {"Enter", driver::enter,
+            [](CustomerApplicationWindow& w) -> platform::Window& { return w.specific_gravity_text(); }},
+        {"Shift+Tab", driver::shift_tab,
+            [](CustomerApplicationWindow& w) -> platform::Window& { return w.real_gas_name_box(); }},
+    };
+    then([&] {
+        CustomerApplicationWindow& w = open_screen();
+        choose(w.data_type_box(), "Gas");
+        choose(w.real_gas_name_box(), "Ideal Gas");
+        int n = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            const std::string name = "My gas " + std::to_string(++n);
+            w.name_of_gas_text().set_focus();
+            ASSERT_EQ(focus(), &w.name_of_gas_text());
+            EXPECT_TRUE(driver::type(name));
+            EXPECT_TRUE(c.press());
+            EXPECT_EQ(gas().ideal_gas_name(), name);
+            EXPECT_TRUE(gas().is_ideal_gas());
+            EXPECT_EQ(focus(), &c.destination(w));
+            EXPECT_TRUE(shown(w.name_of_gas_text()));
+            EXPECT_EQ(w.specific_gravity_text().y(), row_y(4));
+        }
+        // What is typed next lands in the box the key went to.
+        w.name_of_gas_text().set_focus();
+        EXPECT_TRUE(driver::type("Flue gas"));
+        EXPECT_TRUE(driver::tab());
+        EXPECT_TRUE(driver::type("0.9"));
+        EXPECT_TRUE(driver::tab());
+        EXPECT_FLOAT_EQ(gas().specific_gravity(), 0.9f);
+        EXPECT_EQ(gas().ideal_gas_name(), "Flue gas");
+    });
+    EXPECT_EQ(run(), 0);
+}
+
 // An ideal gas named as a table gas is that table gas, on the screen as in the file.
 TEST_F(ApplicationInputBindingsTest, AnIdealGasNamedAsATableGasBecomesThatGas)
 {
@@ -501,6 +547,8 @@ TEST_F(ApplicationInputBindingsTest, AnIdealGasNamedAsATableGasBecomesThatGas)
         choose(w.data_type_box(), "Gas");
         choose(w.real_gas_name_box(), "Ideal Gas");
         enter(w.name_of_gas_text(), "Methane");
+        // The rows of the name and the specific gravity went with Tab: it goes on to the next box.
+        EXPECT_EQ(focus(), &w.pipe_size_box_1());
         EXPECT_TRUE(gas().is_real_gas());
         EXPECT_EQ(gas().fluid_name(), "Methane");
         EXPECT_EQ(w.real_gas_name_box().text(), "Methane");

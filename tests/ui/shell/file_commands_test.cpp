@@ -243,8 +243,8 @@ TEST_F(FileCommandsTest, OpeningWhatIsNotASizingFileIsRefusedAndChangesNothing)
         ASSERT_EQ(box_texts().back(), "picture.siz is not a sizing file.");
         EXPECT_EQ(backend().message_boxes().back().title, "File Error");
         EXPECT_EQ(backend().message_boxes().back().style, platform::MB_OK | platform::MB_ICONERROR);
-        // The open dialog, over the main window, left the main window the active one.
-        EXPECT_EQ(backend().message_boxes().back().owner, main_window().handle());
+        // The open dialog gave the keyboard back to the screen typed in: the box stands over it.
+        EXPECT_EQ(backend().message_boxes().back().owner_text, "Application Input");
         EXPECT_EQ(shown_screens(), screens);
         EXPECT_EQ(window_menu(), items);
         EXPECT_EQ(main_window().text(), caption);
@@ -261,8 +261,8 @@ TEST_F(FileCommandsTest, OpeningWhatIsNotASizingFileIsRefusedAndChangesNothing)
 }
 
 // Each failure of a file command is told in an error box over the window the user works in (the
-// screen being typed in; after a file dialog, the main window that owns it), naming the file and
-// the system's reason, besides its error-log entry; the sizing stays as it was.
+// screen being typed in, active again after a file dialog), naming the file and the system's
+// reason, besides its error-log entry; the sizing stays as it was.
 TEST_F(FileCommandsTest, FailuresAreToldInABoxOverTheActiveWindow)
 {
     namespace fs = std::filesystem;
@@ -291,11 +291,10 @@ TEST_F(FileCommandsTest, FailuresAreToldInABoxOverTheActiveWindow)
     });
     then_exit_discarding();
     EXPECT_EQ(run(), 0);
-    const std::string main = title(working.text(), "locked.siz", true);
     const std::vector<std::pair<std::string, std::string>> told{
         {locked + " could not be saved: The file is read-only.", "Application Input"},
-        {missing_folder + " could not be saved: No such file or directory.", main},
-        {missing_file + " could not be read: No such file or directory.", main},
+        {missing_folder + " could not be saved: No such file or directory.", "Application Input"},
+        {missing_file + " could not be read: No such file or directory.", "Application Input"},
     };
     std::vector<std::pair<std::string, std::string>> errors;
     for (const auto& box : backend().message_boxes()) {

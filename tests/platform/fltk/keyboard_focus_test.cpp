@@ -1,0 +1,165 @@
+#include "program_fixture.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/keysym.h>
+
+#include <string>
+
+#include "foundation/records/customer.h"
+#include "platform/window_system.h"
+#include "sizing/application/sizing.h"
+#include "ui/screens/customer_maintenance_window.h"
+#include "ui/shell/preview_report_window.h"
+
+namespace screen_test {
+namespace {
+
+using platform::Window;
+
+// Where the keyboard goes as windows open and close, as a user finds it: the window the program
+// gives the focus to is the active one, with the keyboard, without a click.
+class KeyboardFocusOnScreen : public ProgramOnScreen {
+protected:
+    // The window has the keyboard: under a window manager it is the active window.
+    bool has_keyboard(const Window* top_level) const
+    {
+        return on_screen(top_level)
+            && (!VirtualScreen::has_window_manager() || has_input_focus(display(), x_window(*top_level)));
+    }
+    void wait_for_keyboard(const std::string& title)
+    {
+        robot().wait_until(title + " with the keyboard", [this, title] { return has_keyboard(shown_popup(title)); });
+    }
+    // A dialog on the screen: under a window manager it takes the keyboard once it is mapped.
+    void wait_for_dialog(const std::string& name)
+    {
+        robot().wait_until(name + " with the keyboard", [this] {
+            Fl_Window* dialog = Fl::modal();
+            return dialog != nullptr && dialog->shown()
+                && (!VirtualScreen::has_window_manager() || has_input_focus(display(), fl_xid(dialog)));
+        });
+    }
+    korvande::CustomerMaintenanceWindow& customer_information() const
+    {
+        return dynamic_cast<korvande::CustomerMaintenanceWindow&>(*shown_popup("Customer Information"));
+    }
+    korvande::ZavoPrintPreviewControl& preview_text() const
+    {
+        return dynamic_cast<korvande::PreviewReportWindow&>(*shown_popup(korvande::PreviewReportWindow::title))
+            .edit_box();
+    }
+};
+
+// A file chosen in the open dialog: what is typed next lands in the first box of "Customer
+// Information", with no click in between.
+TEST_F(KeyboardFocusOnScreen, TypingRightAfterFileOpenLandsInTheFirstBoxOfCustomerInformation)
+{
+    write_file(data_directory() + "/opened.siz", test_file_with("CUSTNAME,", "Opened Works"));
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    wait_for_keyboard("Customer Information");
+    robot().act("a click into the Contact box", [&] {
+        const platform::Rect r = screen_rect(customer_information().contact_name_text());
+        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    });
+    robot().act("File > Open", [&] {
+        EXPECT_TRUE(customer_information().contact_name_text().has_focus());
+        alt_key(XK_f);
+    });
+    robot().act("", [&] { press_key(display(), XK_o); });
+    wait_for_dialog("the open dialog");
+    robot().act("the file's name typed, Enter", [&] {
+        type_text(display(), "opened.siz");
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the file opened",
+        [&] { return korvande::SizingSpecification::customer().customer_name().text() == "Opened Works"; });
+    robot().act("the focus in the first box", [&] {
+        EXPECT_TRUE(customer_information().customer_name_text().has_focus());
+    });
+    wait_for_keyboard("Customer Information");
+    robot().act("a name typed at once", [&] { type_text(display(), "Typed at once"); });
+    robot().wait_until(
+        "the name in the first box", [&] { return customer_information().customer_name_text().text() == "Typed at once"; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// A dialog chosen from the main window's menu with the mouse, which makes the main window the
+// active one: once the dialog is gone, the screen typed in is active again, with its box.
+TEST_F(KeyboardFocusOnScreen, AfterADialogTheScreenTypedInHasTheKeyboardAgainWithItsBox)
+{
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    wait_for_keyboard("Customer Information");
+    robot().act("a click into the Contact box, a name typed", [&] {
+        const platform::Rect r = screen_rect(customer_information().contact_name_text());
+        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        type_text(display(), "Lee");
+    });
+    robot().act("a click on the File menu", [&] {
+        const WindowGeometry g = window_geometry(display(), x_window(*main_window()));
+        click(display(), g.x + 20, g.y + 12);
+    });
+    robot().wait_until("the menu pulled down", [&] { return Fl::grab() != nullptr; });
+    robot().act("Save As", [&] { press_key(display(), XK_a); });
+    wait_for_dialog("the save dialog");
+    robot().act("Escape", [&] { press_key(display(), XK_Escape); });
+    robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
+    wait_for_keyboard("Customer Information");
+    robot().act("typing on", [&] {
+        EXPECT_TRUE(customer_information().contact_name_text().has_focus());
+        EXPECT_EQ(korvande::SizingSpecification::customer().contact_name().text(), "Lee");
+        type_text(display(), "Lee Okafor");
+    });
+    robot().wait_until("the name in the Contact box",
+        [&] { return customer_information().contact_name_text().text() == "Lee Okafor"; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// The preview opens with its text focused, so that Page Down scrolls it at once; chosen again
+// while a screen stands over it, it comes to the front with the keyboard.
+TEST_F(KeyboardFocusOnScreen, ThePreviewTakesTheKeyboardWhenItOpensAndWhenItIsChosenAgain)
+{
+    const std::string preview_title = korvande::PreviewReportWindow::title;
+    int scrolled_to = 0;
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    wait_for_keyboard("Customer Information");
+    robot().act("Report > Preview Report", [&] { alt_key(XK_r); });
+    robot().act("", [&] { press_key(display(), XK_v); });
+    wait_for_keyboard(preview_title);
+    robot().act("Page Down", [&] {
+        EXPECT_TRUE(preview_text().has_focus());
+        EXPECT_EQ(preview_text().first_visible_line(), 0);
+        press_key(display(), XK_Next);
+    });
+    robot().wait_until("the text scrolled", [&] { return preview_text().first_visible_line() > 0; });
+    robot().act("Window > Customer Information, over the preview", [&] {
+        // The first page turned, from the top where the view stood: the caret is not at the end.
+        EXPECT_LT(preview_text().caret(), preview_text().length());
+        alt_key(XK_w);
+    });
+    robot().act("", [&] { press_key(display(), XK_c); });
+    wait_for_keyboard("Customer Information");
+    robot().act("Report > Preview Report again", [&] {
+        EXPECT_TRUE(stands_above(display(), x_window(customer_information()), x_window(*shown_popup(preview_title))));
+        alt_key(XK_r);
+    });
+    robot().act("", [&] { press_key(display(), XK_v); });
+    wait_for_keyboard(preview_title);
+    robot().act("Page Down again", [&] {
+        EXPECT_TRUE(preview_text().has_focus());
+        EXPECT_TRUE(stands_above(display(), x_window(*shown_popup(preview_title)), x_window(customer_information())));
+        scrolled_to = preview_text().first_visible_line();
+        press_key(display(), XK_Next);
+    });
+    robot().wait_until("the text scrolled again", [&] { return preview_text().first_visible_line() > scrolled_to; });
+    robot().act("the preview closed", [&] { click_button(*shown_popup(preview_title), "Close"); });
+    robot().wait_until("the preview gone", [&] { return shown_popup(preview_title) == nullptr; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+}  // namespace
+}  // namespace screen_test
