@@ -396,8 +396,8 @@ private:
     int* result_ = nullptr;
 };
 
-// A pattern that matches names as the original platform's dialogs do: in any case ("*.siz"
-// matches "DEFAULT.SIZ" too), and "*.*" every name, with or without an extension.
+// A pattern that matches names as Win32's file dialogs do: in any case ("*.siz" matches
+// "DEFAULT.SIZ" too), and "*.*" every name, with or without an extension.
 std::string any_case(const std::string& pattern)
 {
     if (pattern == "*.*")
