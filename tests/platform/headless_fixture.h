@@ -12,11 +12,19 @@
 
 namespace platform::testing {
 
+// The backend installed now when it is a headless one (a test may have installed another since
+// its SetUp); null otherwise.
+inline headless::HeadlessBackend* installed_headless_backend()
+{
+    return window_system().has_backend() ? dynamic_cast<headless::HeadlessBackend*>(&window_system().backend())
+                                         : nullptr;
+}
+
 // Fails the test when steps queued into the installed headless backend were never run: the
 // program ended before them, and the checks they hold were skipped.
 inline void expect_every_step_ran()
 {
-    auto* headless = dynamic_cast<headless::HeadlessBackend*>(&window_system().backend());
+    headless::HeadlessBackend* headless = installed_headless_backend();
     if (headless == nullptr)
         return;
     const std::size_t left = headless->pending_input();

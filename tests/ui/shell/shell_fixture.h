@@ -68,8 +68,9 @@ protected:
     void TearDown() override
     {
         // The steps that must not run stay queued; any other step left was skipped.
-        if (backend().pending_input() == never_run_steps_)
-            backend().discard_input();
+        platform::headless::HeadlessBackend* headless = platform::testing::installed_headless_backend();
+        if (headless != nullptr && headless->pending_input() == never_run_steps_)
+            headless->discard_input();
         HeadlessTest::TearDown();
         starter_.reset();
         reset_shared_state();
