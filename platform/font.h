@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// What a font is asked for: the fields of the original platform's logical font that the
-// program sets. height > 0 asks for a cell height, height < 0 for a character height
+// What a font is asked for: the fields of a Win32 LOGFONT that the program sets, with Win32's
+// meanings. height > 0 asks for a cell height, height < 0 for a character height
 // (cell height without internal leading), 0 for the device's default.
 struct LogFont {
     int height = 0;

@@ -144,8 +144,8 @@ ScaledFont::Face FontMetrics::read_face(const std::string& name, bool bold, bool
     face.file = file.path;
     face.index = file.index;
     face.units_per_em = ft->units_per_EM > 0 ? ft->units_per_EM : 2048;
-    // The cell as the original platform's fonts have it: the Windows ascent and descent of the
-    // font's OS/2 table, else its ascender and descender.
+    // The cell as Win32 measures a TrueType font: the Windows ascent and descent of the font's
+    // OS/2 table, else its ascender and descender.
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
     if (os2 != nullptr && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
         face.ascender = os2->usWinAscent;

@@ -14,7 +14,7 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
-// Left and top inside, right and bottom outside, as the original platform counts them.
+// Left and top inside, right and bottom outside, as Win32's RECT counts them.
 struct Rect {
     int left = 0;
     int top = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// Message numbers, style bits and other constants of the window system. They keep the numbers
-// the original platform gave them, so code written against that platform reads directly onto
-// this one. Only what the program uses is defined.
+// Message numbers, style bits and other constants of the window system. They keep Win32's
+// numbers (WM_COMMAND is 273, WS_TABSTOP 0x00010000), so a reader who knows Win32 finds them where
+// Win32 has them. Only what the program uses is defined.
 #include <cstdint>
 
 namespace platform {

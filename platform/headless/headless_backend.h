@@ -76,6 +76,9 @@ public:
 
     // Steps of input for Application::run; the loop ends when none is left.
     void queue_input(std::function<void()> step) { input_.push_back(std::move(step)); }
+    // Steps queued and not yet run: left over when the program ended before them.
+    std::size_t pending_input() const { return input_.size(); }
+    void discard_input() { input_.clear(); }
 
     int system_metric(int index) const override;
     Surface& window_surface(Window& window) override;

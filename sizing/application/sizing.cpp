@@ -15,6 +15,7 @@
 #include "foundation/measures/triple_temperature.h"
 #include "foundation/measures/viscosity.h"
 #include "sizing/application/customer_application.h"
+#include "sizing/calibration/rotor_calibration.h"
 #include "sizing/fluids/fluid.h"
 #include "sizing/meters/meter_type_screen.h"
 #include "sizing/application/pipe.h"
@@ -183,16 +184,24 @@ void SizingSpecification::calculate_if_changed()
 
 int SizingSpecification::calculation_count() { return parts().calculation_count; }
 
+bool SizingSpecification::results_can_be_calculated() const
+{
+    const TripleFlowRate& flow = customer_application().flow_rate();
+    return fluid_is_selected() && !(flow.minimum_is_null() && flow.nominal_is_null() && flow.maximum_is_null());
+}
+
 bool SizingSpecification::bring_results_up_to_date()
 {
     // A sizing with no flow entered yet is left as it is: the calculation would fill in flows of
     // its own, which the user's first flow would then no longer set.
-    const TripleFlowRate& flow = customer_application().flow_rate();
-    if (!fluid_is_selected() || (flow.minimum_is_null() && flow.nominal_is_null() && flow.maximum_is_null()))
+    if (!results_can_be_calculated())
         return false;
     const SizingModifiedFlag::Preserve unmodified;
     calculate_if_changed();
-    return order().bring_meter_type_up_to_date();
+    const bool meter_type_calculated = order().bring_meter_type_up_to_date();
+    if (RotorCalibration* calibration = order().rotor_calibration())
+        calibration->bring_up_to_date();
+    return meter_type_calculated;
 }
 
 void SizingSpecification::calculate()

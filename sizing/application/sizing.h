@@ -70,10 +70,13 @@ public:
     static int calculation_count();
     // The results as the inputs stand, for what shows them apart from the "Meter Type" screen (the
     // report, the main window's summary, "Calibration Info"): the calculation when an input changed,
-    // then the meter type's models, notes and grid texts when they are older than it. Nothing without
-    // a fluid type or before any flow is entered. Changes nothing a sizing file stores. True when the
-    // meter type was calculated.
+    // then the meter type's models, notes and grid texts when they are older than it, then its rotor
+    // calibration when its inputs changed. Nothing unless results_can_be_calculated. Raises no
+    // modified flag (the calibration sorts its points, as its Calculate does). True when the meter
+    // type was calculated.
     bool bring_results_up_to_date();
+    // A fluid type is chosen and some flow entered.
+    bool results_can_be_calculated() const;
 
     // Set by each calculation: the user's temperatures are in degrees Celsius, so the results are
     // shown in kg/m3, m/s and bar.

@@ -16,6 +16,9 @@
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace korvande {
 
 namespace {
@@ -24,8 +27,12 @@ namespace {
 constexpr int actual_cubic_feet = 5;
 constexpr int second = 18;
 
-// The velocity text of a metric flow: the maximum rotor velocity is then in metres per second.
+// The maximum rotor velocity's unit: metres per second for a metric flow, else feet per second.
 constexpr const char* metres_per_second_text = "meters / sec";
+constexpr const char* feet_per_second_text = "feet / sec";
+
+// Equal numbers, a NaN equal to a NaN: inputs that cannot change are not taken as changed.
+bool same_value(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 std::unique_ptr<TripleFlowRate> copy_of(const TripleFlowRate& triple)
 {
@@ -69,6 +76,7 @@ void RotorCalibration::calculate()
     // The points are sorted and their velocities filled in through their setters: results, not
     // the user's changes.
     const SizingModifiedFlag::Preserve unmodified;
+    calculated_inputs_.reset();
     {
         Pipe& pipe = meter_type_.pipe();
         pipe_ = &pipe;
@@ -104,7 +112,45 @@ void RotorCalibration::calculate()
 
         compute_scaling();
     }
+    // Taken after the sort, so that the points' new order is no change.
+    calculated_inputs_ = current_inputs();
     calculation_dispatcher_.notify_all();
+}
+
+void RotorCalibration::bring_up_to_date()
+{
+    const int position = rotor_position_.selected_option_number();
+    if (position < 1 || position > 3 || is_up_to_date())
+        return;
+    calculate();
+}
+
+bool RotorCalibration::is_up_to_date() const
+{
+    return calculated_inputs_.has_value() && *calculated_inputs_ == current_inputs();
+}
+
+RotorCalibration::Inputs RotorCalibration::current_inputs() const
+{
+    Inputs inputs;
+    inputs.sizing_calculation = SizingSpecification::calculation_count();
+    inputs.rotor_code = meter_type_.rotor_code();
+    inputs.rotor_position = rotor_position_.selected_option_number();
+    inputs.calculate_profile_factor = calculate_profile_factor_flag_.value();
+    for (int i = 1; i <= calibration_point_array_.count(); ++i) {
+        const CalibrationPoint& point = calibration_point_array_.point(i);
+        inputs.point_values.push_back(point.frequency().value());
+        inputs.point_values.push_back(point.velocity().value());
+    }
+    return inputs;
+}
+
+bool RotorCalibration::Inputs::operator==(const Inputs& other) const
+{
+    return sizing_calculation == other.sizing_calculation && rotor_code == other.rotor_code
+        && rotor_position == other.rotor_position && calculate_profile_factor == other.calculate_profile_factor
+        && std::equal(
+            point_values.begin(), point_values.end(), other.point_values.begin(), other.point_values.end(), same_value);
 }
 
 void RotorCalibration::compute_scaling()
@@ -171,11 +217,14 @@ TripleFlowRate& RotorCalibration::entered_flow_rate() const
     return SizingSpecification::customer_application().flow_rate();
 }
 
-std::string RotorCalibration::obscuration_factor_text() const { return formatted(figures().obscuration_factor); }
+std::string RotorCalibration::obscuration_factor_text() const { return figure_text(figures().obscuration_factor); }
 
-std::string RotorCalibration::late_profile_factor_text() const { return formatted(figures().late_profile_factor); }
+std::string RotorCalibration::late_profile_factor_text() const { return figure_text(figures().late_profile_factor); }
 
-std::string RotorCalibration::probe_insertion_depth_text() const { return formatted(figures().probe_insertion_depth); }
+std::string RotorCalibration::probe_insertion_depth_text() const
+{
+    return figure_text(figures().probe_insertion_depth);
+}
 
 std::string RotorCalibration::probe_insertion_unit_text() const { return meter_type_.probe_insertion_unit_text(); }
 
@@ -186,45 +235,56 @@ std::string RotorCalibration::rotor_position_text() const
 
 std::string RotorCalibration::maximum_rotor_velocity_text() const
 {
-    return formatted(figures().maximum_rotor_velocity);
+    return figure_text(figures().maximum_rotor_velocity);
 }
 
 std::string RotorCalibration::velocity_unit_text() const
 {
-    if (!velocity_)
-        return "";
-    return is_metric() ? metres_per_second_text : velocity_->unit_text();
+    // Before a calculation the unit follows the flow unit as it stands.
+    const bool metric
+        = is_up_to_date() ? is_metric() : entered_flow_rate().numerator_measure_type() == FlowRate::metric_units;
+    return metric ? metres_per_second_text : feet_per_second_text;
 }
 
 std::string RotorCalibration::system_calibration_factor_text() const
 {
-    return formatted(figures().system_calibration_factor);
+    return figure_text(figures().system_calibration_factor);
 }
 
-std::string RotorCalibration::flow_rate_numerator_text() const
-{
-    return flow_rate_ ? entered_flow_rate().numerator_singular_text() : "";
-}
+std::string RotorCalibration::flow_rate_numerator_text() const { return entered_flow_rate().numerator_singular_text(); }
 
 std::string RotorCalibration::maximum_scaling_frequency_text() const
 {
-    return formatted(figures().maximum_scaling_frequency);
+    return figure_text(figures().maximum_scaling_frequency);
 }
 
 std::string RotorCalibration::switch_setting_text() const
 {
-    return korvande::switch_setting_text(figures().maximum_scaling_frequency);
+    const double frequency = figures().maximum_scaling_frequency;
+    if (!is_up_to_date() || std::isnan(frequency))
+        return "";
+    return korvande::switch_setting_text(frequency);
 }
 
-std::string RotorCalibration::maximum_flow_rate_text() const { return formatted(figures().maximum_flow_rate); }
+std::string RotorCalibration::maximum_flow_rate_text() const { return figure_text(figures().maximum_flow_rate); }
 
-std::string RotorCalibration::flow_rate_unit_text() const { return flow_rate_ ? entered_flow_rate().unit_text() : ""; }
+std::string RotorCalibration::flow_rate_unit_text() const { return entered_flow_rate().unit_text(); }
 
-std::string RotorCalibration::nominal_pressure_text() const { return formatted(nominal_pressure()); }
+// The scaling's conditions are those of the calculated application the figures were made from.
+std::string RotorCalibration::nominal_pressure_text() const
+{
+    return is_up_to_date() ? formatted(nominal_pressure()) : std::string();
+}
 
-std::string RotorCalibration::nominal_temperature_text() const { return formatted(nominal_temperature()); }
+std::string RotorCalibration::nominal_temperature_text() const
+{
+    return is_up_to_date() ? formatted(nominal_temperature()) : std::string();
+}
 
-std::string RotorCalibration::nominal_density_text() const { return formatted(nominal_density()); }
+std::string RotorCalibration::nominal_density_text() const
+{
+    return is_up_to_date() ? formatted(nominal_density()) : std::string();
+}
 
 std::string RotorCalibration::pressure_unit_text() const
 {

@@ -11,7 +11,9 @@
 #include "sizing/calibration/rotor_position_option.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace korvande {
 
@@ -27,8 +29,10 @@ class TripleFlowRate;
 // maximum rotor velocity and the electronics scaling. The arithmetic is RotorCalibrationCalculation;
 // this class gathers its numbers from the meter type and keeps the results and their texts.
 //
-// Owned by its meter type, made with it, and calculated only on request: the results stay as they
-// are when the application or the points change, until the next calculate.
+// Owned by its meter type, made with it, and calculated on request: by calculate, or by
+// bring_up_to_date when the inputs changed since. A figure not calculated from the inputs as they
+// stand (none yet, or inputs changed since) shows as an empty text, never as a 0; unit texts
+// always show.
 class RotorCalibration : public BusinessTerminal {
 public:
     static constexpr int point_count = 8;
@@ -58,6 +62,12 @@ public:
     // The pipe's class is chosen for this calculation only and forgotten on every way out. A
     // rotor position outside 1..3 is a program error; the dispatcher is then not notified.
     void calculate();
+    // calculate when the figures are not those of the inputs as they stand: the points, the
+    // position, the flag, the rotor and the sizing's last calculation. Does nothing for a position
+    // outside 1..3. Assumes the sizing was calculated, as calculate does.
+    void bring_up_to_date();
+    // The figures were calculated from the inputs as they stand.
+    bool is_up_to_date() const;
 
     // ---- Results ----
     const RotorCalibrationFigures& figures() const { return calculation_.figures(); }
@@ -110,12 +120,12 @@ public:
     // A program error for a position outside 1..3.
     std::string rotor_position_text() const;
     std::string maximum_rotor_velocity_text() const;
-    // "" before the first calculation; "meters / sec" when the flow unit is metric, the velocity
-    // copy's own text (feet per second) otherwise.
+    // "meters / sec" when the flow unit is metric, "feet / sec" otherwise.
     std::string velocity_unit_text() const;
     std::string system_calibration_factor_text() const;
     std::string flow_rate_numerator_text() const;
     std::string maximum_scaling_frequency_text() const;
+    // Empty while the maximum scaling frequency is.
     std::string switch_setting_text() const;
     std::string maximum_flow_rate_text() const;
     std::string flow_rate_unit_text() const;
@@ -131,7 +141,19 @@ public:
     std::string calibration_velocities_text() const { return calibration_point_array_.velocities_text(); }
 
 private:
+    // What a calculation reads that can change without a new calculation of the sizing.
+    struct Inputs {
+        int sizing_calculation = 0;
+        int rotor_code = 0;
+        int rotor_position = 0;
+        bool calculate_profile_factor = false;
+        std::vector<double> point_values;  // each point's frequency and velocity, in list order
+        bool operator==(const Inputs& other) const;
+    };
+    Inputs current_inputs() const;
     std::string formatted(double v) const { return format_double_.value_to_text(v); }
+    // The figure formatted when it is up to date, else empty.
+    std::string figure_text(double v) const { return is_up_to_date() ? formatted(v) : std::string(); }
     void compute_scaling();
 
     BusinessString comment_;
@@ -150,6 +172,8 @@ private:
     PluvFormatDouble format_double_;
     Pipe* pipe_ = nullptr;
     RotorCalibrationCalculation calculation_;
+    // The inputs of the last calculation that ended; absent before the first.
+    std::optional<Inputs> calculated_inputs_;
 };
 
 }  // namespace korvande

@@ -82,6 +82,9 @@ TEST_F(ApplicationTest, RunShowsTheWindowRunsTheIdleActionOnceAndEndsWhenTheWind
     EXPECT_EQ(app.idle_runs, 1);
     EXPECT_EQ(frame().commands, (std::vector<int>{1, 6}));
     EXPECT_FALSE(frame().exists());
+    // The step after the quit was left unrun, as it should be.
+    EXPECT_EQ(backend().pending_input(), 1u);
+    backend().discard_input();
 }
 
 TEST_F(ApplicationTest, AnExceptionLeavesRunAndANewApplicationRunsOnTheSameWindow)

@@ -12,10 +12,31 @@
 
 namespace platform::testing {
 
-// Every test starts with a fresh headless backend; its windows are locals of the test body.
+// The backend installed now when it is a headless one (a test may have installed another since
+// its SetUp); null otherwise.
+inline headless::HeadlessBackend* installed_headless_backend()
+{
+    return window_system().has_backend() ? dynamic_cast<headless::HeadlessBackend*>(&window_system().backend())
+                                         : nullptr;
+}
+
+// Fails the test when steps queued into the installed headless backend were never run: the
+// program ended before them, and the checks they hold were skipped.
+inline void expect_every_step_ran()
+{
+    headless::HeadlessBackend* headless = installed_headless_backend();
+    if (headless == nullptr)
+        return;
+    const std::size_t left = headless->pending_input();
+    EXPECT_EQ(left, 0u) << left << " queued step(s) never ran: the program ended before them";
+}
+
+// Every test starts with a fresh headless backend; its windows are locals of the test body. A
+// step queued for the message loop that never ran fails the test.
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override { backend_ = &headless::install_headless_backend(); }
+    void TearDown() override { expect_every_step_ran(); }
     headless::HeadlessBackend& backend() { return *backend_; }
 
 private:

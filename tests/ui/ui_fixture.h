@@ -26,7 +26,11 @@ protected:
         main = std::make_unique<platform::FrameWindow>("ZAVO Sizing Program", 112, 84, 800, 600);
         main->show();
     }
-    void TearDown() override { PluvMessageBox::set_application(nullptr); }
+    void TearDown() override
+    {
+        PluvMessageBox::set_application(nullptr);
+        HeadlessTest::TearDown();
+    }
 
     platform::Window* focus() const { return platform::window_system().focus(); }
 

@@ -64,7 +64,9 @@ void StateCalibrationInfoInterface::calculate()
     // New rotors may carry another model number.
     if (bring_rotors_up_to_date() && rotor_model_number_bridge_ != nullptr)
         rotor_model_number_bridge_->refresh();
-    if (RotorCalibration* calibration = rotor_calibration())
+    // Without a calculated sizing there is nothing to calibrate in: the figures stay empty.
+    RotorCalibration* calibration = rotor_calibration();
+    if (calibration != nullptr && sizing_->results_can_be_calculated())
         calibration->calculate();
 }
 

@@ -261,11 +261,12 @@ void MainWindowReport::display_normal()
     display_surface_->new_line();
 
     put_labelled_value("Fluid type:", r.fluid_factory().selected_fluid_name());
-    if (const Fluid* fluid = r.fluid()) {
+    // A fluid object stands in while no fluid type is chosen: it has no name or gravity to show.
+    if (const Fluid* fluid = r.fluid(); fluid != nullptr && !fluid->fluid_type_name().empty()) {
         put_labelled_value("Fluid name:", fluid->fluid_name());
         put_labelled_value("Specific gravity:", fluid->specific_gravity_text());
-        display_surface_->new_line();
     }
+    display_surface_->new_line();
 
     put_pipe_lines("Pipe", r.pipe());
     put_table("REAL", r.customer_application());
@@ -275,6 +276,8 @@ void MainWindowReport::display_normal()
     put_labelled_value("Meter type:", r.order().meter_type_name());
     put_labelled_value("Meter comment:", r.order().meter_comment().text());
     display_surface_->new_line();
+    if (display_surface_ == static_cast<PluvTextLineWindow*>(&main_window_))
+        main_window_.fit_horizontal_scroller_to_drawn_width();
 }
 
 void MainWindowReport::display_file()

@@ -3,6 +3,8 @@
 #include "platform/win32_constants.h"
 #include "ui/shell/pluv_application.h"
 
+#include <algorithm>
+
 namespace korvande {
 
 namespace {
@@ -50,6 +52,19 @@ void PluvMainWindow::make_scroller()
     set_scroll_range(platform::SB_VERT, 0, text_height());
     set_scroll_steps(platform::SB_HORZ, character_width(), steps_per_page * character_width());
     set_scroll_steps(platform::SB_VERT, line_height(), steps_per_page * line_height());
+}
+
+void PluvMainWindow::fit_horizontal_scroller_to_drawn_width()
+{
+    const platform::ScrollBar& bar = scroll_bar(platform::SB_HORZ);
+    const int maximum = std::max(0, drawn_width() - client_width());
+    if (!bar.visible || bar.maximum == maximum)
+        return;
+    const int position = bar.position;
+    set_scroll_range(platform::SB_HORZ, 0, maximum);
+    // A position the narrower range moved shows another part of the text.
+    if (bar.position != position)
+        invalidate(true);
 }
 
 void PluvMainWindow::remove_scroller()

@@ -27,6 +27,9 @@ public:
     platform::DeviceContext* drawing_dc() override { return current_dc_; }
     platform::DeviceContext* current_dc() const { return current_dc_; }
     const platform::Rect& current_invalid() const { return current_invalid_; }
+    // The horizontal bar scrolls as far as the text drawn is wider than the client area, so its
+    // last position shows the end of the widest line.
+    void fit_horizontal_scroller_to_drawn_width();
 
 protected:
     void on_menu_command(int id) override { process_menu_command(id); }

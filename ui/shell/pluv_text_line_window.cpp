@@ -3,6 +3,8 @@
 #include "foundation/errors/korvande_error.h"
 #include "platform/win32_constants.h"
 
+#include <algorithm>
+
 namespace korvande {
 
 platform::DeviceContext& PluvTextLineWindow::dc()
@@ -16,6 +18,7 @@ platform::DeviceContext& PluvTextLineWindow::dc()
 void PluvTextLineWindow::start_display()
 {
     text_line_ = 1;
+    drawn_width_ = 0;
     text_metric_ = dc().text_metrics();
     if (!subsequent_display_) {
         make_scroller();
@@ -28,6 +31,7 @@ void PluvTextLineWindow::put_text(std::string_view text, int column)
     platform::DeviceContext& context = dc();
     context.set_text_align(platform::TA_LEFT | platform::TA_TOP);
     context.text_out(column_x(column), line_y(), text);
+    drawn_width_ = std::max(drawn_width_, column_x(column) + context.text_extent(text).width);
 }
 
 void PluvTextLineWindow::set_text_size(int lines, int columns)

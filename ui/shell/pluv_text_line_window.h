@@ -24,6 +24,8 @@ public:
     // Left and top aligned at the column on the current line.
     void put_text(std::string_view text, int column);
     void new_line() { ++text_line_; }
+    // The right edge of the widest text put since start_display, in pixels.
+    int drawn_width() const { return drawn_width_; }
 
     // The size of the text, for scrolling.
     void set_text_size(int lines, int columns);
@@ -52,6 +54,7 @@ private:
     int text_line_ = 1;
     int number_of_lines_ = 0;
     int number_of_columns_ = 0;
+    int drawn_width_ = 0;
     bool subsequent_display_ = false;
 };
 

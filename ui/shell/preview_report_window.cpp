@@ -247,6 +247,8 @@ void ReportPreview::show_preview()
 
 void ReportPreview::build_report()
 {
+    // A report built anew is not the one saved.
+    preview_window_->set_text(PreviewReportWindow::title);
     report_->set_edit_box(preview_window_->edit_box());
     report_->build_report();
 }

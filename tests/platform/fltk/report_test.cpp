@@ -241,6 +241,7 @@ TEST_F(ProgramOnScreen, TheReportSavesTheSameRtfOnTheScreenAsUnderTheTestBackend
         headless.queue_input([&] { under_test_backend = saved_rtf(); });
         korvande::ZavoStarter starter(std::move(options));
         starter.make();
+        EXPECT_EQ(headless.pending_input(), 0u) << "steps left unrun";
     }
     reset_program_state();
     ASSERT_NE(under_test_backend.find("Calibration Page"), std::string::npos) << under_test_backend.substr(0, 200);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -92,6 +93,8 @@ protected:
     std::unique_ptr<InsertionTurbineMeterType> meter_type;
 };
 
+// Nothing calculated shows as empty, never as 0; the units show all the same, those of the flow as
+// it stands.
 TEST_F(RotorCalibrationFixture, ANewCalibrationHasEightEmptyPointsAndNoResults)
 {
     auto fresh = MeterType::create<InsertionTurbineMeterType>(&sizing.order());
@@ -104,10 +107,17 @@ TEST_F(RotorCalibrationFixture, ANewCalibrationHasEightEmptyPointsAndNoResults)
     EXPECT_EQ(c.calibration_constant().value(), 0.0);
     EXPECT_EQ(c.figures().obscuration_factor, 0.0);
     EXPECT_FALSE(c.is_metric());
-    EXPECT_EQ(c.velocity_unit_text(), "");
-    EXPECT_EQ(c.flow_rate_unit_text(), "");
-    EXPECT_EQ(c.flow_rate_numerator_text(), "");
-    EXPECT_EQ(c.switch_setting_text(), "00 0");
+    EXPECT_FALSE(c.is_up_to_date());
+    for (const std::string& figure : {c.obscuration_factor_text(), c.late_profile_factor_text(),
+             c.probe_insertion_depth_text(), c.maximum_rotor_velocity_text(), c.system_calibration_factor_text(),
+             c.maximum_scaling_frequency_text(), c.switch_setting_text(), c.maximum_flow_rate_text(),
+             c.nominal_pressure_text(), c.nominal_temperature_text(), c.nominal_density_text()}) {
+        EXPECT_EQ(figure, "");
+    }
+    EXPECT_EQ(c.velocity_unit_text(), "feet / sec");
+    EXPECT_EQ(c.flow_rate_unit_text(), user.flow_rate().unit_text());
+    EXPECT_EQ(c.flow_rate_numerator_text(), user.flow_rate().numerator_singular_text());
+    EXPECT_NE(c.flow_rate_numerator_text(), "");
     EXPECT_EQ(c.velocity(), nullptr);
     EXPECT_EQ(c.efficient_calibration_point_list(), nullptr);
 }
@@ -243,16 +253,79 @@ TEST_F(RotorCalibrationFixture, TextsOfTheReport)
     EXPECT_EQ(setting, "00 " + std::to_string(static_cast<long long>(c.figures().maximum_scaling_frequency)));
 }
 
-TEST_F(RotorCalibrationFixture, NoUsablePointsGiveZeroKFactorsAndOneReport)
+// The K factors the points do not allow are empty, not 0; what the points do not enter shows.
+TEST_F(RotorCalibrationFixture, NoUsablePointsLeaveTheKFactorsEmptyAndAreReportedOnce)
 {
     RotorCalibration& c = calibration();
     c.calibration_point_array().set_frequencies_from_text("{}");
     c.calibration_point_array().set_velocities_from_text("{}");
     c.calculate_profile_factor_flag().set_value(true);
     ASSERT_NO_THROW(c.calculate());
+    EXPECT_EQ(c.system_calibration_factor_text(), "");
+    EXPECT_EQ(c.maximum_scaling_frequency_text(), "");
+    EXPECT_EQ(c.switch_setting_text(), "");
+    for (const std::string& figure : {c.obscuration_factor_text(), c.late_profile_factor_text(),
+             c.probe_insertion_depth_text(), c.maximum_rotor_velocity_text(), c.maximum_flow_rate_text()}) {
+        EXPECT_NE(figure, "");
+    }
+    EXPECT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
+
+    // With the flag off the K factors are the calculation's 0.
+    c.calculate_profile_factor_flag().set_value(false);
+    c.calculate();
     EXPECT_EQ(c.figures().system_calibration_factor, 0.0);
     EXPECT_EQ(c.switch_setting_text(), "00 0");
-    EXPECT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
+}
+
+// A figure shows only while it is that of the inputs as they stand; bring_up_to_date calculates
+// again when one changed, as calculate does, and not otherwise.
+TEST_F(RotorCalibrationFixture, TheFiguresFollowTheInputsAsTheyStand)
+{
+    RotorCalibration& c = calibration();
+    c.calculate_profile_factor_flag().set_value(true);
+    Counter listener;
+    listener.register_with(c.calculation_dispatcher());
+    c.bring_up_to_date();
+    ASSERT_EQ(listener.count, 1);
+    ASSERT_TRUE(c.is_up_to_date());
+    const std::string k_factor = c.system_calibration_factor_text();
+    EXPECT_NE(k_factor, "");
+    c.bring_up_to_date();
+    EXPECT_EQ(listener.count, 1);
+
+    const std::function<void()> changes[] = {
+        [&] { c.calibration_point_array().point(8).frequency().set_value(1300.0); },
+        [&] { c.calibration_point_array().point(8).velocity().set_value(81.0); },
+        [&] { c.calculate_profile_factor_flag().set_value(false); },
+        [&] { c.rotor_position().select(3); },
+        [&] {
+            user.pressure().set_minimum(120.0);
+            calculate_sizing();
+        },
+    };
+    for (const auto& change : changes) {
+        const int before = listener.count;
+        change();
+        EXPECT_FALSE(c.is_up_to_date());
+        EXPECT_EQ(c.obscuration_factor_text(), "");
+        EXPECT_EQ(c.system_calibration_factor_text(), "");
+        c.bring_up_to_date();
+        EXPECT_EQ(listener.count, before + 1);
+        EXPECT_TRUE(c.is_up_to_date());
+        EXPECT_NE(c.obscuration_factor_text(), "");
+    }
+
+    // The same figures as calculate gives.
+    const std::string depth = c.probe_insertion_depth_text();
+    const std::string velocity = c.maximum_rotor_velocity_text();
+    c.calculate();
+    EXPECT_EQ(c.probe_insertion_depth_text(), depth);
+    EXPECT_EQ(c.maximum_rotor_velocity_text(), velocity);
+
+    // A position that names none is left alone: no exception, no figures.
+    c.rotor_position().select_by_text("centerline");
+    EXPECT_NO_THROW(c.bring_up_to_date());
+    EXPECT_EQ(c.obscuration_factor_text(), "");
 }
 
 }  // namespace

@@ -105,6 +105,34 @@ TEST_F(CalibrationInfoTest, ControlsStandWhereTheScreenPlacesThemAndShowTheOpene
     EXPECT_EQ(run(), 0);
 }
 
+// Right after Open the results are those Calculate then gives, each with its unit, and showing them
+// marks nothing modified.
+TEST_F(CalibrationInfoTest, RightAfterOpenTheResultsAreThoseCalculateGives)
+{
+    then([this] {
+        open_air_screen();
+        CalibrationInfoWindow& w = window();
+        const auto results = [&w] {
+            return std::vector<std::string>{w.obscuration_factor_text_box().text(), w.profile_factor_text_box().text(),
+                w.probe_insertion_depth_text_box().text(), w.probe_insertion_uom_text_box().text(),
+                w.max_rotor_velocity_text_box().text(), w.max_rotor_uom_text_box().text()};
+        };
+        const std::vector<std::string> at_once = results();
+        EXPECT_FALSE(SizingModifiedFlag::is_raised());
+        EXPECT_EQ(at_once[3], "in");
+        EXPECT_EQ(at_once[5], "feet / sec");
+        for (const std::size_t figure : {0u, 1u, 2u, 4u}) {
+            EXPECT_NE(at_once[figure], "") << figure;
+            EXPECT_NE(at_once[figure], "0.0000000") << figure;
+        }
+        EXPECT_TRUE(click(w.calculate_button()));
+        EXPECT_EQ(results(), at_once);
+        EXPECT_FALSE(SizingModifiedFlag::is_raised());
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
 TEST_F(CalibrationInfoTest, WorkOrderNumbersOfAnotherFormatAreRefusedWithTheWarning)
 {
     struct Case {

@@ -13,6 +13,7 @@
 #include "sizing/application/customer_application.h"
 #include "sizing/application/sizing.h"
 #include "sizing/application/triple_flow_rate.h"
+#include "sizing/calibration/rotor_calibration.h"
 #include "sizing/order_code/zavo_order.h"
 #include "ui/screens/customer_application_window.h"
 #include "ui/screens/meter_type_window.h"
@@ -58,6 +59,17 @@ std::vector<std::string> columns(const std::string& line)
     return found;
 }
 
+// What follows the label on its line, without the tabs and blanks around it.
+std::string value_of(const std::string& report, std::string_view label)
+{
+    const std::string line = line_of(report, label);
+    if (line.empty())
+        return "<no line " + std::string(label) + ">";
+    const std::string rest = line.substr(label.size());
+    const std::size_t first = rest.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : rest.substr(first, rest.find_last_not_of(" \t") - first + 1);
+}
+
 class ReportAfterOpenTest : public ScreensTest {
 protected:
     void SetUp() override
@@ -68,6 +80,11 @@ protected:
 
     ReportPreview& preview() { return dynamic_cast<ReportPreview&>(*application().report()); }
     static CustomerApplication& user() { return SizingSpecification::customer_application(); }
+    std::string rc_numerator()
+    {
+        RotorCalibration* rc = application().current_sizing_specification().order().rotor_calibration();
+        return rc != nullptr ? rc->flow_rate_numerator_text() : std::string();
+    }
 
     // Report > Preview Report: the text shown; the preview is closed again.
     std::string previewed()
@@ -165,6 +182,82 @@ TEST_F(ReportAfterOpenTest, AMetricSizingOpenedShowsItsResultsInMetricUnits)
     then_exit_discarding();
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(error_descriptions(), std::vector<std::string>{});
+}
+
+// The calibration page of a sizing just opened: the figures Calculate then gives, each line with its
+// unit, and nothing marked modified. Where the points or the sizing allow no figure, the line shows
+// its label and unit with no number, never a 0.
+TEST_F(ReportAfterOpenTest, TheCalibrationPageAfterOpenShowsTheFiguresCalculateGives)
+{
+    const std::string air = source_data_file(KorvandeApplication::test_file_name);
+    // The air file with each of the keywords' lines replaced (an empty text drops the line).
+    const auto with = [&air](const std::vector<std::pair<std::string, std::string>>& replacements) {
+        std::string text = air;
+        for (const auto& [keyword, replacement] : replacements) {
+            const std::size_t at = text.find("\n" + keyword) + 1;
+            EXPECT_NE(at, 0u) << keyword;
+            if (at != 0u)
+                text.replace(at, text.find('\n', at) + 1 - at, replacement.empty() ? "" : replacement + "\r\n");
+        }
+        return text;
+    };
+    // One point left: the first seven are empty.
+    write_data_file("no_points.siz",
+        with({{"CALIBFRQ", "CALIBFRQ,{0 0 0 0 0 0 0 45.5}"}, {"CALIBVEL", "CALIBVEL,{0 0 0 0 0 0 0 3}"}}));
+    write_data_file("no_flow.siz", with({{"FMIN", ""}, {"FNOM", ""}, {"FMAX", ""}}));
+    const char* figure_labels[] = {"System K Factor (Ks):", "Obscuration Factor (Fo):", "Profile Factor (Fp):",
+        "Probe Insertion Depth:", "Max Rotor Velocity:", "Max Scaling Freq (hz):", "Full Scale Setting:"};
+    then([&, this] {
+        open_file(air_file());
+        const std::string at_once = previewed();
+        EXPECT_FALSE(SizingModifiedFlag::is_raised());
+        RotorCalibration* rc = application().current_sizing_specification().order().rotor_calibration();
+        ASSERT_NE(rc, nullptr);
+        rc->calculate();
+        const std::string unit = rc->flow_rate_unit_text();
+        const std::vector<std::vector<std::string>> expected = {
+            {"System K Factor (Ks):",
+                rc->system_calibration_factor_text() + " pulses per " + rc->flow_rate_numerator_text()},
+            {"Obscuration Factor (Fo):", rc->obscuration_factor_text()},
+            {"Profile Factor (Fp):", rc->late_profile_factor_text()},
+            {"Probe Insertion Depth:", rc->probe_insertion_depth_text() + " in      1/4 ID - position"},
+            {"Max Rotor Velocity:", rc->maximum_rotor_velocity_text() + " feet / sec"},
+            {"Max Scaling Freq (hz):", rc->maximum_scaling_frequency_text()},
+            {"Full Scale Setting:", rc->maximum_flow_rate_text() + " " + unit},
+        };
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(value_of(at_once, figure_labels[i]), expected[i][1]);
+            EXPECT_EQ(expected[i][1].find("0.0000000"), std::string::npos) << expected[i][1];
+        }
+        EXPECT_EQ(previewed(), at_once);
+
+        // Fewer than two usable points: no K factor and no scaling frequency; the rest as before.
+        open_file(working.text() + "no_points.siz");
+        const std::string few = previewed();
+        EXPECT_FALSE(SizingModifiedFlag::is_raised());
+        EXPECT_EQ(value_of(few, "System K Factor (Ks):"), "pulses per " + rc_numerator());
+        EXPECT_EQ(value_of(few, "Max Scaling Freq (hz):"), "");
+        EXPECT_EQ(line_of(few, "Obscuration Factor (Fo):"), line_of(at_once, "Obscuration Factor (Fo):"));
+        EXPECT_EQ(line_of(few, "Full Scale Setting:"), line_of(at_once, "Full Scale Setting:"));
+
+        // No flow: nothing can be calculated; every line keeps its label and unit.
+        open_file(working.text() + "no_flow.siz");
+        const std::string none = previewed();
+        EXPECT_FALSE(SizingModifiedFlag::is_raised());
+        const std::vector<std::vector<std::string>> empty = {
+            {"System K Factor (Ks):", "pulses per " + rc_numerator()},
+            {"Obscuration Factor (Fo):"},
+            {"Profile Factor (Fp):"},
+            {"Probe Insertion Depth:", "in      1/4 ID - position"},
+            {"Max Rotor Velocity:", "feet / sec"},
+            {"Max Scaling Freq (hz):"},
+            {"Full Scale Setting:", unit},
+        };
+        for (std::size_t i = 0; i < empty.size(); ++i)
+            EXPECT_EQ(value_of(none, figure_labels[i]), empty[i].size() > 1 ? empty[i][1] : "") << figure_labels[i];
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
 }
 
 // A new sizing has no flow yet: neither the report nor the summary fills one in (the first flow

@@ -374,7 +374,7 @@ TEST_F(FileCommandsTest, TheCloseBoxWithUnsavedChangesAsksTheSameQuestion)
         backend().answer_file_dialog(saved);
         EXPECT_TRUE(platform::headless::driver::close(main_window()));
     });
-    then([] { ADD_FAILURE() << "the program must have ended"; });
+    then_never("the program must have ended");
     EXPECT_EQ(run(), 0);
     EXPECT_FALSE(main_window().exists());
     EXPECT_NE(read_bytes(std::filesystem::path(saved)).find("CUSTNAME,Closing Corp"), std::string::npos);

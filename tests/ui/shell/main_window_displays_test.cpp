@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "documents/korvande_entry.h"
 #include "documents/korvande_file.h"
 #include "foundation/measures/triple_density.h"
@@ -107,7 +109,8 @@ TEST_F(DisplaysTest, TheFirstPaintIsEmptyAndTheNextShowsTheNormalDisplayWithItsS
         EXPECT_TRUE(bar(platform::SB_VERT).visible);
         EXPECT_TRUE(bar(platform::SB_HORZ).visible);
         EXPECT_EQ(bar(platform::SB_VERT).maximum, 60 * screen_line_height);
-        EXPECT_EQ(bar(platform::SB_HORZ).maximum, 80 * screen_char_width);
+        // The text is narrower than the window: nothing to scroll sideways.
+        EXPECT_EQ(bar(platform::SB_HORZ).maximum, 0);
         EXPECT_EQ(bar(platform::SB_VERT).line, screen_line_height);
         EXPECT_EQ(bar(platform::SB_VERT).page, 10 * screen_line_height);
         EXPECT_EQ(bar(platform::SB_HORZ).line, screen_char_width);
@@ -438,6 +441,8 @@ TEST_F(DisplaysTest, TheAboutDisplayShowsTheProducerTheEditionAndTheDirectories)
 TEST_F(DisplaysTest, ScrollingMovesTheDrawingByWholeLinesAndCharacters)
 {
     then([this] {
+        customer().customer_name().set_text(std::string(200, 'N'));
+        sizing_file().mark_unchanged();
         EXPECT_TRUE(menu(display_normal));
         shown();
         EXPECT_TRUE(platform::headless::driver::scroll(main_window(), platform::SB_VERT, platform::SB_LINEDOWN));
@@ -448,6 +453,63 @@ TEST_F(DisplaysTest, ScrollingMovesTheDrawingByWholeLinesAndCharacters)
         EXPECT_EQ(texts.front(), (Placed{1, 5, "Customer:"}));
         const DrawOp& first = drawing().front().kind == DrawOp::Kind::text ? drawing().front() : drawing().at(1);
         EXPECT_EQ(first.at, (platform::Point{5 * screen_char_width - 10 * screen_char_width, 0}));
+    });
+    then_exit();
+    EXPECT_EQ(run(), 0);
+}
+
+// The normal display scrolls sideways as far as its widest line: the last position shows the line's
+// end at the window's right edge, and a narrower text narrows the range.
+TEST_F(DisplaysTest, TheNormalDisplayScrollsSidewaysAsFarAsItsWidestLine)
+{
+    then([this] {
+        const std::string name(200, 'N');
+        customer().customer_name().set_text(name);
+        sizing_file().mark_unchanged();
+        EXPECT_TRUE(menu(display_normal));
+        shown();
+        const int name_end = (27 + 200) * screen_char_width;
+        EXPECT_EQ(bar(platform::SB_HORZ).maximum, name_end - main_window().client_width());
+        EXPECT_TRUE(platform::headless::driver::scroll(main_window(), platform::SB_HORZ, platform::SB_BOTTOM));
+        platform::headless::driver::run_until_idle();
+        const auto name_op
+            = std::find_if(drawing().begin(), drawing().end(), [&name](const DrawOp& op) { return op.text == name; });
+        ASSERT_NE(name_op, drawing().end());
+        EXPECT_EQ(name_op->at.x + 200 * screen_char_width, main_window().client_width());
+
+        customer().customer_name().set_text("Short");
+        sizing_file().mark_unchanged();
+        main_window().refresh();
+        const auto texts = shown();
+        EXPECT_EQ(bar(platform::SB_HORZ).maximum, 0);
+        EXPECT_EQ(bar(platform::SB_HORZ).position, 0);
+        EXPECT_EQ(texts.front(), (Placed{1, 5, "Customer:"}));
+    });
+    then_exit();
+    EXPECT_EQ(run(), 0);
+}
+
+// A file whose fluid line names no fluid: the summary shows the empty fluid type and no name or
+// gravity of a fluid that is not there.
+TEST_F(DisplaysTest, WithoutAFluidTypeTheSummaryShowsNoFluidNameOrGravity)
+{
+    std::string air = source_data_file(KorvandeApplication::test_file_name);
+    air.replace(air.find("FLUID   ,Air"), 12, "FLUID   ,");
+    write_data_file("no_fluid.siz", air);
+    then([this] {
+        backend().answer_file_dialog(working.text() + "no_fluid.siz");
+        EXPECT_TRUE(menu(file_open));
+        EXPECT_TRUE(menu(display_normal));
+        const auto texts = shown();
+        const auto type = std::find(texts.begin(), texts.end(), Placed{16, 5, "Fluid type:"});
+        ASSERT_NE(type, texts.end());
+        EXPECT_EQ(on_line(texts, 16), (std::vector<Placed>{{16, 5, "Fluid type:"}, {16, 27, ""}}));
+        for (const Placed& p : texts) {
+            EXPECT_NE(p.text, "Fluid name:");
+            EXPECT_NE(p.text, "Specific gravity:");
+        }
+        EXPECT_EQ(on_line(texts, 17).size(), 0u);
+        EXPECT_EQ(on_line(texts, 18).at(0).text, "Pipe nominal size:");
     });
     then_exit();
     EXPECT_EQ(run(), 0);

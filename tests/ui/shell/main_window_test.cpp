@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "platform/menu.h"
 #include "platform/win32_constants.h"
 #include "ui/shell/report_commands.h"
@@ -123,10 +125,22 @@ TEST_F(MainWindowTest, TheCloseCommandDestroysTheWindowAtOnce)
         customer().customer_name().set_text("Unsaved");
         EXPECT_TRUE(platform::window_system().menu_command(main_window(), KorvandeMainWindow::close_command_id));
     });
-    then([] { ADD_FAILURE() << "the program must have ended"; });
+    then_never("the program must have ended");
     EXPECT_EQ(run(), 0);
     EXPECT_FALSE(main_window().exists());
     EXPECT_TRUE(backend().message_boxes().empty());
+}
+
+// A step queued after the program has ended never runs, and the checks in it with it: the test
+// fails at its end, naming how many steps were left.
+TEST_F(MainWindowTest, AStepQueuedAfterTheProgramEndedFailsTheTest)
+{
+    then_exit();
+    then([] { ADD_FAILURE() << "a step ran after the program ended"; });
+    EXPECT_EQ(run(), 0);
+    EXPECT_NONFATAL_FAILURE(platform::testing::expect_every_step_ran(), "1 queued step(s) never ran");
+    // Shown failing once; the test itself holds.
+    backend().discard_input();
 }
 
 }  // namespace

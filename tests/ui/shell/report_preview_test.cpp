@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "documents/report/korvande_report.h"
@@ -334,6 +335,40 @@ TEST_F(ReportPreviewTest, TheRtfDialogProposesTheSizingsNameAndTheBoxShowsTheSav
     EXPECT_EQ(backend().file_dialogs()[1].request.initial_directory, folder.string() + "/");
     EXPECT_EQ(backend().file_dialogs()[1].request.initial_file_name, "air.rtf");
     EXPECT_TRUE(std::filesystem::exists(folder / "air.rtf"));
+}
+
+// The caption says "Saved" only after a save that succeeded: a cancelled or failed save leaves it
+// as it was, and a report built anew is not the one saved.
+TEST_F(ReportPreviewTest, TheCaptionTellsOfASaveThatSucceeded)
+{
+    TemporaryDirectory elsewhere;
+    const std::string good = (elsewhere.path() / "site7.rtf").string();
+    const std::string bad = (elsewhere.path() / "missing" / "site7.rtf").string();
+    then([&, this] {
+        EXPECT_TRUE(menu(report_preview));
+        struct Step {
+            std::optional<std::string> answer;  // none: cancelled
+            const char* caption;
+        };
+        const Step steps[] = {{std::nullopt, "Print Preview"}, {bad, "Print Preview"}, {good, "Print Preview - Saved"},
+            {std::nullopt, "Print Preview - Saved"}, {bad, "Print Preview - Saved"}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.answer.value_or("cancelled"));
+            backend().answer_file_dialog(step.answer);
+            driver::click(window()->middle_button());
+            EXPECT_EQ(window()->text(), step.caption);
+        }
+        // Previewed again: the report is built anew.
+        EXPECT_TRUE(menu(report_preview));
+        EXPECT_EQ(window()->text(), "Print Preview");
+        // Saved from the menu, then previewed: the same.
+        backend().answer_file_dialog(good);
+        EXPECT_TRUE(menu(report_save_rtf));
+        EXPECT_EQ(window()->text(), "Print Preview - Saved");
+        EXPECT_TRUE(menu(report_preview));
+        EXPECT_EQ(window()->text(), "Print Preview");
+    });
+    run();
 }
 
 // A save that fails is told in a box over the preview, with the file and the reason, besides its

@@ -67,6 +67,11 @@ protected:
 
     void TearDown() override
     {
+        // The steps that must not run stay queued; any other step left was skipped.
+        platform::headless::HeadlessBackend* headless = platform::testing::installed_headless_backend();
+        if (headless != nullptr && headless->pending_input() == never_run_steps_)
+            headless->discard_input();
+        HeadlessTest::TearDown();
         starter_.reset();
         reset_shared_state();
     }
@@ -87,6 +92,12 @@ protected:
     {
         dynamic_cast<platform::headless::HeadlessBackend&>(platform::window_system().backend())
             .queue_input(std::move(step));
+    }
+    // A step that must not run: the program is to end before it (it fails the test if it runs).
+    void then_never(std::string why)
+    {
+        then([why] { ADD_FAILURE() << why; });
+        ++never_run_steps_;
     }
     // Starts the program; it runs until the main window is destroyed or the queued input is used up.
     int run()
@@ -156,6 +167,7 @@ protected:
 
 private:
     std::unique_ptr<ZavoStarter> starter_;
+    std::size_t never_run_steps_ = 0;
 };
 
 }  // namespace korvande::test_support

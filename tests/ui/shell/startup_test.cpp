@@ -107,7 +107,7 @@ TEST_F(StartupTest, AConfigurationThatCannotBeReadOrADataDirectoryThatCannotBeMa
 {
     remove_data_file("CONFIG.TXT");
     std::filesystem::create_directory(fallback.path() / "CONFIG.TXT");
-    then([] { ADD_FAILURE() << "the loop must not run"; });
+    then_never("the loop must not run");
     EXPECT_EQ(run(), 1);
     ASSERT_EQ(backend().message_boxes().size(), 1u);
     EXPECT_EQ(backend().message_boxes()[0].text, fallback.text() + "CONFIG.TXT could not be read: Is a directory.");
@@ -125,7 +125,7 @@ TEST_F(StartupTest, ADataDirectoryThatCannotBeMadeEndsWithOneBox)
     // A file stands where a folder of the data directory's path should be.
     fallback.write("blocked", "");
     options.default_data_directory = fallback.text() + "blocked/data";
-    then([] { ADD_FAILURE() << "the loop must not run"; });
+    then_never("the loop must not run");
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(
         box_texts(), std::vector<std::string>{fallback.text() + "blocked/data could not be made: Not a directory."});
@@ -137,7 +137,7 @@ TEST_F(StartupTest, ADataDirectoryThatCannotBeMadeEndsWithOneBox)
 TEST_F(StartupTest, AFailureAroundTheApplicationEndsWithStatusOne)
 {
     then([] { throw std::runtime_error("handler failed"); });
-    then([] { ADD_FAILURE() << "the program must have ended"; });
+    then_never("the program must have ended");
     auto starter = std::make_unique<ZavoStarter>(
         options, []() -> std::chrono::steady_clock::time_point { throw std::runtime_error("no clock"); });
     EXPECT_EQ(starter->make(), 1);
@@ -322,7 +322,7 @@ TEST_F(StartupTest, AFourthRestartWithinAMinuteEndsTheProgramWithOneBox)
             throw std::runtime_error("again");
         });
     }
-    then([] { ADD_FAILURE() << "the program must have ended"; });
+    then_never("the program must have ended");
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(starter().restart_count(), 3);
     EXPECT_EQ(box_texts(), std::vector<std::string>{"Something in the software is incorrect at this point."});
