@@ -265,9 +265,7 @@ void RotorCalibrationCalculation::calibrate_points()
 {
     const CalibrationPointList& points = *efficient_calibration_point_list_;
     if (points.count() < 2) {
-        // Nothing to interpolate between: the K factors are not known, and are no number rather
-        // than a 0 that would pass for one.
-        figures_.actual_meter_system_factor = std::numeric_limits<double>::quiet_NaN();
+        // Nothing to interpolate between: the K factors stay 0, as with the flag off.
         ErrorLogEntry("ROTOR_CALIBRATION", "calibrate_points", "Fewer than two usable calibration points").record();
         return;
     }

@@ -93,8 +93,8 @@ public:
     // code. Sorts the points by frequency in place (stable) and calibrates them when the profile
     // factor is to be calculated and the position is not the critical one; with fewer than two
     // points left after the leading empty ones no point is calibrated, an error report is logged
-    // and the K factors are not a number (not known; 0 is what the flag off gives). A position outside 1..3 is a
-    // program error: the numbers written before the depth keep their new values.
+    // and the K factors stay 0. A position outside 1..3 is a program error: the numbers written
+    // before the depth keep their new values.
     void calculate(const RotorCalibrationConditions& conditions, const PipeType& pipe_type,
         CalibrationPointList& calibration_point_array);
 

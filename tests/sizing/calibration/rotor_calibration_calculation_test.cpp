@@ -407,10 +407,8 @@ TEST_F(FewPoints, FewerThanTwoUsablePointsCalibrateNothingAndAreLogged)
         ASSERT_NO_THROW(bench.calculation.calculate(
             conditions_for(4.026, 1, false, 62.3, 1.0, 3, 8, 15), *bench.pipe_type, points));
         bench.calculation.compute_scaling({1, 1, 1, 1});
-        // Not known: no number, where the flag off gives a calculated 0.
-        EXPECT_TRUE(std::isnan(bench.calculation.figures().actual_meter_system_factor));
-        EXPECT_TRUE(std::isnan(bench.calculation.figures().system_calibration_factor));
-        EXPECT_TRUE(std::isnan(bench.calculation.figures().maximum_scaling_frequency));
+        EXPECT_EQ(bench.calculation.figures().actual_meter_system_factor, 0.0);
+        EXPECT_EQ(bench.calculation.figures().system_calibration_factor, 0.0);
         EXPECT_EQ(switch_setting_text(bench.calculation.figures().maximum_scaling_frequency), "00 0");
         EXPECT_FALSE(bench.calculation.triple_actual_frequency());
         const ErrorLog& log = ErrorLogEntry::shared_error_log();

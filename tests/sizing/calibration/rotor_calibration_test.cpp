@@ -254,27 +254,22 @@ TEST_F(RotorCalibrationFixture, TextsOfTheReport)
 }
 
 // The K factors the points do not allow are empty, not 0; what the points do not enter shows.
-TEST_F(RotorCalibrationFixture, NoUsablePointsLeaveTheKFactorsEmptyAndAreReportedOnce)
+// With no point to calibrate from, the K factors are 0 as with the flag off, the switch setting
+// reads "00 0", and the figures the points do not enter still show.
+TEST_F(RotorCalibrationFixture, NoUsablePointsGiveZeroKFactorsAndAreReportedOnce)
 {
     RotorCalibration& c = calibration();
     c.calibration_point_array().set_frequencies_from_text("{}");
     c.calibration_point_array().set_velocities_from_text("{}");
     c.calculate_profile_factor_flag().set_value(true);
     ASSERT_NO_THROW(c.calculate());
-    EXPECT_EQ(c.system_calibration_factor_text(), "");
-    EXPECT_EQ(c.maximum_scaling_frequency_text(), "");
-    EXPECT_EQ(c.switch_setting_text(), "");
+    EXPECT_EQ(c.figures().system_calibration_factor, 0.0);
+    EXPECT_EQ(c.switch_setting_text(), "00 0");
     for (const std::string& figure : {c.obscuration_factor_text(), c.late_profile_factor_text(),
              c.probe_insertion_depth_text(), c.maximum_rotor_velocity_text(), c.maximum_flow_rate_text()}) {
         EXPECT_NE(figure, "");
     }
     EXPECT_EQ(ErrorLogEntry::shared_error_log().count(), 1u);
-
-    // With the flag off the K factors are the calculation's 0.
-    c.calculate_profile_factor_flag().set_value(false);
-    c.calculate();
-    EXPECT_EQ(c.figures().system_calibration_factor, 0.0);
-    EXPECT_EQ(c.switch_setting_text(), "00 0");
 }
 
 // A figure shows only while it is that of the inputs as they stand; bring_up_to_date calculates

@@ -231,12 +231,16 @@ TEST_F(ReportAfterOpenTest, TheCalibrationPageAfterOpenShowsTheFiguresCalculateG
         }
         EXPECT_EQ(previewed(), at_once);
 
-        // Fewer than two usable points: no K factor and no scaling frequency; the rest as before.
+        // Fewer than two usable points: the K factors are 0, as with the flag off; the rest as before.
         open_file(working.text() + "no_points.siz");
         const std::string few = previewed();
         EXPECT_FALSE(SizingModifiedFlag::is_raised());
-        EXPECT_EQ(value_of(few, "System K Factor (Ks):"), "pulses per " + rc_numerator());
-        EXPECT_EQ(value_of(few, "Max Scaling Freq (hz):"), "");
+        RotorCalibration* few_rc = application().current_sizing_specification().order().rotor_calibration();
+        ASSERT_NE(few_rc, nullptr);
+        EXPECT_EQ(few_rc->figures().system_calibration_factor, 0.0);
+        EXPECT_EQ(value_of(few, "System K Factor (Ks):"),
+            few_rc->system_calibration_factor_text() + " pulses per " + rc_numerator());
+        EXPECT_EQ(value_of(few, "Max Scaling Freq (hz):"), few_rc->maximum_scaling_frequency_text());
         EXPECT_EQ(line_of(few, "Obscuration Factor (Fo):"), line_of(at_once, "Obscuration Factor (Fo):"));
         EXPECT_EQ(line_of(few, "Full Scale Setting:"), line_of(at_once, "Full Scale Setting:"));
 
