@@ -75,13 +75,12 @@ TEST_F(KeyboardFocusOnScreen, TypingRightAfterFileOpenLandsInTheFirstBoxOfCustom
     });
     robot().wait_until("the file opened",
         [&] { return korvande::SizingSpecification::customer().customer_name().text() == "Opened Works"; });
-    robot().act("the focus in the first box", [&] {
-        EXPECT_TRUE(customer_information().customer_name_text().has_focus());
-    });
+    robot().act(
+        "the focus in the first box", [&] { EXPECT_TRUE(customer_information().customer_name_text().has_focus()); });
     wait_for_keyboard("Customer Information");
     robot().act("a name typed at once", [&] { type_text(display(), "Typed at once"); });
-    robot().wait_until(
-        "the name in the first box", [&] { return customer_information().customer_name_text().text() == "Typed at once"; });
+    robot().wait_until("the name in the first box",
+        [&] { return customer_information().customer_name_text().text() == "Typed at once"; });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }

@@ -29,10 +29,7 @@ protected:
     {
         return dynamic_cast<TestScreenWindow&>(state_manager().saved_window(index)->platform_window());
     }
-    PreviewReportWindow& preview()
-    {
-        return *dynamic_cast<ReportPreview&>(*application().report()).preview_window();
-    }
+    PreviewReportWindow& preview() { return *dynamic_cast<ReportPreview&>(*application().report()).preview_window(); }
 };
 
 // After New or Open the sizing starts as the program does: "Customer Information" shows with the
