@@ -149,14 +149,44 @@ void Edit::default_key_down(int virtual_key)
     selection_changed(shift);
 }
 
+namespace {
+
+constexpr int text_margin = 2;  // pixels between the client area's edges and the text
+
+}  // namespace
+
+int Edit::text_scroll() const
+{
+    Surface& surface = window_system().backend().measuring_surface();
+    const LogFont& lf = font().log_font();
+    const std::string t = text();
+    const int total = surface.text_width(lf, t);
+    const int room = client_width() - 2 * text_margin;
+    if (total <= room) {
+        scroll_ = 0;
+        return scroll_;
+    }
+    // The caret's distance from the text's start; a right-aligned text wider than the box starts
+    // at the left margin, as an edit control shows it.
+    const int caret_at = surface.text_width(lf, std::string_view(t).substr(0, static_cast<std::size_t>(caret())));
+    if (caret_at - scroll_ > room)
+        scroll_ = caret_at - room;
+    if (caret_at < scroll_)
+        scroll_ = caret_at;
+    // No room left empty after the text's end while some of its start is hidden.
+    scroll_ = std::clamp(scroll_, 0, total - room);
+    return scroll_;
+}
+
 int Edit::caret_from_x(int x) const
 {
     Surface& surface = window_system().backend().measuring_surface();
     const LogFont& lf = font().log_font();
     const std::string t = text();
-    constexpr int margin = 2;
+    constexpr int margin = text_margin;
     const int total = surface.text_width(lf, t);
-    const int left = has_style(ES_RIGHT) ? client_width() - margin - total : margin;
+    const int room = client_width() - 2 * margin;
+    const int left = has_style(ES_RIGHT) && total <= room ? client_width() - margin - total : margin - text_scroll();
     const auto edge = [&](int i) {
         return left + surface.text_width(lf, std::string_view(t).substr(0, static_cast<std::size_t>(i)));
     };

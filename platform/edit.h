@@ -33,6 +33,10 @@ public:
     int caret() const { return selection_.caret; }
     std::string selected_text() const;
     void replace_selection(std::string_view text);
+    // How many pixels a text wider than the box is shown scrolled to the left. The view moves only
+    // as far as it must to keep the caret in sight, as an edit control's does; painting and the
+    // mouse both read it here, so a click falls on the character shown.
+    int text_scroll() const;
 
 protected:
     void default_char(char character) override;
@@ -52,6 +56,7 @@ private:
     TextSelection selection_;
     // A press in the box placed the caret: moving the mouse with the button held selects.
     bool dragging_ = false;
+    mutable int scroll_ = 0;
 };
 
 }  // namespace platform

@@ -62,11 +62,9 @@ void paint_edit(const Edit& e, Rect r)
     };
     const int total = width_to(static_cast<int>(text.size()));
     const int inner = r.width() - 2 * text_margin;
-    int left = e.has_style(ES_RIGHT) ? r.right - text_margin - total : r.left + text_margin;
-    // A text wider than the box scrolls so that the caret stays in sight.
-    const int caret_x = left + width_to(e.caret());
-    if (caret_x > r.left + text_margin + inner)
-        left -= caret_x - (r.left + text_margin + inner);
+    // A text wider than the box shows scrolled as the box keeps it, the caret in sight.
+    const int left = e.has_style(ES_RIGHT) && total <= inner ? r.right - text_margin - total
+                                                             : r.left + text_margin - e.text_scroll();
     select_font(e.font().log_font());
     fl_push_clip(r.left + 2, r.top + 2, r.width() - 4, r.height() - 4);
     const int baseline = centred_baseline(r.top, r.height());

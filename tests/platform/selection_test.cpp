@@ -123,6 +123,33 @@ TEST_F(SelectionTest, GesturesSelectInAnEdit)
     }
 }
 
+// A text wider than its box shows scrolled to keep the caret in sight, and the view moves only as
+// far as the caret makes it; a click or drag falls on the characters shown, not on those the
+// unscrolled text has at that point.
+TEST_F(SelectionTest, APointInAScrolledTextFallsOnTheCharacterShownThere)
+{
+    Edit edit(*frame, 10, 10, 100, 25);
+    edit.set_text("abcdefghijklmnopqrstuvwxyz0123");  // 30 characters of 7 pixels
+    edit.set_focus();
+    edit.select(30, 30);
+    const int room = edit.client_width() - 4;
+    const int scroll = 30 * 7 - room;  // the end of the text at the right margin
+    EXPECT_EQ(edit.text_scroll(), scroll);
+    const auto shown_at = [&](int position) { return Point{2 + 7 * position - scroll, 12}; };
+    driver::drag(edit, shown_at(20), {shown_at(18), shown_at(17)});
+    EXPECT_EQ(edit.selection_start(), 17);
+    EXPECT_EQ(edit.selection_end(), 20);
+    EXPECT_EQ(edit.text_scroll(), scroll);  // the caret stayed in sight: the view did not move
+    // Home brings the start into sight, End the end again.
+    driver::press(VK_HOME);
+    EXPECT_EQ(edit.text_scroll(), 0);
+    driver::press(VK_END);
+    EXPECT_EQ(edit.text_scroll(), scroll);
+    // A text that fits is not scrolled.
+    edit.set_text("short");
+    EXPECT_EQ(edit.text_scroll(), 0);
+}
+
 TEST_F(SelectionTest, TypingDeleteAndBackspaceReplaceTheSelection)
 {
     struct Case {

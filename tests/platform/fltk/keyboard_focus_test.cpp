@@ -22,12 +22,6 @@ using platform::Window;
 // gives the focus to is the active one, with the keyboard, without a click.
 class KeyboardFocusOnScreen : public ProgramOnScreen {
 protected:
-    // The window has the keyboard: under a window manager it is the active window.
-    bool has_keyboard(const Window* top_level) const
-    {
-        return on_screen(top_level)
-            && (!VirtualScreen::has_window_manager() || has_input_focus(display(), x_window(*top_level)));
-    }
     void wait_for_keyboard(const std::string& title)
     {
         robot().wait_until(title + " with the keyboard", [this, title] { return has_keyboard(shown_popup(title)); });

@@ -11,6 +11,7 @@
 #include "platform/fltk/native_window.h"
 #include "platform/frame_window.h"
 #include "platform/menu.h"
+#include "platform/window_system.h"
 
 namespace screen_test {
 namespace {
@@ -82,7 +83,7 @@ protected:
 
 // The sequence that ended the program in the pull-down's code: the Window menu pulled down over
 // a grayed item, keys typed into it, the pointer moved off it by the wheel, then BackSpace. The
-// keys all go to the open menu; "a" at the end is the mnemonic of Application Input, which opens.
+// keys all go to the open menu; a letter at the end chooses a screen, which opens.
 TEST_F(MenuOnScreen, KeysTypedIntoAnOpenMenuAfterThePointerLeftItLeaveTheProgramRunning)
 {
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
@@ -115,13 +116,24 @@ TEST_F(MenuOnScreen, KeysTypedIntoAnOpenMenuAfterThePointerLeftItLeaveTheProgram
     key("Shift+End", XK_End, true);
     key("BackSpace", XK_BackSpace);
     type("abc");
-    key("Return", XK_Return);
+    // A letter chose a screen and the menu closed (which letter the menu takes with the pointer
+    // off it depends on when the wheel's moves arrive): Return goes to the screen shown once the
+    // window manager has given it the keyboard.
     robot().wait_until("the menu closed", [&] { return !pull_down_open(); });
+    robot().wait_until("the screen chosen with the keyboard", [&] {
+        Window* focus = platform::window_system().focus();
+        return focus != nullptr && has_keyboard(&focus->top_level());
+    });
+    key("Return", XK_Return);
     robot().act("the program as the keys left it", [&] {
         EXPECT_FALSE(box_open());
-        const Window* input = shown_popup("Application Input");
-        EXPECT_TRUE(on_screen(input));
         // No key reached a box of the sizing.
+        const Window* input = nullptr;
+        for (const Window* w : platform::window_system().z_order()) {
+            if (w->text() == "Application Input")
+                input = w;
+        }
+        ASSERT_NE(input, nullptr);
         EXPECT_EQ(texts_of(*input), texts_before);
         screenshot("keys_into_open_menu", *main_window());
     });

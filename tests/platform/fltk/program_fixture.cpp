@@ -132,6 +132,12 @@ bool OnScreen::on_screen(const platform::Window* top_level) const
     return XGetWindowAttributes(display(), fl_xid(native), &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
+bool OnScreen::has_keyboard(const platform::Window* top_level) const
+{
+    return on_screen(top_level)
+        && (!VirtualScreen::has_window_manager() || has_input_focus(display(), x_window(*top_level)));
+}
+
 WindowGeometry OnScreen::geometry(const platform::Window& top_level) const
 {
     return frame_geometry(display(), fl_xid(backend_->native(top_level)));

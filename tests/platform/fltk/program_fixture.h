@@ -29,6 +29,8 @@ protected:
     static platform::Window* main_window();
     static platform::Window* shown_popup(const std::string& title);
     bool on_screen(const platform::Window* top_level) const;
+    // The window is on the screen with the keyboard: under a window manager, the active window.
+    bool has_keyboard(const platform::Window* top_level) const;
     // Where the top-level window stands, with the window manager's frame.
     WindowGeometry geometry(const platform::Window& top_level) const;
     // The screen rectangles, frames included, of the program's shown top-level windows that stand
