@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/measures/triple_pressure.h"
+#include "platform/fltk/native_window.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/application/pipe.h"
 #include "sizing/application/sizing.h"
@@ -32,6 +33,15 @@ protected:
     void look_at_screen(const std::string& title, const std::string& shot)
     {
         robot().wait_until(title + " on the screen", [this, title] { return on_screen(shown_popup(title)); });
+        // Painted, with nothing left to paint: the window it replaced has gone from the screen and
+        // every exposure that left has been drawn.
+        robot().wait_until(title + " painted", [this, title] {
+            const Window* w = shown_popup(title);
+            if (!on_screen(w))
+                return false;
+            XSync(display(), False);
+            return Fl::ready() == 0 && backend().native(*w)->damage() == 0;
+        });
         robot().act(title + " as the screen shows it", [this, title, shot] {
             const Window& screen_window = *shown_popup(title);
             const WindowGeometry g = geometry(screen_window);
