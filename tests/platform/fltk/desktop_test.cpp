@@ -96,6 +96,11 @@ private:
     int status_ = 0;
 };
 
+// While the program starts, windows come and go (the window manager's frame-size probe among
+// them): a window the tree listed may be gone when its title is asked. Xlib's own handler would end
+// the test on that BadWindow; the search takes such a window as untitled instead.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
 // The top-level window whose title starts so, at any depth under the root (a window manager
 // puts its frame between); 0 when there is none.
 ::Window find_titled(Display* display, ::Window parent, const std::string& title_start)
@@ -145,7 +150,11 @@ TEST(ProgramStarted, ScriptsRunShowsTheProgramOnTheDisplayThatAnswers)
             {{"DISPLAY", name}, {"KORVANDE_BUILD_DIR", KORVANDE_BINARY_DIR}});
         // The program is built already: configuring and starting take seconds.
         for (int i = 0; i < 1200 && main == 0; ++i) {
+            XSync(display, False);
+            XErrorHandler kept = XSetErrorHandler(ignore_x_error);
             main = find_titled(display, DefaultRootWindow(display), "ZAVO Sizing Program");
+            XSync(display, False);
+            XSetErrorHandler(kept);
             if (main == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
