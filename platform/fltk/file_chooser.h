@@ -11,11 +11,6 @@ namespace platform::fltk {
 
 class FltkBackend;
 
-// Moves a dialog, before it is shown, to the middle of its owner (an owner not shown: FLTK's first
-// window; none: the screen), then into the screen's work area with the window manager's frame
-// around it.
-void place_over(const FltkBackend& backend, Fl_Window& dialog, const Fl_Window* owner);
-
 // A file name pattern that matches names as Windows' dialogs do: in any letter case ("*.siz"
 // matches "DEFAULT.SIZ" too), and "*.*" every name, with or without an extension.
 std::string any_case(const std::string& pattern);

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/fltk/file_chooser.h"
+#include "platform/fltk/window_manager.h"
 
 namespace platform::fltk {
 

@@ -7,9 +7,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
+
+#include "platform/fltk/fltk_backend.h"
 
 namespace platform::fltk {
 
@@ -138,6 +141,29 @@ void WindowManager::keep_above(Fl_Window& window, bool above)
     constexpr long add = 1;
     send_request(
         fl_xid(&window), "_NET_WM_STATE", above ? add : remove, static_cast<long>(atom("_NET_WM_STATE_ABOVE")), 0);
+}
+
+void place_over(const FltkBackend& backend, Fl_Window& dialog, const Fl_Window* owner)
+{
+    // An owner not on the screen (the report preview before it is shown) gives way to the window
+    // the dialog will be transient for.
+    if (owner == nullptr || owner->visible() == 0)
+        owner = Fl::first_window();
+    int x = (Fl::w() - dialog.w()) / 2;
+    int y = (Fl::h() - dialog.h()) / 2;
+    if (owner != nullptr) {
+        x = owner->x() + (owner->w() - dialog.w()) / 2;
+        y = owner->y() + (owner->h() - dialog.h()) / 2;
+    }
+    int area_x = 0;
+    int area_y = 0;
+    int area_w = 0;
+    int area_h = 0;
+    Fl::screen_work_area(area_x, area_y, area_w, area_h, x + dialog.w() / 2, y + dialog.h() / 2);
+    const FrameExtents& frame = backend.frame_extents();
+    x = std::max(area_x + frame.left, std::min(x, area_x + area_w - frame.right - dialog.w()));
+    y = std::max(area_y + frame.top, std::min(y, area_y + area_h - frame.bottom - dialog.h()));
+    dialog.position(x, y);
 }
 
 }  // namespace platform::fltk

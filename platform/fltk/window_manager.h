@@ -6,6 +6,8 @@ struct _XDisplay;  // Xlib's Display
 
 namespace platform::fltk {
 
+class FltkBackend;
+
 // The frame a window manager draws around a decorated window: its borders and its title bar,
 // in pixels on each side of the window's own area.
 struct FrameExtents {
@@ -41,5 +43,10 @@ public:
     // Keeps the shown window above every window that is not kept above (or no longer).
     static void keep_above(Fl_Window& window, bool above);
 };
+
+// Moves a dialog, before it is shown, to the middle of its owner (an owner not shown: FLTK's first
+// window; none: the screen), then into the screen's work area with the window manager's frame
+// around it. Every dialog of the program is placed so.
+void place_over(const FltkBackend& backend, Fl_Window& dialog, const Fl_Window* owner);
 
 }  // namespace platform::fltk
