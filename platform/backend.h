@@ -77,7 +77,8 @@ public:
 
     // Modal requests: each returns only when the user has answered.
     virtual int message_box(const MessageBoxRequest& request) = 0;
-    // The chosen path, or nothing when the dialog was cancelled.
+    // The path that file_dialog_step (platform/file_dialog.h) took for a name given in the
+    // dialog, or nothing when the dialog was cancelled. The dialog opens in starting_folder.
     virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
     // A printer device, or null when the dialog was cancelled.
     virtual std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) = 0;

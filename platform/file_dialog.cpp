@@ -1,7 +1,11 @@
 #include "platform/file_dialog.h"
 
 #include <filesystem>
+#include <system_error>
 
+#include "platform/message_box.h"
+#include "platform/text_encoding.h"
+#include "platform/win32_constants.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 
@@ -30,6 +34,84 @@ std::string with_default_extension(std::string path, std::string_view extension)
     return path;
 }
 
+namespace {
+
+bool is_folder(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+bool exists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+MessageBoxRequest refusal(std::string text, const FileDialogRequest& request)
+{
+    MessageBoxRequest box;
+    box.text = std::move(text);
+    box.title = request.title;
+    box.style = MB_OK | MB_ICONEXCLAMATION;
+    return box;
+}
+
+}  // namespace
+
+std::string starting_folder(const FileDialogRequest& request)
+{
+    std::error_code error;
+    const std::string working = std::filesystem::current_path(error).string();
+    const std::string& start = request.initial_directory;
+    std::string folder = resolve_typed_path(working, !start.empty() && is_folder(start) ? start : working);
+    if (!folder.ends_with('/'))
+        folder += '/';
+    return folder;
+}
+
+FileDialogStep file_dialog_step(const FileDialogRequest& request, std::string_view folder, std::string_view typed)
+{
+    if (typed.empty())
+        return {};
+    std::string path = resolve_typed_path(folder, typed);
+    if (is_folder(path))
+        return {FileDialogStep::Kind::enter_folder, path, {}};
+    if (path.ends_with('/'))
+        return {FileDialogStep::Kind::refuse, path,
+            refusal(file_name_for_display(typed) + "\nThe folder does not exist.", request)};
+    const std::string with_extension = with_default_extension(path, request.default_extension);
+    if (request.kind == FileDialogRequest::Kind::save) {
+        if (is_folder(with_extension))
+            return {FileDialogStep::Kind::enter_folder, with_extension, {}};
+        if (exists(with_extension))
+            return {FileDialogStep::Kind::ask_replace, with_extension, replace_question(with_extension, request.title)};
+        return {FileDialogStep::Kind::take, with_extension, {}};
+    }
+    if (exists(path))
+        return {FileDialogStep::Kind::take, path, {}};
+    if (exists(with_extension) && !is_folder(with_extension))
+        return {FileDialogStep::Kind::take, with_extension, {}};
+    return {FileDialogStep::Kind::refuse, path,
+        refusal(file_name_for_display(typed) + "\nFile not found.\nCheck the file name and try again.", request)};
+}
+
+MessageBoxRequest replace_question(std::string_view path, std::string_view dialog_title)
+{
+    MessageBoxRequest box;
+    box.text = file_name_for_display(std::filesystem::path(path).filename().string())
+        + " already exists.\nDo you want to replace it?";
+    box.title = "Confirm " + std::string(dialog_title);
+    box.style = MB_YESNO | MB_ICONEXCLAMATION;
+    return box;
+}
+
+bool confirm_replace(Window* owner, std::string_view path, std::string_view dialog_title)
+{
+    const MessageBoxRequest question = replace_question(path, dialog_title);
+    return MessageBox().show(owner, question.text, question.title, question.style) == IDYES;
+}
+
 bool FileDialog::show(Window* owner)
 {
     if (owner != nullptr && !owner->exists())
@@ -41,14 +123,11 @@ bool FileDialog::show(Window* owner)
         kind_, owner, title, filters_, default_extension_, initial_directory_, initial_file_name_};
     std::optional<std::string> answer;
     system.run_modal(owner, [&] { answer = system.backend().file_dialog(request); });
-    selected_ = answer.has_value() && !answer->empty() && answer->back() != '/';
+    // The backend answers with the path file_dialog_step took: full, with its extension.
+    selected_ = answer.has_value() && !answer->empty();
     if (!selected_)
         return false;
-    // A dialog answers with a full path; a name alone is taken from the folder the dialog opened in.
-    std::string path = *answer;
-    if (!path.starts_with('/') && !initial_directory_.empty())
-        path = resolve_typed_path(initial_directory_, path);
-    path_ = with_default_extension(std::move(path), default_extension_);
+    path_ = *answer;
     initial_directory_ = path_.substr(0, static_cast<std::size_t>(file_name_offset()));
     initial_file_name_ = file_title();
     return true;

@@ -16,6 +16,34 @@ std::string resolve_typed_path(std::string_view folder, std::string_view typed);
 // The path with ".extension" added when its file name has no extension and an extension is given.
 std::string with_default_extension(std::string path, std::string_view extension);
 
+// The folder a file dialog shows first, ending with "/": the request's initial directory when it
+// is a folder, else the working directory.
+std::string starting_folder(const FileDialogRequest& request);
+
+// What a file dialog does with a name typed into its box (or a line chosen in its list) while it
+// shows `folder`. Every file dialog acts on this, whatever draws it.
+struct FileDialogStep {
+    enum class Kind {
+        stay,  // nothing typed: the dialog stays as it is
+        enter_folder,  // `path` is a folder: the dialog shows it and empties its name box
+        refuse,  // the dialog shows `box` and stays, the name selected
+        ask_replace,  // `path` exists: the dialog asks `box` and ends with `path` on Yes
+        take,  // the dialog ends with `path`
+    };
+    Kind kind = Kind::stay;
+    std::string path;
+    MessageBoxRequest box;  // refuse, ask_replace; its owner is left to the dialog
+};
+// Open takes only a file that exists, tried as typed and then with the default extension; Save
+// adds the default extension to a name without one and asks before a file that exists is replaced.
+FileDialogStep file_dialog_step(const FileDialogRequest& request, std::string_view folder, std::string_view typed);
+
+// The question asked before the file at `path` is replaced, by a dialog titled `dialog_title`;
+// IDYES replaces. Its owner is left to the caller.
+MessageBoxRequest replace_question(std::string_view path, std::string_view dialog_title);
+// Asks that question over `owner` (null: none); true when the answer is Yes.
+bool confirm_replace(Window* owner, std::string_view path, std::string_view dialog_title = "Save As");
+
 // The open and save file dialogs. After a choice the dialog keeps the chosen path, and its next
 // showing starts in that file's directory, proposing that file's name, unless its user sets
 // others. When the chosen name has no extension and a default extension is set, the dialog adds

@@ -11,15 +11,12 @@
 #include <FL/filename.H>
 
 #include <cctype>
-#include <filesystem>
 #include <initializer_list>
-#include <system_error>
 #include <utility>
 
 #include "platform/file_dialog.h"
 #include "platform/fltk/fltk_backend.h"
 #include "platform/fltk/fltk_text.h"
-#include "platform/text_encoding.h"
 #include "platform/win32_constants.h"
 
 namespace platform::fltk {
@@ -44,20 +41,6 @@ std::string any_case(const std::string& pattern)
 }
 
 namespace {
-
-namespace fs = std::filesystem;
-
-bool is_folder(const std::string& path)
-{
-    std::error_code error;
-    return fs::is_directory(path, error);
-}
-
-bool exists(const std::string& path)
-{
-    std::error_code error;
-    return fs::exists(path, error);
-}
 
 std::string as_folder(std::string path)
 {
@@ -119,11 +102,7 @@ public:
             widget->set_visible_focus();
         folder_.clear_visible_focus();
         apply_filter();
-        // A start folder that is not there (or none) gives way to the working directory.
-        std::error_code error;
-        const std::string working = fs::current_path(error).string();
-        const std::string& start = request_.initial_directory;
-        show_folder(resolve_typed_path(working, !start.empty() && is_folder(start) ? start : working));
+        show_folder(starting_folder(request_));
         // The proposed name is selected, so that typing replaces it.
         name_.value(request_.initial_file_name.c_str());
         name_.position(name_.size(), 0);
@@ -207,53 +186,29 @@ private:
         take(name_.value());
     }
 
+    // The name typed or chosen, as file_dialog_step decides.
     void take(const std::string& typed)
     {
-        if (typed.empty())
+        FileDialogStep step = file_dialog_step(request_, folder_path_, typed);
+        switch (step.kind) {
+        case FileDialogStep::Kind::stay:
             return;
-        std::string path = resolve_typed_path(folder_path_, typed);
-        if (is_folder(path)) {
-            show_folder(path);
+        case FileDialogStep::Kind::enter_folder:
+            show_folder(step.path);
             name_.value("");
             return;
-        }
-        if (path.ends_with('/')) {
-            tell(file_name_for_display(typed) + "\nThe folder does not exist.");
+        case FileDialogStep::Kind::refuse:
+            backend_.show_box(step.box, &dialog_);
             return;
-        }
-        if (saving()) {
-            path = with_default_extension(path, request_.default_extension);
-            if (exists(path) && !replace_confirmed(path))
+        case FileDialogStep::Kind::ask_replace:
+            if (backend_.show_box(step.box, &dialog_) != IDYES)
                 return;
-        } else if (!exists(path)) {
-            const std::string with_extension = with_default_extension(path, request_.default_extension);
-            if (!exists(with_extension)) {
-                tell(file_name_for_display(typed) + "\nFile not found.\nCheck the file name and try again.");
-                return;
-            }
-            path = with_extension;
+            break;
+        case FileDialogStep::Kind::take:
+            break;
         }
-        answer_ = path;
+        answer_ = step.path;
         done_ = true;
-    }
-
-    bool replace_confirmed(const std::string& path) const
-    {
-        MessageBoxRequest box;
-        box.text = file_name_for_display(fs::path(path).filename().string())
-            + " already exists.\nDo you want to replace it?";
-        box.title = "Confirm " + request_.title;
-        box.style = MB_YESNO | MB_ICONEXCLAMATION;
-        return backend_.show_box(box, &dialog_) == IDYES;
-    }
-
-    void tell(const std::string& text) const
-    {
-        MessageBoxRequest box;
-        box.text = text;
-        box.title = request_.title;
-        box.style = MB_OK | MB_ICONEXCLAMATION;
-        backend_.show_box(box, &dialog_);
     }
 
     void browser_event()

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
+#include "platform/file_dialog.h"
+#include "platform/win32_constants.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 
@@ -83,9 +85,31 @@ int HeadlessBackend::message_box(const MessageBoxRequest& request)
 std::optional<std::string> HeadlessBackend::file_dialog(const FileDialogRequest& request)
 {
     std::optional<std::string> answer;
-    if (!file_answers_.empty()) {
-        answer = std::move(file_answers_.front());
+    std::string folder = starting_folder(request);
+    while (!answer && !file_answers_.empty()) {
+        std::optional<std::string> typed = std::move(file_answers_.front());
         file_answers_.pop_front();
+        if (!typed)
+            break;
+        FileDialogStep step = file_dialog_step(request, folder, *typed);
+        step.box.owner = request.owner;
+        switch (step.kind) {
+        case FileDialogStep::Kind::stay:
+            break;
+        case FileDialogStep::Kind::enter_folder:
+            folder = step.path;
+            break;
+        case FileDialogStep::Kind::refuse:
+            message_box(step.box);
+            break;
+        case FileDialogStep::Kind::ask_replace:
+            if (message_box(step.box) == IDYES)
+                answer = step.path;
+            break;
+        case FileDialogStep::Kind::take:
+            answer = step.path;
+            break;
+        }
     }
     file_dialogs_.push_back({request, answer});
     return answer;

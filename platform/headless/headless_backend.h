@@ -45,7 +45,9 @@ public:
     void set_system_metric(int index, int value) { metrics_[index] = value; }
 
     // Answers for the next boxes and dialogs, used in order. A box without a scripted answer is
-    // answered with its first button; a file or print dialog without one is cancelled.
+    // answered with its first button; a file or print dialog without one is cancelled. A file
+    // dialog's answers are names typed into it, one after another while the dialog stays (after a
+    // refusal, a folder entered, or No to the replace question); its boxes are logged as boxes.
     void answer_message_box(int result);
     void answer_message_box(BoxAnswer answer);
     void answer_file_dialog(std::optional<std::string> path);

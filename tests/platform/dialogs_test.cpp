@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "foundation/temporary_directory.h"
 #include "headless_fixture.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -101,15 +104,28 @@ TEST_F(DialogsTest, FileDialogsWithoutATitleOfTheirOwnAreTitledOpenAndSaveAs)
     EXPECT_EQ(backend().file_dialogs()[1].request.title, "Save As");
 }
 
-TEST_F(DialogsTest, APathWithoutDirectoryHasOffsetZero)
+// Without a start folder (or with one that is not there) a dialog shows the working directory.
+TEST_F(DialogsTest, ANameAloneGoesIntoTheWorkingDirectoryWithoutAStartFolder)
 {
+    korvande::test_support::TemporaryDirectory folder;
+    folder.write("default.siz", "");
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
     OpenFileDialog dialog;
     backend().answer_file_dialog("default.siz");
-    ASSERT_TRUE(dialog.show(nullptr));
-    EXPECT_EQ(dialog.file_name_offset(), 0);
+    const bool chosen = dialog.show(nullptr);
+    dialog.set_initial_directory(folder.text() + "gone/");
+    backend().answer_file_dialog("default");
+    const bool chosen_again = dialog.show(nullptr);
+    std::filesystem::current_path(kept);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(dialog.file_name(), folder.text() + "default.siz");
     EXPECT_EQ(dialog.file_title(), "default.siz");
+    EXPECT_EQ(dialog.file_name_offset(), static_cast<int>(folder.text().size()));
+    EXPECT_FALSE(chosen_again);  // no default extension: "default" is not there
     backend().answer_file_dialog("/only/a/directory/");
     EXPECT_FALSE(dialog.show(nullptr));
+    EXPECT_EQ(backend().message_boxes().back().text, "/only/a/directory/\nThe folder does not exist.");
 }
 
 // A name typed into a file dialog is a path as typed, relative to the folder shown.
@@ -146,17 +162,130 @@ TEST(TypedPaths, GetTheDefaultExtensionOnlyWhenTheirNameHasNone)
     EXPECT_EQ(with_default_extension("/data/", "rtf"), "/data/");
 }
 
-// A backend that answers with a name alone has it taken from the folder the dialog opened in.
+// A name typed alone is taken from the folder the dialog opened in.
 TEST_F(DialogsTest, ANameAloneIsTakenFromTheFolderTheDialogOpenedIn)
 {
+    korvande::test_support::TemporaryDirectory reports;
     SaveFileDialog dialog;
     dialog.set_default_extension("rtf");
-    dialog.set_initial_directory("/home/reports/");
+    dialog.set_initial_directory(reports.text());
     dialog.set_initial_file_name("water.rtf");
     backend().answer_file_dialog("water1");
     ASSERT_TRUE(dialog.show(nullptr));
-    EXPECT_EQ(dialog.file_name(), "/home/reports/water1.rtf");
+    EXPECT_EQ(dialog.file_name(), reports.text() + "water1.rtf");
     EXPECT_EQ(backend().file_dialogs()[0].request.initial_file_name, "water.rtf");
+}
+
+// What a name typed into a dialog showing a folder leads to, for Open and for Save.
+TEST(FileDialogSteps, FollowTheNameTypedAndTheFilesThere)
+{
+    korvande::test_support::TemporaryDirectory folder;
+    folder.write("site7.siz", "");
+    folder.write("notes.txt", "");
+    folder.write("sub/inner.siz", "");
+    const std::string d = folder.text();
+    const std::string up = "../" + folder.path().filename().string() + "/";
+    using Kind = FileDialogStep::Kind;
+    constexpr auto open = FileDialogRequest::Kind::open;
+    constexpr auto save = FileDialogRequest::Kind::save;
+    const std::string not_found = "\nFile not found.\nCheck the file name and try again.";
+    const std::string replace = " already exists.\nDo you want to replace it?";
+    struct Case {
+        FileDialogRequest::Kind dialog;
+        std::string typed;
+        Kind kind;
+        std::string path;
+        std::string text;  // the box's, when it shows one
+    };
+    const Case cases[] = {
+        {open, "", Kind::stay, "", ""},
+        {open, "site7.siz", Kind::take, d + "site7.siz", ""},
+        {open, "site7", Kind::take, d + "site7.siz", ""},
+        {open, d + "site7", Kind::take, d + "site7.siz", ""},
+        {open, up + "sub/inner", Kind::take, d + "sub/inner.siz", ""},
+        {open, "notes.txt", Kind::take, d + "notes.txt", ""},
+        {open, "missing", Kind::refuse, d + "missing", "missing" + not_found},
+        {open, d + "missing.siz", Kind::refuse, d + "missing.siz", d + "missing.siz" + not_found},
+        {open, "sub", Kind::enter_folder, d + "sub", ""},
+        {open, up + "sub/", Kind::enter_folder, d + "sub/", ""},
+        {open, "nofolder/", Kind::refuse, d + "nofolder/", "nofolder/\nThe folder does not exist."},
+        {save, "new", Kind::take, d + "new.siz", ""},
+        {save, "nofolder/x", Kind::take, d + "nofolder/x.siz", ""},
+        {save, "site7", Kind::ask_replace, d + "site7.siz", "site7.siz" + replace},
+        {save, d + "notes.txt", Kind::ask_replace, d + "notes.txt", "notes.txt" + replace},
+        {save, "sub", Kind::enter_folder, d + "sub", ""},
+    };
+    for (const Case& c : cases) {
+        FileDialogRequest request;
+        request.kind = c.dialog;
+        request.title = c.dialog == open ? "Open" : "Save As";
+        request.default_extension = "siz";
+        const FileDialogStep step = file_dialog_step(request, d, c.typed);
+        EXPECT_EQ(step.kind, c.kind) << c.typed;
+        EXPECT_EQ(step.path, c.path) << c.typed;
+        EXPECT_EQ(step.box.text, c.text) << c.typed;
+        if (c.kind == Kind::refuse) {
+            EXPECT_EQ(step.box.title, request.title);
+            EXPECT_EQ(step.box.style, MB_OK | MB_ICONEXCLAMATION);
+        }
+        if (c.kind == Kind::ask_replace) {
+            EXPECT_EQ(step.box.title, "Confirm Save As");
+            EXPECT_EQ(step.box.style, MB_YESNO | MB_ICONEXCLAMATION);
+        }
+    }
+}
+
+// A dialog stays through a refusal, a folder entered and No to the replace question; the names
+// typed next are taken from the folder it shows then. Its boxes stand over the dialog's owner.
+TEST_F(DialogsTest, ADialogStaysUntilANameIsTakenAndAsksBeforeAFileIsReplaced)
+{
+    korvande::test_support::TemporaryDirectory folder;
+    const std::string old = folder.write("sub/old.siz", "kept");
+    FrameWindow main("Main", 0, 0, 800, 600);
+    main.show();
+    SaveFileDialog save;
+    save.set_default_extension("siz");
+    save.set_initial_directory(folder.text());
+    backend().answer_file_dialog("sub");
+    backend().answer_file_dialog("old");
+    backend().answer_message_box(IDNO);
+    backend().answer_file_dialog("old");
+    backend().answer_message_box(IDYES);
+    ASSERT_TRUE(save.show(&main));
+    EXPECT_EQ(save.file_name(), old);
+    ASSERT_EQ(backend().message_boxes().size(), 2u);
+    for (const auto& box : backend().message_boxes()) {
+        EXPECT_EQ(box.text, "old.siz already exists.\nDo you want to replace it?");
+        EXPECT_EQ(box.title, "Confirm Save As");
+        EXPECT_EQ(box.owner, main.handle());
+    }
+
+    OpenFileDialog open;
+    open.set_default_extension("siz");
+    open.set_initial_directory(folder.text());
+    backend().answer_file_dialog("gone");
+    ASSERT_FALSE(open.show(&main));  // refused, then cancelled
+    EXPECT_EQ(backend().message_boxes().back().text, "gone\nFile not found.\nCheck the file name and try again.");
+    EXPECT_EQ(backend().message_boxes().back().title, "Open");
+    EXPECT_FALSE(backend().file_dialogs().back().answer.has_value());
+}
+
+// The replace question other code asks, as Save As asks it.
+TEST_F(DialogsTest, TheReplaceQuestionIsAskedOverItsOwnerAndYesReplaces)
+{
+    FrameWindow main("Main", 0, 0, 800, 600);
+    main.show();
+    backend().answer_message_box(IDNO);
+    EXPECT_FALSE(confirm_replace(&main, "/data/r\xC3\xA9sum\xC3\xA9.ps", "Print"));
+    EXPECT_TRUE(confirm_replace(nullptr, "/data/x.siz"));
+    ASSERT_EQ(backend().message_boxes().size(), 2u);
+    const auto& first = backend().message_boxes()[0];
+    EXPECT_EQ(first.text, "r\xE9sum\xE9.ps already exists.\nDo you want to replace it?");
+    EXPECT_EQ(first.title, "Confirm Print");
+    EXPECT_EQ(first.style, MB_YESNO | MB_ICONEXCLAMATION);
+    EXPECT_EQ(first.owner, main.handle());
+    EXPECT_EQ(backend().message_boxes()[1].title, "Confirm Save As");
+    EXPECT_EQ(backend().message_boxes()[1].owner, 0);
 }
 
 TEST_F(DialogsTest, PrintDialogHandsOutARecordingPrinter)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "foundation/data/senior_business_terminal.h"
 #include "foundation/data/view_parent_window.h"
 #include "foundation/errors/error_log.h"
+#include "foundation/temporary_directory.h"
 #include "platform/file_dialog.h"
 #include "platform/print_dialog.h"
 #include "platform/window_system.h"
@@ -111,14 +113,18 @@ TEST_F(UiTest, TheDirectoryOfAChosenFileIsEverythingBeforeItsName)
     for (const Case& c : cases)
         EXPECT_EQ(selected_directory(c.path, c.offset), c.directory) << c.path;
 
+    korvande::test_support::TemporaryDirectory sizings;
+    const std::string plant = sizings.write("plant.siz", "");
     PluvOpenFileDialog open;
-    backend().answer_file_dialog("/home/sales/sizings/plant.siz");
+    backend().answer_file_dialog(plant);
     ASSERT_TRUE(open.show(main.get()));
-    EXPECT_EQ(open.selected_directory(), "/home/sales/sizings/");
+    EXPECT_EQ(open.selected_directory(), sizings.text());
     PluvSaveFileDialog save;
-    backend().answer_file_dialog("korvande.rtf");
+    save.set_initial_directory(sizings.text() + "reports/");
+    std::filesystem::create_directory(sizings.path() / "reports");
+    backend().answer_file_dialog("korvande.rtf");  // a name alone: from the folder shown
     ASSERT_TRUE(save.show(main.get()));
-    EXPECT_EQ(save.selected_directory(), "");
+    EXPECT_EQ(save.selected_directory(), sizings.text() + "reports/");
 }
 
 // The main window as the notification lists see it.

@@ -278,7 +278,7 @@ TEST_F(FileCommandsTest, FailuresAreToldInABoxOverTheActiveWindow)
         type_name_into_application_input("Typed Corp");
         const std::vector<std::string> screens = shown_screens();
         // Save onto the read-only file it came from; Save As into a folder that is not there;
-        // Open of a file that is not there.
+        // Open of a file that is not there, which the dialog refuses.
         EXPECT_TRUE(menu(file_save));
         backend().answer_file_dialog(missing_folder);
         EXPECT_TRUE(menu(file_save_as));
@@ -294,19 +294,22 @@ TEST_F(FileCommandsTest, FailuresAreToldInABoxOverTheActiveWindow)
     const std::vector<std::pair<std::string, std::string>> told{
         {locked + " could not be saved: The file is read-only.", "Application Input"},
         {missing_folder + " could not be saved: No such file or directory.", "Application Input"},
-        {missing_file + " could not be read: No such file or directory.", "Application Input"},
     };
     std::vector<std::pair<std::string, std::string>> errors;
+    std::vector<std::string> refused;
     for (const auto& box : backend().message_boxes()) {
+        if (box.title == "Open")
+            refused.push_back(box.text);
         if (box.title != "File Error")
             continue;
         errors.emplace_back(box.text, box.owner_text);
         EXPECT_EQ(box.style, platform::MB_OK | platform::MB_ICONERROR);
     }
     EXPECT_EQ(errors, told);
+    EXPECT_EQ(
+        refused, std::vector<std::string>{missing_file + "\nFile not found.\nCheck the file name and try again."});
     EXPECT_EQ(error_descriptions(),
-        (std::vector<std::string>{"Error writing the sizing file", "Error writing the sizing file",
-            "Exception -- probably in trying to open a file"}));
+        (std::vector<std::string>{"Error writing the sizing file", "Error writing the sizing file"}));
     EXPECT_EQ(read_bytes(fs::path(locked)), "CUSTNAME,Locked Corp\r\n");
 }
 

@@ -372,7 +372,8 @@ TEST_F(ReportPreviewTest, TheCaptionTellsOfASaveThatSucceeded)
 }
 
 // A save that fails is told in a box over the preview, with the file and the reason, besides its
-// error-log entry. The file is replaced whole or not at all: a read-only report stays as it was.
+// error-log entry. The file is replaced whole or not at all: a read-only report, replaced after the
+// question, stays as it was.
 TEST_F(ReportPreviewTest, AFileThatCannotBeWrittenIsToldAndTheOldFileKept)
 {
     TemporaryDirectory elsewhere;
@@ -391,9 +392,11 @@ TEST_F(ReportPreviewTest, AFileThatCannotBeWrittenIsToldAndTheOldFileKept)
     run();
     EXPECT_EQ(box_texts(),
         (std::vector<std::string>{missing + " could not be saved: No such file or directory.",
+            "locked.rtf already exists.\nDo you want to replace it?",
             locked + " could not be saved: The file is read-only."}));
     for (const auto& box : backend().message_boxes()) {
-        EXPECT_EQ(box.title, "File Error");
+        EXPECT_EQ(box.title,
+            box.style == (platform::MB_YESNO | platform::MB_ICONEXCLAMATION) ? "Confirm Save As" : "File Error");
         EXPECT_EQ(box.owner_text, "Print Preview");
     }
     EXPECT_EQ(error_descriptions(),
