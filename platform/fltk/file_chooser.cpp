@@ -64,6 +64,56 @@ std::string menu_label(const std::string& text)
     return out;
 }
 
+// The file-name box: Alt and the letter its label underlines move the keyboard to it, with its
+// text selected, as Tab does.
+class NameBox : public Fl_Input {
+public:
+    NameBox(int x, int y, int w, int h, const char* label)
+        : Fl_Input(x, y, w, h, label)
+    {
+        set_flag(SHORTCUT_LABEL);
+    }
+
+    // Gives the box the keyboard with its whole text selected, so that typing replaces it.
+    void take_keyboard_selected()
+    {
+        Fl::focus(this);
+        position(size(), 0);
+        // The selection shows even when it was there before the box lost the keyboard.
+        redraw();
+    }
+
+    int handle(int event) override
+    {
+        // Alt is needed: the letter alone is typed into the box or searched for in the list.
+        if (event == FL_SHORTCUT) {
+            if (!Fl_Widget::test_shortcut(label(), true))
+                return 0;
+            take_keyboard_selected();
+            return 1;
+        }
+        return Fl_Input::handle(event);
+    }
+};
+
+// The list of the folder's entries. Down with no line selected selects the first line; FLTK's
+// list would start from the top line shown and select the one after it.
+class FolderList : public Fl_File_Browser {
+public:
+    using Fl_File_Browser::Fl_File_Browser;
+
+    int handle(int event) override
+    {
+        if (event == FL_KEYBOARD && Fl::event_key() == FL_Down && value() == 0 && size() > 0) {
+            value(1);
+            topline(1);
+            do_callback();
+            return 1;
+        }
+        return Fl_File_Browser::handle(event);
+    }
+};
+
 class FileChooser {
 public:
     static constexpr int width = 560;
@@ -103,9 +153,7 @@ public:
         folder_.clear_visible_focus();
         apply_filter();
         show_folder(starting_folder(request_));
-        // The proposed name is selected, so that typing replaces it.
         name_.value(request_.initial_file_name.c_str());
-        name_.position(name_.size(), 0);
     }
 
     std::optional<std::string> run(const Fl_Window* owner)
@@ -119,7 +167,8 @@ public:
             ~KeyboardBetweenWidgets() { Fl::visible_focus(kept); }
         } keyboard;
         dialog_.set_modal();
-        Fl::focus(&name_);
+        // The proposed name is selected, so that typing replaces it.
+        name_.take_keyboard_selected();
         dialog_.show();
         while (!done_ && dialog_.shown()) {
             Fl::wait();
@@ -199,10 +248,13 @@ private:
             return;
         case FileDialogStep::Kind::refuse:
             backend_.show_box(step.box, &dialog_);
+            name_.take_keyboard_selected();
             return;
         case FileDialogStep::Kind::ask_replace:
-            if (backend_.show_box(step.box, &dialog_) != IDYES)
+            if (backend_.show_box(step.box, &dialog_) != IDYES) {
+                name_.take_keyboard_selected();
                 return;
+            }
             break;
         case FileDialogStep::Kind::take:
             break;
@@ -249,8 +301,8 @@ private:
     std::string folder_path_;
     Fl_Window dialog_;
     // In the order the Tab key visits them.
-    Fl_Input name_;
-    Fl_File_Browser browser_;
+    NameBox name_;
+    FolderList browser_;
     Fl_Choice type_;
     Fl_Return_Button ok_;
     Fl_Button cancel_;

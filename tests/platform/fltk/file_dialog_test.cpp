@@ -1,12 +1,15 @@
 #include "program_fixture.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_File_Browser.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -27,6 +30,68 @@ protected:
     {
         Fl_Window* window = Fl::modal();
         return window != nullptr && window->shown() ? window : nullptr;
+    }
+
+    // The widget of the modal window that has the keyboard: its label, "list" for the list.
+    static std::string focused_widget()
+    {
+        const Fl_Widget* widget = Fl::focus();
+        if (widget == nullptr || modal_window() == nullptr || widget->window() != modal_window())
+            return "";
+        if (dynamic_cast<const Fl_File_Browser*>(widget) != nullptr)
+            return "list";
+        return widget->label() != nullptr ? widget->label() : "?";
+    }
+
+    // The name in the box when the box has the keyboard with its whole text selected; "-" when not.
+    static std::string selected_name()
+    {
+        const auto* name = dynamic_cast<const Fl_Input*>(Fl::focus());
+        if (name == nullptr || focused_widget() != "File &name:")
+            return "-";
+        const bool whole
+            = std::min(name->position(), name->mark()) == 0 && std::max(name->position(), name->mark()) == name->size();
+        return whole ? std::string(name->value()) : "-";
+    }
+
+    // A key pressed with Alt held, wherever the pointer is.
+    void press_with_alt(KeySym key)
+    {
+        const KeyCode alt = XKeysymToKeycode(display(), XK_Alt_L);
+        XTestFakeKeyEvent(display(), alt, True, CurrentTime);
+        press_key(display(), key);
+        XTestFakeKeyEvent(display(), alt, False, CurrentTime);
+        XFlush(display());
+    }
+
+    static bool is_file_dialog(const Fl_Window* window)
+    {
+        for (int i = 0; window != nullptr && i < window->children(); ++i) {
+            if (dynamic_cast<const Fl_File_Browser*>(window->child(i)) != nullptr)
+                return true;
+        }
+        return false;
+    }
+
+    // Steps: a message box titled so over the dialog, with the keyboard once the window manager
+    // has given it.
+    void wait_for_box(const std::string& title)
+    {
+        robot().wait_until("the box " + title, [this, title] {
+            Fl_Window* box = modal_window();
+            return box != nullptr && !is_file_dialog(box) && window_title(display(), fl_xid(box)) == title
+                && (!VirtualScreen::has_window_manager() || has_input_focus(display(), fl_xid(box)));
+        });
+    }
+
+    // Steps: the file dialog back with the keyboard, its name box holding `name`, all selected.
+    void wait_for_name_selected(const std::string& name)
+    {
+        robot().wait_until("the name " + name + " selected", [this, name] {
+            Fl_Window* dialog = modal_window();
+            return is_file_dialog(dialog) && selected_name() == name
+                && (!VirtualScreen::has_window_manager() || has_input_focus(display(), fl_xid(dialog)));
+        });
     }
 
     // Steps: the dialog titled so, with the keyboard once the window manager has mapped it; its
@@ -140,6 +205,7 @@ TEST_F(FileDialogOnScreen, AFolderChosenInTheListIsEnteredAndANameTypedIsTakenFr
     robot().act("Tab to the list, Down to the folder, Enter", [&] {
         press_key(display(), XK_Tab);
         press_key(display(), XK_Down);
+        press_key(display(), XK_Down);
         press_key(display(), XK_Return);
     });
     robot().wait_until("the folder entered", [&] { return folder_shown() == data + "sub/"; });
@@ -150,6 +216,74 @@ TEST_F(FileDialogOnScreen, AFolderChosenInTheListIsEnteredAndANameTypedIsTakenFr
     });
     robot().wait_until("the file opened",
         [&] { return korvande::SizingSpecification::customer().customer_name().text() == "Near By Works"; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// After "File not found" the name box has the keyboard with the name selected; Tab goes round
+// every control of the dialog; Alt+N comes back to the name; the first Down in the list selects
+// its first line.
+TEST_F(FileDialogOnScreen, AfterARefusalTheNameIsSelectedAndTheKeyboardReachesEveryControl)
+{
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("File > Open", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_o); });
+    wait_for_name_selected("");
+    robot().act("a name that is not there, Enter", [&] {
+        type_text(display(), "missing");
+        press_key(display(), XK_Return);
+    });
+    wait_for_box("Open");
+    robot().act("the box's text, OK", [&] {
+        screenshot("file_not_found", *main_window());
+        press_key(display(), XK_Return);
+    });
+    wait_for_name_selected("missing");
+    for (const char* next : {"list", "Files of &type:", "OK", "Cancel", "File &name:"}) {
+        robot().act(std::string("Tab to ") + next, [&] { press_key(display(), XK_Tab); });
+        robot().wait_until(std::string("the keyboard in ") + next, [&, next] { return focused_widget() == next; });
+    }
+    robot().act("back to the list, Alt+N", [&] {
+        press_key(display(), XK_Tab);
+        press_with_alt(XK_n);
+    });
+    wait_for_name_selected("missing");
+    robot().act("Tab to the list, Down", [&] {
+        press_key(display(), XK_Tab);
+        press_key(display(), XK_Down);
+    });
+    robot().wait_until("the first line selected", [&] {
+        const auto* list = dynamic_cast<const Fl_File_Browser*>(Fl::focus());
+        return focused_widget() == "list" && list->value() == 1;
+    });
+    robot().act("Escape", [&] { press_key(display(), XK_Escape); });
+    robot().wait_until("the dialog gone", [&] { return modal_window() == nullptr; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// Save As over a file asks first: No keeps the file and the dialog, with the name selected; Yes
+// replaces it. Keys alone do it.
+TEST_F(FileDialogOnScreen, SaveAsOverAFileAsksFirstAndKeysAloneDoIt)
+{
+    const std::string data = std::filesystem::path(data_directory() + "/").lexically_normal().string();
+    const std::string target = data + "over.siz";
+    write_file(target, "old");
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("File > Save As", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_a); });
+    type_into_dialog("Save As", "UNTITLED.SIZ", "over");
+    wait_for_box("Confirm Save As");
+    robot().act("No", [&] { press_key(display(), XK_n); });
+    wait_for_name_selected("over");
+    robot().act("the file kept; Enter again", [&] {
+        EXPECT_EQ(read_file(target), "old");
+        press_key(display(), XK_Return);
+    });
+    wait_for_box("Confirm Save As");
+    robot().act("Yes", [&] { press_key(display(), XK_Return); });
+    robot().wait_until("the sizing saved over the file",
+        [&] { return read_file(target) != "old" && main_window()->text().ends_with(": " + target); });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }
