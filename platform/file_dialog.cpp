@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/text_encoding.h"
+#include "platform/win32_constants.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 
@@ -28,6 +30,16 @@ std::string with_default_extension(std::string path, std::string_view extension)
         path += extension;
     }
     return path;
+}
+
+MessageBoxRequest replace_question(std::string_view path, std::string_view dialog_title)
+{
+    MessageBoxRequest box;
+    box.text = file_name_for_display(std::filesystem::path(path).filename().string())
+        + " already exists.\nDo you want to replace it?";
+    box.title = "Confirm " + std::string(dialog_title);
+    box.style = MB_YESNO | MB_ICONEXCLAMATION;
+    return box;
 }
 
 bool FileDialog::show(Window* owner)

@@ -263,12 +263,7 @@ private:
 
     bool replace_confirmed(const std::string& path) const
     {
-        MessageBoxRequest box;
-        box.text = file_name_for_display(fs::path(path).filename().string())
-            + " already exists.\nDo you want to replace it?";
-        box.title = "Confirm " + request_.title;
-        box.style = MB_YESNO | MB_ICONEXCLAMATION;
-        return backend_.show_box(box, &dialog_) == IDYES;
+        return backend_.show_box(replace_question(path, request_.title), &dialog_) == IDYES;
     }
 
     void tell(const std::string& text) const

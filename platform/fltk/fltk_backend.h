@@ -40,7 +40,8 @@ public:
     // over the request's owner), modal and transient for FLTK's first window; the button pressed.
     int show_box(const MessageBoxRequest& request, const Fl_Window* over) const;
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
-    std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) override;
+    std::optional<PrintSetup> print_dialog(const PrintDialogRequest& request) override;
+    std::unique_ptr<Surface> printer(const PrintSetup& setup) override;
     bool wait_for_input() override;
     void window_changed(Window& window, WindowChange change) override;
     void cursor_changed(int cursor_id) override;
