@@ -66,6 +66,9 @@ bool PrintDialog::show(Window* owner)
         system.run_modal(owner, [&] { chosen = system.backend().print_dialog(request); });
         if (!chosen)
             return false;
+        // A printer chosen leaves the file proposed as it was, for the next dialog.
+        if (!chosen->to_file())
+            chosen->file = request.setup.file;
         request.setup = *chosen;
         request.destination_chosen = true;
         if (chosen->to_file()) {

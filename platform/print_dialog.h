@@ -12,9 +12,9 @@ class Window;
 // The print dialog: modal; when the user confirms, it hands out a device context on the chosen
 // printer or PostScript file.
 //
-// It proposes a file in the initial directory under the initial name (else the file last
-// printed to, else "korvande.ps" in the working directory) and the printer and paper chosen last
-// in this run. A path typed is taken as the file dialogs take it, from the initial directory. A
+// It proposes a file in the initial directory under the initial name (else the file proposed
+// last, else "korvande.ps" in the working directory) and the printer and paper chosen last in
+// this run. A path typed is taken as the file dialogs take it, from the initial directory. A
 // file that exists is replaced only when the user says so, after the question Save As asks;
 // otherwise the dialog shows again.
 class PrintDialog {

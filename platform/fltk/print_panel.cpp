@@ -136,7 +136,6 @@ std::optional<PrintSetup> PrintPanel::run(const FltkBackend& backend, const Fl_W
         setup.file = file.value();
     } else {
         setup.printer = printers_[static_cast<std::size_t>(destination.value())];
-        setup.file = request_.setup.file;
     }
     return setup;
 }

@@ -19,9 +19,13 @@ bool run_print_job(std::string_view routine, const std::function<void()>& job)
         entry.add_string_context(error.to_file() ? "Path" : "Printer", error.destination());
         entry.add_string_context("Reason", error.reason());
         entry.record();
+        // The text ends the reason with its own full stop.
+        std::string reason = error.reason();
+        while (reason.ends_with('.'))
+            reason.pop_back();
         PluvMessageBox box;
         box.show_file_failure(file_failure_text(
-            error.to_file() ? FileError::Action::save : FileError::Action::print, error.destination(), error.reason()));
+            error.to_file() ? FileError::Action::save : FileError::Action::print, error.destination(), reason));
         return false;
     }
 }
