@@ -49,8 +49,8 @@ public:
     void put_clipboard_text(Clipboard which, std::string_view text) override;
     void request_clipboard_text(Window& target) override;
 
-    // Confirmed print dialogs write PostScript to this file instead of asking (for runs without
-    // a user, as the tests are); cleared, the print dialog asks again.
+    // Print dialogs are confirmed at once with this PostScript file, on A4, instead of showing
+    // (for runs without a user, as the tests are); cleared, the print dialog shows again.
     void set_print_file(std::string path) { print_file_ = std::move(path); }
     void clear_print_file() { print_file_.reset(); }
 

@@ -103,6 +103,13 @@ std::optional<PrintSetup> PrintPanel::run(const FltkBackend& backend, const Fl_W
     state.show_choice();
     destination.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->show_choice(); }, &state);
     print.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->answer = 1; }, &state);
+    // The number box takes Enter for its number; in the dialog Enter prints, wherever it is pressed.
+    copies.callback(
+        [](Fl_Widget*, void* s) {
+            if (Fl::event() == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter))
+                static_cast<State*>(s)->answer = 1;
+        },
+        &state);
     cancel.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->answer = -1; }, &state);
     dialog.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->answer = -1; }, &state);
     place_over(backend, dialog, owner);
