@@ -34,6 +34,12 @@ bool replaceable_file_at(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+bool is_folder(const std::string& path)
+{
+    struct stat status { };
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 std::string working_directory()
 {
     std::error_code error;
@@ -72,7 +78,11 @@ bool PrintDialog::show(Window* owner)
         request.setup = *chosen;
         request.destination_chosen = true;
         if (chosen->to_file()) {
+            // As a save dialog takes it: a name without an extension gets ".ps"; a folder stays a
+            // folder (and the print into it fails, and says so).
             chosen->file = resolve_typed_path(directory, chosen->file);
+            if (!is_folder(chosen->file))
+                chosen->file = with_default_extension(chosen->file, default_extension);
             request.setup.file = chosen->file;
             if (replaceable_file_at(chosen->file)) {
                 const MessageBoxRequest question = replace_question(chosen->file, title);

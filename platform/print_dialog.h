@@ -14,13 +14,15 @@ class Window;
 //
 // It proposes a file in the initial directory under the initial name (else the file proposed
 // last, else "korvande.ps" in the working directory) and the printer and paper chosen last in
-// this run. A path typed is taken as the file dialogs take it, from the initial directory. A
+// this run. A path typed is taken as the save dialog takes it, from the initial directory, with
+// ".ps" added to a name without an extension. A
 // file that exists is replaced only when the user says so, after the question Save As asks;
 // otherwise the dialog shows again.
 class PrintDialog {
 public:
     static constexpr const char* title = "Print";
     static constexpr const char* default_file_name = "korvande.ps";
+    static constexpr const char* default_extension = "ps";
 
     // directory ends with "/".
     void set_initial_directory(std::string directory) { initial_directory_ = std::move(directory); }

@@ -230,14 +230,16 @@ TEST_F(DialogsTest, PrintDialogProposesAsksBeforeReplacingAndKeepsTheChoice)
     ASSERT_NE(first.dc(), nullptr);
 
     // A file that is not there, and a folder (the print into it fails and says so), are not
-    // asked about.
-    for (const std::string typed : {"new.ps", "reports", "~/r.ps"}) {
+    // asked about; a name without an extension gets ".ps".
+    const std::pair<std::string, std::string> typed_and_taken[]
+        = {{"new.ps", "new.ps"}, {"reports", "reports"}, {"~/r.ps", "~/r.ps"}, {"plain", "plain.ps"}};
+    for (const auto& [typed, taken] : typed_and_taken) {
         PrintDialog dialog;
         dialog.set_initial_directory(folder);
         dialog.set_initial_file_name("air.ps");
         backend().answer_print_dialog(PrintSetup{"", typed, PrintPaper::letter, 1});
         ASSERT_TRUE(dialog.show(&main)) << typed;
-        EXPECT_EQ(dialog.setup().file, folder + typed);
+        EXPECT_EQ(dialog.setup().file, folder + taken);
     }
     EXPECT_EQ(backend().message_boxes().size(), 2u);
 
