@@ -28,8 +28,8 @@ protected:
         const char* path = std::getenv("PATH");
         path_ = path != nullptr ? path : "";
         // The example sizing, read at start.
-        std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz",
-            data_directory() + "/default.siz", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",
+            std::filesystem::copy_options::overwrite_existing);
         backend().clear_print_file();
     }
     void TearDown() override
@@ -42,9 +42,8 @@ protected:
     static Fl_Window* modal_titled(const std::string& title)
     {
         Fl_Window* window = Fl::modal();
-        return window != nullptr && window->shown() && window->label() != nullptr && window->label() == title
-            ? window
-            : nullptr;
+        return window != nullptr && window->shown() && window->label() != nullptr && window->label() == title ? window
+                                                                                                              : nullptr;
     }
 
     // The labels of a window's widgets, one a line.
@@ -114,7 +113,8 @@ TEST_F(PrintDialogOnScreen, AFailedPrintIsToldAndAFileIsReplacedOnlyWholeAndAfte
         ASSERT_NE(file, nullptr) << "the keyboard in the file's name";
         // The sizing read at start is the untitled one.
         EXPECT_EQ(std::string(file->value()), folder + "/UNTITLED.ps");
-        EXPECT_NE(labels_of(*modal_titled("Print")).find(platform::fltk::PrintPanel::no_printer_note), std::string::npos);
+        EXPECT_NE(
+            labels_of(*modal_titled("Print")).find(platform::fltk::PrintPanel::no_printer_note), std::string::npos);
     });
     // With a file chosen, Copies is off.
     for (const char* expected : {"Paper:", "Print", "Cancel", "Printer:", "File:"}) {
@@ -202,8 +202,10 @@ TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
 {
     const std::string bin = data_directory() + "/bin";
     std::filesystem::create_directories(bin);
-    write_file(bin + "/lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nOffice|Annex\\nLab\\nR&D\\nA_b/c\\n'\n");
-    write_file(bin + "/lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + data_directory() + "/arguments'\ncat > /dev/null\n");
+    write_file(
+        bin + "/lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nOffice|Annex\\nLab\\nR&D\\nA_b/c\\n'\n");
+    write_file(
+        bin + "/lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + data_directory() + "/arguments'\ncat > /dev/null\n");
     for (const char* program : {"/lpstat", "/lp"})
         std::filesystem::permissions(bin + program, std::filesystem::perms::owner_all);
     setenv("PATH", (bin + ":" + path_).c_str(), 1);
@@ -235,9 +237,8 @@ TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
         type_text(display(), "2");
         press_key(display(), XK_Return);
     });
-    robot().wait_until("the job at lp", [&] {
-        return Fl::modal() == nullptr && std::filesystem::exists(data_directory() + "/arguments");
-    });
+    robot().wait_until("the job at lp",
+        [&] { return Fl::modal() == nullptr && std::filesystem::exists(data_directory() + "/arguments"); });
     open_print_dialog();
     robot().act("the printer kept", [&] {
         const auto* printer = dynamic_cast<Fl_Choice*>(Fl::focus());
@@ -248,8 +249,7 @@ TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
     robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
-    EXPECT_EQ(read_file(data_directory() + "/arguments"),
-        "-s\n-d\nOffice|Annex\n-n\n2\n-t\nKORVANDE\n-o\nmedia=A4\n");
+    EXPECT_EQ(read_file(data_directory() + "/arguments"), "-s\n-d\nOffice|Annex\n-n\n2\n-t\nKORVANDE\n-o\nmedia=A4\n");
 }
 
 }  // namespace
