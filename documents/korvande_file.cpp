@@ -1,6 +1,6 @@
 #include "documents/korvande_file.h"
 
-#include "documents/replace_file.h"
+#include "platform/replace_file.h"
 #include "documents/sizing_file_application.h"
 #include "foundation/records/address.h"
 #include "foundation/records/customer.h"
@@ -732,7 +732,7 @@ bool KorvandeFile::write_entries_to(const std::string& path, std::string& reason
         text += entry.line_text();
         text += sizing_file_line_end;
     }
-    return replace_file(path, text, &reason);
+    return platform::replace_file(path, text, &reason);
 }
 
 bool KorvandeFile::write_file()

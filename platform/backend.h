@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/print_setup.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -39,6 +40,11 @@ struct FileDialogRequest {
 
 struct PrintDialogRequest {
     Window* owner = nullptr;
+    // What the dialog shows first; a file's path there is a full one.
+    PrintSetup setup;
+    // False until a print dialog of this run was confirmed: the dialog then offers the spooler's
+    // default printer, whatever setup.printer says.
+    bool destination_chosen = false;
 };
 
 // What changed on a window, so that an on-screen backend can mirror it into its native window.
@@ -80,8 +86,12 @@ public:
     // The path that file_dialog_step (platform/file_dialog.h) took for a name given in the
     // dialog, or nothing when the dialog was cancelled. The dialog opens in starting_folder.
     virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
-    // A printer device, or null when the dialog was cancelled.
-    virtual std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) = 0;
+    // The setup the user confirmed (a file's path as typed), or nothing when the dialog was
+    // cancelled.
+    virtual std::optional<PrintSetup> print_dialog(const PrintDialogRequest& request) = 0;
+    // The device of a confirmed setup (a file's path full). Its failures to reach the file or the
+    // printer come as PrintError from its document calls.
+    virtual std::unique_ptr<Surface> printer(const PrintSetup& setup) = 0;
 
     // Waits for input and delivers it through the core's input calls; false when no more input
     // will ever come (the session has ended).

@@ -15,6 +15,9 @@ class Window;
 std::string resolve_typed_path(std::string_view folder, std::string_view typed);
 // The path with ".extension" added when its file name has no extension and an extension is given.
 std::string with_default_extension(std::string path, std::string_view extension);
+// The question a dialog titled dialog_title asks before its choice replaces the file at path that
+// exists: Yes replaces it.
+MessageBoxRequest replace_question(std::string_view path, std::string_view dialog_title);
 
 // The folder a file dialog shows first, ending with "/": the request's initial directory when it
 // is a folder, else the working directory.

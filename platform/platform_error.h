@@ -1,5 +1,6 @@
 #pragma once
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -9,6 +10,28 @@ namespace platform {
 class PlatformError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A print job that did not reach its file or printer: which one, and the system's reason ("No
+// such file or directory", the spooler's own message).
+class PrintError : public PlatformError {
+public:
+    PrintError(bool to_file, std::string destination, std::string reason)
+        : PlatformError(destination + " could not be printed: " + reason)
+        , to_file_(to_file)
+        , destination_(std::move(destination))
+        , reason_(std::move(reason))
+    {
+    }
+
+    bool to_file() const { return to_file_; }
+    const std::string& destination() const { return destination_; }  // the file's path or the printer's name
+    const std::string& reason() const { return reason_; }
+
+private:
+    bool to_file_;
+    std::string destination_;
+    std::string reason_;
 };
 
 }  // namespace platform

@@ -1,22 +1,44 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/device_context.h"
+#include "platform/print_setup.h"
 
 namespace platform {
 
 class Window;
 
 // The print dialog: modal; when the user confirms, it hands out a device context on the chosen
-// printer.
+// printer or PostScript file.
+//
+// It proposes a file in the initial directory under the initial name (else the file proposed
+// last, else "korvande.ps" in the working directory) and the printer and paper chosen last in
+// this run. A path typed is taken as the save dialog takes it, from the initial directory, with
+// ".ps" added to a name without an extension. A
+// file that exists is replaced only when the user says so, after the question Save As asks;
+// otherwise the dialog shows again.
 class PrintDialog {
 public:
+    static constexpr const char* title = "Print";
+    static constexpr const char* default_file_name = "korvande.ps";
+    static constexpr const char* default_extension = "ps";
+
+    // directory ends with "/".
+    void set_initial_directory(std::string directory) { initial_directory_ = std::move(directory); }
+    void set_initial_file_name(std::string name) { initial_file_name_ = std::move(name); }
+
     bool show(Window* owner);
     bool selected() const { return dc_ != nullptr; }
     PrinterDc* dc() const { return dc_.get(); }
     std::unique_ptr<PrinterDc> take_dc() { return std::move(dc_); }
+    // The setup confirmed last, its file's path full.
+    const PrintSetup& setup() const { return setup_; }
 
 private:
+    std::string initial_directory_;
+    std::string initial_file_name_;
+    PrintSetup setup_;
     std::unique_ptr<PrinterDc> dc_;
 };
 

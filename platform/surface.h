@@ -42,4 +42,9 @@ public:
     virtual void abort_document() { }
 };
 
+// A line to (x, y) stops short of that point, as the core's device contexts draw lines.
+Point line_end(Point from, Point to);
+// HORZRES, VERTRES, LOGPIXELSX/Y and the size in millimetres of a device.
+int device_capability(int index, int width, int height, int pixels_per_inch);
+
 }  // namespace platform

@@ -63,6 +63,7 @@ void WindowSystem::install(std::unique_ptr<Backend> backend)
     cursor_ = IDC_ARROW;
     main_window_ = nullptr;
     quit_posted_ = false;
+    kept_print_setup_.reset();
 }
 
 Backend& WindowSystem::backend()

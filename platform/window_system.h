@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +72,9 @@ public:
     bool is_modal() const { return modal_depth_ > 0; }
     int modal_count() const { return modal_count_; }
     void run_modal(Window* owner, const std::function<void()>& request);
+
+    // What the print dialogs of this run confirmed last; nothing before the first.
+    std::optional<PrintSetup>& kept_print_setup() { return kept_print_setup_; }
 
     void set_main_window(Window* window) { main_window_ = window; }
     Window* main_window() const { return main_window_; }
@@ -158,6 +162,7 @@ private:
     bool commands_enabled_ = false;
     int cursor_ = 32512;
     Window* main_window_ = nullptr;
+    std::optional<PrintSetup> kept_print_setup_;
     bool quit_posted_ = false;
 };
 

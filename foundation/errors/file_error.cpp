@@ -13,6 +13,8 @@ char const* participle(FileError::Action action)
         return "saved";
     case FileError::Action::make:
         return "made";
+    case FileError::Action::print:
+        return "printed to";
     }
     return "used";
 }

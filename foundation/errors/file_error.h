@@ -11,7 +11,7 @@ namespace korvande {
 // "<path> could not be read: <reason>."
 class FileError : public KorvandeError {
 public:
-    enum class Action { read, save, make };
+    enum class Action { read, save, make, print };
 
     FileError(Action action, std::string path, std::string reason);
 
@@ -19,8 +19,6 @@ public:
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 
-    // The reason given when a save would replace a file that its mode keeps from being written.
-    static constexpr char const* read_only_reason = "The file is read-only";
     // The caption of the box that tells the user of a file that failed.
     static constexpr char const* box_caption = "File Error";
 
@@ -30,7 +28,7 @@ private:
     std::string reason_;
 };
 
-// "<path> could not be <read|saved|made>: <reason>."
+// "<path> could not be <read|saved|made|printed to>: <reason>." (a printer's name in place of a path)
 std::string file_failure_text(FileError::Action action, const std::string& path, const std::string& reason);
 
 }  // namespace korvande

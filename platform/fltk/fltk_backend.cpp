@@ -15,11 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/fltk/cairo_print_surface.h"
 #include "platform/fltk/file_chooser.h"
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/native_window.h"
 #include "platform/fltk/print_panel.h"
+#include "platform/printing/cairo_print_surface.h"
+#include "platform/printing/spooler.h"
 #include "platform/fltk/pull_down.h"
 #include "platform/platform_error.h"
 #include "platform/window.h"
@@ -450,19 +451,33 @@ std::optional<std::string> FltkBackend::file_dialog(const FileDialogRequest& req
     return choose_file(*this, request, owner != nullptr ? native(*owner) : nullptr);
 }
 
-std::unique_ptr<Surface> FltkBackend::print_dialog(const PrintDialogRequest& request)
+std::optional<PrintSetup> FltkBackend::print_dialog(const PrintDialogRequest& request)
 {
-    static_assert(print_paper == a4_paper, "a print to a file is on the sheet the RTF files ask for");
-    if (print_file_)
-        return std::make_unique<CairoPrintSurface>(std::make_unique<PrintFile>(*print_file_), CairoPrintSurface::a4);
-    const char* home = std::getenv("HOME");
-    PrintPanel panel(spooler_printers(), std::string(home != nullptr && *home != '\0' ? home : ".") + "/korvande.ps");
+    if (print_file_) {
+        PrintSetup setup = request.setup;
+        setup.printer.clear();
+        setup.file = *print_file_;
+        setup.paper = PrintPaper::a4;
+        return setup;
+    }
+    PrintPanel panel(printing::spooler_printers(), request);
     const NativeWindow* owner = request.owner != nullptr ? native(request.owner->top_level()) : nullptr;
     put_first(request.owner);
-    std::unique_ptr<PrintChoice> choice = panel.run(*this, owner);
-    if (choice == nullptr)
-        return nullptr;
-    return std::make_unique<CairoPrintSurface>(std::move(choice->output), choice->paper);
+    return panel.run(*this, owner);
+}
+
+std::unique_ptr<Surface> FltkBackend::printer(const PrintSetup& setup)
+{
+    using printing::CairoPrintSurface;
+    static_assert(print_paper == a4_paper, "a print to a file is on the sheet the RTF files ask for");
+    const CairoPrintSurface::Paper paper = CairoPrintSurface::of(setup.paper);
+    std::unique_ptr<printing::PrintOutput> output;
+    if (setup.to_file()) {
+        output = std::make_unique<printing::PrintFile>(setup.file);
+    } else {
+        output = std::make_unique<printing::PrintQueue>(setup.printer, setup.copies, paper.name);
+    }
+    return std::make_unique<CairoPrintSurface>(std::move(output), paper);
 }
 
 }  // namespace platform::fltk

@@ -40,7 +40,8 @@ public:
     // over the request's owner), modal and transient for FLTK's first window; the button pressed.
     int show_box(const MessageBoxRequest& request, const Fl_Window* over) const;
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
-    std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) override;
+    std::optional<PrintSetup> print_dialog(const PrintDialogRequest& request) override;
+    std::unique_ptr<Surface> printer(const PrintSetup& setup) override;
     bool wait_for_input() override;
     void window_changed(Window& window, WindowChange change) override;
     void cursor_changed(int cursor_id) override;
@@ -48,8 +49,8 @@ public:
     void put_clipboard_text(Clipboard which, std::string_view text) override;
     void request_clipboard_text(Window& target) override;
 
-    // Confirmed print dialogs write PostScript to this file instead of asking (for runs without
-    // a user, as the tests are); cleared, the print dialog asks again.
+    // Print dialogs are confirmed at once with this PostScript file, on A4, instead of showing
+    // (for runs without a user, as the tests are); cleared, the print dialog shows again.
     void set_print_file(std::string path) { print_file_ = std::move(path); }
     void clear_print_file() { print_file_.reset(); }
 

@@ -22,11 +22,6 @@ void paint_text(Point at, const std::string& utf8, const LogFont& font, Colour c
 void paint_line(Point from, Point to, Colour colour, int width);
 void paint_image(Point at, const RgbImage& image);
 
-// A line to (x, y) stops short of that point, as the core's device contexts draw lines.
-Point line_end(Point from, Point to);
-// HORZRES, VERTRES, LOGPIXELSX/Y and the size in millimetres of a device.
-int device_capability(int index, int width, int height, int pixels_per_inch);
-
 // A device that measures text with the FLTK fonts that stand for the logical ones.
 class MeasuringSurface : public Surface {
 public:

@@ -1,9 +1,10 @@
 #pragma once
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/fltk/cairo_print_surface.h"
+#include "platform/backend.h"
+#include "platform/print_dialog.h"
 
 class Fl_Window;
 
@@ -11,33 +12,27 @@ namespace platform::fltk {
 
 class FltkBackend;
 
-// The print dialog: a printer of the print spooler (lpstat lists them) or a PostScript file, the
-// paper and the number of copies. It only asks: the pages are drawn afterwards, so nothing
-// reaches the printer or the file before the whole document is there.
-struct PrintChoice {
-    std::unique_ptr<PrintOutput> output;
-    CairoPrintSurface::Paper paper = CairoPrintSurface::a4;
-};
-
+// The print dialog: a printer of the print spooler or a PostScript file, the paper and the number
+// of copies. It only asks: the core takes the path typed, asks before a file is replaced and
+// keeps the choice for the next dialog. Printer names are shown and chosen as the spooler gives
+// them; without a printer the dialog says so and offers the file.
 class PrintPanel {
 public:
-    static constexpr const char* title = "Print";
+    static constexpr const char* title = PrintDialog::title;
     static constexpr const char* file_entry = "PostScript file";
+    static constexpr const char* no_printer_note = "No printer is set up.";
 
-    // printers: the queues to offer, the default first; file: the file name proposed.
-    PrintPanel(std::vector<std::string> printers, std::string file);
-    // Modal, centred over its owner; null when cancelled.
-    std::unique_ptr<PrintChoice> run(const FltkBackend& backend, const Fl_Window* owner);
+    // printers: the queues to offer, the default first.
+    PrintPanel(std::vector<std::string> printers, PrintDialogRequest request);
+    // Modal, centred over its owner; nothing when cancelled.
+    std::optional<PrintSetup> run(const FltkBackend& backend, const Fl_Window* owner);
 
     static constexpr int width = 420;
     static constexpr int height = 190;
 
 private:
     std::vector<std::string> printers_;
-    std::string file_;
+    PrintDialogRequest request_;
 };
-
-// The print spooler's queues, its default first; empty without a spooler.
-std::vector<std::string> spooler_printers();
 
 }  // namespace platform::fltk

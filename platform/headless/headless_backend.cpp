@@ -30,7 +30,9 @@ void HeadlessBackend::answer_message_box(BoxAnswer answer) { box_answers_.push_b
 
 void HeadlessBackend::answer_file_dialog(std::optional<std::string> path) { file_answers_.push_back(std::move(path)); }
 
-void HeadlessBackend::answer_print_dialog(bool confirm) { print_answers_.push_back(confirm); }
+void HeadlessBackend::answer_print_dialog(bool confirm) { print_answers_.push_back({confirm, std::nullopt}); }
+
+void HeadlessBackend::answer_print_dialog(PrintSetup setup) { print_answers_.push_back({true, std::move(setup)}); }
 
 int HeadlessBackend::pending_answers() const
 {
@@ -115,17 +117,25 @@ std::optional<std::string> HeadlessBackend::file_dialog(const FileDialogRequest&
     return answer;
 }
 
-std::unique_ptr<Surface> HeadlessBackend::print_dialog(const PrintDialogRequest& request)
+std::optional<PrintSetup> HeadlessBackend::print_dialog(const PrintDialogRequest& request)
 {
     print_dialogs_.push_back(request);
-    bool confirm = false;
+    PrintAnswer answer;
     if (!print_answers_.empty()) {
-        confirm = print_answers_.front();
+        answer = std::move(print_answers_.front());
         print_answers_.pop_front();
     }
-    if (!confirm)
-        return nullptr;
-    return std::make_unique<RecordingPrinter>(printer_, jobs_, failing_page_);
+    if (!answer.confirm)
+        return std::nullopt;
+    return answer.setup ? *answer.setup : request.setup;
+}
+
+std::unique_ptr<Surface> HeadlessBackend::printer(const PrintSetup& setup)
+{
+    auto printer = std::make_unique<RecordingPrinter>(printer_, jobs_, failing_page_);
+    if (!print_failure_.empty())
+        printer->fail_at_end(PrintError(setup.to_file(), setup.to_file() ? setup.file : setup.printer, print_failure_));
+    return printer;
 }
 
 bool HeadlessBackend::wait_for_input()

@@ -51,10 +51,16 @@ public:
     void answer_message_box(int result);
     void answer_message_box(BoxAnswer answer);
     void answer_file_dialog(std::optional<std::string> path);
+    // Confirmed as proposed, or cancelled.
     void answer_print_dialog(bool confirm);
+    // Confirmed with this setup (a file's path as typed).
+    void answer_print_dialog(PrintSetup setup);
     void set_printer(RecordingSurface::Capabilities capabilities) { printer_ = capabilities; }
     // The printers handed out from now on fail the page of that number (from 1) of each document.
     void set_failing_printer_page(int page) { failing_page_ = page; }
+    // The printers handed out from now on fail their document's end with this reason, as a print
+    // file in a full disk or a spooler that refuses the job does; empty for none.
+    void set_print_failure(std::string reason) { print_failure_ = std::move(reason); }
     int pending_answers() const;
 
     const std::vector<BoxRecord>& message_boxes() const { return boxes_; }
@@ -87,7 +93,8 @@ public:
     Surface& measuring_surface() override { return measuring_; }
     int message_box(const MessageBoxRequest& request) override;
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
-    std::unique_ptr<Surface> print_dialog(const PrintDialogRequest& request) override;
+    std::optional<PrintSetup> print_dialog(const PrintDialogRequest& request) override;
+    std::unique_ptr<Surface> printer(const PrintSetup& setup) override;
     bool wait_for_input() override;
     void put_clipboard_text(Clipboard which, std::string_view text) override;
     // The clipboard's text goes to the target at once.
@@ -97,7 +104,12 @@ private:
     std::map<int, int> metrics_;
     std::deque<BoxAnswer> box_answers_;
     std::deque<std::optional<std::string>> file_answers_;
-    std::deque<bool> print_answers_;
+    struct PrintAnswer {
+        bool confirm = false;
+        std::optional<PrintSetup> setup;  // nothing: as proposed
+    };
+    std::deque<PrintAnswer> print_answers_;
+    std::string print_failure_;
     RecordingSurface::Capabilities printer_{4800, 6360, 600, 600, 203, 269};
     int failing_page_ = 0;
     std::vector<BoxRecord> boxes_;

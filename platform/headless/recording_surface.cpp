@@ -159,6 +159,10 @@ bool RecordingPrinter::start_page()
 
 void RecordingPrinter::end_document()
 {
+    if (failure_) {
+        abort_document();
+        throw *failure_;
+    }
     if (job_ >= 0)
         jobs_[static_cast<std::size_t>(job_)].ended = true;
     job_ = -1;

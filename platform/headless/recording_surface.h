@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/platform_error.h"
 #include "platform/surface.h"
 
 namespace platform::headless {
@@ -98,6 +100,9 @@ public:
     {
     }
 
+    // The document's end throws this error, and the job is aborted.
+    void fail_at_end(PrintError error) { failure_ = std::move(error); }
+
     void start_document(std::string_view name) override;
     bool start_page() override;
     bool end_page() override { return true; }
@@ -111,6 +116,7 @@ private:
     std::vector<PrintJob>& jobs_;
     int failing_page_;
     int job_ = -1;
+    std::optional<PrintError> failure_;
 };
 
 }  // namespace platform::headless

@@ -12,7 +12,7 @@
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 
-#include "documents/replace_file.h"
+#include "platform/replace_file.h"
 #include "foundation/records/file_size_limit.h"
 
 #include <fcntl.h>
@@ -313,8 +313,8 @@ TEST_P(SizingFileWrite, SaveRemovesItsOwnLeftoverTemporaryFile)
 {
     namespace fs = std::filesystem;
     ASSERT_TRUE(open("a.siz", {"CUSTNAME,Acme"}));
-    const std::string own = temporary_file_prefix("a.siz");
-    const std::string other = temporary_file_prefix("b.siz");
+    const std::string own = platform::temporary_file_prefix("a.siz");
+    const std::string other = platform::temporary_file_prefix("b.siz");
     ASSERT_NE(own, other);
     ASSERT_LT(own.size() + 6, 40u);
     const std::vector<std::string> kept = {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "foundation/temporary_directory.h"
 #include "headless_fixture.h"
@@ -312,6 +313,81 @@ TEST_F(DialogsTest, PrintDialogHandsOutARecordingPrinter)
     EXPECT_EQ(job.pages[0].text(), "Customer:");
     EXPECT_EQ(backend().print_dialogs().size(), 2u);
     EXPECT_THROW(dc.start_page(), PlatformError);
+}
+
+// The print dialog proposes a file in the folder and under the name it is given, takes a path
+// typed as the file dialogs do, asks before a file that exists is replaced (No shows the dialog
+// again with what was typed) and keeps the destination and paper for the next dialog.
+TEST_F(DialogsTest, PrintDialogProposesAsksBeforeReplacingAndKeepsTheChoice)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = std::string(KORVANDE_TEST_BINARY_DIR) + "/print-dialog-test/";
+    fs::remove_all(folder);
+    fs::create_directories(folder + "reports");
+    std::ofstream(folder + "old.ps") << "an earlier print";
+    FrameWindow main("Main", 0, 0, 800, 600);
+
+    // The first dialog of a run: the sizing's folder and name, the default printer, A4.
+    PrintDialog first;
+    first.set_initial_directory(folder);
+    first.set_initial_file_name("air.ps");
+    backend().answer_print_dialog(PrintSetup{"", "old.ps", PrintPaper::letter, 1});
+    backend().answer_message_box(IDNO);
+    backend().answer_print_dialog(PrintSetup{"", "reports/../old.ps", PrintPaper::letter, 1});
+    backend().answer_message_box(IDYES);
+    ASSERT_TRUE(first.show(&main));
+    ASSERT_EQ(backend().print_dialogs().size(), 2u);
+    const PrintDialogRequest& proposed = backend().print_dialogs()[0];
+    EXPECT_EQ(proposed.owner, &main);
+    EXPECT_EQ(proposed.setup.file, folder + "air.ps");
+    EXPECT_FALSE(proposed.destination_chosen);
+    EXPECT_EQ(proposed.setup.paper, PrintPaper::a4);
+    // After No, the dialog again with the path taken and the paper chosen.
+    const PrintDialogRequest& again = backend().print_dialogs()[1];
+    EXPECT_EQ(again.setup.file, folder + "old.ps");
+    EXPECT_EQ(again.setup.paper, PrintPaper::letter);
+    EXPECT_TRUE(again.destination_chosen);
+    ASSERT_EQ(backend().message_boxes().size(), 2u);
+    for (const auto& box : backend().message_boxes()) {
+        EXPECT_EQ(box.text, "old.ps already exists.\nDo you want to replace it?");
+        EXPECT_EQ(box.title, "Confirm Print");
+        EXPECT_EQ(box.style, unsigned{MB_YESNO | MB_ICONEXCLAMATION});
+    }
+    EXPECT_EQ(first.setup(), (PrintSetup{"", folder + "old.ps", PrintPaper::letter, 1}));
+    ASSERT_NE(first.dc(), nullptr);
+
+    // A file that is not there, and a folder (the print into it fails and says so), are not
+    // asked about; a name without an extension gets ".ps".
+    const std::pair<std::string, std::string> typed_and_taken[]
+        = {{"new.ps", "new.ps"}, {"reports", "reports"}, {"~/r.ps", "~/r.ps"}, {"plain", "plain.ps"}};
+    for (const auto& [typed, taken] : typed_and_taken) {
+        PrintDialog dialog;
+        dialog.set_initial_directory(folder);
+        dialog.set_initial_file_name("air.ps");
+        backend().answer_print_dialog(PrintSetup{"", typed, PrintPaper::letter, 1});
+        ASSERT_TRUE(dialog.show(&main)) << typed;
+        EXPECT_EQ(dialog.setup().file, folder + taken);
+    }
+    EXPECT_EQ(backend().message_boxes().size(), 2u);
+
+    // The next dialog keeps the destination and paper chosen; a printer keeps its name.
+    PrintDialog printer;
+    printer.set_initial_directory(folder);
+    printer.set_initial_file_name("air.ps");
+    backend().answer_print_dialog(PrintSetup{"Office|Annex", "", PrintPaper::a4, 2});
+    ASSERT_TRUE(printer.show(&main));
+    EXPECT_EQ(backend().print_dialogs().back().setup.paper, PrintPaper::letter);
+    EXPECT_TRUE(backend().print_dialogs().back().destination_chosen);
+    EXPECT_TRUE(backend().print_dialogs().back().setup.to_file());
+    PrintDialog next;
+    backend().answer_print_dialog(false);
+    EXPECT_FALSE(next.show(&main));
+    const PrintDialogRequest& kept = backend().print_dialogs().back();
+    EXPECT_EQ(kept.setup.printer, "Office|Annex");
+    EXPECT_EQ(kept.setup.copies, 2);
+    // Without a folder and name of its own, the file last proposed.
+    EXPECT_EQ(kept.setup.file, folder + "air.ps");
+    EXPECT_EQ(backend().message_boxes().size(), 2u);
 }
 
 }  // namespace

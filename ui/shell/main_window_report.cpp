@@ -19,6 +19,7 @@
 #include "foundation/records/sales_rep.h"
 #include "foundation/text/format_double.h"
 #include "platform/print_dialog.h"
+#include "ui/shell/print_job.h"
 #include "platform/text_encoding.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/application/pipe.h"
@@ -147,11 +148,16 @@ void MainWindowReport::print_screen()
     if (!dialog.show(&main_window_))
         return;
     std::unique_ptr<platform::PrinterDc> dc = dialog.take_dc();
-    PluvLinePrinter printer(*dc);
-    dc->start_document("KORVANDE Screen Print");
+    run_print_job("print_screen", [&] { print_display(*dc); });
+}
+
+void MainWindowReport::print_display(platform::PrinterDc& dc)
+{
+    PluvLinePrinter printer(dc);
+    dc.start_document("KORVANDE Screen Print");
     // A page the printer fails has aborted the job; a job that an exception leaves is aborted
     // when the context goes.
-    if (!dc->start_page())
+    if (!dc.start_page())
         return;
     {
         // Later paints draw on the main window again, however the print ends.
@@ -163,8 +169,8 @@ void MainWindowReport::print_screen()
         display_surface_ = &printer;
         display();
     }
-    if (dc->end_page())
-        dc->end_document();
+    if (dc.end_page())
+        dc.end_document();
 }
 
 void MainWindowReport::display_initial()

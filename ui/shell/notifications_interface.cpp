@@ -1,6 +1,7 @@
 #include "ui/shell/notifications_interface.h"
 
 #include "platform/print_dialog.h"
+#include "ui/shell/print_job.h"
 #include "ui/bridges/bridge.h"
 #include "ui/bridges/command_button_bridge.h"
 #include "ui/bridges/display_only_text_bridge.h"
@@ -46,7 +47,7 @@ void NotificationsInterface::print()
     if (!dialog.show(window))
         return;
     // Whatever the list's title.
-    window->edit_box().print_pages(*dialog.dc(), "Exceptions");
+    run_print_job("print", [&] { window->edit_box().print_pages(*dialog.dc(), "Exceptions"); });
 }
 
 void NotificationsInterface::close()

@@ -29,15 +29,19 @@ std::string FileDialogPlaces::directory() const
 
 std::string FileDialogPlaces::sizing_name() const { return sizing_file_.file_name(); }
 
-std::string FileDialogPlaces::rtf_name() const
+std::string FileDialogPlaces::base_name() const
 {
     std::string name = sizing_file_.file_name();
     // A leading dot starts a name, not an extension.
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0)
         name.erase(dot);
-    return name + ".rtf";
+    return name;
 }
+
+std::string FileDialogPlaces::rtf_name() const { return base_name() + ".rtf"; }
+
+std::string FileDialogPlaces::print_name() const { return base_name() + ".ps"; }
 
 bool FileDialogPlaces::show(platform::FileDialog& dialog, platform::Window* owner, std::string proposed_name)
 {

@@ -41,6 +41,8 @@ public:
     std::string sizing_name() const;
     // The report's RTF name: the sizing's name with ".rtf" in place of its extension.
     std::string rtf_name() const;
+    // The print file's name: the sizing's name with ".ps" in place of its extension.
+    std::string print_name() const;
     const std::string& last_directory() const { return last_directory_; }
 
     // Shows the dialog over the owner in directory(), proposing the name (empty: none), and keeps
@@ -48,6 +50,9 @@ public:
     bool show(platform::FileDialog& dialog, platform::Window* owner, std::string proposed_name);
 
 private:
+    // The sizing's name without its extension.
+    std::string base_name() const;
+
     const KorvandeFile& sizing_file_;
     std::string data_directory_;
     std::string last_directory_;

@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <optional>
 
-#include "documents/replace_file.h"
+#include "platform/replace_file.h"
 #include "documents/report/korvande_report.h"
 #include "foundation/errors/file_error.h"
 #include "foundation/errors/error_log.h"
 #include "foundation/records/data_directory.h"
 #include "platform/bitmap.h"
 #include "platform/print_dialog.h"
+#include "ui/shell/print_job.h"
 #include "platform/text_encoding.h"
 #include "platform/win32_constants.h"
 #include "ui/shell/korvande_application.h"
@@ -256,6 +257,10 @@ void ReportPreview::build_report()
 bool ReportPreview::choose_printer()
 {
     platform::PrintDialog dialog;
+    // A print file goes beside the sizing, under its name.
+    FileDialogPlaces& places = application_.file_dialog_places();
+    dialog.set_initial_directory(places.directory());
+    dialog.set_initial_file_name(places.print_name());
     if (!dialog.show(preview_window_.get()))
         return false;
     printer_ = dialog.take_dc();
@@ -267,7 +272,7 @@ void ReportPreview::print_built_text()
     ZavoPrintPreviewControl& edit = preview_window_->edit_box();
     std::unique_ptr<platform::PrinterDc> printer = std::move(printer_);
     HeaderBlanking blanking(edit, *report_);
-    edit.print_pages(*printer, document_name);
+    run_print_job("print_built_text", [&] { edit.print_pages(*printer, document_name); });
 }
 
 void ReportPreview::choose_file_and_save_rtf(bool rebuild)
@@ -298,7 +303,7 @@ void ReportPreview::save_rtf_text()
     const std::string text = preview_window_->edit_box().rtf(PluvRichEdit::printed_page);
     // Replaced whole, as a sizing file is: a save that fails leaves the old file as it was.
     std::string reason;
-    if (!replace_file(path, text, &reason)) {
+    if (!platform::replace_file(path, text, &reason)) {
         ErrorLogEntry entry("KORVANDE_REPORT", "save_rtf_text",
             "Error attempting to save the KORVANDE Report to an RTF (Rich Text Format) file");
         entry.add_string_context("Path", path);

@@ -17,8 +17,9 @@
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window_system.h"
-#include "platform/fltk/cairo_print_surface.h"
 #include "platform/fltk/print_panel.h"
+#include "platform/printing/cairo_print_surface.h"
+#include "platform/printing/spooler.h"
 #include "printed_pages.h"
 #include "ui/screens/korvande_screen_views.h"
 #include "ui/shell/main_menu.h"
@@ -85,7 +86,7 @@ void expect_printed_as_laid_out(const std::string& postscript, const std::string
     EXPECT_EQ(printed.text.find("\xE2\x88\x92"), std::string::npos) << "no minus sign";
     // Headings stand in the middle between the page's margins.
     const double middle
-        = (korvande::PluvRichEdit::page_margin_twips / 20.0 + platform::fltk::CairoPrintSurface::a4.width
+        = (korvande::PluvRichEdit::page_margin_twips / 20.0 + platform::printing::CairoPrintSurface::a4.width
               - korvande::PluvRichEdit::page_margin_twips / 20.0)
         / 2;
     for (const std::string heading : {"Customer", "Application"}) {
@@ -163,7 +164,7 @@ TEST_F(ProgramOnScreen, ReportPreviewShowsItsControlsAndPrintsItsPagesAsLaidOut)
 // typed into it is where the whole report goes.
 TEST_F(ProgramOnScreen, ThePrintDialogPrintsTheReportIntoTheFileNamedInIt)
 {
-    if (!platform::fltk::spooler_printers().empty())
+    if (!platform::printing::spooler_printers().empty())
         GTEST_SKIP() << "this machine has printers: the dialog would offer one of them first";
     backend().clear_print_file();
     std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",

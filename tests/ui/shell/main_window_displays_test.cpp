@@ -583,7 +583,11 @@ private:
 
 class FailingPrinterBackend : public platform::headless::HeadlessBackend {
 public:
-    std::unique_ptr<platform::Surface> print_dialog(const platform::PrintDialogRequest&) override
+    std::optional<platform::PrintSetup> print_dialog(const platform::PrintDialogRequest& request) override
+    {
+        return request.setup;
+    }
+    std::unique_ptr<platform::Surface> printer(const platform::PrintSetup&) override
     {
         return std::make_unique<FailingPrinter>(document_open, aborted);
     }

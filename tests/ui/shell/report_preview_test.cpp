@@ -404,5 +404,46 @@ TEST_F(ReportPreviewTest, AFileThatCannotBeWrittenIsToldAndTheOldFileKept)
     EXPECT_EQ(read_file(locked), "{\\rtf1 old}");
 }
 
+// A print that does not reach its file or printer is told in a box naming it and the system's
+// reason, as a failed save is, with an error-log entry; the sizing, the main window and the
+// preview stay as they were, and the program is not restarted. The print file is proposed beside
+// the sizing, under its name.
+TEST_F(ReportPreviewTest, AFailedPrintIsToldAndChangesNothing)
+{
+    std::string title;
+    then([this, &title] {
+        title = main_window().text();
+        backend().set_print_failure("No space left on device");
+        // Report > Print Report, then the preview's Print, to a printer.
+        backend().answer_print_dialog(true);
+        EXPECT_TRUE(menu(report_print));
+        EXPECT_EQ(window(), nullptr) << "the preview made for the print goes with it";
+        EXPECT_TRUE(menu(report_preview));
+        backend().answer_print_dialog(platform::PrintSetup{"Office|Annex", "", platform::PrintPaper::a4, 1});
+        backend().set_print_failure("lp: The printer or class does not exist.");
+        driver::click(window()->print_button());
+    });
+    then([this, &title] {
+        EXPECT_EQ(starter().restart_count(), 0);
+        EXPECT_EQ(main_window().text(), title);
+        ASSERT_NE(window(), nullptr);
+        EXPECT_EQ(window()->text(), "Print Preview");
+        EXPECT_TRUE(menu(file_exit));
+    });
+    EXPECT_EQ(run(), 0);
+    const std::string proposed = working.path().string() + "/UNTITLED.ps";
+    ASSERT_FALSE(backend().print_dialogs().empty());
+    EXPECT_EQ(backend().print_dialogs()[0].setup.file, proposed);
+    EXPECT_EQ(box_texts(),
+        (std::vector<std::string>{proposed + " could not be saved: No space left on device.",
+            "Office|Annex could not be printed to: lp: The printer or class does not exist."}));
+    for (const auto& box : backend().message_boxes())
+        EXPECT_EQ(box.title, "File Error");
+    EXPECT_EQ(error_descriptions(), std::vector<std::string>(2, "Error attempting to print"));
+    ASSERT_EQ(backend().print_jobs().size(), 2u);
+    for (const auto& job : backend().print_jobs())
+        EXPECT_TRUE(job.aborted);
+}
+
 }  // namespace
 }  // namespace korvande::test_support

@@ -1,6 +1,4 @@
-#include "documents/replace_file.h"
-
-#include "foundation/errors/file_error.h"
+#include "platform/replace_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -16,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-namespace korvande {
+namespace platform {
 
 namespace {
 
@@ -173,46 +171,94 @@ std::string temporary_file_prefix(std::string_view name)
     return prefix;
 }
 
-bool replace_file(const std::string& path, std::string_view bytes, std::string* reason)
+ReplacingFile::ReplacingFile(const std::string& path)
 {
-    // The first step that fails says why, with the system's text for its errno.
-    auto fail = [reason](const char* why) {
-        if (reason != nullptr)
-            *reason = why;
-        return false;
-    };
-    auto failed = [&fail]() { return fail(std::strerror(errno)); };
-
     const auto target = followed_links(path);
     if (!target) {
         errno = ELOOP;
-        return failed();
+        fail_with_errno();
+        return;
     }
-    if (is_read_only(*target))
-        return fail(FileError::read_only_reason);
-    const std::string directory = directory_of(*target);
-    const std::string prefix = temporary_file_prefix(name_of(*target));
-    remove_leftovers(directory, prefix);
+    target_ = *target;
+    if (is_read_only(target_)) {
+        fail(read_only_file_reason);
+        return;
+    }
+    directory_ = directory_of(target_);
+    const std::string prefix = temporary_file_prefix(name_of(target_));
+    remove_leftovers(directory_, prefix);
 
-    std::string temporary = directory + "/" + prefix + std::string(unique_part);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return failed();
-    // Held until the rename, so that no other save takes this file for a leftover.
-    (void)::flock(fd, LOCK_EX | LOCK_NB);
-    const bool replaced = take_mode_of(fd, *target) && write_all(fd, bytes) && ::fsync(fd) == 0
-        && ::rename(temporary.c_str(), target->c_str()) == 0;
-    const int error = errno;
-    if (!replaced)
-        ::unlink(temporary.c_str());
-    // The bytes reached the disk with the fsync: closing can lose nothing more.
-    ::close(fd);
-    if (!replaced) {
-        errno = error;
-        return failed();
+    temporary_ = directory_ + "/" + prefix + std::string(unique_part);
+    fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        temporary_.clear();
+        fail_with_errno();
+        return;
     }
-    sync_directory(directory);
+    // Held until the rename, so that no other writer takes this file for a leftover.
+    (void)::flock(fd_, LOCK_EX | LOCK_NB);
+    if (!take_mode_of(fd_, target_))
+        fail_with_errno();
+}
+
+ReplacingFile::~ReplacingFile() { drop(); }
+
+void ReplacingFile::fail(std::string reason)
+{
+    if (reason_.empty())
+        reason_ = reason.empty() ? std::string("Unknown error") : std::move(reason);
+    drop();
+}
+
+void ReplacingFile::fail_with_errno() { fail(std::strerror(errno)); }
+
+bool ReplacingFile::write(std::string_view bytes)
+{
+    if (failed() || fd_ < 0)
+        return false;
+    if (!write_all(fd_, bytes)) {
+        fail_with_errno();
+        return false;
+    }
     return true;
 }
 
-}  // namespace korvande
+bool ReplacingFile::commit()
+{
+    if (failed() || fd_ < 0)
+        return false;
+    if (::fsync(fd_) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        fail_with_errno();
+        return false;
+    }
+    temporary_.clear();
+    // The bytes reached the disk with the fsync: closing can lose nothing more.
+    ::close(fd_);
+    fd_ = -1;
+    sync_directory(directory_);
+    return true;
+}
+
+void ReplacingFile::drop()
+{
+    if (fd_ < 0)
+        return;
+    const int error = errno;
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+    temporary_.clear();
+    ::close(fd_);
+    fd_ = -1;
+    errno = error;
+}
+
+bool replace_file(const std::string& path, std::string_view bytes, std::string* reason)
+{
+    ReplacingFile file(path);
+    const bool replaced = file.write(bytes) && file.commit();
+    if (!replaced && reason != nullptr)
+        *reason = file.reason();
+    return replaced;
+}
+
+}  // namespace platform

@@ -7,53 +7,24 @@
 
 #include "platform/font_metrics.h"
 #include "platform/paper.h"
+#include "platform/print_setup.h"
+#include "platform/printing/print_output.h"
 #include "platform/surface.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo_font_face cairo_font_face_t;
 
-namespace platform::fltk {
-
-// Where a print job's PostScript goes once the whole document is there: a file, or a printer's
-// queue.
-class PrintOutput {
-public:
-    virtual ~PrintOutput() = default;
-    // Hands over a finished document; throws PlatformError when it cannot.
-    virtual void deliver(std::string_view document_name, const std::string& postscript) = 0;
-    // The job ends unfinished: nothing of it may be printed.
-    virtual void discard() { }
-};
-
-// A PostScript file. It is emptied when its job starts and when the job is dropped, so that no
-// half document or earlier print is left there to be printed.
-class PrintFile : public PrintOutput {
-public:
-    explicit PrintFile(std::string path);
-    void deliver(std::string_view document_name, const std::string& postscript) override;
-    void discard() override;
-
-private:
-    std::string path_;
-};
-
-// A printer's queue, through the print spooler's lp command; media names the paper ("A4").
-class PrintQueue : public PrintOutput {
-public:
-    PrintQueue(std::string printer, int copies, std::string media);
-    void deliver(std::string_view document_name, const std::string& postscript) override;
-
-private:
-    std::string printer_;
-    int copies_;
-    std::string media_;
-};
+namespace platform::printing {
 
 // Pages drawn with cairo as PostScript, in the very faces and at the very widths the core's
 // layout measured (FontMetrics): each character stands where the sum of the measured advances
 // puts it, and the faces are embedded, so the printed page agrees with the preview and with the
 // RTF. Device units are points (72 to the inch) from the paper's top-left corner.
+//
+// The PostScript goes to the output as cairo makes it. A failure of the output stops the job: the
+// document call that meets it (a page's start or end, the document's end) throws the output's
+// PrintError, and the output drops what it had.
 class CairoPrintSurface : public Surface {
 public:
     struct Paper {
@@ -64,6 +35,7 @@ public:
     // A4 in whole points, from the sheet the RTF files ask for.
     static constexpr Paper a4{(a4_paper.width + 10) / 20, (a4_paper.height + 10) / 20, "A4"};
     static constexpr Paper letter{612, 792, "Letter"};
+    static constexpr Paper of(PrintPaper paper) { return paper == PrintPaper::letter ? letter : a4; }
 
     CairoPrintSurface(std::unique_ptr<PrintOutput> output, Paper paper);
     ~CairoPrintSurface() override;
@@ -94,11 +66,12 @@ private:
     };
     DrawingFace& drawing_face(const ScaledFont::Face& face, double em);
     bool healthy() const;
+    // Throws the output's failure, once the job is dropped.
+    void throw_if_output_failed();
 
     std::unique_ptr<PrintOutput> output_;
     Paper paper_;
     std::string document_name_;
-    std::string postscript_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::map<const ScaledFont::Face*, DrawingFace> faces_;
@@ -110,4 +83,4 @@ private:
 // face, with an em of the character height asked for, or the em whose cell fills a cell height.
 ScaledFont print_font(const LogFont& font);
 
-}  // namespace platform::fltk
+}  // namespace platform::printing

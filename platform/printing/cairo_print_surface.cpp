@@ -1,4 +1,4 @@
-#include "platform/fltk/cairo_print_surface.h"
+#include "platform/printing/cairo_print_surface.h"
 
 #include <cairo-ft.h>
 #include <cairo-ps.h>
@@ -7,99 +7,31 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "platform/fltk/fltk_surface.h"
 #include "platform/platform_error.h"
 #include "platform/text_encoding.h"
 #include "platform/win32_constants.h"
 
-namespace platform::fltk {
+namespace platform::printing {
 
 namespace {
 
 constexpr int points_per_inch = 72;
 
-void write_file(const std::string& path, std::string_view content)
+// cairo's output stream: no exception may cross it, so a failure is kept by the output and
+// cairo told of it with its own status.
+cairo_status_t write_out(void* closure, const unsigned char* data, unsigned int length)
 {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        throw PlatformError("cannot write the print file " + path);
-    const bool written = content.empty() || std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    if (std::fclose(file) != 0 || !written)
-        throw PlatformError("cannot write the print file " + path);
-}
-
-// A word for the shell, taken as it is.
-std::string shell_quoted(std::string_view word)
-{
-    std::string out = "'";
-    for (const char c : word) {
-        if (c == '\'') {
-            out += "'\\''";
-        } else {
-            out += c;
-        }
-    }
-    return out + "'";
-}
-
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+    auto* output = static_cast<PrintOutput*>(closure);
+    return output->write(std::string_view(reinterpret_cast<const char*>(data), length)) ? CAIRO_STATUS_SUCCESS
+                                                                                        : CAIRO_STATUS_WRITE_ERROR;
 }
 
 }  // namespace
-
-// ---- outputs ----
-
-PrintFile::PrintFile(std::string path)
-    : path_(std::move(path))
-{
-    write_file(path_, {});
-}
-
-void PrintFile::deliver(std::string_view, const std::string& postscript) { write_file(path_, postscript); }
-
-void PrintFile::discard()
-{
-    if (FILE* file = std::fopen(path_.c_str(), "wb"))
-        std::fclose(file);
-}
-
-PrintQueue::PrintQueue(std::string printer, int copies, std::string media)
-    : printer_(std::move(printer))
-    , copies_(std::max(1, copies))
-    , media_(std::move(media))
-{
-}
-
-void PrintQueue::deliver(std::string_view document_name, const std::string& postscript)
-{
-    const std::string title = utf8_from_windows_1252(document_name);
-    const std::string command = "lp -s -d " + shell_quoted(printer_) + " -n " + std::to_string(copies_) + " -t "
-        + shell_quoted(title.empty() ? "KORVANDE" : title) + " -o " + shell_quoted("media=" + media_);
-    // A spooler that ends before it has read everything fails the job; it does not end the program.
-    struct IgnoreBrokenPipe {
-        void (*before)(int) = std::signal(SIGPIPE, SIG_IGN);
-        ~IgnoreBrokenPipe() { std::signal(SIGPIPE, before); }
-    } ignore;
-    FILE* pipe = ::popen(command.c_str(), "w");
-    if (pipe == nullptr)
-        throw PlatformError("cannot start the print spooler for " + printer_);
-    const bool written = std::fwrite(postscript.data(), 1, postscript.size(), pipe) == postscript.size();
-    const int status = ::pclose(pipe);
-    if (!written || status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw PlatformError("the print spooler did not take the job for " + printer_);
-}
 
 // ---- fonts ----
 
@@ -124,8 +56,7 @@ CairoPrintSurface::CairoPrintSurface(std::unique_ptr<PrintOutput> output, Paper 
     : output_(std::move(output))
     , paper_(paper)
 {
-    // cairo keeps the pages until the document is finished: the output sees only whole jobs.
-    surface_ = cairo_ps_surface_create_for_stream(append, &postscript_, paper_.width, paper_.height);
+    surface_ = cairo_ps_surface_create_for_stream(write_out, output_.get(), paper_.width, paper_.height);
     cr_ = cairo_create(surface_);
 }
 
@@ -287,13 +218,26 @@ void CairoPrintSurface::draw_bitmap(Point at, const Bitmap& bitmap)
 
 void CairoPrintSurface::start_document(std::string_view name)
 {
+    // An output that could not even start (a print file in a folder that is not there) fails the
+    // job before anything is drawn.
+    throw_if_output_failed();
     document_name_ = std::string(name);
     const std::string title = "%%Title: " + utf8_from_windows_1252(name);
     cairo_ps_surface_dsc_comment(surface_, title.c_str());
 }
 
+void CairoPrintSurface::throw_if_output_failed()
+{
+    const std::string failure = output_->failure();
+    if (failure.empty())
+        return;
+    abort_document();
+    throw output_->error(failure);
+}
+
 bool CairoPrintSurface::start_page()
 {
+    throw_if_output_failed();
     if (!open_ || !healthy())
         return false;
     in_page_ = true;
@@ -306,6 +250,7 @@ bool CairoPrintSurface::end_page()
         return true;
     in_page_ = false;
     cairo_show_page(cr_);
+    throw_if_output_failed();
     return healthy();
 }
 
@@ -316,12 +261,12 @@ void CairoPrintSurface::end_document()
     end_page();
     open_ = false;
     cairo_surface_finish(surface_);
-    if (!healthy()) {
+    const std::string failure = output_->failure();
+    if (!failure.empty() || !healthy()) {
         output_->discard();
-        throw PlatformError(std::string("the printed document could not be made: ")
-            + cairo_status_to_string(cairo_surface_status(surface_)));
+        throw output_->error(!failure.empty() ? failure : cairo_status_to_string(cairo_surface_status(surface_)));
     }
-    output_->deliver(document_name_, postscript_);
+    output_->finish(document_name_);
 }
 
 void CairoPrintSurface::abort_document()
@@ -333,4 +278,4 @@ void CairoPrintSurface::abort_document()
     output_->discard();
 }
 
-}  // namespace platform::fltk
+}  // namespace platform::printing

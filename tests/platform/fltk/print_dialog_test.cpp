@@ -1,0 +1,256 @@
+// The print dialog on the screen: reached by the keyboard, printer names as the spooler gives
+// them, a failed print told with the sizing kept, a file replaced only after a question and
+// whole.
+#include "program_fixture.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "foundation/records/file_size_limit.h"
+#include "platform/fltk/print_panel.h"
+
+namespace screen_test {
+namespace {
+
+class PrintDialogOnScreen : public ProgramOnScreen {
+protected:
+    void SetUp() override
+    {
+        ProgramOnScreen::SetUp();
+        const char* path = std::getenv("PATH");
+        path_ = path != nullptr ? path : "";
+        // The example sizing, read at start.
+        std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",
+            std::filesystem::copy_options::overwrite_existing);
+        backend().clear_print_file();
+    }
+    void TearDown() override
+    {
+        setenv("PATH", path_.c_str(), 1);
+        ProgramOnScreen::TearDown();
+    }
+
+    // The modal window FLTK shows now when it has this title; null otherwise.
+    static Fl_Window* modal_titled(const std::string& title)
+    {
+        Fl_Window* window = Fl::modal();
+        return window != nullptr && window->shown() && window->label() != nullptr && window->label() == title ? window
+                                                                                                              : nullptr;
+    }
+
+    // The labels of a window's widgets, one a line.
+    static std::string labels_of(const Fl_Group& group)
+    {
+        std::string labels;
+        for (int i = 0; i < group.children(); ++i) {
+            const Fl_Widget* child = group.child(i);
+            if (child->label() != nullptr)
+                labels += std::string(child->label()) + "\n";
+        }
+        return labels;
+    }
+
+    // The label of the widget with the keyboard in the print dialog ("File:", "Print").
+    static std::string focus_label()
+    {
+        const Fl_Widget* focus = Fl::focus();
+        return focus != nullptr && focus->label() != nullptr ? focus->label() : "";
+    }
+
+    // Steps: Report > Print Report, and the print dialog with the keyboard.
+    void open_print_dialog()
+    {
+        robot().act("Report > Print Report", [&] { alt_key(XK_r); });
+        robot().act("", [&] { press_key(display(), XK_p); });
+        wait_for_modal(platform::fltk::PrintPanel::title);
+    }
+
+    void wait_for_modal(const std::string& title)
+    {
+        robot().wait_until(title, [this, title] {
+            Fl_Window* dialog = modal_titled(title);
+            return dialog != nullptr
+                && (!VirtualScreen::has_window_manager() || has_input_focus(display(), fl_xid(dialog)));
+        });
+    }
+
+    // Steps: the path typed over the one proposed, and Enter.
+    void print_to(const std::string& typed)
+    {
+        robot().act("the path typed: " + typed, [this, typed] {
+            press_key_with_control(display(), XK_a);
+            type_text(display(), typed);
+        });
+        robot().act("Enter", [this] { press_key(display(), XK_Return); });
+    }
+
+    std::string path_;
+};
+
+// Open the example, print to a folder that is not there: a box names the file and the reason,
+// and the sizing stays. Printing over a file asks first, and No leaves it untouched; a full disk
+// leaves it whole. The dialog's fields are reached by Tab and Shift+Tab.
+TEST_F(PrintDialogOnScreen, AFailedPrintIsToldAndAFileIsReplacedOnlyWholeAndAfterAQuestion)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = fs::path(data_directory()).lexically_normal().string();
+    const std::string old_file = folder + "/old.ps";
+    std::string title;
+    write_file(old_file, "an earlier print");
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("the title", [&] { title = main_window()->text(); });
+    open_print_dialog();
+    robot().act("the proposal and the fields in Tab order", [&] {
+        const auto* file = dynamic_cast<Fl_Input*>(Fl::focus());
+        ASSERT_NE(file, nullptr) << "the keyboard in the file's name";
+        // The sizing read at start is the untitled one.
+        EXPECT_EQ(std::string(file->value()), folder + "/UNTITLED.ps");
+        EXPECT_NE(
+            labels_of(*modal_titled("Print")).find(platform::fltk::PrintPanel::no_printer_note), std::string::npos);
+    });
+    // With a file chosen, Copies is off.
+    for (const char* expected : {"Paper:", "Print", "Cancel", "Printer:", "File:"}) {
+        robot().act("Tab", [&] { press_key(display(), XK_Tab); });
+        robot().act(std::string("the keyboard in ") + expected, [expected] { EXPECT_EQ(focus_label(), expected); });
+    }
+    for (const char* expected : {"Printer:", "Cancel"}) {
+        robot().act("Shift+Tab", [&] { press_key(display(), XK_Tab, true); });
+        robot().act(std::string("the keyboard in ") + expected, [expected] { EXPECT_EQ(focus_label(), expected); });
+    }
+    robot().act("back to the file's name", [&] {
+        press_key(display(), XK_Tab);
+        press_key(display(), XK_Tab);
+    });
+    print_to("nofolder/x.ps");
+    wait_for_modal("File Error");
+    robot().act("the box names the file and the reason", [&] {
+        EXPECT_NE(labels_of(*modal_titled("File Error"))
+                      .find(folder + "/nofolder/x.ps could not be saved: No such file or directory."),
+            std::string::npos)
+            << labels_of(*modal_titled("File Error"));
+        screenshot("print_failed", *main_window());
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
+    robot().act("the sizing kept", [&] {
+        EXPECT_EQ(main_window()->text(), title);
+        EXPECT_NE(shown_popup("Customer Information"), nullptr);
+    });
+
+    // Over a file that exists: the question; No shows the dialog again; Cancel leaves all.
+    open_print_dialog();
+    print_to("old.ps");
+    wait_for_modal("Confirm Print");
+    robot().act("No", [&] {
+        EXPECT_NE(labels_of(*modal_titled("Confirm Print")).find("old.ps already exists."), std::string::npos);
+        press_key(display(), XK_n);
+    });
+    wait_for_modal("Print");
+    robot().act("Escape", [&] { press_key(display(), XK_Escape); });
+    robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
+    robot().act("the file untouched", [&] { EXPECT_EQ(read_file(old_file), "an earlier print"); });
+
+    // Yes, on a disk that fills up: told, and the old file whole with nothing beside it.
+    std::unique_ptr<korvande::test_support::FileSizeLimit> full;
+    open_print_dialog();
+    print_to("old.ps");
+    wait_for_modal("Confirm Print");
+    robot().act("Yes, on a full disk", [&] {
+        full = std::make_unique<korvande::test_support::FileSizeLimit>(20000);
+        press_key(display(), XK_y);
+    });
+    wait_for_modal("File Error");
+    robot().act("told", [&] {
+        full.reset();
+        EXPECT_NE(labels_of(*modal_titled("File Error")).find(old_file + " could not be saved: File too large."),
+            std::string::npos)
+            << labels_of(*modal_titled("File Error"));
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
+    robot().act("the old file whole", [&] {
+        EXPECT_EQ(read_file(old_file), "an earlier print");
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".korvande-")) << entry.path();
+        EXPECT_EQ(main_window()->text(), title);
+    });
+
+    // Yes with room: the file replaced by the whole report.
+    open_print_dialog();
+    print_to("old.ps");
+    wait_for_modal("Confirm Print");
+    robot().act("Yes", [&] { press_key(display(), XK_y); });
+    robot().wait_until("the report printed over the old file",
+        [&] { return Fl::modal() == nullptr && read_file(old_file).starts_with("%!PS-Adobe-3.0"); });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_NE(read_file(old_file).find("%%EOF"), std::string::npos);
+}
+
+// Queues named with the characters a menu reads ("|", "&", "/", "_") are shown one entry each and
+// chosen as they are; the job reaches lp with the name as given. The default printer comes first;
+// the choice is kept for the next dialog.
+TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
+{
+    const std::string bin = data_directory() + "/bin";
+    std::filesystem::create_directories(bin);
+    write_file(
+        bin + "/lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nOffice|Annex\\nLab\\nR&D\\nA_b/c\\n'\n");
+    write_file(
+        bin + "/lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + data_directory() + "/arguments'\ncat > /dev/null\n");
+    for (const char* program : {"/lpstat", "/lp"})
+        std::filesystem::permissions(bin + program, std::filesystem::perms::owner_all);
+    setenv("PATH", (bin + ":" + path_).c_str(), 1);
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    open_print_dialog();
+    robot().act("the printers", [&] {
+        const auto* printer = dynamic_cast<Fl_Choice*>(Fl::focus());
+        ASSERT_NE(printer, nullptr) << "the keyboard in the printer's list";
+        ASSERT_EQ(printer->size(), 6) << "four printers and the file, and the menu's end";
+        EXPECT_EQ(printer->value(), 0);
+        EXPECT_EQ(std::string(printer->text(0)), "Lab");
+        EXPECT_EQ(std::string(printer->text(1)), "Office|Annex");
+        EXPECT_EQ(std::string(printer->text(3)), "A_b/c");
+        EXPECT_EQ(std::string(printer->text(4)), platform::fltk::PrintPanel::file_entry);
+        screenshot("print_dialog_printers", *main_window());
+        press_key(display(), XK_space);
+    });
+    robot().act("Office|Annex", [&] {
+        press_key(display(), XK_Down);
+        press_key(display(), XK_Return);
+    });
+    robot().act("Copies by Tab", [&] {
+        press_key(display(), XK_Tab);
+        press_key(display(), XK_Tab);
+    });
+    robot().act("two copies", [&] {
+        EXPECT_NE(dynamic_cast<Fl_Input*>(Fl::focus()), nullptr) << "the keyboard in Copies";
+        press_key_with_control(display(), XK_a);
+        type_text(display(), "2");
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the job at lp",
+        [&] { return Fl::modal() == nullptr && std::filesystem::exists(data_directory() + "/arguments"); });
+    open_print_dialog();
+    robot().act("the printer kept", [&] {
+        const auto* printer = dynamic_cast<Fl_Choice*>(Fl::focus());
+        ASSERT_NE(printer, nullptr);
+        EXPECT_EQ(printer->value(), 1);
+        press_key(display(), XK_Escape);
+    });
+    robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(read_file(data_directory() + "/arguments"), "-s\n-d\nOffice|Annex\n-n\n2\n-t\nKORVANDE\n-o\nmedia=A4\n");
+}
+
+}  // namespace
+}  // namespace screen_test

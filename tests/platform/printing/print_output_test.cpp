@@ -1,0 +1,254 @@
+// Where a print job goes, without a window system: the PostScript file and the print spooler.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "foundation/records/file_size_limit.h"
+#include "platform/device_context.h"
+#include "platform/platform_error.h"
+#include "platform/printing/cairo_print_surface.h"
+#include "platform/printing/spooler.h"
+
+namespace platform::printing {
+namespace {
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void write_file(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// The files of a folder, by name.
+std::vector<std::string> names_in(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+using korvande::test_support::FileSizeLimit;
+
+class PrintOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::string(KORVANDE_TEST_BINARY_DIR) + "/print-output-test/"
+            + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        const char* path = std::getenv("PATH");
+        path_ = path != nullptr ? path : "";
+    }
+    void TearDown() override { setenv("PATH", path_.c_str(), 1); }
+
+    // Programs on the PATH before the system's, each a shell script.
+    void fake_program(const std::string& name, const std::string& script)
+    {
+        const std::string bin = folder_ + "/bin";
+        std::filesystem::create_directories(bin);
+        write_file(bin + "/" + name, "#!/bin/sh\n" + script);
+        std::filesystem::permissions(bin + "/" + name, std::filesystem::perms::owner_all);
+        setenv("PATH", (bin + ":" + path_).c_str(), 1);
+    }
+
+    // An lp that keeps its arguments, one a line, and what it reads, then says `message` on its
+    // standard error and exits with the status given.
+    void fake_spooler(int status, const std::string& message = "")
+    {
+        fake_program("lp",
+            "printf '%s\\n' \"$@\" > '" + folder_ + "/arguments'\ncat > '" + folder_ + "/job'\nprintf '" + message
+                + "' >&2\nexit " + std::to_string(status) + "\n");
+    }
+
+    static std::unique_ptr<PrinterDc> file_printer(const std::string& path)
+    {
+        return std::make_unique<PrinterDc>(
+            std::make_unique<CairoPrintSurface>(std::make_unique<PrintFile>(path), CairoPrintSurface::a4));
+    }
+
+    // A job of `pages` pages with a line of text on each.
+    static void print_pages(PrinterDc& dc, int pages = 1)
+    {
+        dc.start_document("Report");
+        const Font font(LogFont{-10, 0, FW_NORMAL, false, false, 0, "Arial"});
+        for (int page = 0; page < pages; ++page) {
+            ASSERT_TRUE(dc.start_page());
+            dc.select_font(&font);
+            dc.text_out(72, 72, "Order code: RQS-700, page " + std::to_string(page + 1));
+            ASSERT_TRUE(dc.end_page());
+        }
+    }
+
+    std::string folder_;
+    std::string path_;
+};
+
+TEST_F(PrintOutputTest, AFileHoldsTheWholeJobOrNothing)
+{
+    const std::string file = folder_ + "/report.ps";
+    write_file(file, "an earlier print");
+    {
+        const auto dc = file_printer(file);
+        print_pages(*dc);
+        EXPECT_EQ(read_file(file), "an earlier print") << "the old file whole while the job runs";
+        dc->end_document();
+    }
+    const std::string printed = read_file(file);
+    EXPECT_TRUE(printed.starts_with("%!PS-Adobe-3.0")) << printed.substr(0, 40);
+    EXPECT_NE(printed.find("%%Title: Report"), std::string::npos);
+    EXPECT_NE(printed.find("%%Pages: 1"), std::string::npos);
+    EXPECT_TRUE(printed.find("%%EOF") != std::string::npos) << "the document whole";
+
+    // A job that an exception leaves (its device context goes with it) is dropped: the file
+    // stays as it was, and nothing of the job is left beside it.
+    write_file(file, "an earlier print");
+    {
+        const auto dc = file_printer(file);
+        print_pages(*dc);
+    }
+    EXPECT_EQ(read_file(file), "an earlier print");
+    EXPECT_EQ(names_in(folder_), std::vector<std::string>{"report.ps"});
+}
+
+TEST_F(PrintOutputTest, AFileThatCannotBeWrittenFailsTheJobWithTheSystemsReason)
+{
+    std::filesystem::create_directories(folder_ + "/a folder");
+    std::filesystem::create_directories(folder_ + "/locked");
+    write_file(folder_ + "/locked/report.ps", "an earlier print");
+    std::filesystem::permissions(
+        folder_ + "/locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool privileged = ::geteuid() == 0;
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    std::vector<Case> cases = {
+        {folder_ + "/nofolder/x.ps", "No such file or directory"},
+        {folder_ + "/~/r.ps", "No such file or directory"},
+        {folder_ + "/a folder", "Is a directory"},
+    };
+    // A privileged process may write into a read-only folder.
+    if (!privileged)
+        cases.push_back({folder_ + "/locked/report.ps", "Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto dc = file_printer(c.path);
+        try {
+            print_pages(*dc);
+            dc->end_document();
+            ADD_FAILURE() << "the job went through";
+        } catch (const PrintError& error) {
+            EXPECT_TRUE(error.to_file());
+            EXPECT_EQ(error.destination(), c.path);
+            EXPECT_EQ(error.reason(), c.reason);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder_ + "/a folder"));
+    EXPECT_EQ(read_file(folder_ + "/locked/report.ps"), "an earlier print");
+    std::filesystem::permissions(folder_ + "/locked", std::filesystem::perms::owner_all);
+    EXPECT_EQ(names_in(folder_ + "/locked"), std::vector<std::string>{"report.ps"});
+    EXPECT_EQ(names_in(folder_ + "/a folder"), std::vector<std::string>{});
+}
+
+TEST_F(PrintOutputTest, AFullDiskLeavesTheOldFileWhole)
+{
+    const std::string file = folder_ + "/report.ps";
+    write_file(file, "an earlier print");
+    {
+        const FileSizeLimit full(20000);
+        const auto dc = file_printer(file);
+        try {
+            // Pages enough to pass the limit, whatever cairo keeps back until the end.
+            print_pages(*dc, 40);
+            dc->end_document();
+            ADD_FAILURE() << "the job went through";
+        } catch (const PrintError& error) {
+            EXPECT_EQ(error.destination(), file);
+            EXPECT_EQ(error.reason(), "File too large");
+        }
+    }
+    EXPECT_EQ(read_file(file), "an earlier print");
+    EXPECT_EQ(names_in(folder_), std::vector<std::string>{"report.ps"}) << "no temporary left";
+}
+
+TEST_F(PrintOutputTest, APrinterGetsTheJobThroughLpWithItsNameCopiesAndPaperAsTheyAre)
+{
+    fake_spooler(0);
+    {
+        PrinterDc dc(std::make_unique<CairoPrintSurface>(
+            std::make_unique<PrintQueue>("Office 'Laser' $HOME|R&D", 2, "Letter"), CairoPrintSurface::letter));
+        print_pages(dc);
+        dc.end_document();
+    }
+    EXPECT_EQ(
+        read_file(folder_ + "/arguments"), "-s\n-d\nOffice 'Laser' $HOME|R&D\n-n\n2\n-t\nReport\n-o\nmedia=Letter\n");
+    const std::string job = read_file(folder_ + "/job");
+    EXPECT_TRUE(job.starts_with("%!PS-Adobe-3.0"));
+    EXPECT_NE(job.find("%%DocumentMedia: Letter 612 792"), std::string::npos) << job.substr(0, 600);
+
+    // A spooler that refuses the job fails it with its own words; a job dropped never reaches it.
+    fake_spooler(1, "lp: The printer or class does not exist.\\n");
+    PrinterDc refused(
+        std::make_unique<CairoPrintSurface>(std::make_unique<PrintQueue>("Office", 1, "A4"), CairoPrintSurface::a4));
+    print_pages(refused);
+    try {
+        refused.end_document();
+        ADD_FAILURE() << "the job went through";
+    } catch (const PrintError& error) {
+        EXPECT_FALSE(error.to_file());
+        EXPECT_EQ(error.destination(), "Office");
+        EXPECT_EQ(error.reason(), "lp: The printer or class does not exist.");
+    }
+    std::filesystem::remove(folder_ + "/job");
+    {
+        PrinterDc dropped(std::make_unique<CairoPrintSurface>(
+            std::make_unique<PrintQueue>("Office", 1, "A4"), CairoPrintSurface::a4));
+        print_pages(dropped);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "/job"));
+
+    // No spooler at all.
+    setenv("PATH", (folder_ + "/nothing").c_str(), 1);
+    PrinterDc nowhere(
+        std::make_unique<CairoPrintSurface>(std::make_unique<PrintQueue>("Office", 1, "A4"), CairoPrintSurface::a4));
+    print_pages(nowhere);
+    EXPECT_THROW(nowhere.end_document(), PrintError);
+}
+
+TEST_F(PrintOutputTest, ThePrintersAreListedAsTheSpoolerNamesThemTheDefaultFirst)
+{
+    fake_program("lpstat",
+        "[ \"$1 $2\" = '-d -e' ] || exit 2\n"
+        "printf 'system default destination: R&D\\nOffice|Annex\\nLab\\nR&D\\nA_b/c\\n'\n");
+    EXPECT_EQ(query_printers(), (std::vector<std::string>{"R&D", "Office|Annex", "Lab", "A_b/c"}));
+    fake_program("lpstat", "printf 'no system default destination\\nLab\\n'\n");
+    EXPECT_EQ(query_printers(), std::vector<std::string>{"Lab"});
+    fake_program("lpstat", "echo 'lpstat: No destinations added.' >&2\nexit 1\n");
+    EXPECT_EQ(query_printers(), std::vector<std::string>{});
+    setenv("PATH", (folder_ + "/nothing").c_str(), 1);
+    EXPECT_EQ(query_printers(), std::vector<std::string>{});
+}
+
+TEST_F(PrintOutputTest, AServerThatDoesNotAnswerGivesNoPrintersInsteadOfHoldingTheProgram)
+{
+    fake_program("lpstat", "printf 'Lab\\n'\nexec sleep 600\n");
+    EXPECT_EQ(query_printers(std::chrono::milliseconds(300)), std::vector<std::string>{});
+    const ProgramRun run = run_program({"lpstat"}, {}, std::chrono::milliseconds(300));
+    EXPECT_TRUE(run.started);
+    EXPECT_TRUE(run.timed_out);
+    EXPECT_FALSE(run.succeeded());
+}
+
+}  // namespace
+}  // namespace platform::printing

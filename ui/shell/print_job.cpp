@@ -1,0 +1,33 @@
+#include "ui/shell/print_job.h"
+
+#include <string>
+
+#include "foundation/errors/error_log.h"
+#include "foundation/errors/file_error.h"
+#include "platform/platform_error.h"
+#include "ui/shell/pluv_message_box.h"
+
+namespace korvande {
+
+bool run_print_job(std::string_view routine, const std::function<void()>& job)
+{
+    try {
+        job();
+        return true;
+    } catch (const platform::PrintError& error) {
+        ErrorLogEntry entry("PRINT_JOB", std::string(routine), "Error attempting to print");
+        entry.add_string_context(error.to_file() ? "Path" : "Printer", error.destination());
+        entry.add_string_context("Reason", error.reason());
+        entry.record();
+        // The text ends the reason with its own full stop.
+        std::string reason = error.reason();
+        while (reason.ends_with('.'))
+            reason.pop_back();
+        PluvMessageBox box;
+        box.show_file_failure(file_failure_text(
+            error.to_file() ? FileError::Action::save : FileError::Action::print, error.destination(), reason));
+        return false;
+    }
+}
+
+}  // namespace korvande
