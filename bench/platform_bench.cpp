@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "platform/frame_window.h"
 #include "platform/headless/headless_backend.h"
@@ -40,7 +41,8 @@ void BM_RichEditReportBuilding(benchmark::State& state)
 BENCHMARK(BM_RichEditReportBuilding)->Arg(50)->Arg(200);
 
 // A report of the given number of lines written as above, then printed page by page on a
-// 300-dpi letter page. The growth from 100 to 10,000 lines should be linear.
+// 300-dpi letter page, each page recorded on its own as a printer takes it. The growth from 100 to
+// 10,000 lines should be linear.
 void BM_ReportLayoutAndPages(benchmark::State& state)
 {
     platform::headless::install_headless_backend();
@@ -51,16 +53,21 @@ void BM_ReportLayoutAndPages(benchmark::State& state)
         edit.set_formatting_rect({1, 2, 676, 902});
         benchmark::DoNotOptimize(write_report_lines(
             edit, state.range(0), {"Reynolds Number", "\t", "1,234.5", "\t\t", "12,345.6", "\t", "degrees F", "\r\n"}));
-        platform::headless::RecordingSurface printer(
-            platform::headless::RecordingSurface::Capabilities{2550, 3300, 300, 300, 216, 279});
+        std::vector<platform::headless::PrintJob> jobs;
+        platform::headless::RecordingPrinter printer(
+            platform::headless::RecordingSurface::Capabilities{2550, 3300, 300, 300, 216, 279}, jobs);
         platform::DeviceContext dc(printer);
+        printer.start_document("KORVANDE");
         int pages = 0;
         for (int start = 0; start < edit.length(); ++pages) {
+            printer.start_page();
             const int next = edit.format_range(dc, page, start, edit.length(), true);
+            printer.end_page();
             if (next <= start)
                 break;
             start = next;
         }
+        printer.end_document();
         benchmark::DoNotOptimize(pages);
     }
     state.SetComplexityN(state.range(0));

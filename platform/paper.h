@@ -15,10 +15,12 @@ inline constexpr PaperSize a4_paper{11906, 16838};  // 210 by 297 mm
 // files it writes ask for.
 inline constexpr PaperSize print_paper = a4_paper;
 
-// A page: its sheet and the margin kept free on each side of it, in twips.
+// A page: its sheet and the margin kept free on each side of it, in twips, and the resolution its
+// text is laid out at when printed (a print to a file lays out in points).
 struct PageSetup {
     PaperSize paper;
     int margin;
+    int pixels_per_inch = 72;
 };
 
 }  // namespace platform

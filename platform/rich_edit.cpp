@@ -99,8 +99,27 @@ RichEdit::RichEdit(Window& parent, int x, int y, int width, int height, std::uin
 
 RichEdit::~RichEdit() = default;
 
+RichEdit::ChangeBatch::ChangeBatch(RichEdit& edit)
+    : edit_(edit)
+{
+    ++edit_.open_batches_;
+}
+
+RichEdit::ChangeBatch::~ChangeBatch()
+{
+    if (--edit_.open_batches_ == 0 && edit_.batched_change_) {
+        edit_.batched_change_ = false;
+        if (edit_.exists())
+            edit_.content_changed();
+    }
+}
+
 void RichEdit::content_changed()
 {
+    if (open_batches_ > 0) {
+        batched_change_ = true;
+        return;
+    }
     changed(WindowChange::content);
     invalidate();
 }
@@ -150,6 +169,10 @@ void RichEdit::select(int start, int end)
     const bool was_shown = !selection_.empty();
     selection_ = {start, end};
     insertion_format_.reset();
+    if (open_batches_ > 0) {
+        batched_change_ = true;
+        return;
+    }
     changed(WindowChange::content);
     // The selection shows highlighted.
     if (was_shown || !selection_.empty())
@@ -398,10 +421,28 @@ int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start,
     const auto fits = [&](const RichTextLayout::Line& line) {
         return line.top - lines[first].top + line.height <= px.height() || (line.page_break && line.fragments.empty());
     };
+    bool page_ended = false;
     while (last < lines.size() && lines[last].start < end && fits(lines[last])) {
         next = std::min(lines[last].end, end);
-        if (lines[last++].page_break)
+        if (lines[last++].page_break) {
+            page_ended = true;
             break;
+        }
+    }
+    if (!page_ended && last < lines.size() && lines[last].start < end) {
+        // The next line does not fit: the paragraphs before it that keep with the next go on to
+        // the next page with it, unless they fill the page.
+        std::size_t kept = last;
+        while (kept > first && lines[kept - 1].paragraph != lines[kept].paragraph
+            && document_.paragraph(lines[kept - 1].paragraph).format.keep_with_next) {
+            const int paragraph = lines[kept - 1].paragraph;
+            while (kept > first && lines[kept - 1].paragraph == paragraph)
+                --kept;
+        }
+        if (kept > first) {
+            last = kept;
+            next = std::min(lines[last - 1].end, end);
+        }
     }
     if (render && last > first)
         draw_lines(dc, layout, first, last, {px.left, px.top}, end);

@@ -35,6 +35,20 @@ public:
         Window& parent, int x, int y, int width, int height, std::uint32_t style = default_style, int control_id = 0);
     ~RichEdit() override;
 
+    // While one is open, the changes of the text and selection are told to the window system once,
+    // when the last one closes: a text written piece by piece is repainted and its scroll bar
+    // mirrored (which lays it out for the screen) once, not after every piece.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(RichEdit& edit);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        RichEdit& edit_;
+    };
+
     const RichText& document() const { return document_; }
     std::string text() const override { return document_.text(); }
     // The whole text in the default character format; the caret goes to the start.
@@ -90,7 +104,9 @@ public:
 
     // Lays out the text from start (up to end) into rect, given in twips of the device, and draws
     // it when render is set. Returns the first position that did not fit, or end; start when not
-    // even one line fits, so a caller's page loop can see that it makes no progress.
+    // even one line fits, so a caller's page loop can see that it makes no progress. Paragraphs
+    // that keep with the next, right before a line that does not fit, go on to the next page with
+    // it, unless nothing else is on the page.
     int format_range(DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render) const;
 
     // The text as RTF; with a page, asking a word processor for its paper and margins (see to_rtf).
@@ -110,6 +126,8 @@ protected:
 
 private:
     const RichTextLayout& screen_layout() const;
+    // Tells the window system of a change of the text or selection, and repaints; within a batch,
+    // when it closes.
     void content_changed();
     // The lines wholly in the view when it starts at first (at least one).
     int lines_in_view(int first) const;
@@ -121,6 +139,8 @@ private:
     // reaches there from its anchor; the view follows.
     void move_caret(int position, bool extend = false);
 
+    int open_batches_ = 0;
+    bool batched_change_ = false;
     RichText document_;
     CharFormat default_format_;
     std::optional<CharFormat> insertion_format_;

@@ -37,6 +37,8 @@ ParagraphFormat ParagraphFormatChange::applied_to(ParagraphFormat f) const
         f.right_indent = *right_indent;
     if (first_line_offset)
         f.first_line_offset = *first_line_offset;
+    if (keep_with_next)
+        f.keep_with_next = *keep_with_next;
     return f;
 }
 

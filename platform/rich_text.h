@@ -38,6 +38,8 @@ struct ParagraphFormat {
     int start_indent = 0;
     int right_indent = 0;
     int first_line_offset = 0;  // of the first line, from the start indent
+    // Printed on the page of the next paragraph's first line (a heading with what it heads).
+    bool keep_with_next = false;
     friend bool operator==(const ParagraphFormat&, const ParagraphFormat&) = default;
 };
 
@@ -47,6 +49,7 @@ struct ParagraphFormatChange {
     std::optional<int> start_indent;
     std::optional<int> right_indent;
     std::optional<int> first_line_offset;
+    std::optional<bool> keep_with_next;
     ParagraphFormat applied_to(ParagraphFormat format) const;
 };
 

@@ -53,6 +53,26 @@ LogFont log_font_for(const CharFormat& format, int pixels_per_inch)
     return lf;
 }
 
+LineMetric line_metric(
+    const RichText& text, const std::vector<RichText::Run>& runs, int line_start, int pixels_per_inch)
+{
+    const auto metric_of = [&](const CharFormat& f) {
+        const ScaledFont font = scaled_font(f, pixels_per_inch);
+        return LineMetric{font.height(), font.ascent()};
+    };
+    LineMetric line{0, 0};
+    for (const RichText::Run& run : runs) {
+        const LineMetric m = metric_of(run.format);
+        line.height = std::max(line.height, m.height);
+        line.ascent = std::max(line.ascent, m.ascent);
+    }
+    if (line.height == 0) {
+        const int at = text.length() == 0 ? 0 : std::min(line_start, text.length() - 1);
+        line = metric_of(text.length() == 0 ? CharFormat{} : text.char_format_at(at));
+    }
+    return line;
+}
+
 RichTextLayout::RichTextLayout(
     const RichText& text, const Surface& device, int width, int from_position, int fill_height)
     : width_(std::max(1, width))
@@ -127,14 +147,6 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
             stop += step;
         return stop;
     };
-    struct Metric {
-        int height;
-        int ascent;
-    };
-    auto metric_of = [&](const CharFormat& f) {
-        const ScaledFont font = scaled_font(f, pixels_per_inch_y_);
-        return Metric{font.height(), font.ascent()};
-    };
     std::optional<CharFormat> measured_format;
     std::optional<ScaledFont> measuring;
 
@@ -189,15 +201,10 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
         }
         line.end = p;
 
-        // Fragments: runs of one format, cut at tabs; height from the tallest character (an empty
-        // line takes the format of its break, or of the text before it).
-        int height = 0;
-        int ascent = 0;
+        // Fragments: runs of one format, cut at tabs and page breaks.
         const int text_end = std::min(line.end, paragraph.end);
-        for (const RichText::Run& run : text.runs(line.start, text_end)) {
-            const Metric m = metric_of(run.format);
-            height = std::max(height, m.height);
-            ascent = std::max(ascent, m.ascent);
+        const std::vector<RichText::Run> runs = text.runs(line.start, text_end);
+        for (const RichText::Run& run : runs) {
             std::size_t from = 0;
             while (from < run.text.size()) {
                 std::size_t to = run.text.find_first_of(fragment_ends, from);
@@ -211,14 +218,9 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
                 from = to + 1;
             }
         }
-        if (height == 0) {
-            const int at = text.length() == 0 ? 0 : std::min(line.start, text.length() - 1);
-            const Metric m = metric_of(text.length() == 0 ? CharFormat{} : text.char_format_at(at));
-            height = m.height;
-            ascent = m.ascent;
-        }
-        line.height = height;
-        line.ascent = ascent;
+        const LineMetric metric = line_metric(text, runs, line.start, pixels_per_inch_y_);
+        line.height = metric.height;
+        line.ascent = metric.ascent;
 
         // Alignment moves the whole line within the margins.
         const int line_left = pixel_of(first_line ? first_left : left);
@@ -236,7 +238,7 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
                 fr.x += shift;
         }
 
-        top += height;
+        top += line.height;
         position = line.end;
         first_line = false;
         lines_.push_back(std::move(line));

@@ -15,6 +15,16 @@ LogFont log_font_for(const CharFormat& format, int pixels_per_inch);
 // A character format's font as the layout measures it on a device of that resolution.
 ScaledFont scaled_font(const CharFormat& format, int pixels_per_inch);
 
+// The height and ascent of a line whose characters are these runs, on a device of that vertical
+// resolution: those of its tallest font. A line without characters has those of the character at
+// line_start (its paragraph's break), or of the last one at the end of the text.
+struct LineMetric {
+    int height;
+    int ascent;
+};
+LineMetric line_metric(
+    const RichText& text, const std::vector<RichText::Run>& runs, int line_start, int pixels_per_inch);
+
 // Rich text broken into lines of a given width on one device. Lines break after the last blank
 // that fits, or inside a word longer than the line; a tab moves to the next tab stop and never
 // breaks the line; a page break ends its line and the page. Every paragraph has at least one line.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/rich_text_layout.h"
+
 namespace platform {
 
 namespace {
@@ -53,6 +55,11 @@ std::string to_rtf(const RichText& text, std::optional<PageSetup> page)
     const std::vector<RichText::Run> all_runs = text.runs(0, text.length());
     for (const RichText::Run& run : all_runs)
         font_index(run.format);
+    // The paragraph marks' faces, which an empty paragraph may have alone.
+    if (text.length() > 0) {
+        for (int p = 0; p < text.paragraph_count(); ++p)
+            font_index(text.char_format_at(text.paragraph(p).end));
+    }
     if (fonts.empty())
         font_index(text.length() > 0 ? text.char_format_at(0) : CharFormat{});
 
@@ -101,11 +108,20 @@ std::string to_rtf(const RichText& text, std::optional<PageSetup> page)
             out += "\\ri" + std::to_string(pf.right_indent);
         if (pf.first_line_offset != 0)
             out += "\\fi" + std::to_string(pf.first_line_offset);
+        if (pf.keep_with_next)
+            out += "\\keepn";
         for (int stop : pf.tab_stops)
             out += "\\tx" + std::to_string(stop);
+        const std::vector<RichText::Run> runs = text.runs(paragraph.start, paragraph.end);
+        if (page) {
+            // Negative: exactly that pitch, whatever the fonts' own line spacing in the word processor.
+            const int ppi = std::max(1, page->pixels_per_inch);
+            const int pitch = line_metric(text, runs, paragraph.start, ppi).height * 1440 / ppi;
+            out += "\\sl-" + std::to_string(pitch) + "\\slmult0";
+        }
         after_control_word = true;
-        for (const RichText::Run& run : text.runs(paragraph.start, paragraph.end)) {
-            const CharFormat& f = run.format;
+        // The properties of a character that differ from those written before it.
+        const auto changed_props = [&](const CharFormat& f) {
             std::string props;
             if (first_run || f.face != current.face)
                 props += "\\f" + std::to_string(font_index(f));
@@ -121,14 +137,22 @@ std::string to_rtf(const RichText& text, std::optional<PageSetup> page)
             // characters without it, and the columns found by that measure must hold on paper.
             if (first_run)
                 props += "\\kerning0";
+            current = f;
+            first_run = false;
+            return props;
+        };
+        for (const RichText::Run& run : runs) {
+            const std::string props = changed_props(run.format);
             // A blank ends the control words before the text; text right after text needs none.
             if (!props.empty() || after_control_word)
                 out += props + ' ';
             append_text(out, run.text);
             after_control_word = false;
-            current = f;
-            first_run = false;
         }
+        // The mark takes the format of the paragraph's break (of the last character at the end of
+        // the text): without one, a word processor gives an empty paragraph a size of its own.
+        if (text.length() > 0)
+            out += changed_props(text.char_format_at(paragraph.end));
         // Every paragraph ends with its mark, the last one too: word processors drop a last
         // paragraph that has none, and with it an empty line that ends the text.
         out += "\\par\r\n";

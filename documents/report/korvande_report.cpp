@@ -54,6 +54,8 @@ void KorvandeReport::build_report()
     // The results as the inputs stand: a sizing just opened has not been calculated yet.
     if (SizingSpecification* sizing = results().sizing_specification())
         sizing->bring_results_up_to_date();
+    // Shown and laid out for the screen once, when it is written whole.
+    const platform::RichEdit::ChangeBatch batch(edit());
     write_header();
     write_customer();
     write_sales_rep();
@@ -100,9 +102,8 @@ void KorvandeReport::write_header()
     tab_to(center_tab_);
     append_text(version_text());
     new_line();
-    append_text(producer_line(&Package::company_name));
-    tab_to(center_tab_);
-    append_text("File:\t\t" + platform::file_name_for_display(results().sizing_file().file_name()));
+    write_beside(producer_line(&Package::company_name),
+        "File:", platform::file_name_for_display(results().sizing_file().file_name()));
 
     const std::pair<std::string (Package::*)() const, std::pair<const char*, std::string>> order_lines[] = {
         {&Package::street_line, {"Work Order #:", order.zavo_order_number().text()}},
@@ -110,16 +111,13 @@ void KorvandeReport::write_header()
         {&Package::phone_fax_line, {"Entry By:", order.entry_by_initials().text()}},
     };
     for (const auto& [line, label_value] : order_lines) {
-        new_line();
-        append_text(producer_line(line));
         if (calibration) {
-            tab_to(center_tab_);
-            append_text(label_value.first);
-            tab_to(contact_name_tab_);
-            append_text(label_value.second);
+            write_beside(producer_line(line), label_value.first, label_value.second);
+        } else {
+            append_text(producer_line(line));
+            new_line();
         }
     }
-    new_line();
     append_text(producer_line(&Package::web_line));
     new_line();
     new_line();
@@ -128,12 +126,14 @@ void KorvandeReport::write_header()
 void KorvandeReport::write_section_heading(std::string_view title)
 {
     set_center_paragraph();
+    set_keep_with_next(true);
     set_heading_font();
     append_text(title);
     new_line();
     set_normal_font();
     new_line();
     set_left_paragraph();
+    set_keep_with_next(false);
 }
 
 void KorvandeReport::write_two_columns(std::string_view left_label, std::string_view left_value,
@@ -146,6 +146,20 @@ void KorvandeReport::write_two_columns(std::string_view left_label, std::string_
     append_text(left_label);
     tab_to(customer_name_tab_);
     append_text(left.front());
+    write_right_column(right_label, right, left);
+}
+
+void KorvandeReport::write_beside(
+    std::string_view left_text, std::string_view right_label, std::string_view right_value)
+{
+    const std::vector<std::string> right = column_lines(right_value, contact_name_tab_, right_edge());
+    append_text(left_text);
+    write_right_column(right_label, right, {});
+}
+
+void KorvandeReport::write_right_column(
+    std::string_view right_label, const std::vector<std::string>& right, const std::vector<std::string>& left)
+{
     tab_to(center_tab_);
     append_text(right_label);
     tab_to(contact_name_tab_);
@@ -223,6 +237,7 @@ void KorvandeReport::write_application()
     nominal_tab_ = 5;
     maximum_tab_ = 8;
     units_tab_ = 10;
+    set_keep_with_next(true);
     tab_to(minimum_tab_);
     append_text("Minimum");
     tab_to(nominal_tab_);
@@ -232,6 +247,7 @@ void KorvandeReport::write_application()
     tab_to(units_tab_);
     append_text("      Units");
     new_line();
+    set_keep_with_next(false);
 
     write_condition_row("Pressure", r.pressure(), r.pressure().unit_text());
     write_condition_row("Temperature", r.temperature(), r.temperature().unit_text());
@@ -296,7 +312,9 @@ void KorvandeReport::write_model_grid()
         for (int column = 1; column <= order.grid_column_count(); ++column) {
             switch (column) {
             case 1:
+                // The first row, the headings, stays with the second.
                 new_line();
+                set_keep_with_next(row == 1);
                 break;
             case 2:
                 tab_to(minimum_tab_);
@@ -319,6 +337,7 @@ void KorvandeReport::write_model_grid()
         }
     }
     new_line();
+    set_keep_with_next(false);
 }
 
 void KorvandeReport::write_value_line(std::string_view label, std::string_view value)
@@ -405,6 +424,7 @@ void KorvandeReport::write_rotor_data(RotorCalibration& rc, ZavoOrder& order)
 void KorvandeReport::write_calibration_points(const CalibrationPointList& points)
 {
     frequency_tab_ = 1;
+    set_keep_with_next(true);
     tab_to(frequency_tab_);
     append_text("Freq (Hz)");
     tab_to(minimum_tab_);
@@ -414,6 +434,7 @@ void KorvandeReport::write_calibration_points(const CalibrationPointList& points
     tab_to(units_tab_);
     append_text("Vel (ft/sec)");
     new_line();
+    set_keep_with_next(false);
     for (int k = 1; k <= 4; ++k) {
         append_text(std::to_string(k));
         tab_to(frequency_tab_);

@@ -45,6 +45,9 @@ public:
     void set_left_paragraph();
     void set_center_paragraph();
     void set_right_paragraph();
+    // The paragraph at the caret, and those the text goes on in, keep with the next one in print
+    // (a heading with the first row it heads), or no longer.
+    void set_keep_with_next(bool keep);
     void measure_tab_stops();
     void tab_to(int stop);
     // A page break at the end of the text: what follows the line it ends starts a new page, in
@@ -92,6 +95,13 @@ private:
     // Label at the margin, value at customer_name_tab up to the right edge, going on there on the
     // lines below; a line end after it.
     void write_labelled_value(std::string_view label, std::string_view value);
+    // A header line: a text at the margin, a label at center_tab and a value at contact_name_tab,
+    // which goes on under its column as the right value of write_two_columns does.
+    void write_beside(std::string_view left_text, std::string_view right_label, std::string_view right_value);
+    // The right column of a row whose left column is written: the label and the value's first
+    // line, a line end, then the lines of both values that follow, each under its column.
+    void write_right_column(
+        std::string_view right_label, const std::vector<std::string>& right, const std::vector<std::string>& left);
     // The pixel x that the text of a column before the stop may reach so that a tab still
     // takes the next text to the stop; and the right edge of the text.
     int column_end_before(int stop) const;

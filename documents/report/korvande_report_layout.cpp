@@ -49,6 +49,13 @@ void KorvandeReport::set_alignment(int alignment)
     edit().set_selection_paragraph_format(change);
 }
 
+void KorvandeReport::set_keep_with_next(bool keep)
+{
+    platform::ParagraphFormatChange change;
+    change.keep_with_next = keep;
+    edit().set_selection_paragraph_format(change);
+}
+
 void KorvandeReport::set_left_paragraph() { set_alignment(platform::PFA_LEFT); }
 void KorvandeReport::set_center_paragraph() { set_alignment(platform::PFA_CENTER); }
 void KorvandeReport::set_right_paragraph() { set_alignment(platform::PFA_RIGHT); }
@@ -121,35 +128,43 @@ std::vector<std::string> KorvandeReport::column_lines(
         // Measured on a line of its own at the end of the text, taken away again.
         new_line();
         tab_to(stop);
-        const int line = edit().line_from_char(caret_position());
+        const int column_start = caret_position();
+        const int line = edit().line_from_char(column_start);
         const int right = narrow_lines > 0 && lines.size() >= narrow_lines ? wide_right_x : right_x;
-        const auto fits = [&] { return caret_x() <= right && edit().line_from_char(caret_position()) == line; };
-        // Appends the text if it still fits on the line, else leaves the line as it was.
-        const auto append_if_it_fits = [&](std::string_view text) {
-            const int before = caret_position();
-            append_text(text);
-            if (fits())
-                return true;
-            edit().select(before, caret_position());
+        // Whether the value's characters from at up to end fit in the column.
+        const auto fits = [&](std::size_t end) {
+            append_text(value.substr(at, end - at));
+            const bool fit = caret_x() <= right && edit().line_from_char(caret_position()) == line;
+            edit().select(column_start, caret_position());
             edit().replace_selection("");
-            return false;
+            return fit;
         };
-        std::size_t taken = at;
-        // Whole words, each with the blanks before it.
-        while (taken < value.size()) {
-            const std::size_t word = value.find_first_not_of(' ', taken);
-            const std::size_t word_end = word == std::string_view::npos ? value.size() : value.find(' ', word);
-            const std::size_t next = word_end == std::string_view::npos ? value.size() : word_end;
-            if (!append_if_it_fits(value.substr(taken, next - taken)))
+        // The longest part that fits. A part that does not fit ends past the edge or on the next
+        // line, and so does every longer one: parts of twice the length, then a halving search
+        // between the last that fits and the first that does not, measure no part longer than
+        // twice the line, however long the value.
+        std::size_t fitting = at;
+        std::size_t too_long = value.size() + 1;
+        for (std::size_t step = 1; fitting + step <= value.size(); step *= 2) {
+            if (!fits(fitting + step)) {
+                too_long = fitting + step;
                 break;
-            taken = next;
+            }
+            fitting += step;
         }
-        // A word longer than the column: as much of it as fits, and at least its first character.
-        if (taken == at) {
-            taken = at + 1;
-            append_text(value.substr(at, 1));
-            while (taken < value.size() && append_if_it_fits(value.substr(taken, 1)))
-                ++taken;
+        while (too_long - fitting > 1) {
+            const std::size_t middle = fitting + (too_long - fitting) / 2;
+            (fits(middle) ? fitting : too_long) = middle;
+        }
+        // The line ends after its last whole word, with the blanks before it, or at the value's
+        // end; a word longer than the column is cut where it stops fitting, after its first
+        // character at least.
+        std::size_t taken = fitting;
+        if (taken < value.size()) {
+            while (taken > at && !(value[taken] == ' ' && value[taken - 1] != ' '))
+                --taken;
+            if (taken == at)
+                taken = std::max(at + 1, fitting);
         }
         // A line that the next one continues ends without the blanks where it was cut; the last
         // one is the value's own end, as it is.

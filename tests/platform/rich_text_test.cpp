@@ -461,5 +461,30 @@ TEST_F(RichEditTest, APageBreakStartsTheNextPage)
     EXPECT_EQ(print_pages(backend(), *edit, 720), (std::vector<std::string>{"1\n2\n3\n4\n5\n6", "page two"}));
 }
 
+// A paragraph that keeps with the next, right before a line that does not fit on the page, goes on
+// to the next page with that line, and so do the ones before it that keep with the next too; when
+// they would leave the page empty they stay.
+TEST_F(RichEditTest, ParagraphsThatKeepWithTheNextGoOnToTheNextPageWithIt)
+{
+    backend().set_printer({2400, 600, 300, 300, 203, 51});  // 6 lines a page
+    const std::string text = "1\r\n2\r\n3\r\n4\r\nHeading\r\n\r\nrow 1\r\nrow 2";
+    const auto keep = [&](int first_paragraph, int last_paragraph) {
+        ParagraphFormatChange change;
+        change.keep_with_next = true;
+        // Up to the last one's break, so that an empty last one is held too.
+        edit->select(
+            edit->document().paragraph(first_paragraph).start, edit->document().paragraph(last_paragraph).end + 1);
+        edit->set_selection_paragraph_format(change);
+    };
+    edit->set_text(text);
+    EXPECT_EQ(print_pages(backend(), *edit, 720), (std::vector<std::string>{"1\n2\n3\n4\nHeading", "row 1\nrow 2"}));
+    keep(4, 5);
+    EXPECT_EQ(print_pages(backend(), *edit, 720), (std::vector<std::string>{"1\n2\n3\n4", "Heading\nrow 1\nrow 2"}));
+    EXPECT_NE(edit->rtf().find("\\keepn"), std::string::npos);
+    // Kept together, the whole page would go: it stays as it is.
+    keep(0, 5);
+    EXPECT_EQ(print_pages(backend(), *edit, 720), (std::vector<std::string>{"1\n2\n3\n4\nHeading", "row 1\nrow 2"}));
+}
+
 }  // namespace
 }  // namespace platform::testing

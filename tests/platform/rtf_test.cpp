@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/recording_surface.h"
+#include "platform/rich_text_layout.h"
 #include "platform/rtf_writer.h"
 
 namespace platform::testing {
@@ -28,6 +30,13 @@ struct RtfReader {
     std::vector<std::string> fonts;
     std::vector<Char> chars;
     std::vector<std::vector<int>> paragraph_tabs{{}};
+    struct Spacing {
+        int line = 0;  // \sl: negative, exactly that many twips
+        int multiple = 1;  // \slmult
+        bool keep_with_next = false;
+        friend bool operator==(const Spacing&, const Spacing&) = default;
+    };
+    std::vector<Spacing> paragraph_spacing{{}};
 
     std::map<std::string, int> document_values;  // \deftab, \margl, ...
 
@@ -53,7 +62,7 @@ struct RtfReader {
         static const std::set<std::string> known
             = {"rtf", "ansi", "ansicpg", "deff", "fonttbl", "f", "fnil", "fcharset", "viewkind", "uc", "pard", "ql",
                 "qc", "qr", "li", "ri", "fi", "tx", "fs", "b", "i", "ul", "ulnone", "par", "tab", "deftab", "paperw",
-                "paperh", "margl", "margr", "margt", "margb", "kerning", "page", "pagebb"};
+                "paperh", "margl", "margr", "margt", "margb", "kerning", "page", "pagebb", "sl", "slmult", "keepn"};
         if (rtf.rfind("{\\rtf1", 0) != 0) {
             error = "no {\\rtf1 header";
             return;
@@ -128,7 +137,14 @@ struct RtfReader {
                     else if (word == "pard") {
                         alignment = 'l';
                         paragraph_tabs.back().clear();
-                    } else if (word == "qc")
+                        paragraph_spacing.back() = {};
+                    } else if (word == "sl")
+                        paragraph_spacing.back().line = value;
+                    else if (word == "slmult")
+                        paragraph_spacing.back().multiple = value;
+                    else if (word == "keepn")
+                        paragraph_spacing.back().keep_with_next = true;
+                    else if (word == "qc")
                         alignment = 'c';
                     else if (word == "qr")
                         alignment = 'r';
@@ -145,6 +161,7 @@ struct RtfReader {
                         chars.push_back({'\r', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
                         chars.push_back({'\n', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
                         paragraph_tabs.emplace_back();
+                        paragraph_spacing.emplace_back();
                     } else if (word == "tab") {
                         chars.push_back({'\t', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
                     }
@@ -303,6 +320,48 @@ TEST(RtfTest, RunsOfBlanksAreWrittenBlankByBlank)
     EXPECT_EQ(reader.text(), doc.text());
     EXPECT_NE(rtf.find("Phone: {} {} Fax:"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("Units {} \\par"), std::string::npos) << rtf;
+}
+
+// With a page, every paragraph asks for exactly the line pitch the page's layout gives it at the
+// page's resolution (Arial 10 point: 11 points on a print in points), that of its tallest font;
+// an empty paragraph's mark has the size of its break, as the layout's empty line has. A
+// paragraph that keeps with the next says so.
+TEST(RtfTest, EveryParagraphHasTheExactPitchOfItsPrintedLinesAndEveryMarkItsSize)
+{
+    RichText doc;
+    doc.replace(0, 0, "Customer Information\r\n", format("Arial", 16));
+    doc.replace(doc.length(), doc.length(), "\r\nCustomer:\tAcme\r\n", format("Arial", 10));
+    const int mixed = doc.length();
+    doc.replace(mixed, mixed, "small ", format("Arial", 10));
+    doc.replace(doc.length(), doc.length(), "BIG", format("Arial", 26, true));
+    ParagraphFormatChange keep;
+    keep.keep_with_next = true;
+    doc.apply_paragraph_format(0, 1, keep);
+
+    for (const int ppi : {72, 300}) {
+        SCOPED_TRACE(ppi);
+        const RtfReader reader(to_rtf(doc, PageSetup{a4_paper, 720, ppi}));
+        ASSERT_EQ(reader.error, "");
+        ASSERT_EQ(reader.paragraph_spacing.size(), 5u);  // four paragraphs, and after the last mark
+        headless::RecordingSurface printer({2480, 3508, ppi, ppi, 210, 297});
+        const RichTextLayout layout(doc, printer, 10000);
+        ASSERT_EQ(layout.lines().size(), 4u);
+        for (int p = 0; p < 4; ++p) {
+            const int pitch = layout.lines()[static_cast<std::size_t>(p)].height * 1440 / ppi;
+            EXPECT_EQ(reader.paragraph_spacing[static_cast<std::size_t>(p)], (RtfReader::Spacing{-pitch, 0, p == 0}))
+                << "paragraph " << p;
+        }
+        if (ppi == 72) {
+            EXPECT_EQ(reader.paragraph_spacing[2].line, -220);
+        }
+    }
+    // The empty paragraph after the heading: its mark has the 10 points of its break.
+    const RtfReader reader(to_rtf(doc, PageSetup{a4_paper, 720}));
+    const std::size_t empty_mark = reader.text().find("\r\n\r\n") + 2;
+    EXPECT_EQ(reader.chars[empty_mark].c, '\r');
+    EXPECT_EQ(reader.chars[empty_mark].half_points, 20);
+    // Without a page, a word processor spaces the lines as it likes.
+    EXPECT_EQ(RtfReader(to_rtf(doc)).paragraph_spacing[2], (RtfReader::Spacing{0, 1, false}));
 }
 
 TEST(RtfTest, TheReaderRejectsWhatIsNotRtf)

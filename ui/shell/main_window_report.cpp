@@ -47,6 +47,13 @@ constexpr int about_value_column = 17;
 constexpr char const* fixed_face = "Courier New";
 constexpr double fixed_point_size = 12.0;
 
+// The fluid of an application, or none while no fluid type is chosen: the fluid object that stands
+// in then has no name, gravity, density or viscosity to show.
+const Fluid* chosen_fluid(const Fluid* fluid)
+{
+    return fluid != nullptr && !fluid->fluid_type_name().empty() ? fluid : nullptr;
+}
+
 // Whole bytes with "," between groups of three digits (without the formatter's closing point).
 std::string byte_count_text(std::int64_t bytes)
 {
@@ -217,7 +224,10 @@ void MainWindowReport::put_table(const std::string& title, const CustomerApplica
     put_row(title, "MINIMUM", "NOMINAL", "MAXIMUM", "UNITS");
     put_triple_row("Pressure:", application.pressure());
     put_triple_row("Temperature:", application.temperature());
-    if (const Fluid* fluid = application.fluid()) {
+    // A sizing without a fluid has none in the calculation's copy either, whatever that holds
+    // from before.
+    const Fluid* fluid = chosen_fluid(application.fluid());
+    if (fluid != nullptr && chosen_fluid(results().fluid()) != nullptr) {
         put_triple_row("Density:", *fluid->density());
         put_triple_row("Viscosity:", fluid->viscosity());
     } else {
@@ -267,8 +277,7 @@ void MainWindowReport::display_normal()
     display_surface_->new_line();
 
     put_labelled_value("Fluid type:", r.fluid_factory().selected_fluid_name());
-    // A fluid object stands in while no fluid type is chosen: it has no name or gravity to show.
-    if (const Fluid* fluid = r.fluid(); fluid != nullptr && !fluid->fluid_type_name().empty()) {
+    if (const Fluid* fluid = chosen_fluid(r.fluid())) {
         put_labelled_value("Fluid name:", fluid->fluid_name());
         put_labelled_value("Specific gravity:", fluid->specific_gravity_text());
     }

@@ -14,6 +14,7 @@
 #include "ui/shell/print_job.h"
 #include "platform/text_encoding.h"
 #include "platform/win32_constants.h"
+#include "platform/window_system.h"
 #include "ui/shell/korvande_application.h"
 #include "ui/shell/pluv_message_box.h"
 
@@ -79,6 +80,14 @@ private:
 }  // namespace
 
 // ---- ZavoPrintPreviewControl ----
+
+platform::Rect ZavoPrintPreviewControl::preview_rectangle()
+{
+    const int dpi = platform::window_system().backend().measuring_surface().capability(platform::LOGPIXELSX);
+    const int text_twips = printed_page.paper.width - 2 * printed_page.margin;
+    const int width = static_cast<int>(static_cast<long long>(text_twips) * (dpi > 0 ? dpi : 96) / 1440);
+    return {1, 2, 1 + width, 902};
+}
 
 ZavoPrintPreviewControl::ZavoPrintPreviewControl(platform::Window& parent)
     : PluvRichEdit(parent, 5, 5, parent.client_size().width - 17, parent.client_size().height - 100)

@@ -16,18 +16,21 @@ class KorvandeApplication;
 class KorvandeReport;
 class ReportPreview;
 
-// The preview's rich edit: laid out in a fixed rectangle, printed page by page, the report's logo
+// The preview's rich edit: laid out in a fixed rectangle as wide as the text of the printed page,
+// so that its lines break where the printed ones do; printed page by page, the report's logo
 // drawn over the first page.
 class ZavoPrintPreviewControl : public PluvRichEdit {
 public:
-    static constexpr platform::Rect preview_rectangle{1, 2, 676, 902};
+    // From (1, 2) to 902 pixels down; its width that of the printed page less its margins, at the
+    // screen's resolution.
+    static platform::Rect preview_rectangle();
 
     explicit ZavoPrintPreviewControl(platform::Window& parent);
 
     void set_report(ReportPreview& report) { report_ = &report; }
     // Size: the parent's client width - 17 by its client height - 100; the place stays.
     void resize_to_parent();
-    void apply_preview_rectangle() { set_formatting_rect(preview_rectangle); }
+    void apply_preview_rectangle() { set_formatting_rect(preview_rectangle()); }
 
 protected:
     void print_first_page_extras(platform::PrinterDc& dc) override;

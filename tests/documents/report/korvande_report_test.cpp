@@ -573,7 +573,13 @@ TEST_P(KorvandeReportTest, ALongValueGoesOnUnderItsOwnColumnAndTheLabelsKeepThei
     for (const std::string& value : {long_name, long_street, long_building, long_email})
         ASSERT_EQ(value.size(), 80u) << value;
     use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
-    ASSERT_TRUE(open("air.siz", with_long_customer_values(air_turbine_file())));
+    // The header's values too: the file name and the purchase order.
+    const std::string long_file_name
+        = "Northfield_Compressor_Works_Plant_Air_Header_After_The_Dryer_Insertion_Turbine_Sizing_Revision_12.siz";
+    const std::string long_order
+        = "PO-2026-4471 Plant air header retrofit, phase two, compressor room B, instrumentation and metering";
+    ASSERT_TRUE(
+        open(long_file_name, with_line(with_long_customer_values(air_turbine_file()), "PONUM   ," + long_order)));
     calculate_all(results);
     report.build_report();
     const platform::RichText& doc = edit->document();
@@ -600,6 +606,8 @@ TEST_P(KorvandeReportTest, ALongValueGoesOnUnderItsOwnColumnAndTheLabelsKeepThei
         const char* next_label;  // at the margin on the line after its last
         bool whole_words;
     } cases[] = {
+        {long_file_name, report.contact_name_tab(), right_edge, right_edge, nullptr, nullptr, false},
+        {long_order, report.contact_name_tab(), right_edge, right_edge, nullptr, nullptr, true},
         {long_name, report.customer_name_tab(), before_center, right_edge, "Contact:", "Address:", true},
         {long_street, report.customer_name_tab(), before_center, right_edge, "Phone:", nullptr, true},
         {long_building, report.customer_name_tab(), before_center, right_edge, "Fax:", nullptr, true},
@@ -658,6 +666,101 @@ TEST_P(KorvandeReportTest, ALongValueGoesOnUnderItsOwnColumnAndTheLabelsKeepThei
             EXPECT_EQ(edit->line_from_char(next), edit->line_from_char(lines.back().first) + 1);
             EXPECT_EQ(edit->position_from_char(next).x, left);
         }
+    }
+
+    // The header's labels stand whole at their stop, on the line of their value's first line.
+    for (const char* label : {"File:", "Purch. Ord.:"}) {
+        const std::size_t at = text.find(label);
+        ASSERT_NE(at, std::string::npos) << label;
+        EXPECT_EQ(edit->position_from_char(static_cast<int>(at)).x, stop_x(report.center_tab())) << label;
+        const int end = doc.paragraph(doc.paragraph_of(static_cast<int>(at))).end;
+        const std::string value = label[0] == 'F' ? long_file_name : long_order;
+        EXPECT_NE(text.substr(at, static_cast<std::size_t>(end) - at).find(value.substr(0, 10)), std::string::npos)
+            << label;
+    }
+}
+
+// In print a heading stays with what it heads: the section titles with their empty line, and the
+// column headings of the conditions, the model grid and the calibration points, keep with the
+// next line; no other line does.
+TEST_P(KorvandeReportTest, HeadingsKeepWithTheFirstRowTheyHead)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    calculate_all(results);
+    const std::vector<std::string> lines = built();
+    const platform::RichText& doc = edit->document();
+    std::vector<std::string> kept;
+    for (int p = 0; p < doc.paragraph_count(); ++p) {
+        if (doc.paragraph(p).format.keep_with_next)
+            kept.push_back(lines[static_cast<std::size_t>(p)]);
+    }
+    const std::string grid_headings = *(std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("Meter type:", 0) == 0;
+    }) + 2);
+    EXPECT_NE(grid_headings.find("@"), std::string::npos) << grid_headings;
+    const std::vector<std::string> titles = {"Customer Information", "Sales Rep Information", "Application Information",
+        "Meter Information", "Order Data", "Application Notes", "Rotor Data", "Electronics Scaling"};
+    std::vector<std::string> expected;
+    for (const std::string& title : titles) {
+        expected.push_back(title);
+        expected.emplace_back();
+        if (title == "Application Information")
+            expected.push_back("@3 Minimum@5       Nominal@8 Maximum@10       Units");
+        if (title == "Meter Information")
+            expected.push_back(grid_headings);
+        if (title == "Rotor Data")
+            expected.push_back("@1 Freq (Hz)@3 Vel (ft/sec)@8 Freq (Hz)@10 Vel (ft/sec)");
+    }
+    EXPECT_EQ(kept, expected);
+}
+
+// A report value as long as a pasted page is cut into its column's lines as a short one is: the
+// lines of a value of 100,000 characters in words, and of one word of 100,000 characters, each
+// fill their column as far as their next word, or character, would not fit.
+TEST_P(KorvandeReportTest, AValueOfAHundredThousandCharactersIsCutLikeAShortOne)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
+    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    calculate_all(results);
+    report.build_report();
+    std::string words;
+    for (int i = 0; words.size() < 100000; ++i)
+        words += (i % 7 == 0 ? "Northfield " : i % 3 == 0 ? "Compressor-Works " : "air ");
+    words.resize(100000);
+    const std::string one_word(100000, 'W');
+    const int stop = report.customer_name_tab();
+    const int right = report.tab_array()[static_cast<std::size_t>(report.center_tab())] - 5;
+    for (const std::string* value : {static_cast<const std::string*>(&words), &one_word}) {
+        const int length_before = edit->length();
+        const std::vector<std::string> lines = report.column_lines(*value, stop, right);
+        EXPECT_EQ(edit->length(), length_before);
+        ASSERT_GT(lines.size(), 1000u);
+        // Measured as the report writes them: each line alone after the tab to the column.
+        const auto measured_x = [&](const std::string& line) {
+            edit->select(edit->length(), edit->length());
+            const int start = edit->length();
+            report.new_line();
+            report.tab_to(stop);
+            report.append_text(line);
+            const int x = report.caret_x();
+            edit->select(start, edit->length());
+            edit->replace_selection("");
+            return x;
+        };
+        std::string joined;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            joined += (i > 0 && value == &words ? " " : "") + lines[i];
+            if (i % 97 != 0 || i + 1 == lines.size())
+                continue;  // a sample of the lines: each measured one lays out a line
+            SCOPED_TRACE("line " + std::to_string(i) + ": " + lines[i]);
+            EXPECT_LE(measured_x(lines[i]), right);
+            const std::string& next = lines[i + 1];
+            const std::string longer
+                = value == &words ? lines[i] + " " + next.substr(0, next.find(' ')) : lines[i] + next.substr(0, 1);
+            EXPECT_GT(measured_x(longer), right);
+        }
+        EXPECT_EQ(joined, *value);
     }
 }
 

@@ -489,9 +489,9 @@ TEST_F(DisplaysTest, TheNormalDisplayScrollsSidewaysAsFarAsItsWidestLine)
     EXPECT_EQ(run(), 0);
 }
 
-// A file whose fluid line names no fluid: the summary shows the empty fluid type and no name or
-// gravity of a fluid that is not there.
-TEST_F(DisplaysTest, WithoutAFluidTypeTheSummaryShowsNoFluidNameOrGravity)
+// A file whose fluid line names no fluid: the summary shows the empty fluid type and no name,
+// gravity, density or viscosity of a fluid that is not there.
+TEST_F(DisplaysTest, WithoutAFluidTypeTheSummaryShowsNoFluidNameGravityDensityOrViscosity)
 {
     std::string air = source_data_file(KorvandeApplication::test_file_name);
     air.replace(air.find("FLUID   ,Air"), 12, "FLUID   ,");
@@ -510,6 +510,19 @@ TEST_F(DisplaysTest, WithoutAFluidTypeTheSummaryShowsNoFluidNameOrGravity)
         }
         EXPECT_EQ(on_line(texts, 17).size(), 0u);
         EXPECT_EQ(on_line(texts, 18).at(0).text, "Pipe nominal size:");
+        // In both tables, REAL and SCRATCH, the two rows have their label and four empty cells.
+        for (const char* label : {"Density:", "Viscosity:"}) {
+            int rows = 0;
+            for (const Placed& p : texts) {
+                if (p.text != label || p.column != 5)
+                    continue;
+                ++rows;
+                EXPECT_EQ(on_line(texts, p.line),
+                    (std::vector<Placed>{
+                        {p.line, 5, label}, {p.line, 22, ""}, {p.line, 36, ""}, {p.line, 50, ""}, {p.line, 64, ""}}));
+            }
+            EXPECT_EQ(rows, 2) << label;
+        }
     });
     then_exit();
     EXPECT_EQ(run(), 0);

@@ -107,6 +107,47 @@ TEST_F(ReportPreviewTest, PreviewShowsTheReportOverThreeButtonsAndPrintsItWithTh
     EXPECT_TRUE(error_descriptions().empty());
 }
 
+// The preview is as wide as the printed page's text: a paragraph typed into it breaks into the
+// same lines on the screen as on paper.
+TEST_F(ReportPreviewTest, ThePreviewBreaksLinesWhereThePrintedPageDoes)
+{
+    std::string typed;
+    for (int i = 1; i <= 120; ++i)
+        typed += (i % 5 == 0 ? "Northfield " : "air ") + std::to_string(i) + " ";
+    then([this, typed] {
+        EXPECT_TRUE(menu(report_preview));
+        ZavoPrintPreviewControl& edit = window()->edit_box();
+        edit.select(0, 0);
+        edit.replace_selection(typed + "\r\n");
+        std::vector<std::string> shown;
+        for (int line = 0; line <= edit.line_from_char(static_cast<int>(typed.size()) - 1); ++line) {
+            std::string text;
+            for (int p = 0; p < static_cast<int>(typed.size()); ++p) {
+                if (edit.line_from_char(p) == line)
+                    text += typed[static_cast<std::size_t>(p)];
+            }
+            shown.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
+        }
+        ASSERT_GE(shown.size(), 3u);
+        // A4 at the screen's resolution.
+        backend().set_printer({794, 1123, 96, 96, 210, 297});
+        backend().answer_print_dialog(true);
+        driver::click(window()->print_button());
+        ASSERT_FALSE(backend().print_jobs().empty());
+        const std::string printed = last_job().pages.at(0).text();
+        std::vector<std::string> printed_lines;
+        std::size_t at = 0;
+        while (printed_lines.size() < shown.size() && at < printed.size()) {
+            const std::size_t end = std::min(printed.find('\n', at), printed.size());
+            const std::string line = printed.substr(at, end - at);
+            printed_lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+            at = end + 1;
+        }
+        EXPECT_EQ(printed_lines, shown);
+    });
+    run();
+}
+
 TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEdited)
 {
     then([this] {

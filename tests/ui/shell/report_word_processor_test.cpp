@@ -27,6 +27,7 @@ namespace {
 using namespace menu_option_constants;
 namespace fs = std::filesystem;
 namespace driver = platform::headless::driver;
+using platform::headless::DrawOp;
 using test_pdf::attribute;
 using test_pdf::PdfWord;
 using test_pdf::read_pdf_words;
@@ -664,6 +665,12 @@ protected:
             });
     }
 
+    // The words of a saved report's PDF, as pdftotext reads them.
+    static std::vector<PdfWord> pdf_words(const fs::path& folder, const SavedReport& saved)
+    {
+        return read_pdf_words(read_bytes(bbox_html(folder, saved)));
+    }
+
     std::vector<SavedReport> saved_;
 
 private:
@@ -950,6 +957,47 @@ TEST_F(ReportWordProcessorTest, WriterShowsOnePageWithoutCalibrationDataAndTwoWi
     for (const std::string& line : long_customer_values)
         values.push_back(line.substr(9));
     expect_values_under_their_columns(pdf, values);
+}
+
+// Writer lays the saved report's lines out at the pitch the print gives them: the first page of
+// the program's sizing, its model grid loaded, ends in Writer where the print (in points, as a
+// print to a file is laid out) ends it, its last line, the order code's, within one line.
+TEST_F(ReportWordProcessorTest, WritersFirstPageEndsWhereThePrintsDoes)
+{
+    ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
+    // A4 in points.
+    backend().set_printer({595, 842, 72, 72, 210, 297});
+    then([this] {
+        if (SizingModifiedFlag::is_raised())
+            backend().answer_message_box(platform::IDNO);
+        backend().answer_file_dialog(working.text() + KorvandeApplication::test_file_name);
+        EXPECT_TRUE(menu(file_open));
+        state_manager().show_meter_type();
+        ASSERT_GT(application().current_sizing_specification().order().grid_row_count(), 1);
+        backend().answer_print_dialog(true);
+        EXPECT_TRUE(menu(report_print));
+        save("turbine", false, report_columns());
+        EXPECT_EQ(backend().pending_answers(), 0);
+    });
+    run();
+    ASSERT_EQ(backend().print_jobs().size(), 1u);
+    ASSERT_EQ(saved_.size(), 1u);
+    double printed = -1;
+    for (const DrawOp& op : backend().print_jobs().back().pages.at(0).ops) {
+        if (op.kind == DrawOp::Kind::text && op.text.rfind("Order code:", 0) == 0)
+            printed = op.at.y;
+    }
+    ASSERT_GT(printed, 0) << "no order code on the first printed page";
+
+    const std::vector<PdfWord> words = pdf_words(convert_all("pdf", "pdf"), saved_[0]);
+    double in_writer = -1;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i].page == 0 && words[i].text == "Order" && words[i + 1].text == "code:")
+            in_writer = words[i].y_min;
+    }
+    ASSERT_GT(in_writer, 0) << "no order code on Writer's first page";
+    // Arial 10 point prints 11 points a line.
+    EXPECT_NEAR(in_writer, printed, 11.0);
 }
 
 }  // namespace
