@@ -32,3 +32,21 @@ function(korvande_sources variable directory)
   endforeach()
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
+
+# korvande_forget_failed_search(<regular expression>)
+# Takes out of the cache what an earlier configure's search left there for the cache entries whose
+# names match: the paths it did not find (<name>-NOTFOUND) and the internal results of its checks,
+# found or not. The next find_package then searches afresh, so that packages installed since a
+# failed search are found.
+function(korvande_forget_failed_search names)
+  get_property(entries DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY CACHE_VARIABLES)
+  foreach(entry IN LISTS entries)
+    if(NOT entry MATCHES "${names}")
+      continue()
+    endif()
+    get_property(type CACHE "${entry}" PROPERTY TYPE)
+    if(type STREQUAL "INTERNAL" OR "${${entry}}" MATCHES "-NOTFOUND$")
+      unset("${entry}" CACHE)
+    endif()
+  endforeach()
+endfunction()

@@ -2,7 +2,9 @@
 // bytes are read into the reset sizing and written back (or refused whole when they are no sizing
 // file). The written file must read back, with
 // either reader, to the entries the writer wrote, and once read into a reset sizing must write
-// again byte for byte; both readers must end with the same file. One sizing serves every input, as
+// again byte for byte; both readers must end with the same file. Opened, the sizing's results are
+// brought up to date as the report and the main window's summary bring them (the calculation, the
+// meter type, the rotor calibration). One sizing serves every input, as
 // in the program: after each input, a reset sizing must write what a new one writes, so nothing of
 // a file outlives the reset.
 #include "documents/korvande_file.h"
@@ -13,6 +15,7 @@
 #include "fuzz/sizing_file_fuzz.h"
 #include "sizing/fluids/fluid_factory.h"
 #include "sizing/application/sizing.h"
+#include "sizing/calibration/rotor_calibration.h"
 #include "sizing/order_code/zavo_order.h"
 #include "tests/documents/silent_sizing_file_application.h"
 
@@ -155,6 +158,23 @@ struct Run {
         new_sizing_date = today;
     }
 
+    // The recalculation the report and the summary make of a sizing just opened. It raises no
+    // modified flag, and what it brings up to date stays so: a second time calculates nothing, and
+    // a rotor calibration in a position it can calculate is up to date.
+    void bring_results_up_to_date(KorvandeFile const& file)
+    {
+        sizing.bring_results_up_to_date();
+        FUZZ_CHECK(!file.is_modified());
+        int const calculations = korvande::SizingSpecification::calculation_count();
+        sizing.bring_results_up_to_date();
+        FUZZ_CHECK(korvande::SizingSpecification::calculation_count() == calculations);
+        korvande::RotorCalibration const* calibration = sizing.order().rotor_calibration();
+        if (calibration != nullptr && sizing.results_can_be_calculated()
+            && (calibration->rotor_position_is(1) || calibration->rotor_position_is(2)
+                || calibration->rotor_position_is(3)))
+            FUZZ_CHECK(calibration->is_up_to_date());
+    }
+
     // One reader's pass; returns the file written.
     std::string read_apply_write(std::string_view bytes, std::string const& input_path, SizingFileReader reader)
     {
@@ -204,6 +224,8 @@ struct Run {
             FUZZ_CHECK(rewrite(file, d.second, d.first, name) == second);
         else if (without_negative_zeros(second) != without_negative_zeros(first))
             differs("the file read back writes other bytes", first, second);
+
+        bring_results_up_to_date(file);
 
         // Nothing of the file outlives the reset.
         std::string const reset = reset_sizing_file(file);

@@ -109,3 +109,31 @@ korvande_stop_display() {
     KORVANDE_XVFB_DIR=""
   fi
 }
+
+# The files the program reads at start from its data folder (looked up without regard to letter case).
+KORVANDE_START_FILES=(CONFIG.TXT default.siz zavologo.bmp)
+
+# Makes the user's working folder (second argument) from the repository's data folder (first
+# argument) and names it in KORVANDE_USER_FOLDER: made on the first run with every file of data/,
+# the sample sizing among them; on later runs only a start file that is missing is copied again, so
+# that the folder stays the program's data folder; nothing there is ever replaced.
+korvande_prepare_user_folder() {
+  local data="$1" folder="$2" name made
+  if [ ! -d "$folder" ]; then
+    # Filled beside and renamed into place: a run cut short leaves no half-made folder.
+    mkdir -p "$(dirname "$folder")"
+    made="$(mktemp -d "$folder.XXXXXX")"
+    cp "$data"/* "$made"/
+    chmod "$(printf "%03o" $((0777 & ~0$(umask))))" "$made"
+    mv -T "$made" "$folder"
+    echo "Made the folder $folder from $data: the program's start files and a sample sizing."
+  fi
+  for name in "${KORVANDE_START_FILES[@]}"; do
+    if [ -z "$(find "$folder" -maxdepth 1 -iname "$name" -print -quit)" ]; then
+      cp "$data/$name" "$folder/$name"
+      echo "Copied the missing $name into $folder."
+    fi
+  done
+  KORVANDE_USER_FOLDER="$folder"
+  echo "The program works in $folder: its files are read there, and sizings, prints and reports are saved there."
+}

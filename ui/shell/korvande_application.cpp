@@ -174,8 +174,8 @@ void KorvandeApplication::on_menu_command(int id)
 {
     using namespace menu_option_constants;
     switch (id) {
-    // A new sizing starts, as the program does, with the keyboard in the first box of
-    // "Customer Information".
+    // A sizing made by New or Open starts with "Customer Information" shown and the keyboard in
+    // its first box, whichever screen the user was on.
     case file_new:
         if (file_commands().new_file([this] { prepare_for_new_file(); }))
             state_manager_->focus_first_box();

@@ -71,6 +71,7 @@ public:
             waitpid(pid_, &status, 0);
         }
     }
+    pid_t process_group() const { return pid_; }
     // The exit status once the program has ended by itself within the seconds given (0: has it
     // ended now), else -1.
     int wait_for_end(int seconds)
@@ -134,52 +135,115 @@ std::string fresh_data_folder(const std::string& name)
     return folder;
 }
 
+// The working folder of the program the scripts/run started (a process of the run's group named
+// korvande); empty when there is none.
+std::string program_folder(pid_t group)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string stat = read_file(entry.path().string() + "/stat");
+        // pid (comm) state ppid pgrp ...
+        const std::size_t name_end = stat.rfind(')');
+        if (stat.find("(korvande)") == std::string::npos || name_end == std::string::npos)
+            continue;
+        std::istringstream rest(stat.substr(name_end + 1));
+        char state = 0;
+        pid_t parent = 0;
+        pid_t process_group = 0;
+        rest >> state >> parent >> process_group;
+        std::error_code error;
+        if (process_group == group)
+            return std::filesystem::read_symlink(entry.path() / "cwd", error).string();
+    }
+    return {};
+}
+
+// One scripts/run on the display named, with HOME set so: the program's window shows there, 800 by
+// 600; closing it from its frame ends the run with status 0. Returns the folder the program worked
+// in and what the run said.
+void run_scripts_run(
+    Display* display, const char* name, const std::string& home, std::string& folder, std::string& said)
+{
+    const std::string log = std::string(KORVANDE_SCREENSHOT_DIR) + "/../scripts-run.log";
+    std::filesystem::create_directories(KORVANDE_SCREENSHOT_DIR);
+    ::Window main = 0;
+    Child run({"bash", std::string(KORVANDE_SOURCE_DIR) + "/scripts/run"}, KORVANDE_SOURCE_DIR, log,
+        {{"DISPLAY", name}, {"KORVANDE_BUILD_DIR", KORVANDE_BINARY_DIR}, {"HOME", home}});
+    // The program is built already: configuring and starting take seconds.
+    for (int i = 0; i < 1200 && main == 0; ++i) {
+        XSync(display, False);
+        XErrorHandler kept = XSetErrorHandler(ignore_x_error);
+        main = find_titled(display, DefaultRootWindow(display), "ZAVO Sizing Program");
+        XSync(display, False);
+        XSetErrorHandler(kept);
+        if (main == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_NE(main, 0u) << "no program window on " << name << "; scripts/run said:\n" << read_file(log);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, main, &attributes);
+    EXPECT_EQ(attributes.map_state, IsViewable);
+    const WindowGeometry g = frame_geometry(display, main);
+    EXPECT_EQ(g.width, 800);
+    EXPECT_EQ(g.height, 600);
+    folder = program_folder(run.process_group());
+
+    // The frame's close box: the window manager's request to close.
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = main;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, main, False, NoEventMask, &close);
+    XFlush(display);
+    EXPECT_EQ(run.wait_for_end(60), 0) << read_file(log);
+    said = read_file(log);
+}
+
 // scripts/run on a display that answers (the tests' own) shows the program there, and does not
-// start a virtual server of its own; closing the window from its frame ends the run.
-TEST(ProgramStarted, ScriptsRunShowsTheProgramOnTheDisplayThatAnswers)
+// start a virtual server of its own. The program works in ~/korvande, made from data/ on the first
+// run; a later run copies back a start file that is missing and leaves the user's files as they are.
+TEST(ProgramStarted, ScriptsRunShowsTheProgramOnTheDisplayThatAnswersInTheUsersFolder)
 {
     const char* name = std::getenv("DISPLAY");
     ASSERT_NE(name, nullptr);
     Display* display = XOpenDisplay(name);
     ASSERT_NE(display, nullptr);
-    const std::string log = std::string(KORVANDE_SCREENSHOT_DIR) + "/../scripts-run.log";
-    std::filesystem::create_directories(KORVANDE_SCREENSHOT_DIR);
-    ::Window main = 0;
-    {
-        Child run({"bash", std::string(KORVANDE_SOURCE_DIR) + "/scripts/run"}, KORVANDE_SOURCE_DIR, log,
-            {{"DISPLAY", name}, {"KORVANDE_BUILD_DIR", KORVANDE_BINARY_DIR}});
-        // The program is built already: configuring and starting take seconds.
-        for (int i = 0; i < 1200 && main == 0; ++i) {
-            XSync(display, False);
-            XErrorHandler kept = XSetErrorHandler(ignore_x_error);
-            main = find_titled(display, DefaultRootWindow(display), "ZAVO Sizing Program");
-            XSync(display, False);
-            XSetErrorHandler(kept);
-            if (main == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ASSERT_NE(main, 0u) << "no program window on " << name << "; scripts/run said:\n" << read_file(log);
-        XWindowAttributes attributes;
-        XGetWindowAttributes(display, main, &attributes);
-        EXPECT_EQ(attributes.map_state, IsViewable);
-        const WindowGeometry g = frame_geometry(display, main);
-        EXPECT_EQ(g.width, 800);
-        EXPECT_EQ(g.height, 600);
+    const std::string home
+        = std::filesystem::weakly_canonical(std::string(KORVANDE_BINARY_DIR) + "/screen-test-data/ScriptsRunHome");
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const std::string user_folder = home + "/korvande";
+    const std::string data = std::string(KORVANDE_SOURCE_DIR) + "/data";
+    const std::string working_folder_said = "The program works in " + user_folder + ":";
 
-        // The frame's close box: the window manager's request to close.
-        XEvent close{};
-        close.xclient.type = ClientMessage;
-        close.xclient.window = main;
-        close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        close.xclient.format = 32;
-        close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-        close.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, main, False, NoEventMask, &close);
-        XFlush(display);
-        EXPECT_EQ(run.wait_for_end(60), 0) << read_file(log);
+    std::string folder;
+    std::string said;
+    run_scripts_run(display, name, home, folder, said);
+    if (!HasFatalFailure()) {
+        EXPECT_EQ(folder, user_folder) << said;
+        EXPECT_NE(said.find(working_folder_said), std::string::npos) << said;
+        EXPECT_EQ(said.find("started a virtual X server"), std::string::npos) << said;
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            const std::string file_name = entry.path().filename().string();
+            EXPECT_EQ(read_file(user_folder + "/" + file_name), read_file(entry.path().string())) << file_name;
+        }
+
+        // The user's own sample sizing, and a start file gone.
+        const std::string sample = user_folder + "/air_insertion_turbine.siz";
+        std::ofstream(sample, std::ios::binary | std::ios::app) << "COMMENT2,Changed by the user\r\n";
+        const std::string changed = read_file(sample);
+        std::filesystem::remove(user_folder + "/zavologo.bmp");
+        run_scripts_run(display, name, home, folder, said);
+        if (!HasFatalFailure()) {
+            EXPECT_EQ(folder, user_folder) << said;
+            EXPECT_NE(said.find(working_folder_said), std::string::npos) << said;
+            EXPECT_EQ(read_file(sample), changed);
+            EXPECT_EQ(read_file(user_folder + "/zavologo.bmp"), read_file(data + "/zavologo.bmp"));
+        }
     }
     XCloseDisplay(display);
-    EXPECT_EQ(read_file(log).find("started a virtual X server"), std::string::npos) << read_file(log);
 }
 
 TEST(ProgramStarted, WithoutADisplayThatAnswersTheProgramSaysSoAndEnds)

@@ -253,7 +253,6 @@ TEST_F(RotorCalibrationFixture, TextsOfTheReport)
     EXPECT_EQ(setting, "00 " + std::to_string(static_cast<long long>(c.figures().maximum_scaling_frequency)));
 }
 
-// The K factors the points do not allow are empty, not 0; what the points do not enter shows.
 // With no point to calibrate from, the K factors are 0 as with the flag off, the switch setting
 // reads "00 0", and the figures the points do not enter still show.
 TEST_F(RotorCalibrationFixture, NoUsablePointsGiveZeroKFactorsAndAreReportedOnce)

@@ -32,8 +32,8 @@ protected:
     PreviewReportWindow& preview() { return *dynamic_cast<ReportPreview&>(*application().report()).preview_window(); }
 };
 
-// After New or Open the sizing starts as the program does: "Customer Information" shows with the
-// keyboard in its first box, wherever the user was, and what is typed goes there.
+// After New or Open the sizing starts on "Customer Information" with the keyboard in its first box,
+// wherever the user was, and what is typed goes there.
 TEST_F(KeyboardFocusTest, NewAndOpenPutTheKeyboardInTheFirstBoxOfCustomerInformation)
 {
     struct Case {
