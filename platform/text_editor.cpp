@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "platform/window_system.h"
 
@@ -189,23 +190,12 @@ void TextEditor::default_key_down(int virtual_key)
     WindowSystem& system = window_system();
     const bool shift = system.shift_down();
     const bool control = system.control_down();
-    switch (edit_command(virtual_key, shift, control)) {
-    case EditCommand::none:
-        break;
-    case EditCommand::undo:
-        run_menu_command(MenuCommand::undo);
-        return;
-    case EditCommand::select_all:
-        run_menu_command(MenuCommand::select_all);
-        return;
-    case EditCommand::copy:
-        run_menu_command(MenuCommand::copy);
-        return;
-    case EditCommand::cut:
-        run_menu_command(MenuCommand::cut);
-        return;
-    case EditCommand::paste:
-        run_menu_command(MenuCommand::paste);
+    // The key commands run as the menu's, in EditCommand's order after none.
+    constexpr MenuCommand by_key[]
+        = {MenuCommand::select_all, MenuCommand::copy, MenuCommand::cut, MenuCommand::paste, MenuCommand::undo};
+    static_assert(std::size(by_key) == static_cast<std::size_t>(EditCommand::undo));
+    if (const EditCommand command = edit_command(virtual_key, shift, control); command != EditCommand::none) {
+        run_menu_command(by_key[static_cast<int>(command) - 1]);
         return;
     }
     const int caret_at = selection_.caret;
