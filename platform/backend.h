@@ -68,6 +68,12 @@ enum class WindowChange {
 // selects in.
 enum class Clipboard { clipboard, primary };
 
+// An entry of a pop-up menu (the edit menu); an empty label is a separator.
+struct PopupMenuItem {
+    std::string label;
+    bool enabled = true;
+};
+
 // What a backend supplies: native windows that mirror the core's state, input turned into the
 // core's input calls (see WindowSystem), measuring and drawing, and the answers of modal
 // requests. All semantics live in the core.
@@ -98,9 +104,16 @@ public:
     virtual bool wait_for_input() = 0;
 
     // The clipboard: a text (the program's 8-bit text, CR LF line ends) put on it, and a request
-    // for its text, which comes to the target through WindowSystem::paste, at once or later.
+    // for its text, which comes to the target through WindowSystem::paste, at once or later (an
+    // empty text when there is none). The core asks once at a time (WindowSystem::request_paste).
     virtual void put_clipboard_text(Clipboard, std::string_view) { }
-    virtual void request_clipboard_text(Window&) { }
+    virtual void request_clipboard_text(Window&, Clipboard) { }
+    // Whether the clipboard holds a text to paste, as far as can be told without waiting.
+    virtual bool clipboard_has_text(Clipboard) { return false; }
+
+    // A pop-up menu at a point of the window's client area, shown until the user chooses or
+    // dismisses it: the chosen entry's index, or -1.
+    virtual int popup_menu(Window&, Point, const std::vector<PopupMenuItem>&) { return -1; }
 
     virtual void window_changed(Window&, WindowChange) { }
     virtual void cursor_changed(int) { }

@@ -27,6 +27,12 @@ void Button::default_click(Point)
         on_clicked();
 }
 
+void Button::default_key_down(int virtual_key)
+{
+    if (virtual_key == VK_SPACE)
+        on_clicked();
+}
+
 CheckBox::CheckBox(
     Window& parent, std::string_view text, int x, int y, int width, int height, std::uint32_t style, int control_id)
     : Button(parent, text, Rect{x, y, x + width, y + height}, style, control_id)

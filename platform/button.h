@@ -18,6 +18,8 @@ protected:
     // BN_CLICKED. By default runs the command registered for WM_COMMAND, with the button.
     virtual void on_clicked();
     void default_click(Point where) override;
+    // Space presses the focused button.
+    void default_key_down(int virtual_key) override;
 };
 
 // A check box ("BUTTON", BS_AUTOCHECKBOX): a click toggles it, then reports the click.

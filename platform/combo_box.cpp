@@ -1,6 +1,7 @@
 #include "platform/combo_box.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/platform_error.h"
 #include "platform/window_system.h"
@@ -243,6 +244,26 @@ void ComboBox::default_key_down(int virtual_key)
         break;
     default:
         break;
+    }
+}
+
+void ComboBox::default_char(char character)
+{
+    if (static_cast<unsigned char>(character) <= ' ' || character == 127 || count() == 0)
+        return;
+    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    const int from = dropped_ ? highlight_ : selection_;
+    for (int step = 1; step <= count(); ++step) {
+        const int index = (std::max(from, -1) + step) % count();
+        const std::string& entry = items_[static_cast<std::size_t>(index)];
+        if (entry.empty() || folded(entry.front()) != folded(character))
+            continue;
+        if (dropped_) {
+            move_highlight(index);
+        } else {
+            choose(index);
+        }
+        return;
     }
 }
 

@@ -68,6 +68,9 @@ protected:
     virtual void on_selection_change();
     void default_click(Point where) override;
     void default_key_down(int virtual_key) override;
+    // A letter or digit chooses the next entry that begins with it (either case), after the
+    // selected one and round to the first; in the open list it marks that entry.
+    void default_char(char character) override;
     void default_focus_lost() override;
     // The open list's scroll bar and the wheel scroll its entries; a closed list ignores them.
     void default_scroll(int bar, int code, int position) override;

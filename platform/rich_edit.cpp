@@ -93,7 +93,7 @@ std::string position_text(const RichText& document)
 }  // namespace
 
 RichEdit::RichEdit(Window& parent, int x, int y, int width, int height, std::uint32_t style, int control_id)
-    : Control(parent, "RichEdit", "", style, Rect{x, y, x + width, y + height}, control_id)
+    : TextEditor(parent, "RichEdit", style, Rect{x, y, x + width, y + height}, control_id)
 {
 }
 
@@ -130,8 +130,7 @@ void RichEdit::set_text(std::string_view text)
         return;
     document_.clear();
     document_.replace(0, 0, text, default_format_);
-    selection_ = {};
-    dragging_ = false;
+    text_reset();
     insertion_format_.reset();
     first_line_ = 0;
     goal_x_.reset();
@@ -158,25 +157,13 @@ void RichEdit::set_font(const Font& font, bool redraw)
     content_changed();
 }
 
-void RichEdit::select(int start, int end)
+void RichEdit::selection_moved(bool by_user)
 {
-    if (!exists())
-        return;
-    const int n = length();
-    if (end < 0 || end > n)
-        end = n;
-    start = std::clamp(start, 0, n);
-    const bool was_shown = !selection_.empty();
-    selection_ = {start, end};
     insertion_format_.reset();
-    if (open_batches_ > 0) {
-        batched_change_ = true;
-        return;
-    }
-    changed(WindowChange::content);
-    // The selection shows highlighted.
-    if (was_shown || !selection_.empty())
-        invalidate();
+    goal_x_.reset();
+    content_changed();
+    if (by_user)
+        scroll_to_caret();
 }
 
 CharFormat RichEdit::selection_char_format() const
@@ -186,30 +173,24 @@ CharFormat RichEdit::selection_char_format() const
     if (document_.length() == 0)
         return default_format_;
     const int start = selection_start();
-    if (!selection_.empty())
+    if (start != selection_end())
         return document_.char_format_at(start);
     return document_.char_format_at(start > 0 ? start - 1 : 0);
 }
 
-void RichEdit::replace_selection(std::string_view text)
+int RichEdit::replace_range(int start, int end, std::string_view text)
 {
-    if (!exists())
-        return;
     const CharFormat format = selection_char_format();
     const int before = length();
-    const int start = selection_start();
-    document_.replace(start, selection_end(), text, format);
-    const int inserted = length() - before + (selection_end() - start);
-    selection_.move(start + inserted, false);
-    insertion_format_.reset();
-    content_changed();
+    document_.replace(start, end, text, format);
+    return start + length() - before + (end - start);
 }
 
 void RichEdit::set_selection_char_format(const CharFormatChange& change)
 {
     if (!exists())
         return;
-    if (selection_.empty()) {
+    if (selection_start() == selection_end()) {
         insertion_format_ = change.applied_to(selection_char_format());
         return;
     }
@@ -312,7 +293,7 @@ void RichEdit::scroll_to_line(int line)
 void RichEdit::scroll_to_caret()
 {
     const auto& lines = screen_layout().lines();
-    const int line = line_from_char(selection_.caret);
+    const int line = line_from_char(caret());
     int first = first_visible_line();
     if (line < first) {
         scroll_to_line(line);
@@ -381,10 +362,10 @@ int RichEdit::char_from_position(Point where) const
 
 Rect RichEdit::caret_rect() const
 {
-    const int line = line_from_char(selection_.caret);
+    const int line = line_from_char(caret());
     const int first = first_visible_line();
     const RichTextLayout::Line& l = screen_layout().lines()[static_cast<std::size_t>(line)];
-    const Point p = position_from_char(selection_.caret);
+    const Point p = position_from_char(caret());
     if (line < first || p.y >= view_rect().bottom)
         return {};
     return {p.x, p.y, p.x + 1, p.y + l.height};
@@ -464,89 +445,40 @@ void RichEdit::on_paint(DeviceContext& dc, const Rect&)
     draw_lines(dc, layout, first, last, {r.left, r.top}, length(), highlighted);
 }
 
-void RichEdit::default_char(char character)
+std::string RichEdit::position_text() const { return platform::position_text(document_); }
+
+int RichEdit::home_position(int from, bool control) const
 {
-    if (is_read_only())
-        return;
-    if (character == '\b') {
-        if (selection_.empty() && selection_.caret > 0)
-            selection_.anchor = selection_.caret - 1;
-        replace_selection("");
-        goal_x_.reset();
-        scroll_to_caret();
+    return control ? 0 : screen_layout().lines()[static_cast<std::size_t>(line_from_char(from))].start;
+}
+
+int RichEdit::end_position(int from, bool control) const
+{
+    return control ? length() : position_in_line(line_from_char(from), std::numeric_limits<int>::max() / 2);
+}
+
+void RichEdit::other_key(int virtual_key, bool shift, bool control)
+{
+    if (virtual_key == VK_TAB) {
+        // Tab types a tab; with Ctrl the focus goes on to the next (with Shift, the previous)
+        // control, so a window's other controls can be reached from the keyboard.
+        if (control && parent() != nullptr) {
+            if (Window* next = next_tab_item(*parent(), this, shift); next != nullptr && next != this)
+                window_system().set_focus(next);
+        }
         return;
     }
-    if (character == '\r' && !has_style(ES_MULTILINE))
-        return;
-    if (character != '\r' && character != '\t' && static_cast<unsigned char>(character) < 32)
-        return;
-    replace_selection(std::string_view(&character, 1));
-    goal_x_.reset();
-    scroll_to_caret();
-}
-
-void RichEdit::default_paste(std::string_view pasted)
-{
-    if (is_read_only())
-        return;
-    // What typing could not give is dropped: control characters, and line breaks in a single line.
-    if (!has_style(ES_MULTILINE))
-        pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
-    std::string text;
-    for (const char c : pasted) {
-        if (c == '\r' || c == '\n' || c == '\t' || (static_cast<unsigned char>(c) >= 32 && c != 127))
-            text += c;
-    }
-    replace_selection(text);
-    goal_x_.reset();
-    scroll_to_caret();
-}
-
-void RichEdit::move_caret(int position, bool extend)
-{
-    const int anchor = extend ? selection_.anchor : position;
-    select(anchor, position);
-    scroll_to_caret();
-    if (extend)
-        offer_as_selection(selected_text());
-}
-
-void RichEdit::default_key_down(int virtual_key)
-{
-    WindowSystem& system = window_system();
-    const bool shift = system.shift_down();
-    const bool control = system.control_down();
-    if (run_edit_command(*this, virtual_key, shift, control))
-        return;
     const auto& lines = screen_layout().lines();
-    const int caret = selection_.caret;
-    const int line = line_from_char(caret);
+    const int caret_at = caret();
+    const int line = line_from_char(caret_at);
     const int last_line = static_cast<int>(lines.size()) - 1;
     // Up, Down and the page keys keep the column they started from.
     const auto to_line = [&](int target) {
-        const int x = goal_x_ ? *goal_x_ : screen_layout().position_of(caret).x;
+        const int x = goal_x_ ? *goal_x_ : screen_layout().position_of(caret_at).x;
         move_caret(position_in_line(std::clamp(target, 0, last_line), x), shift);
         goal_x_ = x;
     };
-    // Left and Right without Shift leave a selection at its near end.
-    const bool collapse = !shift && !control && !selection_.empty();
     switch (virtual_key) {
-    case VK_LEFT:
-        goal_x_.reset();
-        if (control) {
-            move_caret(previous_word_start(position_text(document_), caret), shift);
-        } else {
-            move_caret(collapse ? selection_start() : std::max(0, caret - 1), shift);
-        }
-        break;
-    case VK_RIGHT:
-        goal_x_.reset();
-        if (control) {
-            move_caret(next_word_start(position_text(document_), caret), shift);
-        } else {
-            move_caret(collapse ? selection_end() : std::min(length(), caret + 1), shift);
-        }
-        break;
     case VK_UP:
         to_line(line - 1);
         break;
@@ -563,72 +495,16 @@ void RichEdit::default_key_down(int virtual_key)
         to_line(line + step);
         break;
     }
-    case VK_HOME:
-        goal_x_.reset();
-        move_caret(control ? 0 : lines[static_cast<std::size_t>(line)].start, shift);
-        break;
-    case VK_END:
-        goal_x_.reset();
-        move_caret(control ? length() : position_in_line(line, std::numeric_limits<int>::max() / 2), shift);
-        break;
-    case VK_DELETE:
-        if (is_read_only())
-            return;
-        goal_x_.reset();
-        if (selection_.empty() && caret < length())
-            selection_.anchor = caret + 1;
-        replace_selection("");
-        scroll_to_caret();
-        break;
     default:
         break;
     }
 }
 
-void RichEdit::default_click(Point where)
-{
-    dragging_ = false;
-    if (!take_focus_for_click())
-        return;
-    goal_x_.reset();
-    WindowSystem& system = window_system();
-    const int at = char_from_position(where);
-    if (system.click_count() > 1) {
-        const TextSpan word = word_at(position_text(document_), at);
-        select(word.start, word.end);
-        offer_as_selection(selected_text());
-        return;
-    }
-    move_caret(at, system.shift_down());
-    dragging_ = true;
-}
-
-void RichEdit::default_drag(Point where)
-{
-    if (!dragging_ || !has_focus())
-        return;
-    // Dragged above or below the view, the caret goes to the line there and the view follows it.
-    const int at = char_from_position(where);
-    if (at != selection_.caret)
-        move_caret(at, true);
-}
-
-void RichEdit::default_release(Point where)
-{
-    if (!dragging_)
-        return;
-    // The release ends the drag where it is: a quick drag may bring no move before it.
-    default_drag(where);
-    dragging_ = false;
-    if (has_focus())
-        offer_as_selection(selected_text());
-}
-
 void RichEdit::default_focus_lost()
 {
-    dragging_ = false;
+    TextEditor::default_focus_lost();
     // The selection shows only while the control has the focus.
-    if (!selection_.empty())
+    if (selection_start() != selection_end())
         invalidate();
 }
 

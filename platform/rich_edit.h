@@ -3,12 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/control.h"
 #include "platform/paper.h"
 #include "platform/rich_text.h"
 #include "platform/rich_text_layout.h"
 #include "platform/scroll_bar.h"
-#include "platform/text_selection.h"
+#include "platform/text_editor.h"
 
 namespace platform {
 
@@ -22,11 +21,11 @@ namespace platform {
 // from the first visible line on; the keys that move the caret and the typing bring the caret
 // into the view, the scroll bar and the wheel move the view alone.
 //
-// The user selects as in an edit control (a drag, Shift with a click, a double-click, Shift with
-// the keys that move the caret, Ctrl+A) and copies, cuts and pastes with the clipboard keys; the
-// selection shows highlighted while the control has the focus. ES_READONLY: nothing changes the
-// text.
-class RichEdit : public Control {
+// The user edits as in an edit control (the shared editing of a TextEditor), and Up, Down and the
+// page keys move from line to line; the selection shows highlighted while the control has the
+// focus. Tab types a tab; Ctrl+Tab and Ctrl+Shift+Tab move the focus to the next or previous
+// control.
+class RichEdit : public TextEditor {
 public:
     static constexpr std::uint32_t default_style
         = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE;
@@ -59,16 +58,9 @@ public:
     void set_font(const Font& font, bool redraw = true) override;
     const CharFormat& default_char_format() const { return default_format_; }
 
-    // The anchor at start, the caret at end; end -1: to the end of the text.
-    void select(int start, int end);
-    void select_all() { select(0, -1); }
-    int selection_start() const { return selection_.start(); }
-    int selection_end() const { return selection_.end(); }
-    std::string selected_text() const { return document_.text_range(selection_start(), selection_end()); }
-    bool is_read_only() const { return has_style(ES_READONLY); }
-    // The text takes the insertion format when one was set at the caret, else the format of the
-    // first replaced character, else that of the character before the caret. The caret ends after it.
-    void replace_selection(std::string_view text);
+    // Text put in the selection (by the program or the user) takes the insertion format when one
+    // was set at the caret, else the format of the first replaced character, else that of the
+    // character before the caret.
 
     // On an empty selection this sets the format the next inserted text takes.
     void set_selection_char_format(const CharFormatChange& change);
@@ -87,7 +79,6 @@ public:
     int line_from_char(int position) const;
     int line_count() const;
 
-    int caret() const { return selection_.caret; }
     // The caret in the client area: its place and its line's height; empty when it lies outside
     // the view.
     Rect caret_rect() const;
@@ -114,12 +105,17 @@ public:
 
 protected:
     void on_paint(DeviceContext& dc, const Rect& invalid) override;
-    void default_char(char character) override;
-    void default_key_down(int virtual_key) override;
-    void default_click(Point where) override;
-    void default_drag(Point where) override;
-    void default_release(Point where) override;
-    void default_paste(std::string_view text) override;
+    int position_count() const override { return length(); }
+    std::string position_text() const override;
+    std::string text_range(int start, int end) const override { return document_.text_range(start, end); }
+    int replace_range(int start, int end, std::string_view text) override;
+    int position_at(Point where) const override { return char_from_position(where); }
+    bool takes_tabs() const override { return true; }
+    bool takes_line_breaks() const override { return has_style(ES_MULTILINE); }
+    int home_position(int from, bool control) const override;
+    int end_position(int from, bool control) const override;
+    void other_key(int virtual_key, bool shift, bool control) override;
+    void selection_moved(bool by_user) override;
     void default_focus_lost() override;
     void default_scroll(int bar, int code, int position) override;
     void default_wheel(int notches) override;
@@ -135,18 +131,12 @@ private:
     int last_first_line() const;
     // The caret position of a line nearest to x (formatting-rectangle pixels).
     int position_in_line(int line, int x) const;
-    // The caret moved by a key or the mouse: the selection collapses there, or with extend
-    // reaches there from its anchor; the view follows.
-    void move_caret(int position, bool extend = false);
 
     int open_batches_ = 0;
     bool batched_change_ = false;
     RichText document_;
     CharFormat default_format_;
     std::optional<CharFormat> insertion_format_;
-    TextSelection selection_;
-    // A press in the text placed the caret: moving the mouse with the button held selects.
-    bool dragging_ = false;
     std::optional<Rect> formatting_rect_;
     int first_line_ = 0;
     // The column Up, Down and the page keys keep while they move the caret from line to line.

@@ -66,6 +66,8 @@ EditCommand edit_command(int virtual_key, bool shift, bool control)
             return EditCommand::cut;
         case 'V':
             return EditCommand::paste;
+        case 'Z':
+            return EditCommand::undo;
         default:
             return EditCommand::none;
         }
@@ -90,6 +92,6 @@ void offer_as_selection(std::string_view text)
         window_system().backend().put_clipboard_text(Clipboard::primary, text);
 }
 
-void request_paste(Window& target) { window_system().backend().request_clipboard_text(target); }
+void request_paste(Window& target, Clipboard which) { window_system().request_paste(target, which); }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/backend.h"
 #include "platform/font.h"
 
 namespace platform {
@@ -39,49 +40,17 @@ TextSpan word_at(std::string_view text, int position);
 int previous_word_start(std::string_view text, int position);
 int next_word_start(std::string_view text, int position);
 
-// The clipboard commands and Select All that keys give in an edit control: Ctrl+A, Ctrl+C and
-// Ctrl+Insert, Ctrl+X and Shift+Delete, Ctrl+V and Shift+Insert.
-enum class EditCommand { none, select_all, copy, cut, paste };
+// The clipboard commands, Select All and Undo that keys give in an edit control: Ctrl+A, Ctrl+C
+// and Ctrl+Insert, Ctrl+X and Shift+Delete, Ctrl+V and Shift+Insert, Ctrl+Z.
+enum class EditCommand { none, select_all, copy, cut, paste, undo };
 EditCommand edit_command(int virtual_key, bool shift, bool control);
-
-// Runs a key's clipboard command or Select All on an edit control (an Edit or a RichEdit); false
-// when the key gives none. A read-only control selects and copies but neither cuts nor pastes.
-template <class EditControl>
-bool run_edit_command(EditControl& edit, int virtual_key, bool shift, bool control);
 
 // Puts a text on the desktop's clipboard; the primary selection too when the user selected it.
 void put_on_clipboard(std::string_view text);
 void offer_as_selection(std::string_view text);
-// Asks for the clipboard's text, which comes to the control as a paste (WM_PASTE).
+// Asks for the clipboard's (or the primary selection's) text, which comes to the control as a
+// paste (WM_PASTE) while it keeps the focus (see WindowSystem::request_paste).
 class Window;
-void request_paste(Window& target);
-
-template <class EditControl>
-bool run_edit_command(EditControl& edit, int virtual_key, bool shift, bool control)
-{
-    switch (edit_command(virtual_key, shift, control)) {
-    case EditCommand::none:
-        return false;
-    case EditCommand::select_all:
-        edit.select_all();
-        offer_as_selection(edit.selected_text());
-        break;
-    case EditCommand::copy:
-        if (edit.selection_start() != edit.selection_end())
-            put_on_clipboard(edit.selected_text());
-        break;
-    case EditCommand::cut:
-        if (edit.selection_start() != edit.selection_end() && !edit.is_read_only()) {
-            put_on_clipboard(edit.selected_text());
-            edit.replace_selection("");
-        }
-        break;
-    case EditCommand::paste:
-        if (!edit.is_read_only())
-            request_paste(edit);
-        break;
-    }
-    return true;
-}
+void request_paste(Window& target, Clipboard which);
 
 }  // namespace platform

@@ -161,6 +161,10 @@ protected:
     virtual void default_release(Point) { }
     // The clipboard's text arrived for the window (WM_PASTE).
     virtual void default_paste(std::string_view) { }
+    // The middle button pressed at a point of the client area (X's primary selection paste), and
+    // the right button (WM_CONTEXTMENU).
+    virtual void default_middle_click(Point) { }
+    virtual void default_context_menu(Point) { }
     virtual void default_scroll(int, int, int) { }
     // The mouse wheel turned by notches, towards the user when positive.
     virtual void default_wheel(int) { }

@@ -57,6 +57,7 @@ void WindowSystem::install(std::unique_ptr<Backend> backend)
     shift_down_ = false;
     control_down_ = false;
     click_count_ = 1;
+    paste_target_ = 0;
     modal_depth_ = 0;
     modal_count_ = 0;
     commands_enabled_ = false;
@@ -158,6 +159,8 @@ void WindowSystem::set_focus(Window* target)
     }
     if (target == focus_)
         return;
+    // A paste asked for goes nowhere once the focus moves.
+    paste_target_ = 0;
     // The focus loss may delete or destroy any window, the one losing the focus included; a
     // window deleted or destroyed meanwhile leaves the move in progress (see move_focus_out_of).
     const WindowWatch old(focus_);
@@ -432,9 +435,52 @@ bool WindowSystem::release(Window& target, Point where)
     return true;
 }
 
-bool WindowSystem::paste(Window& target, std::string_view text)
+bool WindowSystem::middle_click(Window& target, Point where) { return other_button(target, WM_MBUTTONDOWN, where); }
+
+bool WindowSystem::context_menu(Window& target, Point where) { return other_button(target, WM_CONTEXTMENU, where); }
+
+bool WindowSystem::other_button(Window& target, unsigned message, Point where)
 {
     if (is_modal() || !target.accepts_input())
+        return false;
+    CauseGuard cause_guard(input_cause_, input_cause_);
+    input_cause_ = FocusCause::click;
+    deliver(
+        target, message, [](Window&) { return Default::process; },
+        [&](Window& w) {
+            if (message == WM_MBUTTONDOWN) {
+                w.default_middle_click(where);
+            } else {
+                w.default_context_menu(where);
+            }
+        });
+    return true;
+}
+
+void WindowSystem::request_paste(Window& target, Clipboard which)
+{
+    if (!backend_ || paste_target_ != 0 || focus_ != &target)
+        return;
+    paste_target_ = target.handle();
+    backend_->request_clipboard_text(target, which);
+}
+
+int WindowSystem::popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items)
+{
+    if (!backend_ || is_modal() || !window.exists())
+        return -1;
+    int chosen = -1;
+    run_modal(&window, [&] { chosen = backend_->popup_menu(window, where, items); });
+    return chosen;
+}
+
+bool WindowSystem::paste(Window& target, std::string_view text)
+{
+    // Only the paste awaited, for the control that asked and has kept the focus since.
+    const bool awaited = paste_target_ != 0 && paste_target_ == target.handle() && focus_ == &target;
+    if (paste_target_ == target.handle())
+        paste_target_ = 0;
+    if (!awaited || text.empty() || is_modal() || !target.accepts_input())
         return false;
     deliver(
         target, WM_PASTE, [](Window&) { return Default::process; }, [&](Window& w) { w.default_paste(text); });

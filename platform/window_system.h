@@ -102,7 +102,12 @@ public:
     bool click(Window& target, Point where, bool shift = false, bool double_click = false);
     bool drag(Window& target, Point where);
     bool release(Window& target, Point where);
-    // The clipboard's text, asked for by the target (Backend::request_clipboard_text).
+    // The middle button and the right button pressed on the target, at a point of its client area.
+    bool middle_click(Window& target, Point where);
+    bool context_menu(Window& target, Point where);
+    // The clipboard's text, asked for by the target (request_paste). It is delivered only while
+    // the target has kept the focus since it asked: a paste lands where it was asked for, or
+    // nowhere. An empty text pastes nothing.
     bool paste(Window& target, std::string_view text);
     bool choose_menu_item(FrameWindow& frame, int id);
     bool menu_command(Window& target, int id);
@@ -112,6 +117,14 @@ public:
     // The mouse wheel turned over the target by notches, towards the user when positive.
     bool wheel(Window& target, int notches);
     bool choose_list_item(ComboBox& box, int index);
+
+    // Asks the backend for the clipboard's text for the target, which has the focus. One paste at
+    // a time: while one is awaited, another request is not made.
+    void request_paste(Window& target, Clipboard which);
+    bool paste_pending() const { return paste_target_ != 0; }
+    // A pop-up menu for the window at a point of its client area; modal while it shows. The
+    // chosen entry's index, or -1.
+    int popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items);
 
     // Runs the focus loss of the focused control when it lies inside scope (anywhere when scope
     // is null): the focus moves to the control's top-level window.
@@ -133,6 +146,8 @@ private:
     // Gives the focus back to the control when it sits at the control's window.
     void give_focus_back(const WindowWatch& control);
     Window* fallback_focus(Window& leaving) const;
+    // The middle button (WM_MBUTTONDOWN) or the right one (WM_CONTEXTMENU) pressed on the target.
+    bool other_button(Window& target, unsigned message, Point where);
     // Where a focus move goes instead of its destination, which is leaving the screen.
     Window* replacement_focus(Window& destination, Window& leaving) const;
     // Moves the focus (or the move in progress) out of the window, and with owned out of the
@@ -157,6 +172,8 @@ private:
     bool shift_down_ = false;
     bool control_down_ = false;
     int click_count_ = 1;
+    // The control a paste was asked for (by handle), while it is awaited.
+    int paste_target_ = 0;
     int modal_depth_ = 0;
     int modal_count_ = 0;
     bool commands_enabled_ = false;

@@ -23,7 +23,6 @@ namespace platform::fltk {
 namespace {
 
 constexpr int closed_box_height = ComboBox::selection_field_height;
-constexpr int text_margin = 3;  // the box's frame and a pixel of space
 const Fl_Color face_colour = fl_rgb_color(212, 208, 200);
 const Fl_Color grey_text = fl_rgb_color(128, 128, 128);
 
@@ -61,10 +60,10 @@ void paint_edit(const Edit& e, Rect r)
         return measure_width(e.font().log_font(), std::string_view(text).substr(0, static_cast<std::size_t>(position)));
     };
     const int total = width_to(static_cast<int>(text.size()));
-    const int inner = r.width() - 2 * text_margin;
+    const int inner = r.width() - 2 * Edit::text_margin;
     // A text wider than the box shows scrolled as the box keeps it, the caret in sight.
-    const int left = e.has_style(ES_RIGHT) && total <= inner ? r.right - text_margin - total
-                                                             : r.left + text_margin - e.text_scroll();
+    const int left = e.has_style(ES_RIGHT) && total <= inner ? r.right - Edit::text_margin - total
+                                                             : r.left + Edit::text_margin - e.text_scroll();
     select_font(e.font().log_font());
     fl_push_clip(r.left + 2, r.top + 2, r.width() - 4, r.height() - 4);
     const int baseline = centred_baseline(r.top, r.height());

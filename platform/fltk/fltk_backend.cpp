@@ -3,11 +3,13 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -147,10 +149,54 @@ void FltkBackend::put_clipboard_text(Clipboard which, std::string_view text)
     Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), which == Clipboard::clipboard ? 1 : 0);
 }
 
-void FltkBackend::request_clipboard_text(Window& target)
+namespace {
+
+bool selection_has_owner(Clipboard which)
 {
-    if (NativeWindow* n = native(target.top_level()))
-        n->request_paste(target);
+    fl_open_display();
+    const Atom selection = which == Clipboard::clipboard ? XInternAtom(fl_display, "CLIPBOARD", False) : XA_PRIMARY;
+    return XGetSelectionOwner(fl_display, selection) != None;
+}
+
+}  // namespace
+
+void FltkBackend::request_clipboard_text(Window& target, Clipboard which)
+{
+    NativeWindow* n = native(target.top_level());
+    if (n == nullptr || !selection_has_owner(which)) {
+        window_system().paste(target, "");
+        return;
+    }
+    n->request_paste(target, which == Clipboard::clipboard);
+}
+
+bool FltkBackend::clipboard_has_text(Clipboard which) { return selection_has_owner(which); }
+
+int FltkBackend::popup_menu(Window&, Point, const std::vector<PopupMenuItem>& items)
+{
+    std::vector<std::string> labels;
+    labels.reserve(items.size());
+    std::vector<Fl_Menu_Item> menu;
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].label.empty()) {
+            if (!menu.empty())
+                menu.back().flags |= FL_MENU_DIVIDER;
+            continue;
+        }
+        labels.push_back(to_utf8(items[i].label));
+        Fl_Menu_Item item{};
+        item.text = labels.back().c_str();
+        item.flags = items[i].enabled ? 0 : FL_MENU_INACTIVE;
+        menu.push_back(item);
+        indices.push_back(static_cast<int>(i));
+    }
+    menu.push_back(Fl_Menu_Item{});
+    // The menu opens where the button that asked for it was pressed.
+    const Fl_Menu_Item* chosen = menu.front().popup(Fl::event_x(), Fl::event_y());
+    if (chosen == nullptr)
+        return -1;
+    return indices[static_cast<std::size_t>(chosen - menu.data())];
 }
 
 NativeWindow* FltkBackend::native(const Window& top_level) const

@@ -47,7 +47,11 @@ public:
     void cursor_changed(int cursor_id) override;
     // The X clipboard (Ctrl+C, Ctrl+V) and the primary selection, in UTF-8 with line feeds.
     void put_clipboard_text(Clipboard which, std::string_view text) override;
-    void request_clipboard_text(Window& target) override;
+    // With no owner of the clipboard, nothing comes: the request is answered with no text.
+    void request_clipboard_text(Window& target, Clipboard which) override;
+    bool clipboard_has_text(Clipboard which) override;
+    // An FLTK pop-up menu where the mouse was last pressed.
+    int popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items) override;
 
     // Print dialogs are confirmed at once with this PostScript file, on A4, instead of showing
     // (for runs without a user, as the tests are); cleared, the print dialog shows again.

@@ -439,8 +439,7 @@ int NativeWindow::handle(int event)
         if (handle_widgets(event) != 0)
             return 1;  // the menu bar, a scroll bar
         Fl::focus(this);
-        if (Fl::event_button() == FL_LEFT_MOUSE)
-            mouse_press();
+        mouse_press();
         return 1;
     case FL_RELEASE:
     case FL_DRAG:
@@ -460,9 +459,11 @@ int NativeWindow::handle(int event)
         return 1;
     case FL_KEYBOARD:
         // Alt and Ctrl combinations are the menu bar's shortcuts, but for Ctrl with a key that
-        // moves the caret or gives an edit command (Ctrl+C...).
+        // moves the caret or gives an edit command (Ctrl+C...), and Ctrl+Tab, which moves the
+        // focus out of a text that takes tabs.
         if (Fl::event_state(FL_ALT | FL_META) != 0
             || (Fl::event_state(FL_CTRL) != 0 && !moves_caret(virtual_key_of(Fl::event_key()))
+                && virtual_key_of(Fl::event_key()) != VK_TAB
                 && edit_command(virtual_key_of(Fl::event_key()), Fl::event_state(FL_SHIFT) != 0, true)
                     == EditCommand::none))
             return 0;
@@ -496,6 +497,7 @@ int NativeWindow::handle_widgets(int event)
 void NativeWindow::mouse_press()
 {
     pressed_ = 0;
+    const int button = Fl::event_button();
     backend_.guarded([&] {
         Window* window = core();
         if (window == nullptr)
@@ -505,6 +507,16 @@ void NativeWindow::mouse_press()
         const bool shift = Fl::event_state(FL_SHIFT) != 0;
         const bool double_click = Fl::event_clicks() > 0;
         Window* control = control_at(*window, where);
+        if (button != FL_LEFT_MOUSE) {
+            // On a control, the middle button pastes the primary selection and the right one asks
+            // for its menu.
+            const Point inside = control != nullptr ? Point{where.x - control->x(), where.y - control->y()} : Point{};
+            if (control != nullptr && button == FL_MIDDLE_MOUSE)
+                window_system().middle_click(*control, inside);
+            if (control != nullptr && button == FL_RIGHT_MOUSE)
+                window_system().context_menu(*control, inside);
+            return;
+        }
         if (control == nullptr) {
             window_system().click(*window, where, shift, double_click);
             return;
@@ -540,10 +552,10 @@ void NativeWindow::mouse_drag(bool released)
     });
 }
 
-void NativeWindow::request_paste(const Window& target)
+void NativeWindow::request_paste(const Window& target, bool clipboard)
 {
     paste_target_ = target.handle();
-    Fl::paste(*this, 1);
+    Fl::paste(*this, clipboard ? 1 : 0);
 }
 
 void NativeWindow::paste_arrived()

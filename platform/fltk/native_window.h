@@ -51,7 +51,7 @@ public:
 
     // Asks for the clipboard's text for a control (or the window) of this window: it comes as
     // FL_PASTE, now or later, and goes to the core as a paste.
-    void request_paste(const Window& target);
+    void request_paste(const Window& target, bool clipboard);
 
     int handle(int event) override;
     void draw() override;
@@ -60,6 +60,8 @@ public:
 private:
     Window* core() const;
     void layout_widgets();
+    // A button pressed: the left one clicks, the middle one pastes the primary selection, the
+    // right one opens a control's menu.
     void mouse_press();
     // The button moved while held, or let go, after a press on a control.
     void mouse_drag(bool released);

@@ -98,6 +98,10 @@ bool scroll(Window& window, int bar, int code, int position)
 
 bool wheel(Window& window, int notches) { return window_system().wheel(window, notches); }
 
+bool middle_click(Window& window, Point where) { return window_system().middle_click(window, where); }
+
+bool right_click(Window& window, Point where) { return window_system().context_menu(window, where); }
+
 void run_until_idle() { window_system().process_pending(); }
 
 }  // namespace platform::headless::driver

@@ -52,6 +52,11 @@ bool scroll(Window& window, int bar, int code, int position = 0);
 // The mouse wheel over the window, by notches (towards the user when positive).
 bool wheel(Window& window, int notches);
 
+// The middle button (X's primary selection paste) and the right button (a context menu) pressed
+// at a point of the window's client area.
+bool middle_click(Window& window, Point where);
+bool right_click(Window& window, Point where);
+
 // Paints whatever needs painting, as the loop does when the queue is empty.
 void run_until_idle();
 

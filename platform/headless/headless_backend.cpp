@@ -153,11 +153,42 @@ void HeadlessBackend::put_clipboard_text(Clipboard which, std::string_view text)
     clipboards_[static_cast<int>(which)] = text;
 }
 
-void HeadlessBackend::request_clipboard_text(Window& target)
+void HeadlessBackend::request_clipboard_text(Window& target, Clipboard which)
 {
+    ++clipboard_requests_;
+    if (clipboard_late_) {
+        clipboard_waiting_.emplace_back(target.handle(), which);
+        return;
+    }
     // A copy: the paste may put a new text on the clipboard.
-    const std::string text = clipboards_[static_cast<int>(Clipboard::clipboard)];
+    const std::string text = clipboards_[static_cast<int>(which)];
     window_system().paste(target, text);
+}
+
+void HeadlessBackend::answer_clipboard_requests()
+{
+    const auto waiting = std::move(clipboard_waiting_);
+    clipboard_waiting_.clear();
+    for (const auto& [handle, which] : waiting) {
+        // The answer reaches the window object still there, whether or not the core takes it.
+        if (Window* target = window_system().window_object(handle))
+            window_system().paste(*target, std::string(clipboards_[static_cast<int>(which)]));
+    }
+}
+
+int HeadlessBackend::popup_menu(Window&, Point, const std::vector<PopupMenuItem>& items)
+{
+    ++popup_menus_;
+    popup_menu_ = items;
+    if (popup_answers_.empty())
+        return -1;
+    const std::string label = std::move(popup_answers_.front());
+    popup_answers_.pop_front();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].label == label)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace platform::headless

@@ -81,6 +81,18 @@ public:
     {
         return clipboards_[static_cast<int>(which)];
     }
+    // With late answers, a request for the clipboard's text is answered only when the test calls
+    // answer_clipboard_requests, as a slow clipboard owner answers. clipboard_requests counts the
+    // requests made.
+    void set_clipboard_answers_late(bool late) { clipboard_late_ = late; }
+    void answer_clipboard_requests();
+    int clipboard_requests() const { return clipboard_requests_; }
+
+    // The answer of the next pop-up menus: the entry whose label is given (with its & marks), or
+    // none (the menu dismissed). The last menu shown is kept.
+    void answer_popup_menu(std::string label) { popup_answers_.push_back(std::move(label)); }
+    const std::vector<PopupMenuItem>& last_popup_menu() const { return popup_menu_; }
+    int popup_menus() const { return popup_menus_; }
 
     // Steps of input for Application::run; the loop ends when none is left.
     void queue_input(std::function<void()> step) { input_.push_back(std::move(step)); }
@@ -97,8 +109,10 @@ public:
     std::unique_ptr<Surface> printer(const PrintSetup& setup) override;
     bool wait_for_input() override;
     void put_clipboard_text(Clipboard which, std::string_view text) override;
-    // The clipboard's text goes to the target at once.
-    void request_clipboard_text(Window& target) override;
+    // The clipboard's text goes to the target at once, unless answers come late.
+    void request_clipboard_text(Window& target, Clipboard which) override;
+    bool clipboard_has_text(Clipboard which) override { return !clipboards_[static_cast<int>(which)].empty(); }
+    int popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items) override;
 
 private:
     std::map<int, int> metrics_;
@@ -120,6 +134,12 @@ private:
     RecordingSurface measuring_;
     std::deque<std::function<void()>> input_;
     std::string clipboards_[2];
+    bool clipboard_late_ = false;
+    int clipboard_requests_ = 0;
+    std::vector<std::pair<int, Clipboard>> clipboard_waiting_;  // by the target's handle
+    std::deque<std::string> popup_answers_;
+    std::vector<PopupMenuItem> popup_menu_;
+    int popup_menus_ = 0;
 };
 
 // Installs a fresh headless backend for a test and gives access to it.

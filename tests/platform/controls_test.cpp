@@ -104,6 +104,38 @@ TEST_F(ControlsTest, DropDownListKeysAndSelection)
     EXPECT_EQ(list.count(), 0);
 }
 
+// A letter typed on a drop-down list chooses the next entry that begins with it, round to the
+// first, and reports it as a choice; in the open list it only marks the entry.
+TEST_F(ControlsTest, ALetterOnADropDownListChoosesTheNextEntryBeginningWithIt)
+{
+    ComboBox units(*frame, 10, 10, 150, 200);
+    for (const char* unit : {"", "psia", "bar", "psig", "barg", "kPa"})
+        units.add_string(unit);
+    int reported = 0;
+    FunctionCommand on_select([&](Window*) { ++reported; });
+    units.put_command(WM_COMMAND, on_select);
+    units.set_selection(1);
+    units.set_focus();
+
+    const std::pair<char, const char*> steps[]
+        = {{'b', "bar"}, {'b', "barg"}, {'B', "bar"}, {'k', "kPa"}, {'p', "psia"}, {'z', "psia"}, {'P', "psig"}};
+    int choices = 0;
+    for (const auto& [letter, chosen] : steps) {
+        SCOPED_TRACE(std::string(1, letter));
+        const std::string before = units.text();
+        driver::type(std::string(1, letter));
+        EXPECT_EQ(units.text(), chosen);
+        choices += units.text() != before ? 1 : 0;
+        EXPECT_EQ(reported, choices);
+    }
+    driver::press(VK_F4);
+    driver::type("b");
+    EXPECT_EQ(units.highlight(), 4);
+    EXPECT_EQ(units.text(), "psig");
+    driver::enter();
+    EXPECT_EQ(units.text(), "barg");
+}
+
 // A list of more entries than its open list has rows, as the pipe sizes are: 240 high, a closed
 // box of 24 and rows of 18 (the system font's 16 and 2) leave 11 rows inside the list's frame.
 TEST_F(ControlsTest, AnOpenListScrollsByWheelScrollBarAndKeysAndShowsTheSelection)

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "headless_fixture.h"
+#include "platform/button.h"
+#include "platform/command.h"
 #include "platform/rich_edit.h"
 #include "platform/text_selection.h"
 
@@ -11,8 +14,8 @@ namespace {
 
 namespace driver = headless::driver;
 
-// The system font is 7 pixels a character; a box's text starts 2 pixels in.
-Point at_char(int position) { return {2 + 7 * position, 12}; }
+// The system font is 7 pixels a character; a box's text starts 3 pixels in.
+Point at_char(int position) { return {Edit::text_margin + 7 * position, 12}; }
 
 class SelectionTest : public HeadlessTest {
 protected:
@@ -132,10 +135,10 @@ TEST_F(SelectionTest, APointInAScrolledTextFallsOnTheCharacterShownThere)
     edit.set_text("abcdefghijklmnopqrstuvwxyz0123");  // 30 characters of 7 pixels
     edit.set_focus();
     edit.select(30, 30);
-    const int room = edit.client_width() - 4;
+    const int room = edit.client_width() - 2 * Edit::text_margin;
     const int scroll = 30 * 7 - room;  // the end of the text at the right margin
     EXPECT_EQ(edit.text_scroll(), scroll);
-    const auto shown_at = [&](int position) { return Point{2 + 7 * position - scroll, 12}; };
+    const auto shown_at = [&](int position) { return Point{Edit::text_margin + 7 * position - scroll, 12}; };
     driver::drag(edit, shown_at(20), {shown_at(18), shown_at(17)});
     EXPECT_EQ(edit.selection_start(), 17);
     EXPECT_EQ(edit.selection_end(), 20);
@@ -354,6 +357,232 @@ TEST_F(RichSelectionTest, TheSelectionIsPaintedHighlightedWhileFocused)
     edit->set_focus();
     driver::press(VK_RIGHT, true);
     EXPECT_EQ(highlighted(), "2 vortex|Line |");
+}
+
+// Ctrl+Z undoes the user's last edit, a run of typing as one; a second Ctrl+Z does it again. The
+// same in a single-line box and in a rich edit.
+TEST_F(SelectionTest, CtrlZUndoesTheLastEditAndASecondRedoesIt)
+{
+    Edit edit(*frame, 10, 10, 200, 25);
+    RichEdit rich(*frame, 10, 50, 400, 100);
+    for (TextEditor* box : {static_cast<TextEditor*>(&edit), static_cast<TextEditor*>(&rich)}) {
+        SCOPED_TRACE(box->class_name());
+        box->set_text("flow meter");
+        box->set_focus();
+        EXPECT_FALSE(box->can_undo()) << "a text set by the program is not the user's edit";
+
+        driver::press(VK_END);
+        driver::type(" 2");
+        driver::type("00");
+        EXPECT_EQ(box->text(), "flow meter 200");
+        driver::press_with_control('Z');
+        EXPECT_EQ(box->text(), "flow meter");
+        EXPECT_EQ(box->caret(), 10);
+        driver::press_with_control('Z');
+        EXPECT_EQ(box->text(), "flow meter 200");
+        EXPECT_EQ(box->selected_text(), " 200") << "the text put back shows selected";
+
+        // A paste over a selection: undone, the replaced text comes back selected.
+        backend().set_clipboard_text("turbine");
+        box->select(5, 10);
+        driver::press_with_control('V');
+        EXPECT_EQ(box->text(), "flow turbine 200");
+        driver::press_with_control('Z');
+        EXPECT_EQ(box->text(), "flow meter 200");
+        EXPECT_EQ(box->selected_text(), "meter");
+
+        // Backspace and Delete are edits of their own; moving the caret ends a run of typing.
+        driver::press(VK_HOME);
+        driver::press(VK_DELETE);
+        driver::press(VK_END);
+        driver::press(VK_BACK);
+        EXPECT_EQ(box->text(), "low meter 20");
+        driver::press_with_control('Z');
+        EXPECT_EQ(box->text(), "low meter 200");
+        driver::press(VK_END);
+        driver::type("x");
+        driver::press(VK_LEFT);
+        driver::type("y");
+        driver::press_with_control('Z');
+        EXPECT_EQ(box->text(), "low meter 200x");
+
+        box->replace_selection("!");
+        EXPECT_FALSE(box->can_undo()) << "the program's replacement ends the user's undo";
+        box->set_read_only(true);
+        box->set_text("fixed");
+        driver::type("q");
+        driver::press_with_control('Z');
+        EXPECT_EQ(box->text(), "fixed");
+        box->set_read_only(false);
+    }
+}
+
+// The right button opens the edit menu with each command enabled as it applies, and a command
+// chosen there acts as its key does.
+TEST_F(SelectionTest, TheRightButtonOpensTheEditMenuEnabledAsItApplies)
+{
+    Edit edit(*frame, 10, 10, 200, 25);
+    Edit other(*frame, 10, 50, 200, 25);
+    other.set_focus();
+    const auto enabled = [&] {
+        std::string flags;
+        for (const PopupMenuItem& item : backend().last_popup_menu())
+            flags += item.label + (item.enabled ? "+ " : "- ");
+        return flags;
+    };
+    struct Case {
+        const char* state;
+        std::function<void()> set_up;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {"an empty box, an empty clipboard", [] {}, "&Undo- Cu&t- &Copy- &Paste- &Delete- Select &All- "},
+        {"text, nothing selected, text on the clipboard",
+            [&] {
+                edit.set_text("flow meter");
+                backend().set_clipboard_text("x");
+            },
+            "&Undo- Cu&t- &Copy- &Paste+ &Delete- Select &All+ "},
+        {"a selection after an edit",
+            [&] {
+                driver::type("s");
+                edit.select(0, 4);
+            },
+            "&Undo+ Cu&t+ &Copy+ &Paste+ &Delete+ Select &All+ "},
+        {"read-only, a selection",
+            [&] {
+                edit.set_read_only(true);
+                edit.select(0, 4);
+            },
+            "&Undo- Cu&t- &Copy+ &Paste- &Delete- Select &All+ "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.set_up();
+        driver::right_click(edit, at_char(2));
+        EXPECT_TRUE(edit.has_focus()) << "the right button takes the focus";
+        EXPECT_EQ(enabled(), c.menu);
+    }
+
+    // Chosen: Select All, Copy, Delete, Undo, Paste.
+    edit.set_read_only(false);
+    edit.set_text("flow meter");
+    backend().set_clipboard_text("");
+    const auto choose = [&](const char* label) {
+        backend().answer_popup_menu(label);
+        driver::right_click(edit, at_char(1));
+    };
+    choose("Select &All");
+    EXPECT_EQ(edit.selected_text(), "flow meter");
+    choose("&Copy");
+    EXPECT_EQ(backend().clipboard_text(), "flow meter");
+    edit.select(4, 10);
+    choose("&Delete");
+    EXPECT_EQ(edit.text(), "flow");
+    EXPECT_EQ(backend().clipboard_text(), "flow meter") << "Delete leaves the clipboard alone";
+    choose("&Undo");
+    EXPECT_EQ(edit.text(), "flow meter");
+    choose("&Paste");
+    EXPECT_EQ(edit.text(), "flowflow meter");
+    // A command shown disabled does nothing when chosen.
+    edit.select(0, 0);
+    choose("Cu&t");
+    EXPECT_EQ(edit.text(), "flowflow meter");
+    EXPECT_EQ(backend().popup_menus(), 10);
+}
+
+// The middle button pastes X's primary selection where it is pressed, as typed text is kept.
+TEST_F(SelectionTest, TheMiddleButtonPastesThePrimarySelectionWhereItIsPressed)
+{
+    Edit edit(*frame, 10, 10, 200, 25, Edit::default_style | ES_UPPERCASE);
+    Edit locked(*frame, 10, 50, 200, 25);
+    edit.set_text("FLOW METER");
+    locked.set_text("fixed");
+    locked.set_read_only(true);
+    backend().set_clipboard_text("clipboard");
+    backend().set_clipboard_text("turbine\nsecond", Clipboard::primary);
+
+    driver::middle_click(edit, at_char(5));
+    EXPECT_TRUE(edit.has_focus());
+    EXPECT_EQ(edit.text(), "FLOW TURBINEMETER");
+    EXPECT_EQ(edit.caret(), 12);
+    driver::middle_click(locked, at_char(2));
+    EXPECT_TRUE(locked.has_focus());
+    EXPECT_EQ(locked.text(), "fixed");
+}
+
+// A paste lands in the box Ctrl+V was pressed in, or nowhere: the clipboard's owner answering
+// late finds the box left (or gone) and the text dropped. One paste is awaited at a time.
+TEST_F(SelectionTest, ALatePasteLandsWhereItWasAskedForOrNowhere)
+{
+    auto first = std::make_unique<NavigatingEdit>(*frame, 10, 10);
+    NavigatingEdit second(*frame, 10, 50);
+    backend().set_clipboard_answers_late(true);
+    backend().set_clipboard_text("Acme");
+
+    driver::click(*first);
+    driver::press_with_control('V');
+    driver::tab();
+    EXPECT_TRUE(second.has_focus());
+    backend().answer_clipboard_requests();
+    EXPECT_EQ(first->text(), "");
+    EXPECT_EQ(second.text(), "") << "the box the focus went to did not ask";
+
+    // Left and come back before the answer: the answer is still dropped.
+    driver::press_with_control('V');
+    driver::shift_tab();
+    driver::tab();
+    backend().answer_clipboard_requests();
+    EXPECT_EQ(second.text(), "");
+
+    // Asked twice while the first is awaited: one request, one paste.
+    const int requests = backend().clipboard_requests();
+    driver::press_with_control('V');
+    driver::press_with_control('V');
+    EXPECT_EQ(backend().clipboard_requests(), requests + 1);
+    backend().answer_clipboard_requests();
+    EXPECT_EQ(second.text(), "Acme");
+    driver::press_with_control('V');
+    backend().answer_clipboard_requests();
+    EXPECT_EQ(second.text(), "AcmeAcme") << "after an answer the next paste is asked for";
+
+    // The box destroyed while its paste is awaited.
+    driver::click(*first);
+    driver::press_with_control('V');
+    first.reset();
+    backend().answer_clipboard_requests();
+    EXPECT_EQ(second.text(), "AcmeAcme");
+    driver::click(second);
+    driver::press(VK_END);
+    driver::press_with_control('V');
+    backend().answer_clipboard_requests();
+    EXPECT_EQ(second.text(), "AcmeAcmeAcme");
+}
+
+// Tab types a tab in a rich edit; Ctrl+Tab and Ctrl+Shift+Tab move the focus to the next and the
+// previous control, and Space presses a focused button.
+TEST_F(SelectionTest, CtrlTabLeavesARichEditAndSpacePressesAButton)
+{
+    Button before(*frame, "Before", 10, 10, 80, 25);
+    RichEdit rich(*frame, 10, 50, 400, 100);
+    Button print(*frame, "Print", 10, 160, 80, 25);
+    Button close(*frame, "Close", 100, 160, 80, 25);
+    int printed = 0;
+    FunctionCommand on_print([&](Window*) { ++printed; });
+    print.put_command(WM_COMMAND, on_print);
+    rich.set_focus();
+
+    driver::type("a\tb");
+    EXPECT_EQ(rich.text(), "a\tb");
+    EXPECT_TRUE(rich.has_focus());
+    driver::press_with_control(VK_TAB);
+    EXPECT_TRUE(print.has_focus());
+    driver::press(VK_SPACE);
+    EXPECT_EQ(printed, 1);
+    rich.set_focus();
+    driver::press_with_control(VK_TAB, true);
+    EXPECT_TRUE(before.has_focus());
+    EXPECT_EQ(rich.text(), "a\tb");
 }
 
 }  // namespace

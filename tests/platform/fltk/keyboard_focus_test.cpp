@@ -154,5 +154,37 @@ TEST_F(KeyboardFocusOnScreen, ThePreviewTakesTheKeyboardWhenItOpensAndWhenItIsCh
     EXPECT_EQ(run_program(), 0);
 }
 
+// The preview's buttons from the keyboard: Ctrl+Tab leaves the text for Print, Tab goes on round
+// the buttons and back into the text, Ctrl+Shift+Tab reaches Close, and Space presses it.
+TEST_F(KeyboardFocusOnScreen, CtrlTabReachesThePreviewsButtonsAndSpacePressesOne)
+{
+    const std::string preview_title = korvande::PreviewReportWindow::title;
+    const auto preview = [&]() -> korvande::PreviewReportWindow& {
+        return dynamic_cast<korvande::PreviewReportWindow&>(*shown_popup(preview_title));
+    };
+    const auto focused = [](const platform::Window& w) { return platform::window_system().focus() == &w; };
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    wait_for_keyboard("Customer Information");
+    robot().act("Report > Preview Report", [&] { alt_key(XK_r); });
+    robot().act("", [&] { press_key(display(), XK_v); });
+    wait_for_keyboard(preview_title);
+    robot().act("Ctrl+Tab", [&] { press_key_with_control(display(), XK_Tab); });
+    robot().wait_until("Print focused", [&] { return focused(preview().print_button()); });
+    robot().act("Tab three times", [&] {
+        for (int i = 0; i < 3; ++i)
+            press_key(display(), XK_Tab);
+    });
+    robot().wait_until("the text focused again", [&] { return focused(preview().edit_box()); });
+    robot().act("Ctrl+Shift+Tab", [&] { press_key_with_control(display(), XK_Tab, true); });
+    robot().wait_until("Close focused", [&] { return focused(preview().close_button()); });
+    robot().act("Space", [&] {
+        screenshot("preview_close_focused", preview());
+        press_key(display(), XK_space);
+    });
+    robot().wait_until("the preview gone", [&] { return shown_popup(preview_title) == nullptr; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
 }  // namespace
 }  // namespace screen_test

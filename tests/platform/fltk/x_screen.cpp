@@ -196,11 +196,11 @@ void move_pointer(Display* display, int x, int y)
     XFlush(display);
 }
 
-void click(Display* display, int x, int y)
+void click(Display* display, int x, int y, unsigned button)
 {
     move_pointer(display, x, y);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
     XFlush(display);
     // A window manager holds the pointer at the press (it focuses and raises the window first)
     // and lets the click go on to the window afterwards: the release is handled, and the button
@@ -214,7 +214,7 @@ void click(Display* display, int x, int y)
         int win_y = 0;
         unsigned mask = 0;
         XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &win_x, &win_y, &mask);
-        if ((mask & Button1Mask) == 0)
+        if ((mask & (Button1Mask << (button - 1))) == 0)
             break;
         usleep(1000);
     }
@@ -233,11 +233,11 @@ void press_key(Display* display, KeySym key, bool shift)
     XFlush(display);
 }
 
-void press_key_with_control(Display* display, KeySym key)
+void press_key_with_control(Display* display, KeySym key, bool shift)
 {
     const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
     XTestFakeKeyEvent(display, control, True, CurrentTime);
-    press_key(display, key);
+    press_key(display, key, shift);
     XTestFakeKeyEvent(display, control, False, CurrentTime);
     XFlush(display);
 }

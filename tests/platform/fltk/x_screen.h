@@ -75,9 +75,10 @@ bool stands_above(Display* display, ::Window upper, ::Window lower);
 
 // Synthetic input, as the server would get it from a mouse and a keyboard.
 void move_pointer(Display* display, int x, int y);
-void click(Display* display, int x, int y);
+// A click of the left button, or of another (2: the middle one, 3: the right one).
+void click(Display* display, int x, int y, unsigned button = 1);
 void press_key(Display* display, KeySym key, bool shift = false);
-void press_key_with_control(Display* display, KeySym key);
+void press_key_with_control(Display* display, KeySym key, bool shift = false);
 // The wheel turned at a point by notches, towards the user when positive.
 void turn_wheel(Display* display, int x, int y, int notches);
 // The left button pressed at a point, and released. A drag moves the pointer in between, in

@@ -144,5 +144,43 @@ TEST_F(KeyboardFocusTest, ThePreviewTakesTheKeyboardWhenItOpensAndWhenChosenAgai
     EXPECT_EQ(run(), 0);
 }
 
+// The preview's buttons are reached from the keyboard: Tab types a tab in the text, Ctrl+Tab and
+// Ctrl+Shift+Tab leave it for the next and the previous button, Tab goes round the buttons and
+// back into the text, and Return or Space presses the focused button.
+TEST_F(KeyboardFocusTest, CtrlTabLeavesThePreviewsTextForItsButtons)
+{
+    then([&] {
+        EXPECT_TRUE(menu(report_preview));
+        PreviewReportWindow& window = preview();
+        ZavoPrintPreviewControl& edit = window.edit_box();
+        EXPECT_EQ(focus(), &edit);
+        EXPECT_TRUE(driver::press_with_control(platform::VK_TAB));
+        EXPECT_EQ(focus(), &window.print_button());
+        EXPECT_TRUE(driver::tab());
+        EXPECT_EQ(focus(), &window.middle_button());
+        EXPECT_TRUE(driver::tab());
+        EXPECT_EQ(focus(), &window.close_button());
+        EXPECT_TRUE(driver::tab());
+        EXPECT_EQ(focus(), &edit);
+        EXPECT_TRUE(driver::press_with_control(platform::VK_TAB, true));
+        EXPECT_EQ(focus(), &window.close_button());
+        EXPECT_TRUE(driver::shift_tab());
+        EXPECT_EQ(focus(), &window.middle_button());
+        EXPECT_TRUE(driver::shift_tab());
+        EXPECT_TRUE(driver::shift_tab());
+        EXPECT_EQ(focus(), &edit);
+        const int length = edit.length();
+        EXPECT_TRUE(driver::tab());
+        EXPECT_EQ(focus(), &edit);
+        EXPECT_EQ(edit.length(), length + 1) << "Tab types a tab in the text";
+        EXPECT_TRUE(driver::press_with_control(platform::VK_TAB, true));
+        EXPECT_TRUE(driver::press(platform::VK_SPACE));
+        EXPECT_EQ(dynamic_cast<ReportPreview&>(*application().report()).preview_window(), nullptr)
+            << "Space pressed Close";
+    });
+    then([this] { menu_discarding(file_exit); });
+    EXPECT_EQ(run(), 0);
+}
+
 }  // namespace
 }  // namespace korvande::test_support
