@@ -163,8 +163,13 @@ void SizingSpecification::reset()
     customer().clear();
     sales_rep().clear();
     order().reset();
+    // Both applications start without the fluid of the sizing before, whose densities,
+    // viscosities and units a calculation set: their fluid factories make fresh ones.
+    customer_application().set_fluid(nullptr);
     customer_application().reset();
+    calculated_application().set_fluid(nullptr);
     calculated_application().reset();
+    results_are_metric_ = false;
 }
 
 bool SizingSpecification::nothing_changed_since_calculation() const
