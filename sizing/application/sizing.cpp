@@ -163,12 +163,13 @@ void SizingSpecification::reset()
     customer().clear();
     sales_rep().clear();
     order().reset();
-    // Both applications start without the fluid of the sizing before, whose densities,
-    // viscosities and units a calculation set: their fluid factories make fresh ones.
-    customer_application().set_fluid(nullptr);
-    customer_application().reset();
-    calculated_application().set_fluid(nullptr);
-    calculated_application().reset();
+    // Both applications start without the fluid and the velocities of the sizing before, whose
+    // values and units a calculation set: their fluid factories make fresh fluids.
+    for (CustomerApplication* application : {&customer_application(), &calculated_application()}) {
+        application->set_fluid(nullptr);
+        application->set_velocity(new_triple<TripleFlowRate>());
+        application->reset();
+    }
     results_are_metric_ = false;
 }
 

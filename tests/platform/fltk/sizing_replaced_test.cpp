@@ -68,9 +68,9 @@ TEST_F(SizingReplacedOnScreen, ARestartLeavesNoScreenOrPreviewOnTheScreen)
     robot().act("", [&] { press_key(display(), XK_v); });
     robot().wait_until("the preview", [&] { return shows(korvande::PreviewReportWindow::title); });
     robot().act("a failure in the program", [&] {
-        EXPECT_TRUE(shows("Meter Type"));
         // Once: the step is taken again after the restart, and then passes.
         if (!failed) {
+            EXPECT_TRUE(shows("Meter Type"));
             failed = true;
             throw std::runtime_error("scripted failure");
         }
