@@ -52,12 +52,16 @@ bool KorvandeFileCommands::open_file(const std::function<void()>& before_replaci
 
 bool KorvandeFileCommands::save_file()
 {
+    if (!dialogs_.entries_accepted())
+        return false;
     if (file_.file_name() == KorvandeFile::untitled_file_name)
-        return save_file_as();
+        return choose_file_and_save();
     return told(file_.write_file());
 }
 
-bool KorvandeFileCommands::save_file_as()
+bool KorvandeFileCommands::save_file_as() { return dialogs_.entries_accepted() && choose_file_and_save(); }
+
+bool KorvandeFileCommands::choose_file_and_save()
 {
     SizingFileDialog& chooser = dialog(save_dialog_, SizingFileDialogs::Kind::save);
     if (!chooser.show())

@@ -16,7 +16,8 @@ class KorvandeFile;
 // A modified sizing is offered for saving before it is replaced. When the user answers Yes and the
 // sizing is then not saved (Save As cancelled, or the write failed), the command that asked stops,
 // so the work the user wanted to keep is never discarded. A save or an open that fails is told in
-// a box that names the file and the reason; it changes nothing.
+// a box that names the file and the reason; it changes nothing. A save stops, writing nothing, while
+// a value the user typed is refused.
 class KorvandeFileCommands {
 public:
     static constexpr char const* save_question = "Save changes?";
@@ -42,6 +43,8 @@ public:
     bool offer_to_save();
 
 private:
+    // Save As's dialog, then the write.
+    bool choose_file_and_save();
     // A failed save is told in the box; returns done.
     bool told(bool done);
     SizingFileDialog& dialog(std::unique_ptr<SizingFileDialog>& kept, SizingFileDialogs::Kind kind);

@@ -37,6 +37,9 @@ public:
     virtual bool ask_question(const std::string& text, const std::string& caption) = 0;
     // An error box, over the window the user is working in, that tells why a file command failed.
     virtual void show_failure(const std::string& text) = 0;
+    // Every value the user typed was taken into the sizing: false when one was refused, which the
+    // user is then to correct; nothing is saved.
+    virtual bool entries_accepted() { return true; }
 };
 
 }  // namespace korvande

@@ -141,6 +141,9 @@ protected:
     virtual Default on_left_button_down(Point where);
     virtual void on_set_focus() { }
     virtual void on_kill_focus() { }
+    // A top-level window hears that a control inside it took the keyboard focus, after the
+    // control's own on_set_focus.
+    virtual void on_control_focused(Window&) { }
     virtual void on_paint(DeviceContext& dc, const Rect& invalid);
     virtual void on_size(int size_type, int client_width, int client_height);
     // The close box: true lets the default destroy the window.

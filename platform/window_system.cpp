@@ -194,6 +194,8 @@ void WindowSystem::set_focus(Window* target)
     next->run_command(WM_SETFOCUS, nullptr);
     if (Window* w = receiving.window(); w != nullptr && focus_ == w)
         w->on_set_focus();
+    if (Window* w = receiving.window(); w != nullptr && focus_ == w && !w->is_top_level())
+        w->top_level().on_control_focused(*w);
 }
 
 void WindowSystem::commit_focus(const Window* scope)
@@ -208,6 +210,20 @@ void WindowSystem::commit_focus(const Window* scope)
     } else {
         set_focus(nullptr);
     }
+}
+
+void WindowSystem::report_refusal(Window& control)
+{
+    if (command_depth_ == 0)
+        return;
+    refused_handle_ = control.handle();
+    refused_text_ = control.text();
+}
+
+Window* WindowSystem::refused_control() const
+{
+    Window* control = refused_handle_ != 0 ? window_object(refused_handle_) : nullptr;
+    return control != nullptr && control->exists() ? control : nullptr;
 }
 
 Window* WindowSystem::fallback_focus(Window& leaving) const
@@ -500,6 +516,10 @@ bool WindowSystem::menu_command(Window& target, int id)
 {
     if (is_modal() || !target.exists())
         return false;
+    const ValueGuard<int> depth_guard(command_depth_, command_depth_);
+    const ValueGuard<int> refused_guard(refused_handle_, 0);
+    ++command_depth_;
+    refused_handle_ = 0;
     const WindowWatch watch(&target);
     const WindowWatch had_focus(focus_);
     commit_focus(nullptr);
@@ -516,6 +536,10 @@ bool WindowSystem::close_request(Window& top_level)
 {
     if (is_modal() || !top_level.exists() || !top_level.is_top_level())
         return false;
+    const ValueGuard<int> depth_guard(command_depth_, command_depth_);
+    const ValueGuard<int> refused_guard(refused_handle_, 0);
+    ++command_depth_;
+    refused_handle_ = 0;
     const WindowWatch watch(&top_level);
     const WindowWatch had_focus(focus_);
     // The value being typed is stored first, in whichever window it is: closing the main window

@@ -130,6 +130,14 @@ public:
     // is null): the focus moves to the control's top-level window.
     void commit_focus(const Window* scope);
 
+    // A focus loss that refused its control's text, after telling the user, reports it. During the
+    // menu command or close request whose focus loss that was, refused_control names the control
+    // (null when none refused, or it is gone) and refused_text the text refused, so that the
+    // command can stop there and give the text back.
+    void report_refusal(Window& control);
+    Window* refused_control() const;
+    const std::string& refused_text() const { return refused_text_; }
+
     // Called by Window only.
     int register_window(Window& window);
     void unregister_window(Window& window);
@@ -174,6 +182,10 @@ private:
     int click_count_ = 1;
     // The control a paste was asked for (by handle), while it is awaited.
     int paste_target_ = 0;
+    // Menu commands and close requests being handled, and the refusal reported in the latest.
+    int command_depth_ = 0;
+    int refused_handle_ = 0;
+    std::string refused_text_;
     int modal_depth_ = 0;
     int modal_count_ = 0;
     bool commands_enabled_ = false;

@@ -163,8 +163,14 @@ void SizingSpecification::reset()
     customer().clear();
     sales_rep().clear();
     order().reset();
-    customer_application().reset();
-    calculated_application().reset();
+    // Both applications start without the fluid and the velocities of the sizing before, whose
+    // values and units a calculation set: their fluid factories make fresh fluids.
+    for (CustomerApplication* application : {&customer_application(), &calculated_application()}) {
+        application->set_fluid(nullptr);
+        application->set_velocity(new_triple<TripleFlowRate>());
+        application->reset();
+    }
+    results_are_metric_ = false;
 }
 
 bool SizingSpecification::nothing_changed_since_calculation() const

@@ -92,6 +92,7 @@ void TwoWayBridge::after_refusal()
     PluvControl* control = window_control();
     if (control == nullptr)
         return;
+    platform::window_system().report_refusal(control->control_window());
     if (platform::window_system().focus_move_cause() == platform::FocusCause::program) {
         show_data_again();
         return;

@@ -16,6 +16,10 @@ public:
     // after_refresh; nothing, and no after_refresh, when they are equal.
     void refresh() override;
     std::string control_text() const override;
+    // A text the user changed is first cut to what the sizing file's reader would give back (no
+    // blanks or tabs at its start or end), in the box too, so that a saved value reopens as it
+    // was stored.
+    void transfer_to_data() override;
 
     // Null after detach.
     TextBox* text_box() const { return static_cast<TextBox*>(window_control()); }

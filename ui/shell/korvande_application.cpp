@@ -263,11 +263,25 @@ void KorvandeApplication::update_window_menu(int n)
 
 void KorvandeApplication::prepare_for_new_file()
 {
+    // The preview shows the sizing being replaced: it goes with it.
+    close_report_preview();
     if (state_manager_->state() != KorvandeStateManager::customer_information_state) {
         current_sizing_specification_->close_all_interfaces();
         state_manager_->show_customer_information();
     }
     state_manager_->reset_highest_enabled_window();
+}
+
+void KorvandeApplication::close_screens_and_preview()
+{
+    close_report_preview();
+    state_manager_->close_all_screens();
+}
+
+void KorvandeApplication::close_report_preview()
+{
+    if (run_.report)
+        run_.report->close_preview();
 }
 
 void KorvandeApplication::exit_program()

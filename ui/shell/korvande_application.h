@@ -120,6 +120,9 @@ public:
     // items. A New or Open that stops (the save asked for not made, the dialog cancelled, the file
     // refused) leaves the screens and the menu as they were.
     void prepare_for_new_file();
+    // Before the application is made again after a failure: the screens and the report preview
+    // closed and their windows destroyed, so that none is left reaching what the restart replaces.
+    void close_screens_and_preview();
     // File Exit: the screen windows and the main window destroyed, after a modified sizing was
     // offered for saving; a Yes without a save keeps the program running.
     void exit_program();
@@ -139,6 +142,7 @@ private:
     void read_configuration();
     // The start-up read of "default.siz", after a modified sizing was offered for saving.
     void read_default_sizing_file();
+    void close_report_preview();
 
     OncePerRun& run_;
     const StartupOptions& options_;

@@ -212,6 +212,7 @@ void KorvandeStateManager::show_screen(int index)
         save_window(index, view->window_terminal());
     update_highest_enabled_window(index);
     application_.update_window_menu(highest_enabled_window_);
+    focus_box(index, false);
 }
 
 void KorvandeStateManager::close_open_screen(int index)
@@ -237,12 +238,29 @@ void KorvandeStateManager::update_highest_enabled_window(int index)
 
 void KorvandeStateManager::focus_first_box()
 {
-    const int index = state_ - 1;
-    if (state_ == no_window_state || !has_saved_window(index))
+    if (state_ != no_window_state)
+        focus_box(state_ - 1, true);
+}
+
+void KorvandeStateManager::focus_box(int index, bool first_box)
+{
+    if (!has_saved_window(index))
         return;
     auto* screen = dynamic_cast<ZavoDataWindow*>(&saved_window(index)->platform_window());
-    if (screen != nullptr && screen->accepts_input())
+    if (screen == nullptr || !screen->accepts_input())
+        return;
+    if (first_box) {
         screen->focus_first_box();
+    } else {
+        screen->focus_last_box();
+    }
+}
+
+void KorvandeStateManager::close_all_screens()
+{
+    sizing_specification().close_all_interfaces();
+    destroy_saved_windows();
+    start();
 }
 
 void KorvandeStateManager::reset_highest_enabled_window()

@@ -49,7 +49,10 @@ public:
     void close_current_window() override;
 
     void reset_highest_enabled_window();
-    // Gives the keyboard to the first box of the screen on display, when one is.
+    // Closes every screen and destroys the screens' windows, so that no window is left that shows
+    // the sizing; no screen is then on display and the Window menu is back to its first two items.
+    void close_all_screens();
+    // Gives the keyboard to the first box of the screen on display, when one is (a new sizing).
     void focus_first_box();
 
     // ScreenCaptions: the Back and Next captions of the current state.
@@ -86,6 +89,9 @@ private:
     // Closes the screen's open view, if any, without moving the state (the window is kept).
     void close_open_screen(int index);
     void update_highest_enabled_window(int index);
+    // A screen shown has the keyboard in one of its boxes: the first one, or (first_box false) the
+    // one that last had it there.
+    void focus_box(int index, bool first_box);
 
     platform::Window& main_window_;
     KorvandeApplication& application_;

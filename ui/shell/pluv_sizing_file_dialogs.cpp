@@ -2,7 +2,9 @@
 
 #include <type_traits>
 
+#include "platform/edit.h"
 #include "platform/win32_constants.h"
+#include "platform/window_system.h"
 #include "ui/shell/pluv_file_dialogs.h"
 #include "ui/shell/pluv_message_box.h"
 
@@ -70,6 +72,20 @@ void PluvSizingFileDialogs::show_failure(const std::string& text)
 {
     PluvMessageBox box;
     box.show_file_failure(text);
+}
+
+bool PluvSizingFileDialogs::entries_accepted()
+{
+    platform::WindowSystem& system = platform::window_system();
+    platform::Window* box = system.refused_control();
+    if (box == nullptr)
+        return true;
+    box->set_text(system.refused_text());
+    box->set_focus();
+    // A box that had the keyboard already takes no new focus, which would select its text.
+    if (auto* edit = dynamic_cast<platform::Edit*>(box); edit != nullptr && edit->has_focus())
+        edit->select_all();
+    return false;
 }
 
 }  // namespace korvande

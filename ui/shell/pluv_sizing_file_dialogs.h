@@ -24,6 +24,9 @@ public:
         Kind kind, std::vector<Filter> filters, std::string default_extension, std::string start_directory) override;
     bool ask_question(const std::string& text, const std::string& caption) override;
     void show_failure(const std::string& text) override;
+    // False when the menu command or close request being handled refused a box's text: the box
+    // shows that text again, selected, with the keyboard, for the user to correct.
+    bool entries_accepted() override;
 
 private:
     MainWindowHolder& application_;

@@ -90,7 +90,7 @@ public:
     // The preview's buttons and close box.
     void print_from_preview();
     void save_rtf_from_preview();
-    void close_preview();
+    void close_preview() override;
 
     PreviewReportWindow* preview_window() const { return preview_window_.get(); }
     KorvandeReport& report() { return *report_; }

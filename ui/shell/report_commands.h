@@ -11,6 +11,8 @@ public:
     virtual void preview_report() = 0;
     virtual void print_report() = 0;
     virtual void save_report_rtf() = 0;
+    // Closes the report's preview window, when one is open.
+    virtual void close_preview() { }
 };
 
 }  // namespace korvande

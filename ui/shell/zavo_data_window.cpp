@@ -1,6 +1,7 @@
 #include "ui/shell/zavo_data_window.h"
 
 #include "platform/control.h"
+#include "platform/edit.h"
 
 namespace korvande {
 
@@ -22,7 +23,34 @@ ZavoDataWindow::~ZavoDataWindow() = default;
 void ZavoDataWindow::focus_first_box()
 {
     if (platform::Window* first = platform::next_tab_item(*this, close_button_.get(), false))
-        first->set_focus();
+        give_keyboard_to(*first);
+}
+
+void ZavoDataWindow::focus_last_box()
+{
+    platform::Window* box = last_box_.window();
+    if (box != nullptr && contains(*box) && box->accepts_input()) {
+        give_keyboard_to(*box);
+    } else {
+        focus_first_box();
+    }
+}
+
+void ZavoDataWindow::give_keyboard_to(platform::Window& box)
+{
+    // A box that has the keyboard already takes no new focus; its text (which may have been
+    // replaced since) is selected as a focus gain selects it, so that typing replaces it.
+    if (!box.has_focus()) {
+        box.set_focus();
+    } else if (auto* edit = dynamic_cast<platform::Edit*>(&box); edit != nullptr && !edit->is_read_only()) {
+        edit->select_all();
+    }
+}
+
+void ZavoDataWindow::on_control_focused(platform::Window& control)
+{
+    if (&control != back_button_.get() && &control != next_button_.get() && &control != close_button_.get())
+        last_box_ = platform::WindowWatch(&control);
 }
 
 void ZavoDataWindow::on_size(int size_type, int client_width, int client_height)

@@ -31,15 +31,23 @@ public:
     // Gives the keyboard to the screen's first box: its first control in tab order after the
     // buttons (which the screen's own controls follow in creation order).
     void focus_first_box();
+    // Gives the keyboard to the box that last had it in this screen, while that box can take it,
+    // else to the first box.
+    void focus_last_box();
 
 protected:
     void on_size(int size_type, int client_width, int client_height) override;
+    void on_control_focused(platform::Window& control) override;
 
 private:
+    void give_keyboard_to(platform::Window& box);
+
     ButtonBlock button_block_;
     std::unique_ptr<WideBackButton> back_button_;
     std::unique_ptr<WideNextButton> next_button_;
     std::unique_ptr<CloseButton> close_button_;
+    // The last control other than the buttons that had the keyboard here.
+    platform::WindowWatch last_box_{nullptr};
 };
 
 }  // namespace korvande

@@ -63,8 +63,13 @@ int ZavoStarter::make()
         bool restart = false;
         try {
             restart = application != nullptr && application->loop_started() && restart_allowed();
+            // The screens and the preview go with the application that failed: the restart
+            // replaces the sizing objects they show.
+            if (restart)
+                first_->close_screens_and_preview();
         } catch (...) {
-            // No restart that cannot be counted.
+            // No restart that cannot be counted, nor one that would leave a window behind.
+            restart = false;
         }
         if (!restart) {
             stop(failure, file_failure);

@@ -11,7 +11,8 @@ namespace korvande {
 
 // The root of the program: it makes the application object and runs it until the program quits.
 // A failure that leaves the message loop makes a new application object, which starts again on
-// the objects of the run and records the failure; a failure before the loop has run, or a fourth
+// the objects of the run and records the failure (the screens and the report preview of the one
+// that failed closed first); a failure before the loop has run, or a fourth
 // restart within a minute, ends the program with status 1 after one box: the file and the reason
 // when a file could not be read or made (CONFIG.TXT, the data directory), else the internal-error
 // box. Nothing that fails here, the making of an application object or the box included, escapes.

@@ -8,10 +8,13 @@
 #include <string>
 
 #include "foundation/records/customer.h"
+#include "platform/control.h"
+#include "ui/controls/drop_down_box.h"
 #include "platform/window_system.h"
 #include "sizing/application/sizing.h"
 #include "ui/screens/customer_maintenance_window.h"
 #include "ui/shell/preview_report_window.h"
+#include "ui/shell/zavo_data_window.h"
 
 namespace screen_test {
 namespace {
@@ -103,6 +106,41 @@ TEST_F(KeyboardFocusOnScreen, AfterADialogTheScreenTypedInHasTheKeyboardAgainWit
     robot().act("typing on", [&] {
         EXPECT_TRUE(customer_information().contact_name_text().has_focus());
         EXPECT_EQ(korvande::SizingSpecification::customer().contact_name().text(), "Lee");
+        type_text(display(), "Lee Okafor");
+    });
+    robot().wait_until("the name in the Contact box",
+        [&] { return customer_information().contact_name_text().text() == "Lee Okafor"; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// Next shows "Application Input" with the keyboard in its first box (the fluid's drop-down list,
+// which Down opens); Back gives "Customer Information" the keyboard in the box last typed in.
+TEST_F(KeyboardFocusOnScreen, AScreenReachedByNextOrBackTakesTheKeyboardInABox)
+{
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    wait_for_keyboard("Customer Information");
+    robot().act("a click into the Contact box, a name typed", [&] {
+        const platform::Rect r = screen_rect(customer_information().contact_name_text());
+        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        type_text(display(), "Lee");
+    });
+    robot().act("Next", [&] { click_button(customer_information(), "Application Input"); });
+    wait_for_keyboard("Application Input");
+    robot().act("Down", [&] { press_key(display(), XK_Down); });
+    robot().wait_until("the first box's list dropped down", [&] {
+        auto& screen = dynamic_cast<korvande::ZavoDataWindow&>(*shown_popup("Application Input"));
+        auto* first
+            = dynamic_cast<korvande::DropDownBox*>(platform::next_tab_item(screen, &screen.close_button(), false));
+        return first != nullptr && first->has_focus() && first->dropped();
+    });
+    robot().act("Escape, Back", [&] {
+        press_key(display(), XK_Escape);
+        click_button(*shown_popup("Application Input"), "Customer Information");
+    });
+    wait_for_keyboard("Customer Information");
+    robot().act("typing on", [&] {
+        EXPECT_TRUE(customer_information().contact_name_text().has_focus());
         type_text(display(), "Lee Okafor");
     });
     robot().wait_until("the name in the Contact box",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,38 @@ TEST_F(KeyboardFocusTest, NewAndOpenPutTheKeyboardInTheFirstBoxOfCustomerInforma
             EXPECT_TRUE(driver::type("Keyed"));
             EXPECT_TRUE(driver::tab());
             EXPECT_EQ(customer().customer_name().text(), "Keyed");
+        }
+    });
+    then([this] { menu_discarding(file_exit); });
+    EXPECT_EQ(run(), 0);
+}
+
+// A screen shown by Next, Back or the Window menu has the keyboard in its box: what is typed
+// next goes there.
+TEST_F(KeyboardFocusTest, AScreenShownByNextBackOrTheWindowMenuTakesWhatIsTypedNext)
+{
+    struct Case {
+        const char* name;
+        int from;  // the screen on display before
+        std::function<void()> show;
+        int shown;
+    } cases[] = {
+        {"Next", 1, [this] { state_manager().show_next_window(); }, 2},
+        {"Back", 2, [this] { state_manager().show_prior_window(); }, 1},
+        {"Window menu", 1, [this] { EXPECT_TRUE(menu(window_application_input)); }, 2},
+        {"Window menu, the screen on display", 2, [this] { EXPECT_TRUE(menu(window_application_input)); }, 2},
+    };
+    then([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_TRUE(menu(c.from == 1 ? window_customer_information : window_application_input));
+            // The keyboard away from the box: on the screen's window itself.
+            EXPECT_TRUE(driver::click(screen(c.from), {600, 300}));
+            c.show();
+            EXPECT_EQ(focus(), &screen(c.shown).name_box());
+            EXPECT_TRUE(driver::type(std::string("7") + c.name));
+            EXPECT_TRUE(driver::tab());
+            EXPECT_EQ(customer().customer_name().text(), std::string("7") + c.name);
         }
     });
     then([this] { menu_discarding(file_exit); });

@@ -223,12 +223,14 @@ TEST_F(StartupTest, AnExceptionInAHandlerRestartsWithTheDefaultsAndRecordsTheFai
     });
     then([this] {
         EXPECT_EQ(starter().restart_count(), 1);
-        // The main window and its first application stay; the screen stays open; the sizing is the
-        // template's again.
+        // The main window and its first application stay; the screen is gone with the application
+        // that failed; the sizing is the template's again.
         EXPECT_TRUE(main_window().is_shown());
         EXPECT_EQ(main_window().application(), starter().first_application());
         EXPECT_NE(starter().current_application(), starter().first_application());
-        EXPECT_EQ(shown_screens(), std::vector<std::string>{"Customer Information"});
+        EXPECT_TRUE(shown_screens().empty());
+        EXPECT_EQ(state_manager().state(), KorvandeStateManager::no_window_state);
+        EXPECT_EQ(window_menu(), (std::vector<bool>{true, true, false, false}));
         EXPECT_EQ(customer().customer_name().text(), "");
         EXPECT_EQ(error_descriptions(), std::vector<std::string>{RetriedKorvandeApplication::restart_description});
         EXPECT_EQ(restart_contexts(), "Exception: handler failed;");
