@@ -78,26 +78,11 @@ protected:
         options.make_report = report_preview_of;
     }
 
-    ReportPreview& preview() { return dynamic_cast<ReportPreview&>(*application().report()); }
     static CustomerApplication& user() { return SizingSpecification::customer_application(); }
     std::string rc_numerator()
     {
         RotorCalibration* rc = application().current_sizing_specification().order().rotor_calibration();
         return rc != nullptr ? rc->flow_rate_numerator_text() : std::string();
-    }
-
-    // Report > Preview Report: the text shown; the preview is closed again.
-    std::string previewed()
-    {
-        EXPECT_TRUE(menu(report_preview));
-        PreviewReportWindow* window = preview().preview_window();
-        if (window == nullptr) {
-            ADD_FAILURE() << "no preview";
-            return {};
-        }
-        std::string text = window->edit_box().text();
-        preview().close_preview();
-        return text;
     }
 
     // The rows of the results, each with its three values (and its unit: Reynolds numbers have

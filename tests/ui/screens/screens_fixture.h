@@ -15,6 +15,8 @@
 #include "ui/screens/korvande_screen_views.h"
 #include "ui/screens/screen_reading.h"
 #include "ui/shell/command_button.h"
+#include "ui/shell/main_menu.h"
+#include "ui/shell/preview_report_window.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace korvande::test_support {
@@ -124,6 +126,21 @@ protected:
     }
     static void enter_text(TextBox& box, std::string_view text) { test_support::enter_text(box, text); }
     platform::Window* focus() const { return platform::window_system().focus(); }
+
+    ReportPreview& preview() { return dynamic_cast<ReportPreview&>(*application().report()); }
+    // Report > Preview Report: the text shown; the preview is closed again.
+    std::string previewed()
+    {
+        EXPECT_TRUE(menu(menu_option_constants::report_preview));
+        PreviewReportWindow* window = preview().preview_window();
+        if (window == nullptr) {
+            ADD_FAILURE() << "no preview";
+            return {};
+        }
+        std::string text = window->edit_box().text();
+        preview().close_preview();
+        return text;
+    }
 
     KorvandeScreenViews views;
 };

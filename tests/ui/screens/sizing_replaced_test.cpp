@@ -27,22 +27,6 @@ protected:
         write_data_file("binary.siz", std::string("CUSTNAME,Binary\0\r\n", 18));
     }
 
-    ReportPreview& preview() { return dynamic_cast<ReportPreview&>(*application().report()); }
-
-    // Report > Preview Report: the text shown; the preview is closed again.
-    std::string previewed()
-    {
-        EXPECT_TRUE(menu(report_preview));
-        PreviewReportWindow* window = preview().preview_window();
-        if (window == nullptr) {
-            ADD_FAILURE() << "no preview";
-            return {};
-        }
-        std::string text = window->edit_box().text();
-        preview().close_preview();
-        return text;
-    }
-
     // Every screen window kept, and the preview's window, as watches that tell whether each
     // window still exists.
     std::vector<platform::WindowWatch> screen_and_preview_windows()
