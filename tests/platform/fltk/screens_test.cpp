@@ -106,7 +106,9 @@ TEST_F(ScreensOnScreen, ApplicationInputTakesTypedValuesIntoTheSizingAndRefusesL
         grab_screen(display()).crop(g.x, g.y, g.width, g.height).save_png(screenshot_path("field_validation"));
         press_key(display(), XK_Return);
     });
-    robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
+    // Under a window manager the keyboard comes back to the screen a moment after the box goes.
+    robot().wait_until("the box gone, Application Input with the keyboard",
+        [&] { return Fl::modal() == nullptr && has_keyboard(shown_popup("Application Input")); });
     robot().act("the letters typed over, Tab", [&] {
         EXPECT_EQ(application().pressure().maximum_value(), maximum_before) << "letters change nothing";
         // The focus is back in the refused box, its text selected: typing replaces it.
