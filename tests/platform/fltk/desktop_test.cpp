@@ -168,19 +168,21 @@ void run_scripts_run(
     ::Window main = 0;
     Child run({"bash", std::string(KORVANDE_SOURCE_DIR) + "/scripts/run"}, KORVANDE_SOURCE_DIR, log,
         {{"DISPLAY", name}, {"KORVANDE_BUILD_DIR", KORVANDE_BINARY_DIR}, {"HOME", home}});
-    // The program is built already: configuring and starting take seconds.
-    for (int i = 0; i < 1200 && main == 0; ++i) {
+    // The program is built already: configuring and starting take seconds. The window is titled
+    // before it is mapped (under a window manager, a while before): wait until it shows.
+    XWindowAttributes attributes{};
+    for (int i = 0; i < 1200 && (main == 0 || attributes.map_state != IsViewable); ++i) {
         XSync(display, False);
         XErrorHandler kept = XSetErrorHandler(ignore_x_error);
         main = find_titled(display, DefaultRootWindow(display), "ZAVO Sizing Program");
+        if (main == 0 || XGetWindowAttributes(display, main, &attributes) == 0)
+            attributes.map_state = IsUnmapped;
         XSync(display, False);
         XSetErrorHandler(kept);
-        if (main == 0)
+        if (main == 0 || attributes.map_state != IsViewable)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_NE(main, 0u) << "no program window on " << name << "; scripts/run said:\n" << read_file(log);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, main, &attributes);
     EXPECT_EQ(attributes.map_state, IsViewable);
     const WindowGeometry g = frame_geometry(display, main);
     EXPECT_EQ(g.width, 800);
