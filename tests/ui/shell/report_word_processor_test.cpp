@@ -79,9 +79,13 @@ public:
             + " --headless --norestore --convert-to '" + format + "' --outdir '" + out.string() + "'";
         for (const fs::path& file : files)
             command += " '" + file.string() + "'";
-        command += " >>'" + (folder_ / "soffice.log").string() + "' 2>&1";
-        return std::system(command.c_str()) == 0;
+        command += " >>'" + log().string() + "' 2>&1";
+        // A first start that makes the profile can fail on a loaded machine; the second start finds
+        // the profile made and converts.
+        return std::system(command.c_str()) == 0 || std::system(command.c_str()) == 0;
     }
+
+    fs::path log() const { return folder_ / "soffice.log"; }
 
     static bool available()
     {
@@ -440,7 +444,7 @@ protected:
         std::vector<fs::path> files;
         for (const SavedReport& saved : saved_)
             files.push_back(saved.file);
-        EXPECT_TRUE(word_processor().convert(files, format, out)) << "see " << (folder_ / "soffice.log");
+        EXPECT_TRUE(word_processor().convert(files, format, out)) << "see " << word_processor().log();
         return out;
     }
 
