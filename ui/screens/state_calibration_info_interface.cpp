@@ -61,7 +61,10 @@ std::string StateCalibrationInfoInterface::rotor_model_number() const
 
 void StateCalibrationInfoInterface::calculate()
 {
-    // New rotors may carry another model number.
+    // Calculate completes the sizing's inputs as moving on to "Meter Type" does, where showing the
+    // screen only brought its results up to date. New rotors may carry another model number.
+    if (sizing_->results_can_be_calculated())
+        sizing_->calculate_if_changed();
     if (bring_rotors_up_to_date() && rotor_model_number_bridge_ != nullptr)
         rotor_model_number_bridge_->refresh();
     // Without a calculated sizing there is nothing to calibrate in: the figures stay empty.
