@@ -58,10 +58,7 @@ protected:
             write_data_file(variant.name, with_lines_replaced(sample, variant.lines));
     }
 
-    static RotorCalibration* calibration()
-    {
-        return SizingSpecification::current()->order().rotor_calibration();
-    }
+    static RotorCalibration* calibration() { return SizingSpecification::current()->order().rotor_calibration(); }
 
     // The ways of looking at a sizing, each as the user takes it.
     std::vector<std::pair<std::string, std::function<void()>>> looks()
@@ -107,11 +104,10 @@ TEST_F(OpenLookSaveTest, SavingAfterLookingWritesTheBytesThatWereRead)
 
 // The figures "Calibration Info" shows right after an open are those of the sample as the program
 // always calculated them, whatever order its points are stored in; Calculate then sorts the points
-// (a save writes them so) and shows the same figures.
+// (a save writes them so), shows them in that order and the same figures.
 TEST_F(OpenLookSaveTest, TheCalibrationFiguresAfterOpenAreThoseCalculateGives)
 {
-    const std::vector<std::string> sample_figures
-        = {"0.96981", "0.73900", "1.5163", "in", "29.034", "feet / sec"};
+    const std::vector<std::string> sample_figures = {"0.96981", "0.73900", "1.5163", "in", "29.034", "feet / sec"};
     then([&, this] {
         for (const char* name : {"sample.siz", "points_shuffled.siz"}) {
             SCOPED_TRACE(name);
@@ -133,6 +129,13 @@ TEST_F(OpenLookSaveTest, TheCalibrationFiguresAfterOpenAreThoseCalculateGives)
             EXPECT_TRUE(platform::headless::driver::click(w.calculate_button()));
             EXPECT_EQ(figures(), sample_figures);
             EXPECT_EQ(rc.calibration_frequencies_text(), "{0.0 0.0 0.0 45.5 92.0 185.3 279.1 372.6}");
+            // Each row shows the point at its place, and a value typed there goes to that point.
+            std::vector<std::string> rows;
+            for (int i = 1; i <= CalibrationInfoWindow::point_row_count; ++i)
+                rows.push_back(w.control_group(i).frequency_text_box().text());
+            EXPECT_EQ(rows, (std::vector<std::string>{"0.0", "0.0", "0.0", "45.5", "92.0", "185.3", "279.1", "372.6"}));
+            enter_text(w.control_group(4).velocity_text_box(), "3.5");
+            EXPECT_EQ(rc.calibration_velocities_text(), "{0.00 0.00 0.00 3.50 6.00 12.00 18.00 24.00}");
             state_manager().close_current_window();
         }
     });
