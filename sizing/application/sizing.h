@@ -62,11 +62,11 @@ public:
     // stored: a missing flow, say).
     bool nothing_changed_since_calculation() const;
     void calculate_if_changed();
-    // The whole calculation: missing flows filled in, the user's application copied into engine units, the fluid's
-    // densities and viscosities, the velocities and the Reynolds-number range there, and the
-    // results copied back in the user's units. Needs a fluid (fluid_is_selected). Flows that cannot
-    // be sized (CustomerApplication::sizing_problems) leave the user's velocities and Reynolds
-    // numbers empty: the engine's numbers for them mean nothing.
+    // The whole calculation: the user's missing flows filled in, the user's application copied into
+    // engine units, the fluid's densities and viscosities, the velocities and the Reynolds-number
+    // range there, and the results copied back in the user's units. Needs a fluid
+    // (fluid_is_selected). Flows that cannot be sized (CustomerApplication::sizing_problems) leave
+    // the user's velocities and Reynolds numbers empty: the engine's numbers for them mean nothing.
     void calculate();
     // Counts the calculations of the run: the results of the last one carry this number.
     static int calculation_count();
