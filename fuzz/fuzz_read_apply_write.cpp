@@ -159,11 +159,16 @@ struct Run {
     }
 
     // The recalculation the report and the summary make of a sizing just opened. It raises no
-    // modified flag, and what it brings up to date stays so: a second time calculates nothing, and
-    // a rotor calibration in a position it can calculate is up to date.
-    void bring_results_up_to_date(KorvandeFile const& file)
+    // modified flag and changes nothing a save writes (the file saved before, `written`), and what
+    // it brings up to date stays so: a second time calculates nothing, and a rotor calibration in a
+    // position it can calculate is up to date.
+    void bring_results_up_to_date(KorvandeFile& file, std::string const& written)
     {
         sizing.bring_results_up_to_date();
+        FUZZ_CHECK(file.write_file());
+        std::string const saved = file_bytes(file.full_path());
+        if (saved != written)
+            differs("showing the results changed what a save writes", written, saved);
         FUZZ_CHECK(!file.is_modified());
         int const calculations = korvande::SizingSpecification::calculation_count();
         sizing.bring_results_up_to_date();
@@ -225,7 +230,7 @@ struct Run {
         else if (without_negative_zeros(second) != without_negative_zeros(first))
             differs("the file read back writes other bytes", first, second);
 
-        bring_results_up_to_date(file);
+        bring_results_up_to_date(file, second);
 
         // Nothing of the file outlives the reset.
         std::string const reset = reset_sizing_file(file);

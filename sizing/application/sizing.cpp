@@ -38,6 +38,9 @@ struct SizingParts {
     NotificationsList insufficient_data_list{"Insufficient Data"};
     ScreenNavigator* state_manager = nullptr;
     int calculation_count = 0;
+    // The last calculation, one for showing the results, left as stored an input that a
+    // calculation completes (a missing flow, an entered viscosity or temperature it would set).
+    bool inputs_left_incomplete = false;
     // Last, so its meter types go before the applications they read.
     std::unique_ptr<ZavoOrder> order;
 
@@ -87,6 +90,59 @@ void convert_per_second(TripleFlowRate& rate, int numerator)
     rate.set_unit_of_measure(numerator);
     rate.set_denominator_unit(FlowRate::second);
     rate.disable_conversion();
+}
+
+// The calculation copy, its missing flows filled in, in engine units: psia, degrees Fahrenheit,
+// the fluid's densities and viscosities, the velocities in feet per second and the Reynolds numbers.
+void calculate_in_engine_units(CustomerApplication& copy, Fluid& user_fluid)
+{
+    copy.set_pipe_unit_to_inches();
+    Fluid& fluid = fluid_of(copy);
+    fluid.prepare_real_gas_data();
+
+    TriplePressure& pressure = copy.pressure();
+    pressure.enable_conversion();
+    pressure.set_unit_of_measure(Pressure::psi);
+    pressure.set_gage_reference(absolute_reference_text);
+    pressure.disable_conversion();
+
+    user_fluid.set_temperature_unit_from_pressure();
+    fluid.calculate_saturation_temperatures();
+
+    TripleTemperature& temperature = copy.temperature();
+    temperature.enable_conversion();
+    temperature.set_unit_of_measure(Temperature::fahrenheit);
+    temperature.disable_conversion();
+
+    fluid.calculate_density();
+    fluid.calculate_viscosity();
+
+    auto velocity = new_triple<TripleFlowRate>();
+    velocity->set_customer_application(copy);
+    copy.set_velocity(std::move(velocity));
+    copy.velocity().copy_from(copy.flow_rate());
+    convert_per_second(copy.velocity(), FlowRate::feet);
+
+    copy.calculate_reynolds_number();
+}
+
+// The engine's temperatures (the calculation copy's, in degrees Fahrenheit) in the unit of the
+// user's temperatures.
+void copy_temperature_back(TripleTemperature& user, const TripleTemperature& engine)
+{
+    const int user_unit = user.unit_of_measure();
+    user.set_from(engine);
+    user.enable_conversion();
+    user.set_unit_of_measure(user_unit);
+    user.disable_conversion();
+}
+
+// What copy_temperature_back would make of the user's temperatures, in a triple of its own.
+std::unique_ptr<Measure> temperature_copied_back(const TripleTemperature& user, const TripleTemperature& engine)
+{
+    std::unique_ptr<Measure> copied = user.duplicate();
+    copy_temperature_back(dynamic_cast<TripleTemperature&>(*copied), engine);
+    return copied;
 }
 
 }  // namespace
@@ -175,6 +231,11 @@ void SizingSpecification::reset()
 
 bool SizingSpecification::nothing_changed_since_calculation() const
 {
+    return results_are_current() && !parts().inputs_left_incomplete;
+}
+
+bool SizingSpecification::results_are_current() const
+{
     CustomerApplication& user = customer_application();
     return user.pipe().no_change_since_calculation() && user.pressure().no_change_since_calculation()
         && user.temperature().no_change_since_calculation() && user.fluid() != nullptr
@@ -203,14 +264,17 @@ bool SizingSpecification::bring_results_up_to_date()
     if (!results_can_be_calculated())
         return false;
     const SizingModifiedFlag::Preserve unmodified;
-    calculate_if_changed();
+    if (!results_are_current())
+        calculate(StoredInputs::kept);
     const bool meter_type_calculated = order().bring_meter_type_up_to_date();
     if (RotorCalibration* calibration = order().rotor_calibration())
         calibration->bring_up_to_date();
     return meter_type_calculated;
 }
 
-void SizingSpecification::calculate()
+void SizingSpecification::calculate() { calculate(StoredInputs::completed); }
+
+void SizingSpecification::calculate(StoredInputs stored)
 {
     // Filled-in flows and the results copied back are no change of the user's.
     const SizingModifiedFlag::Preserve unmodified;
@@ -218,48 +282,52 @@ void SizingSpecification::calculate()
     CustomerApplication& copy = calculated_application();
     Fluid& user_fluid = fluid_of(user);
 
-    user.flow_rate().fill_missing_values();
+    // Whether the user's application would gain something from a calculation that completes it.
+    bool inputs_left_incomplete = false;
+    if (stored == StoredInputs::completed)
+        user.flow_rate().fill_missing_values();
+    else
+        inputs_left_incomplete = user.flow_rate().has_missing_values();
     copy.copy_from(user);
-    copy.set_pipe_unit_to_inches();
+    copy.flow_rate().fill_missing_values();
+    calculate_in_engine_units(copy, user_fluid);
+    inputs_left_incomplete |= !copy_results_back(stored);
+
+    // Last: the copy-back itself marks some of these changed.
+    user.pipe().mark_calculated();
+    user.pressure().mark_calculated();
+    user.temperature().mark_calculated();
+    user_fluid.mark_calculated();
+    user_fluid.viscosity().mark_calculated();
+    user.flow_rate().mark_calculated();
+    parts().inputs_left_incomplete = inputs_left_incomplete;
+    ++parts().calculation_count;
+}
+
+bool SizingSpecification::copy_results_back(StoredInputs stored)
+{
+    CustomerApplication& user = customer_application();
+    CustomerApplication& copy = calculated_application();
+    Fluid& user_fluid = fluid_of(user);
     Fluid& fluid = fluid_of(copy);
-    fluid.prepare_real_gas_data();
+    const bool complete = stored == StoredInputs::completed;
+    bool inputs_complete = true;
 
-    TriplePressure& pressure = copy.pressure();
-    pressure.enable_conversion();
-    pressure.set_unit_of_measure(Pressure::psi);
-    pressure.set_gage_reference(absolute_reference_text);
-    pressure.disable_conversion();
-
-    user_fluid.set_temperature_unit_from_pressure();
-    fluid.calculate_saturation_temperatures();
-
-    TripleTemperature& temperature = copy.temperature();
-    temperature.enable_conversion();
-    temperature.set_unit_of_measure(Temperature::fahrenheit);
-    temperature.disable_conversion();
-
-    fluid.calculate_density();
-    fluid.calculate_viscosity();
-
-    auto velocity = new_triple<TripleFlowRate>();
-    velocity->set_customer_application(copy);
-    copy.set_velocity(std::move(velocity));
-    copy.velocity().copy_from(copy.flow_rate());
-    convert_per_second(copy.velocity(), FlowRate::feet);
-
-    copy.calculate_reynolds_number();
-
-    user_fluid.viscosity().set_from(fluid.viscosity());
+    // A viscosity or temperature the user enters is a stored input: the engine's completed or
+    // converted values go back into it only when the calculation completes the inputs.
+    if (complete || !user.viscosity_is_entered())
+        user_fluid.viscosity().set_from(fluid.viscosity());
+    else
+        inputs_complete = user_fluid.viscosity().same_measure(fluid.viscosity());
     user.reynolds_number().set_from(copy.reynolds_number());
     auto shown_velocity = new_triple<TripleFlowRate>();
     shown_velocity->copy_from(copy.velocity());
     user.set_velocity(std::move(shown_velocity));
     user_fluid.set_density(fluid.density_triple());
-    const int user_temperature_unit = user.temperature().unit_of_measure();
-    user.temperature().set_from(copy.temperature());
-    user.temperature().enable_conversion();
-    user.temperature().set_unit_of_measure(user_temperature_unit);
-    user.temperature().disable_conversion();
+    if (complete || !user.temperature_is_entered())
+        copy_temperature_back(user.temperature(), copy.temperature());
+    else if (!user.temperature().same_measure(*temperature_copied_back(user.temperature(), copy.temperature())))
+        inputs_complete = false;
 
     results_are_metric_ = user.temperature().unit_of_measure() == Temperature::celsius;
     if (results_are_metric_) {
@@ -270,15 +338,7 @@ void SizingSpecification::calculate()
         user.velocity().clear_value();
         user.reynolds_number().clear_value();
     }
-
-    // Last: the copy-back above itself marks some of these changed.
-    user.pipe().mark_calculated();
-    user.pressure().mark_calculated();
-    user.temperature().mark_calculated();
-    user_fluid.mark_calculated();
-    user_fluid.viscosity().mark_calculated();
-    user.flow_rate().mark_calculated();
-    ++parts().calculation_count;
+    return inputs_complete;
 }
 
 bool SizingSpecification::fluid_is_selected() const

@@ -57,23 +57,27 @@ public:
     // A new sizing in the same objects (File New and Open).
     void reset();
 
-    // True while no input of the user's application changed since the last calculation.
+    // True while no input of the user's application changed since the last calculation, and that
+    // calculation left none that calculate completes (bring_results_up_to_date's leaves them as
+    // stored: a missing flow, say).
     bool nothing_changed_since_calculation() const;
     void calculate_if_changed();
-    // The whole calculation: the user's application copied into engine units, the fluid's
-    // densities and viscosities, the velocities and the Reynolds-number range there, and the
-    // results copied back in the user's units. Needs a fluid (fluid_is_selected). Flows that cannot
-    // be sized (CustomerApplication::sizing_problems) leave the user's velocities and Reynolds
-    // numbers empty: the engine's numbers for them mean nothing.
+    // The whole calculation: the user's missing flows filled in, the user's application copied into
+    // engine units, the fluid's densities and viscosities, the velocities and the Reynolds-number
+    // range there, and the results copied back in the user's units. Needs a fluid
+    // (fluid_is_selected). Flows that cannot be sized (CustomerApplication::sizing_problems) leave
+    // the user's velocities and Reynolds numbers empty: the engine's numbers for them mean nothing.
     void calculate();
     // Counts the calculations of the run: the results of the last one carry this number.
     static int calculation_count();
     // The results as the inputs stand, for what shows them apart from the "Meter Type" screen (the
     // report, the main window's summary, "Calibration Info"): the calculation when an input changed,
     // then the meter type's models, notes and grid texts when they are older than it, then its rotor
-    // calibration when its inputs changed. Nothing unless results_can_be_calculated. Raises no
-    // modified flag (the calibration sorts its points, as its Calculate does). True when the meter
-    // type was calculated.
+    // calibration when its inputs changed. Nothing unless results_can_be_calculated. Showing the
+    // results changes nothing that a save writes: the calculation fills in missing flows on the
+    // calculation copy only, leaves an entered viscosity and temperature as stored, and the
+    // calibration keeps its points' order; the results are those calculate gives. True when the
+    // meter type was calculated.
     bool bring_results_up_to_date();
     // A fluid type is chosen and some flow entered.
     bool results_can_be_calculated() const;
@@ -101,6 +105,15 @@ protected:
     void on_ok() override;
 
 private:
+    // What a calculation does with the inputs the user's application stores.
+    enum class StoredInputs { completed, kept };
+    void calculate(StoredInputs stored);
+    // The calculation copy's results into the user's application, in the user's units; false when
+    // an input was left as stored that calculate would have set.
+    bool copy_results_back(StoredInputs stored);
+    // No input changed since the last calculation of either kind.
+    bool results_are_current() const;
+
     // Owns nothing: it only tells the links of link() when this SizingSpecification is gone.
     std::shared_ptr<SizingSpecification> self_;
     ScreenNavigatorHolder* korvande_ = nullptr;

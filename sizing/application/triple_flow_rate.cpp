@@ -76,6 +76,11 @@ void TripleFlowRate::fill_missing_values()
         set_maximum(value_);
 }
 
+bool TripleFlowRate::has_missing_values() const
+{
+    return is_missing(minimum_value_) || is_missing(value_) || is_missing(maximum_value_);
+}
+
 double TripleFlowRate::conversion_density() const
 {
     const auto density = density_in_grams_per_cubic_centimeter();

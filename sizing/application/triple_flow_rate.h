@@ -47,6 +47,8 @@ public:
     // a missing minimum takes the nominal, else the maximum, else 1.0; then a missing nominal the
     // maximum, else the minimum; then a missing maximum the nominal.
     void fill_missing_values();
+    // Some value is missing: fill_missing_values would change the triple.
+    bool has_missing_values() const;
 
     // The fluid's density in grams per cubic centimetre picked by the density switch.
     double conversion_density() const override;

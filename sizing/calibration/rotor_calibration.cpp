@@ -73,8 +73,14 @@ RotorCalibration::~RotorCalibration() = default;
 
 void RotorCalibration::calculate()
 {
-    // The points are sorted and their velocities filled in through their setters: results, not
-    // the user's changes.
+    // The points take the order of their frequencies: a result, not a change of the user's.
+    const SizingModifiedFlag::Preserve unmodified;
+    calibration_point_array_.sort();
+    calculate_figures();
+}
+
+void RotorCalibration::calculate_figures()
+{
     const SizingModifiedFlag::Preserve unmodified;
     calculated_inputs_.reset();
     {
@@ -107,12 +113,16 @@ void RotorCalibration::calculate()
         c.pipe_area = pipe_area();
         c.flow_unit_is_metric = meter_type_.flow_unit_is_metric();
         c.pipe = &pipe;
-        calculation_.calculate(c, pipe_type, calibration_point_array_);
+        // The calculation sorts the list it is given: a second list over the same points, so that
+        // the stored order stays as it is.
+        CalibrationPointList points;
+        for (int i = 1; i <= calibration_point_array_.count(); ++i)
+            points.extend(calibration_point_array_.point(i));
+        calculation_.calculate(c, pipe_type, points);
         velocity_ = std::move(velocity);
 
         compute_scaling();
     }
-    // Taken after the sort, so that the points' new order is no change.
     calculated_inputs_ = current_inputs();
     calculation_dispatcher_.notify_all();
 }
@@ -122,7 +132,7 @@ void RotorCalibration::bring_up_to_date()
     const int position = rotor_position_.selected_option_number();
     if (position < 1 || position > 3 || is_up_to_date())
         return;
-    calculate();
+    calculate_figures();
 }
 
 bool RotorCalibration::is_up_to_date() const

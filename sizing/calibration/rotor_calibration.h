@@ -30,7 +30,9 @@ class TripleFlowRate;
 // this class gathers its numbers from the meter type and keeps the results and their texts.
 //
 // Owned by its meter type, made with it, and calculated on request: by calculate, or by
-// bring_up_to_date when the inputs changed since. A figure not calculated from the inputs as they
+// bring_up_to_date when the inputs changed since. Only calculate puts the points in the order of
+// their frequencies; bring_up_to_date, run for what only shows the figures, calculates the same
+// figures and leaves the points as they are stored. A figure not calculated from the inputs as they
 // stand (none yet, or inputs changed since) shows as an empty text, never as a 0; unit texts
 // always show.
 class RotorCalibration : public BusinessTerminal {
@@ -51,20 +53,22 @@ public:
     BusinessBoolean& calculate_profile_factor_flag() { return calculate_profile_factor_flag_; }
     // Kf, pulses per foot: shown and stored, not calculated with.
     BusinessDouble& calibration_constant() { return calibration_constant_; }
-    // Always eight points; sorted by frequency at every calculation.
+    // Always eight points; sorted by frequency by calculate.
     CalibrationPointList& calibration_point_array() { return calibration_point_array_; }
     const CalibrationPointList& calibration_point_array() const { return calibration_point_array_; }
 
     // Notified once at the end of every calculation.
     DataDispatcher& calculation_dispatcher() { return calculation_dispatcher_; }
 
-    // The whole calibration in the calculated application; assumes the sizing was calculated.
+    // The points sorted, then the whole calibration in the calculated application; assumes the
+    // sizing was calculated.
     // The pipe's class is chosen for this calculation only and forgotten on every way out. A
     // rotor position outside 1..3 is a program error; the dispatcher is then not notified.
     void calculate();
     // calculate when the figures are not those of the inputs as they stand: the points, the
     // position, the flag, the rotor and the sizing's last calculation. Does nothing for a position
-    // outside 1..3. Assumes the sizing was calculated, as calculate does.
+    // outside 1..3. Assumes the sizing was calculated, as calculate does. The points keep their
+    // order: the figures are those calculate gives, from the points sorted in a list of its own.
     void bring_up_to_date();
     // The figures were calculated from the inputs as they stand.
     bool is_up_to_date() const;
@@ -151,6 +155,8 @@ private:
         bool operator==(const Inputs& other) const;
     };
     Inputs current_inputs() const;
+    // The figures from the points as they stand, in frequency order, without moving them.
+    void calculate_figures();
     std::string formatted(double v) const { return format_double_.value_to_text(v); }
     // The figure formatted when it is up to date, else empty.
     std::string figure_text(double v) const { return is_up_to_date() ? formatted(v) : std::string(); }

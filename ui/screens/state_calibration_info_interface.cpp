@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/errors/korvande_error.h"
 #include "sizing/application/sizing.h"
@@ -22,6 +23,19 @@
 #include "ui/shell/pluv_message_box.h"
 
 namespace korvande {
+
+namespace {
+
+std::vector<CalibrationPoint*> point_order(RotorCalibration& calibration)
+{
+    const CalibrationPointList& points = calibration.calibration_point_array();
+    std::vector<CalibrationPoint*> order;
+    for (int i = 1; i <= points.count(); ++i)
+        order.push_back(&points.point(i));
+    return order;
+}
+
+}  // namespace
 
 StateCalibrationInfoInterface::StateCalibrationInfoInterface(
     platform::Window& parent_window, SizingSpecification& sizing)
@@ -61,13 +75,23 @@ std::string StateCalibrationInfoInterface::rotor_model_number() const
 
 void StateCalibrationInfoInterface::calculate()
 {
-    // New rotors may carry another model number.
+    // Calculate completes the sizing's inputs as moving on to "Meter Type" does, where showing the
+    // screen only brought its results up to date. New rotors may carry another model number.
+    if (sizing_->results_can_be_calculated())
+        sizing_->calculate_if_changed();
     if (bring_rotors_up_to_date() && rotor_model_number_bridge_ != nullptr)
         rotor_model_number_bridge_->refresh();
     // Without a calculated sizing there is nothing to calibrate in: the figures stay empty.
     RotorCalibration* calibration = rotor_calibration();
-    if (calibration != nullptr && sizing_->results_can_be_calculated())
-        calibration->calculate();
+    if (calibration == nullptr || !sizing_->results_can_be_calculated())
+        return;
+    const std::vector<CalibrationPoint*> shown = point_order(*calibration);
+    calibration->calculate();
+    // The calculation sorts the points: each row shows the point at its position again.
+    if (point_order(*calibration) != shown) {
+        close_child_interfaces();
+        make_child_interfaces();
+    }
 }
 
 void StateCalibrationInfoInterface::make_rotor_model_number_bridge()

@@ -45,7 +45,8 @@ private:
     // The sizing and the meter type's rotors brought up to date (the screen may be reached
     // straight from a sizing file, without "Meter Type"). True when the rotors were made anew.
     bool bring_rotors_up_to_date();
-    // The rotors up to date, then the rotor calibration, when the sizing can be calculated.
+    // The sizing's inputs completed and the rotors up to date, then the rotor calibration, when the
+    // sizing can be calculated; the rows follow the points' new order.
     void calculate();
     void make_rotor_model_number_bridge();
 

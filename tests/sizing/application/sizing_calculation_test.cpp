@@ -147,6 +147,102 @@ TEST_F(SizingCalculation, CalculatesOnlyAfterAnInputChanged)
     }
 }
 
+// Bringing the results up to date for showing them leaves every stored input as it is (no flow,
+// viscosity or temperature filled in), with the results calculate gives; only calculate, which
+// still follows, completes the inputs.
+TEST_F(SizingCalculation, ResultsBroughtUpToDateLeaveTheStoredInputsAsTheyAre)
+{
+    const struct {
+        const char* what;
+        void (*enter)(CustomerApplication&);
+    } cases[] = {
+        {"nominal flow only", [](CustomerApplication& a) { a.flow_rate().set_value(100.0); }},
+        {"zero flows",
+            [](CustomerApplication& a) {
+                a.flow_rate().set_minimum(0.0);
+                a.flow_rate().set_value(0.0);
+                a.flow_rate().set_maximum(0.0);
+            }},
+        {"liquid with a nominal viscosity only",
+            [](CustomerApplication& a) {
+                a.fluid_factory().fluid_type().select_by_text_and_notify("Other Liquid (not water)");
+                a.fluid()->set_specific_gravity(0.8);
+                a.fluid()->viscosity().set_value(2.0);
+                a.flow_rate().set_minimum(10.0);
+                a.flow_rate().set_value(20.0);
+                a.flow_rate().set_maximum(30.0);
+            }},
+        {"ideal gas without a viscosity",
+            [](CustomerApplication& a) {
+                a.fluid_factory().fluid_type().select_by_text_and_notify("Gas");
+                a.fluid()->set_fluid_name("Process Gas");
+                a.fluid()->set_specific_gravity(0.97);
+                a.flow_rate().set_minimum(10.0);
+                a.flow_rate().set_value(20.0);
+                a.flow_rate().set_maximum(30.0);
+            }},
+        {"temperatures in degrees Celsius",
+            [](CustomerApplication& a) {
+                a.temperature().set_unit_from_abbreviation("C");
+                a.temperature().set_minimum(21.3);
+                a.temperature().set_value(37.7);
+                a.flow_rate().set_minimum(10.0);
+                a.flow_rate().set_value(20.0);
+                a.flow_rate().set_maximum(30.0);
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SizingSpecification::reset_parts_for_testing();
+        CustomerApplication& a = SizingSpecification::customer_application();
+        a.fluid_factory().manufacture();
+        a.pipe().set_inside_diameter(2.0, "inches");
+        a.pressure().set_minimum(14.696);
+        a.temperature().set_minimum(60.0);
+        c.enter(a);
+        const std::unique_ptr<Measure> flow = a.flow_rate().duplicate();
+        const std::unique_ptr<Measure> viscosity = a.fluid()->viscosity().duplicate();
+        const std::unique_ptr<Measure> temperature = a.temperature().duplicate();
+
+        // A viscosity not entered (air's) is a result.
+        const bool viscosity_stored = a.viscosity_is_entered();
+        const auto stored_as_read = [&] {
+            return a.flow_rate().same_measure(*flow) && a.temperature().same_measure(*temperature)
+                && (!viscosity_stored || a.fluid()->viscosity().same_measure(*viscosity));
+        };
+
+        sizing.bring_results_up_to_date();
+        EXPECT_TRUE(stored_as_read());
+        const std::vector<double> shown = {a.velocity().minimum_value(), a.velocity().nominal_value(),
+            a.velocity().maximum_value(), a.reynolds_number().minimum_value(), a.reynolds_number().nominal_value(),
+            a.reynolds_number().maximum_value(), a.fluid()->density_triple().nominal_value()};
+        EXPECT_NE(shown[1], 0.0);
+        const int calculations = SizingSpecification::calculation_count();
+        sizing.bring_results_up_to_date();
+        EXPECT_EQ(SizingSpecification::calculation_count(), calculations);
+
+        // What was left as stored is completed by the next calculate, with the same results.
+        EXPECT_FALSE(sizing.nothing_changed_since_calculation());
+        sizing.calculate_if_changed();
+        EXPECT_TRUE(sizing.nothing_changed_since_calculation());
+        EXPECT_FALSE(stored_as_read());
+        EXPECT_EQ(shown,
+            (std::vector<double>{a.velocity().minimum_value(), a.velocity().nominal_value(),
+                a.velocity().maximum_value(), a.reynolds_number().minimum_value(), a.reynolds_number().nominal_value(),
+                a.reynolds_number().maximum_value(), a.fluid()->density_triple().nominal_value()}));
+    }
+}
+
+// A complete sizing brought up to date needs no second calculation to complete it.
+TEST_F(SizingCalculation, ACompleteSizingBroughtUpToDateIsCalculated)
+{
+    enter_air_sizing();
+    user.flow_rate().set_value(100.0);
+    user.flow_rate().set_maximum(100.0);
+    sizing.bring_results_up_to_date();
+    EXPECT_TRUE(sizing.nothing_changed_since_calculation());
+}
+
 // The main window the "Insufficient Data" list opens on; its views log what happens to them.
 class FakeMainWindow : public ViewParentWindow {
 public:

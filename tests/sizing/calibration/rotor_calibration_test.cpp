@@ -23,6 +23,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace korvande {
 namespace {
@@ -320,6 +321,37 @@ TEST_F(RotorCalibrationFixture, TheFiguresFollowTheInputsAsTheyStand)
     c.rotor_position().select_by_text("centerline");
     EXPECT_NO_THROW(c.bring_up_to_date());
     EXPECT_EQ(c.obscuration_factor_text(), "");
+}
+
+// Bringing the figures up to date leaves the points in the order they are stored (a save writes
+// them so), with the figures calculate gives; only calculate sorts them.
+TEST_F(RotorCalibrationFixture, BringingUpToDateKeepsThePointsOrderWithTheFiguresCalculateGives)
+{
+    RotorCalibration& c = calibration();
+    c.calculate_profile_factor_flag().set_value(true);
+    const std::string stored_frequencies = c.calibration_frequencies_text();
+    const std::string stored_velocities = c.calibration_velocities_text();
+    const auto figures = [&c] {
+        return std::vector<std::string>{c.obscuration_factor_text(), c.late_profile_factor_text(),
+            c.probe_insertion_depth_text(), c.maximum_rotor_velocity_text(), c.system_calibration_factor_text(),
+            c.maximum_scaling_frequency_text(), c.switch_setting_text(), c.maximum_flow_rate_text()};
+    };
+
+    c.bring_up_to_date();
+    EXPECT_EQ(c.calibration_frequencies_text(), stored_frequencies);
+    EXPECT_EQ(c.calibration_velocities_text(), stored_velocities);
+    ASSERT_TRUE(c.is_up_to_date());
+    const std::vector<std::string> shown = figures();
+    const double actual_meter_system_factor = c.figures().actual_meter_system_factor;
+    EXPECT_NE(actual_meter_system_factor, 0.0);
+
+    c.calculate();
+    EXPECT_EQ(c.calibration_frequencies_text(), "{0.0 0.0 31.2 78.4 157.9 318.3 641.6 1289.5}");
+    EXPECT_EQ(c.calibration_velocities_text(), "{0.00 0.00 2.00 5.00 10.00 20.00 40.00 80.00}");
+    EXPECT_EQ(figures(), shown);
+    EXPECT_EQ(c.figures().actual_meter_system_factor, actual_meter_system_factor);
+    // Sorted by calculate, the points are inputs as they stand: nothing to bring up to date.
+    EXPECT_TRUE(c.is_up_to_date());
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // results the "Meter Type" screen would show, in preview, on paper and in the RTF file alike. What
 // it calculates leaves a new sizing's empty flows alone and reaches a "Meter Type" screen left open.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -25,12 +23,6 @@ namespace korvande::test_support {
 namespace {
 
 using namespace menu_option_constants;
-
-std::string read_file(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The report's line that starts with the label; empty when there is none.
 std::string line_of(const std::string& report, std::string_view label)
@@ -131,7 +123,7 @@ TEST_F(ReportAfterOpenTest, RightAfterOpenTheReportIsTheOneMeterTypeWouldGive)
         const std::filesystem::path rtf = elsewhere.path() / "air.rtf";
         backend().answer_file_dialog(rtf.string());
         EXPECT_TRUE(menu(report_save_rtf));
-        EXPECT_NE(read_file(rtf).find(reynolds), std::string::npos) << reynolds;
+        EXPECT_NE(read_bytes(rtf).find(reynolds), std::string::npos) << reynolds;
 
         // Meter Type visited: the same report.
         state_manager().show_meter_type();
@@ -175,16 +167,8 @@ TEST_F(ReportAfterOpenTest, AMetricSizingOpenedShowsItsResultsInMetricUnits)
 TEST_F(ReportAfterOpenTest, TheCalibrationPageAfterOpenShowsTheFiguresCalculateGives)
 {
     const std::string air = source_data_file(KorvandeApplication::test_file_name);
-    // The air file with each of the keywords' lines replaced (an empty text drops the line).
     const auto with = [&air](const std::vector<std::pair<std::string, std::string>>& replacements) {
-        std::string text = air;
-        for (const auto& [keyword, replacement] : replacements) {
-            const std::size_t at = text.find("\n" + keyword) + 1;
-            EXPECT_NE(at, 0u) << keyword;
-            if (at != 0u)
-                text.replace(at, text.find('\n', at) + 1 - at, replacement.empty() ? "" : replacement + "\r\n");
-        }
-        return text;
+        return with_lines_replaced(air, replacements);
     };
     // One point left: the first seven are empty.
     write_data_file("no_points.siz",

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/data/notifications_list.h"
@@ -20,6 +21,21 @@
 #include "ui/shell/shell_fixture.h"
 
 namespace korvande::test_support {
+
+// A sizing file's text with the first line that starts with each keyword (after the first line)
+// replaced; an empty text drops the line. A keyword given with its blanks ("FLUID ") is told from
+// a longer one ("FLUIDNAM").
+inline std::string with_lines_replaced(
+    std::string text, const std::vector<std::pair<std::string, std::string>>& replacements)
+{
+    for (const auto& [keyword, replacement] : replacements) {
+        const std::size_t at = text.find("\n" + keyword) + 1;
+        EXPECT_NE(at, 0u) << keyword;
+        if (at != 0u)
+            text.replace(at, text.find('\n', at) + 1 - at, replacement.empty() ? "" : replacement + "\r\n");
+    }
+    return text;
+}
 
 // One control of a screen as the user sees it: its kind, its caption (labels, buttons and check
 // boxes; boxes leave it empty), its place and size.
