@@ -140,7 +140,7 @@ TEST_F(PrintOutputTest, AFileThatCannotBeWrittenFailsTheJobWithTheSystemsReason)
     };
     // A privileged process may write into a read-only folder.
     if (!privileged)
-        cases.push_back({folder_ + "/locked/report.ps", "Permission denied"});
+        cases.push_back({folder_ + "/locked/report.ps", "Permission denied in the folder " + folder_ + "/locked"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const auto dc = file_printer(c.path);
