@@ -80,7 +80,8 @@ std::optional<PrintSetup> PrintPanel::run(const FltkBackend& backend, const Fl_W
     copies.step(1);
     copies.value(std::clamp(request_.setup.copies, 1, 99));
     Fl_Box note(15, height - 45, width - 240, 30, note_text());
-    note.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT);
+    // A note longer than its place goes on to a second line.
+    note.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
     note.clear_visible_focus();
     Fl_Return_Button print(width - 210, height - 45, 90, 30, "Print");
     Fl_Button cancel(width - 110, height - 45, 90, 30, "Cancel");
