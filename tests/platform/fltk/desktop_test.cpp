@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -353,6 +354,46 @@ TEST(ProgramStarted, ASavePastAFileSizeLimitIsToldAndTheProgramLivesOn)
         EXPECT_EQ(program.wait_for_end(60), 0) << said();
     }
     XCloseDisplay(display);
+}
+
+// The user's folder that scripts/run makes, under a file size limit that a start file passes
+// (the signal's default action ends the copy): the run fails, and leaves neither a half-made
+// folder nor a start file copied in part.
+TEST(ProgramStarted, TheUsersFolderIsMadeWholeOrNotAtAllUnderAFileSizeLimit)
+{
+    namespace fs = std::filesystem;
+    const std::string home = fresh_data_folder("FileSizeLimitHome");
+    for (const auto& entry : fs::directory_iterator(home))
+        fs::remove_all(entry.path());
+    const std::string data = std::string(KORVANDE_SOURCE_DIR) + "/data";
+    const std::string folder = home + "/korvande";
+    const std::string log = home + "/../FileSizeLimitHome.log";
+    ASSERT_GT(fs::file_size(data + "/zavologo.bmp"), 1024u);
+    const auto prepare = [&](bool limited) {
+        Child run({"bash", "-c", "source \"$0\" && korvande_prepare_user_folder \"$1\" \"$2\"",
+                      std::string(KORVANDE_SOURCE_DIR) + "/scripts/deps.sh", data, folder},
+            home, log, {}, [limited] {
+                if (limited && !korvande::test_support::limit_file_size_for_program(1024))
+                    _exit(125);
+            });
+        return run.wait_for_end(60);
+    };
+    const auto names = [](const std::string& path) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(path))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+
+    EXPECT_NE(prepare(true), 0) << read_file(log);
+    EXPECT_EQ(names(home), std::vector<std::string>{}) << "a half-made folder left";
+
+    ASSERT_EQ(prepare(false), 0) << read_file(log);
+    fs::remove(folder + "/zavologo.bmp");
+    EXPECT_NE(prepare(true), 0) << read_file(log);
+    EXPECT_EQ(names(folder), (std::vector<std::string>{"CONFIG.TXT", "air_insertion_turbine.siz", "default.siz"}))
+        << "a start file copied in part";
 }
 
 // Presses a key when it goes out of scope, also when a failed assertion leaves the scope early:
