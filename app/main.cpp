@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -24,6 +25,9 @@ void say_without_windows(const std::string& reason)
 
 int main()
 {
+    // A write past a limit on the size of files (ulimit -f) fails with "File too large" and is
+    // told as a full disk is, instead of ending the program with the user's work unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     // On a display the program shows its windows; without one it runs on the test backend, to
     // its first idle moment and, having no user input to wait for, ends.
 #ifdef KORVANDE_HAVE_FLTK

@@ -130,8 +130,9 @@ bool take_mode_of(int fd, const std::string& target)
         && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         // Only a privileged process may give a file away; the new file is then the saver's.
     }
-    // After the owner: a change of owner clears the set-user and set-group bits.
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+    // The permission bits only: a set-user or set-group bit would let whoever runs the new file
+    // act with its owner's rights.
+    return ::fchmod(fd, old.st_mode & 0777) == 0;
 }
 
 // A plain file whose mode lets no one write it.
@@ -192,7 +193,7 @@ ReplacingFile::ReplacingFile(const std::string& path)
     fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         temporary_.clear();
-        fail_with_errno();
+        fail_making_new_file();
         return;
     }
     // Held until the rename, so that no other writer takes this file for a leftover.
@@ -211,6 +212,22 @@ void ReplacingFile::fail(std::string reason)
 }
 
 void ReplacingFile::fail_with_errno() { fail(std::strerror(errno)); }
+
+void ReplacingFile::fail_making_new_file()
+{
+    // The file itself may be one that may be written: the folder refused the file made beside it.
+    if (errno != EACCES && errno != EPERM) {
+        fail_with_errno();
+        return;
+    }
+    const std::string why = std::strerror(errno);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(directory_, error).lexically_normal();
+    std::string named = (error ? std::filesystem::path(directory_) : folder).string();
+    if (named.size() > 1 && named.ends_with('/'))
+        named.pop_back();
+    fail(why + " in the folder " + named);
+}
 
 bool ReplacingFile::write(std::string_view bytes)
 {

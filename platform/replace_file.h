@@ -15,8 +15,9 @@ inline constexpr char const* read_only_file_reason = "The file is read-only";
 //
 // - A symbolic link (or a chain of them) stays a link: the file it leads to is the one replaced,
 //   and is created when the link leads nowhere yet.
-// - The new file takes the mode of the file it replaces (and its owner and group where the process
-//   may give them); a file made anew gets the mode the process's umask leaves.
+// - The new file takes the permission bits of the file it replaces (not its set-user, set-group
+//   or sticky bits), and its owner and group where the process may give them; a file made anew
+//   gets the mode the process's umask leaves.
 // - The temporary file is named temporary_file_prefix(target name) and six letters or digits, so
 //   its name stays short whatever the target's length. Such a file that an earlier writer left
 //   behind (a crash between creation and rename) is removed before the new one is made; a writer
@@ -26,6 +27,8 @@ inline constexpr char const* read_only_file_reason = "The file is read-only";
 //
 // The first step that fails ends the writing; reason() then says why: the system's error text
 // ("Permission denied", "No such file or directory", "File too large"), or read_only_file_reason.
+// When the target's folder refuses the new file, the reason names the folder ("Permission denied
+// in the folder /srv/sizings"): the target itself may be one that may be written.
 class ReplacingFile {
 public:
     // Makes the temporary file at once: failed() tells whether that worked.
@@ -49,6 +52,7 @@ public:
 private:
     void fail(std::string reason);
     void fail_with_errno();
+    void fail_making_new_file();
 
     std::string target_;
     std::string directory_;

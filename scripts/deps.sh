@@ -120,17 +120,26 @@ KORVANDE_START_FILES=(CONFIG.TXT default.siz zavologo.bmp)
 korvande_prepare_user_folder() {
   local data="$1" folder="$2" name made
   if [ ! -d "$folder" ]; then
-    # Filled beside and renamed into place: a run cut short leaves no half-made folder.
+    # Filled beside and renamed into place: a run cut short, or a copy that fails (a full disk, a
+    # file size limit), leaves no half-made folder.
     mkdir -p "$(dirname "$folder")"
     made="$(mktemp -d "$folder.XXXXXX")"
-    cp "$data"/* "$made"/
-    chmod "$(printf "%03o" $((0777 & ~0$(umask))))" "$made"
-    mv -T "$made" "$folder"
+    if ! { cp "$data"/* "$made"/ && chmod "$(printf "%03o" $((0777 & ~0$(umask))))" "$made" \
+      && mv -T "$made" "$folder"; }; then
+      rm -rf "$made"
+      echo "Could not make the folder $folder from $data." >&2
+      return 1
+    fi
     echo "Made the folder $folder from $data: the program's start files and a sample sizing."
   fi
   for name in "${KORVANDE_START_FILES[@]}"; do
     if [ -z "$(find "$folder" -maxdepth 1 -iname "$name" -print -quit)" ]; then
-      cp "$data/$name" "$folder/$name"
+      # A start file copied in part would be read as a broken one.
+      if ! cp "$data/$name" "$folder/$name"; then
+        rm -f "$folder/$name"
+        echo "Could not copy $name into $folder." >&2
+        return 1
+      fi
       echo "Copied the missing $name into $folder."
     fi
   done

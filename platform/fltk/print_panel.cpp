@@ -34,10 +34,18 @@ std::string shown_as_is(const std::string& name)
 
 }  // namespace
 
-PrintPanel::PrintPanel(std::vector<std::string> printers, PrintDialogRequest request)
-    : printers_(std::move(printers))
+PrintPanel::PrintPanel(printing::PrinterList printers, PrintDialogRequest request)
+    : printers_(std::move(printers.queues))
+    , spooler_answered_(printers.answered)
     , request_(std::move(request))
 {
+}
+
+const char* PrintPanel::note_text() const
+{
+    if (!printers_.empty())
+        return "";
+    return spooler_answered_ ? no_printer_note : no_answer_note;
 }
 
 std::optional<PrintSetup> PrintPanel::run(const FltkBackend& backend, const Fl_Window* owner)
@@ -71,8 +79,9 @@ std::optional<PrintSetup> PrintPanel::run(const FltkBackend& backend, const Fl_W
     copies.range(1, 99);
     copies.step(1);
     copies.value(std::clamp(request_.setup.copies, 1, 99));
-    Fl_Box note(15, height - 45, width - 240, 30, printers_.empty() ? no_printer_note : "");
-    note.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT);
+    Fl_Box note(15, height - 45, width - 240, 30, note_text());
+    // A note longer than its place goes on to a second line.
+    note.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
     note.clear_visible_focus();
     Fl_Return_Button print(width - 210, height - 45, 90, 30, "Print");
     Fl_Button cancel(width - 110, height - 45, 90, 30, "Cancel");

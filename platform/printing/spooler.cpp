@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 extern char** environ;
 
@@ -69,74 +71,127 @@ std::string trimmed(std::string text)
     return text;
 }
 
-}  // namespace
+// A point in time a run may not pass; none without a time limit.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::milliseconds limit)
+    {
+        if (limit.count() > 0)
+            end_ = std::chrono::steady_clock::now() + limit;
+    }
+    bool limited() const { return end_.has_value(); }
+    bool passed() const { return end_ && std::chrono::steady_clock::now() >= *end_; }
+    // The time left, at most `longest` milliseconds; -1 without a limit.
+    int poll_milliseconds(int longest) const
+    {
+        if (!end_)
+            return -1;
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(*end_ - std::chrono::steady_clock::now()).count();
+        return static_cast<int>(std::clamp<long long>(left, 0, longest));
+    }
 
-ProgramRun run_program(
-    const std::vector<std::string>& arguments, std::string_view input, std::chrono::milliseconds time_limit)
+private:
+    std::optional<std::chrono::steady_clock::time_point> end_;
+};
+
+// This process's environment with the settings ("NAME=value") put over it.
+std::vector<std::string> environment_with(const std::vector<std::string>& settings)
 {
-    ProgramRun run;
+    const auto name_of = [](const std::string& setting) { return setting.substr(0, setting.find('=') + 1); };
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        const bool replaced = std::any_of(settings.begin(), settings.end(),
+            [&](const std::string& setting) { return variable.starts_with(name_of(setting)); });
+        if (!replaced)
+            environment.push_back(variable);
+    }
+    environment.insert(environment.end(), settings.begin(), settings.end());
+    return environment;
+}
+
+std::vector<char*> pointers_to(const std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (const std::string& text : texts)
+        pointers.push_back(const_cast<char*>(text.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The standard streams of a program run, from this process's side.
+struct Streams {
     Pipe in;
     Pipe out;
     Pipe err;
-    if (arguments.empty() || !in.open(false) || !out.open(true) || !err.open(true)) {
-        run.reason = arguments.empty() ? "no program" : std::strerror(errno);
-        return run;
-    }
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+};
+
+// Starts the program as the leader of a process group of its own, its standard streams on the
+// pipes. The signals this process ignores or catches take their usual effect in it: a size
+// limit or a closed pipe ends it as it would anywhere else. Its process id; -1, with the error
+// number in `error`, when it could not start.
+pid_t start(
+    const std::vector<std::string>& arguments, const std::vector<std::string>& settings, Streams& streams, int& error)
+{
+    const std::vector<std::string> environment = environment_with(settings);
+    std::vector<char*> argv = pointers_to(arguments);
+    std::vector<char*> envp = pointers_to(environment);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.read, 0);
-    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
-    posix_spawn_file_actions_adddup2(&actions, err.write, 2);
+    posix_spawn_file_actions_adddup2(&actions, streams.in.read, 0);
+    posix_spawn_file_actions_adddup2(&actions, streams.out.write, 1);
+    posix_spawn_file_actions_adddup2(&actions, streams.err.write, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
-    const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    error = ::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        run.reason = arguments[0] + ": " + std::strerror(spawned);
-        return run;
-    }
-    run.started = true;
-    Pipe::close(in.read);
-    Pipe::close(out.write);
-    Pipe::close(err.write);
+    if (error != 0)
+        return -1;
+    Pipe::close(streams.in.read);
+    Pipe::close(streams.out.write);
+    Pipe::close(streams.err.write);
+    return pid;
+}
 
+// Gives the program its input and takes its output and errors until it has closed all three
+// streams. False when the deadline came first.
+bool exchange(Streams& streams, std::string_view input, const Deadline& deadline, ProgramRun& run)
+{
     IgnoreBrokenPipe ignore;
-    const auto deadline = std::chrono::steady_clock::now() + time_limit;
     if (input.empty())
-        Pipe::close(in.write);
+        Pipe::close(streams.in.write);
     char buffer[4096];
-    while (in.write >= 0 || out.read >= 0 || err.read >= 0) {
-        pollfd fds[3] = {{in.write, POLLOUT, 0}, {out.read, POLLIN, 0}, {err.read, POLLIN, 0}};
-        int wait_ms = -1;
-        if (time_limit.count() > 0) {
-            const auto left
-                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) {
-                run.timed_out = true;
-                break;
-            }
-            wait_ms = static_cast<int>(std::min<long long>(left.count(), 1000));
-        }
-        const int ready = ::poll(fds, 3, wait_ms);
+    while (streams.in.write >= 0 || streams.out.read >= 0 || streams.err.read >= 0) {
+        if (deadline.passed())
+            return false;
+        pollfd fds[3] = {{streams.in.write, POLLOUT, 0}, {streams.out.read, POLLIN, 0}, {streams.err.read, POLLIN, 0}};
+        const int ready = ::poll(fds, 3, deadline.poll_milliseconds(1000));
         if (ready < 0 && errno != EINTR)
-            break;
+            return true;
         if (ready <= 0)
             continue;
         if (fds[0].revents != 0) {
-            const ssize_t n = ::write(in.write, input.data(), input.size());
+            const ssize_t n = ::write(streams.in.write, input.data(), input.size());
             if (n > 0)
                 input.remove_prefix(static_cast<std::size_t>(n));
             if ((n < 0 && errno != EAGAIN && errno != EINTR) || input.empty())
-                Pipe::close(in.write);
+                Pipe::close(streams.in.write);
         }
         for (int i = 1; i < 3; ++i) {
             if (fds[i].revents == 0)
                 continue;
-            int& fd = i == 1 ? out.read : err.read;
+            int& fd = i == 1 ? streams.out.read : streams.err.read;
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n > 0)
                 (i == 1 ? run.output : run.errors).append(buffer, static_cast<std::size_t>(n));
@@ -144,30 +199,90 @@ ProgramRun run_program(
                 Pipe::close(fd);
         }
     }
-    if (run.timed_out)
-        ::kill(pid, SIGKILL);
-    int status = 0;
+    return true;
+}
+
+// How often a program that has closed its output is asked whether it has ended.
+constexpr int end_check_milliseconds = 10;
+
+// Waits for the program's end; false when the deadline comes first.
+bool wait_for_end(pid_t pid, const Deadline& deadline, int& status)
+{
+    for (;;) {
+        const pid_t ended = ::waitpid(pid, &status, deadline.limited() ? WNOHANG : 0);
+        if (ended == pid || (ended < 0 && errno != EINTR))
+            return true;
+        if (deadline.passed())
+            return false;
+        if (ended == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(deadline.poll_milliseconds(end_check_milliseconds)));
+    }
+}
+
+// Kills the program's process group, the programs it started with it, and takes its status.
+void end_group(pid_t pid, int& status)
+{
+    ::kill(-pid, SIGKILL);
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
-    if (!run.timed_out && WIFEXITED(status))
-        run.exit_status = WEXITSTATUS(status);
+}
+
+// Why a run that started did not succeed; empty when it did.
+std::string reason_of(const ProgramRun& run, const std::string& program)
+{
     if (run.timed_out)
-        run.reason = arguments[0] + " did not answer";
-    else if (run.exit_status != 0)
-        run.reason = !trimmed(run.errors).empty()
-            ? trimmed(run.errors)
-            : arguments[0] + " ended with status " + std::to_string(run.exit_status);
+        return program + " did not answer";
+    if (run.exit_status == 0)
+        return {};
+    const std::string said = trimmed(run.errors);
+    return !said.empty() ? said : program + " ended with status " + std::to_string(run.exit_status);
+}
+
+}  // namespace
+
+ProgramRun run_program(const std::vector<std::string>& arguments, std::string_view input,
+    std::chrono::milliseconds time_limit, const std::vector<std::string>& settings)
+{
+    ProgramRun run;
+    Streams streams;
+    if (arguments.empty() || !streams.in.open(false) || !streams.out.open(true) || !streams.err.open(true)) {
+        run.reason = arguments.empty() ? "no program" : std::strerror(errno);
+        return run;
+    }
+    const Deadline deadline(time_limit);
+    int error = 0;
+    const pid_t pid = start(arguments, settings, streams, error);
+    if (pid < 0) {
+        run.reason = arguments[0] + ": " + std::strerror(error);
+        return run;
+    }
+    run.started = true;
+    int status = 0;
+    // At the limit the group goes, also when its leader has ended and a program it started holds
+    // the streams.
+    run.timed_out = !exchange(streams, input, deadline, run) || !wait_for_end(pid, deadline, status);
+    if (run.timed_out)
+        end_group(pid, status);
+    else if (WIFEXITED(status))
+        run.exit_status = WEXITSTATUS(status);
+    run.reason = reason_of(run, arguments[0]);
     return run;
 }
 
-std::vector<std::string> query_printers(std::chrono::milliseconds time_limit)
+PrinterList query_printers(std::chrono::milliseconds time_limit)
 {
     // One question for both: the default destination first ("system default destination: NAME",
     // or a sentence when there is none), then every queue, one a line. A queue's name holds no
-    // blank, so a line with one is never a queue.
-    const ProgramRun run = run_program({"lpstat", "-d", "-e"}, {}, time_limit);
-    std::vector<std::string> printers;
-    if (run.timed_out || !run.started)
+    // blank, so a line with one is never a queue. The sentences are read in English: the
+    // spooler is asked in the C locale.
+    const ProgramRun run = run_program({"lpstat", "-d", "-e"}, {}, time_limit, {"LC_ALL=C"});
+    PrinterList printers;
+    if (run.timed_out) {
+        printers.answered = false;
         return printers;
+    }
+    if (!run.started)
+        return printers;
+    std::vector<std::string>& queues = printers.queues;
     std::string default_printer;
     std::size_t start = 0;
     while (start < run.output.size()) {
@@ -178,21 +293,21 @@ std::vector<std::string> query_printers(std::chrono::milliseconds time_limit)
         start = end + 1;
         const std::size_t colon = line.rfind(": ");
         if (line.find(' ') == std::string::npos && !line.empty()) {
-            if (std::find(printers.begin(), printers.end(), line) == printers.end())
-                printers.push_back(line);
+            if (std::find(queues.begin(), queues.end(), line) == queues.end())
+                queues.push_back(line);
         } else if (line.starts_with("system default destination: ") && colon != std::string::npos) {
             default_printer = line.substr(colon + 2);
         }
     }
-    const auto it = std::find(printers.begin(), printers.end(), default_printer);
-    if (it != printers.end())
-        std::rotate(printers.begin(), it, it + 1);
+    const auto it = std::find(queues.begin(), queues.end(), default_printer);
+    if (it != queues.end())
+        std::rotate(queues.begin(), it, it + 1);
     return printers;
 }
 
-const std::vector<std::string>& spooler_printers()
+const PrinterList& spooler_printers()
 {
-    static const std::vector<std::string> printers = query_printers();
+    static const PrinterList printers = query_printers();
     return printers;
 }
 

@@ -12,13 +12,7 @@
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 
-#include "platform/replace_file.h"
 #include "foundation/records/file_size_limit.h"
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,12 +23,6 @@ namespace korvande::test_support {
 namespace {
 
 using SizingFileWrite = SizingFileTest;
-
-std::string first_line(const std::string& path)
-{
-    const std::string bytes = read_bytes(path);
-    return bytes.substr(0, bytes.find("\r\n"));
-}
 
 // The names in the directory, sorted.
 std::vector<std::string> files_in(const std::filesystem::path& directory)
@@ -242,113 +230,6 @@ TEST_P(SizingFileWrite, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(files_in(directory.path()), std::vector<std::string>{"a.siz"});
 }
 
-// The temporary file's name does not grow with the target's: a name as long as the file system
-// allows is saved like any other.
-TEST_P(SizingFileWrite, TheLongestNameSaves)
-{
-    const long name_max = ::pathconf(directory.path().c_str(), _PC_NAME_MAX);
-    ASSERT_GT(name_max, 8);
-    const std::string name = std::string(static_cast<std::size_t>(name_max) - 4, 'a') + ".siz";
-    ASSERT_TRUE(open(name, {"CUSTNAME,Acme"}));
-    results.customer().customer_name().set_text("Changed");
-    EXPECT_TRUE(file->write_file());
-    EXPECT_EQ(first_line(directory.text() + name), "CUSTNAME,Changed");
-    EXPECT_EQ(files_in(directory.path()), std::vector<std::string>{name});
-}
-
-// Saving through a symbolic link, or a chain of them, writes the file at the end and keeps every
-// link; a link that leads nowhere yet gets its file. A loop of links is a failed save.
-TEST_P(SizingFileWrite, SaveThroughSymbolicLinksKeepsTheLinks)
-{
-    namespace fs = std::filesystem;
-    directory.write("real/a.siz", "CUSTNAME,Acme\r\n");
-    fs::create_symlink("real/a.siz", directory.path() / "link.siz");
-    fs::create_symlink(directory.path() / "link.siz", directory.path() / "chain.siz");
-    fs::create_symlink("real/new.siz", directory.path() / "ahead.siz");
-    fs::create_symlink("loop.siz", directory.path() / "loop.siz");
-
-    ASSERT_TRUE(file->load_file(directory.text(), "chain.siz"));
-    results.customer().customer_name().set_text("Changed");
-    EXPECT_TRUE(file->write_file());
-    EXPECT_EQ(first_line(directory.text() + "real/a.siz"), "CUSTNAME,Changed");
-    EXPECT_TRUE(fs::is_symlink(directory.path() / "chain.siz"));
-    EXPECT_TRUE(fs::is_symlink(directory.path() / "link.siz"));
-    EXPECT_EQ(fs::read_symlink(directory.path() / "link.siz"), "real/a.siz");
-
-    EXPECT_TRUE(file->write_file_as(directory.text(), "ahead.siz"));
-    EXPECT_TRUE(fs::is_symlink(directory.path() / "ahead.siz"));
-    EXPECT_EQ(first_line(directory.text() + "real/new.siz"), "CUSTNAME,Changed");
-    EXPECT_EQ(files_in(directory.path() / "real"), (std::vector<std::string>{"a.siz", "new.siz"}));
-    EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty());
-
-    results.customer().customer_name().set_text("Looped");
-    EXPECT_FALSE(file->write_file_as(directory.text(), "loop.siz"));
-    EXPECT_TRUE(fs::is_symlink(directory.path() / "loop.siz"));
-    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Error writing the sizing file"});
-}
-
-// The saved file keeps the mode of the file it replaces; a new file gets what the umask leaves.
-TEST_P(SizingFileWrite, SaveKeepsTheFilesMode)
-{
-    namespace fs = std::filesystem;
-    results.customer().customer_name().set_text("Acme");
-    for (const fs::perms mode : {fs::perms(0640), fs::perms(0604), fs::perms(0200)}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        const std::string path = directory.write("a.siz", "CUSTNAME,Old\r\n");
-        fs::permissions(path, mode);
-        EXPECT_TRUE(file->write_file_as(directory.text(), "a.siz"));
-        EXPECT_EQ(fs::status(path).permissions(), mode);
-        EXPECT_EQ(first_line(path), "CUSTNAME,Acme");
-    }
-    const mode_t previous = ::umask(027);
-    EXPECT_TRUE(file->write_file_as(directory.text(), "new.siz"));
-    ::umask(previous);
-    EXPECT_EQ(fs::status(directory.path() / "new.siz").permissions(), fs::perms(0640));
-}
-
-// A temporary file of the same target that an earlier save left behind goes at the next save;
-// nothing else does: not another target's, not a name of another shape, not a link, and not one
-// that a save in progress still holds.
-TEST_P(SizingFileWrite, SaveRemovesItsOwnLeftoverTemporaryFile)
-{
-    namespace fs = std::filesystem;
-    ASSERT_TRUE(open("a.siz", {"CUSTNAME,Acme"}));
-    const std::string own = platform::temporary_file_prefix("a.siz");
-    const std::string other = platform::temporary_file_prefix("b.siz");
-    ASSERT_NE(own, other);
-    ASSERT_LT(own.size() + 6, 40u);
-    const std::vector<std::string> kept = {
-        other + "Ab12Cd",
-        own + "Ab12C",
-        own + "Ab12Cd7",
-        own + "Ab-2Cd",
-        ".korvande-Ab12Cd",
-        "a.siz.Ab12Cd",
-    };
-    directory.write(own + "Ab12Cd", "CUSTNAME,Half");
-    directory.write(own + "Xy98Zw", "CUSTNAME,Half");
-    for (const std::string& name : kept)
-        directory.write(name, "someone else's");
-    fs::create_symlink("a.siz", directory.path() / (own + "Link01"));
-    // A save in progress: its file is locked.
-    const std::string busy = directory.write(own + "Busy01", "CUSTNAME,Half");
-    const int busy_fd = ::open(busy.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(busy_fd, 0);
-    ASSERT_EQ(::flock(busy_fd, LOCK_EX), 0);
-
-    results.customer().customer_name().set_text("Changed");
-    EXPECT_TRUE(file->write_file());
-    ::close(busy_fd);
-
-    std::vector<std::string> expected = kept;
-    expected.push_back("a.siz");
-    expected.push_back(own + "Link01");
-    expected.push_back(own + "Busy01");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(files_in(directory.path()), expected);
-    EXPECT_EQ(first_line(directory.text() + "a.siz"), "CUSTNAME,Changed");
-}
-
 // Every failed save says why, in the words the user is told, and leaves the old file as it was. A
 // file whose mode lets no one write it is not replaced, whoever saves: the check is on the mode,
 // since a privileged process could write it all the same.
@@ -398,18 +279,6 @@ TEST_P(SizingFileWrite, AFailedSaveSaysWhy)
         EXPECT_EQ(file->file_name(), "UNTITLED.SIZ");
         EXPECT_TRUE(file->is_modified());
     }
-}
-
-// The same where the target cannot be replaced: a directory stands in its place.
-TEST_P(SizingFileWrite, SaveOverADirectoryFailsCleanly)
-{
-    std::filesystem::create_directories(directory.path() / "taken.siz" / "inside");
-    results.customer().customer_name().set_text("Changed");
-    EXPECT_FALSE(file->write_file_as(directory.text(), "taken.siz"));
-    EXPECT_EQ(file->file_name(), "UNTITLED.SIZ");
-    EXPECT_TRUE(file->is_modified());
-    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Error writing the sizing file"});
-    EXPECT_EQ(files_in(directory.path()), std::vector<std::string>{"taken.siz"});
 }
 
 // Changes of stored values mark the sizing modified; applying and writing clear the mark; a

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/records/file_size_limit.h"
 #include "platform/fltk/fltk_backend.h"
 #include "platform/fltk/fltk_text.h"
 #include "ui/controls/text_box.h"
@@ -37,16 +39,19 @@ std::string read_file(const std::string& path)
     return out.str();
 }
 
-// A program run by the test, in a process group of its own, its output in a file.
+// A program run by the test, in a process group of its own, its output in a file. `prepare` runs
+// in the child before the program starts.
 class Child {
 public:
     Child(const std::vector<std::string>& arguments, const std::string& directory, const std::string& output,
-        const std::vector<std::pair<std::string, std::string>>& environment)
+        const std::vector<std::pair<std::string, std::string>>& environment, const std::function<void()>& prepare = {})
     {
         pid_ = fork();
         if (pid_ != 0)
             return;
         setpgid(0, 0);
+        if (prepare)
+            prepare();
         const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int null = open("/dev/null", O_RDONLY);
         dup2(null, 0);
@@ -102,9 +107,10 @@ private:
 // the test on that BadWindow; the search takes such a window as untitled instead.
 int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 
-// The top-level window whose title starts so, at any depth under the root (a window manager
-// puts its frame between); 0 when there is none.
-::Window find_titled(Display* display, ::Window parent, const std::string& title_start)
+// A top-level window on the screen (mapped) titled so, or so and ": " and more (the main window
+// names its file so), at any depth under the root (a window manager puts its frame between); 0
+// when there is none.
+::Window find_shown(Display* display, ::Window parent, const std::string& title)
 {
     ::Window root = 0;
     ::Window up = 0;
@@ -114,14 +120,54 @@ int ignore_x_error(Display*, XErrorEvent*) { return 0; }
         return 0;
     ::Window found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i) {
-        if (window_title(display, children[i]).starts_with(title_start))
+        const std::string shown_title = window_title(display, children[i]);
+        XWindowAttributes attributes{};
+        if ((shown_title == title || shown_title.starts_with(title + ": "))
+            && XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
             found = children[i];
         else
-            found = find_titled(display, children[i], title_start);
+            found = find_shown(display, children[i], title);
     }
     if (children != nullptr)
         XFree(children);
     return found;
+}
+
+// find_shown from the root; a window that goes while it is looked at is passed over.
+::Window shown_now(Display* display, const std::string& title)
+{
+    XSync(display, False);
+    XErrorHandler kept = XSetErrorHandler(ignore_x_error);
+    const ::Window found = find_shown(display, DefaultRootWindow(display), title);
+    XSync(display, False);
+    XSetErrorHandler(kept);
+    return found;
+}
+
+// True once the condition holds, asked ten times a second for the seconds given.
+bool within(int seconds, const std::function<bool()>& condition)
+{
+    for (int i = 0; i < seconds * 10; ++i) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// The window titled so once it is on the screen: it is titled before it is mapped (under a window
+// manager, a while before). 0 when it does not show within the seconds given.
+::Window shown_window(Display* display, const std::string& title, int seconds)
+{
+    ::Window found = 0;
+    within(seconds, [&] { return (found = shown_now(display, title)) != 0; });
+    return found;
+}
+
+// True once no window titled so is on the screen, within the seconds given.
+bool window_gone(Display* display, const std::string& title, int seconds)
+{
+    return within(seconds, [&] { return shown_now(display, title) == 0; });
 }
 
 // A data folder of the program's own for a test run.
@@ -165,25 +211,11 @@ void run_scripts_run(
 {
     const std::string log = std::string(KORVANDE_SCREENSHOT_DIR) + "/../scripts-run.log";
     std::filesystem::create_directories(KORVANDE_SCREENSHOT_DIR);
-    ::Window main = 0;
     Child run({"bash", std::string(KORVANDE_SOURCE_DIR) + "/scripts/run"}, KORVANDE_SOURCE_DIR, log,
         {{"DISPLAY", name}, {"KORVANDE_BUILD_DIR", KORVANDE_BINARY_DIR}, {"HOME", home}});
-    // The program is built already: configuring and starting take seconds. The window is titled
-    // before it is mapped (under a window manager, a while before): wait until it shows.
-    XWindowAttributes attributes{};
-    for (int i = 0; i < 1200 && (main == 0 || attributes.map_state != IsViewable); ++i) {
-        XSync(display, False);
-        XErrorHandler kept = XSetErrorHandler(ignore_x_error);
-        main = find_titled(display, DefaultRootWindow(display), "ZAVO Sizing Program");
-        if (main == 0 || XGetWindowAttributes(display, main, &attributes) == 0)
-            attributes.map_state = IsUnmapped;
-        XSync(display, False);
-        XSetErrorHandler(kept);
-        if (main == 0 || attributes.map_state != IsViewable)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    // The program is built already: configuring and starting take seconds.
+    const ::Window main = shown_window(display, "ZAVO Sizing Program", 120);
     ASSERT_NE(main, 0u) << "no program window on " << name << "; scripts/run said:\n" << read_file(log);
-    EXPECT_EQ(attributes.map_state, IsViewable);
     const WindowGeometry g = frame_geometry(display, main);
     EXPECT_EQ(g.width, 800);
     EXPECT_EQ(g.height, 600);
@@ -261,6 +293,107 @@ TEST(ProgramStarted, WithoutADisplayThatAnswersTheProgramSaysSoAndEnds)
     EXPECT_EQ(program.wait_for_end(60), 0);
     EXPECT_NE(read_file(log).find("the X display " + display + " does not answer"), std::string::npos)
         << read_file(log);
+}
+
+// The program run as a user runs it under the shell's `ulimit -f`: a write past the limit raises
+// SIGXFSZ, whose default action ends the process. A save of the sample past the limit is told,
+// the program lives on, the file is as it was and nothing is left beside it.
+TEST(ProgramStarted, ASavePastAFileSizeLimitIsToldAndTheProgramLivesOn)
+{
+    const char* name = std::getenv("DISPLAY");
+    ASSERT_NE(name, nullptr);
+    Display* display = XOpenDisplay(name);
+    ASSERT_NE(display, nullptr);
+    const std::string folder = fresh_data_folder("FileSizeLimit");
+    const std::string sample = folder + "/air_insertion_turbine.siz";
+    const std::string before = read_file(sample);
+    constexpr rlim_t limit = 1024;
+    ASSERT_GT(before.size(), limit);
+    const std::string log = folder + "/../FileSizeLimit.log";
+    Child program({KORVANDE_PROGRAM}, folder, log, {{"DISPLAY", name}}, [] {
+        if (!korvande::test_support::limit_file_size_for_program(limit))
+            _exit(125);
+    });
+    // The keys go to the window under the pointer, or to the one the window manager gave the keyboard.
+    const auto keys_into = [display](::Window window, const std::function<void()>& keys) {
+        const WindowGeometry g = window_geometry(display, window);
+        move_pointer(display, g.x + g.width / 2, g.y + g.height / 2);
+        keys();
+    };
+    const auto file_menu = [display](::Window main, KeySym item) {
+        const WindowGeometry g = window_geometry(display, main);
+        click(display, g.x + 20, g.y + 10);
+        press_key(display, item);
+    };
+    const auto said = [&] { return "the program's output:\n" + read_file(log); };
+
+    const ::Window main = shown_window(display, "ZAVO Sizing Program", 60);
+    ASSERT_NE(main, 0u) << said();
+    file_menu(main, XK_o);
+    const ::Window open = shown_window(display, "Open", 30);
+    ASSERT_NE(open, 0u) << said();
+    keys_into(open, [&] {
+        type_text(display, "air_insertion_turbine.siz");
+        press_key(display, XK_Return);
+    });
+    ASSERT_NE(
+        shown_window(display, "ZAVO Sizing Program: " + std::filesystem::path(sample).lexically_normal().string(), 30),
+        0u)
+        << said();
+    file_menu(main, XK_s);
+    const ::Window box = shown_window(display, "File Error", 30);
+    EXPECT_NE(box, 0u) << "no box; the program ended with " << program.wait_for_end(0) << "; " << said();
+    EXPECT_EQ(program.wait_for_end(0), -1) << "the program ended";
+    EXPECT_EQ(read_file(sample), before);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".korvande-")) << entry.path();
+    if (box != 0) {
+        keys_into(box, [&] { press_key(display, XK_Return); });
+        EXPECT_TRUE(window_gone(display, "File Error", 30));
+        file_menu(main, XK_x);
+        EXPECT_EQ(program.wait_for_end(60), 0) << said();
+    }
+    XCloseDisplay(display);
+}
+
+// The user's folder that scripts/run makes, under a file size limit that a start file passes
+// (the signal's default action ends the copy): the run fails, and leaves neither a half-made
+// folder nor a start file copied in part.
+TEST(ProgramStarted, TheUsersFolderIsMadeWholeOrNotAtAllUnderAFileSizeLimit)
+{
+    namespace fs = std::filesystem;
+    const std::string home = fresh_data_folder("FileSizeLimitHome");
+    for (const auto& entry : fs::directory_iterator(home))
+        fs::remove_all(entry.path());
+    const std::string data = std::string(KORVANDE_SOURCE_DIR) + "/data";
+    const std::string folder = home + "/korvande";
+    const std::string log = home + "/../FileSizeLimitHome.log";
+    ASSERT_GT(fs::file_size(data + "/zavologo.bmp"), 1024u);
+    const auto prepare = [&](bool limited) {
+        Child run({"bash", "-c", "source \"$0\" && korvande_prepare_user_folder \"$1\" \"$2\"",
+                      std::string(KORVANDE_SOURCE_DIR) + "/scripts/deps.sh", data, folder},
+            home, log, {}, [limited] {
+                if (limited && !korvande::test_support::limit_file_size_for_program(1024))
+                    _exit(125);
+            });
+        return run.wait_for_end(60);
+    };
+    const auto names = [](const std::string& path) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(path))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+
+    EXPECT_NE(prepare(true), 0) << read_file(log);
+    EXPECT_EQ(names(home), std::vector<std::string>{}) << "a half-made folder left";
+
+    ASSERT_EQ(prepare(false), 0) << read_file(log);
+    fs::remove(folder + "/zavologo.bmp");
+    EXPECT_NE(prepare(true), 0) << read_file(log);
+    EXPECT_EQ(names(folder), (std::vector<std::string>{"CONFIG.TXT", "air_insertion_turbine.siz", "default.siz"}))
+        << "a start file copied in part";
 }
 
 // Presses a key when it goes out of scope, also when a failed assertion leaves the scope early:

@@ -252,5 +252,29 @@ TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
     EXPECT_EQ(read_file(data_directory() + "/arguments"), "-s\n-d\nOffice|Annex\n-n\n2\n-t\nKORVANDE\n-o\nmedia=A4\n");
 }
 
+// A spooler that does not answer within its time limit is told as such, not as one without
+// printers; the file is offered.
+TEST_F(PrintDialogOnScreen, ASpoolerThatDoesNotAnswerIsToldAsSuch)
+{
+    const std::string bin = data_directory() + "/bin";
+    std::filesystem::create_directories(bin);
+    write_file(bin + "/lpstat", "#!/bin/sh\nexec sleep 600\n");
+    std::filesystem::permissions(bin + "/lpstat", std::filesystem::perms::owner_all);
+    setenv("PATH", (bin + ":" + path_).c_str(), 1);
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    open_print_dialog();
+    robot().act("the note", [&] {
+        const std::string labels = labels_of(*modal_titled("Print"));
+        EXPECT_NE(labels.find(platform::fltk::PrintPanel::no_answer_note), std::string::npos) << labels;
+        EXPECT_EQ(labels.find(platform::fltk::PrintPanel::no_printer_note), std::string::npos) << labels;
+        const auto* file = dynamic_cast<Fl_Input*>(Fl::focus());
+        EXPECT_NE(file, nullptr) << "the keyboard in the file's name";
+        press_key(display(), XK_Escape);
+    });
+    robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
 }  // namespace
 }  // namespace screen_test

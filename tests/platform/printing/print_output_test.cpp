@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "foundation/records/file_size_limit.h"
 #include "platform/device_context.h"
@@ -15,6 +17,14 @@
 #include "platform/printing/spooler.h"
 
 namespace platform::printing {
+
+void PrintTo(const PrinterList& list, std::ostream* out)
+{
+    *out << (list.answered ? "answered:" : "did not answer:");
+    for (const std::string& queue : list.queues)
+        *out << " \"" << queue << "\"";
+}
+
 namespace {
 
 std::string read_file(const std::string& path)
@@ -140,7 +150,7 @@ TEST_F(PrintOutputTest, AFileThatCannotBeWrittenFailsTheJobWithTheSystemsReason)
     };
     // A privileged process may write into a read-only folder.
     if (!privileged)
-        cases.push_back({folder_ + "/locked/report.ps", "Permission denied"});
+        cases.push_back({folder_ + "/locked/report.ps", "Permission denied in the folder " + folder_ + "/locked"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const auto dc = file_printer(c.path);
@@ -226,28 +236,90 @@ TEST_F(PrintOutputTest, APrinterGetsTheJobThroughLpWithItsNameCopiesAndPaperAsTh
     EXPECT_THROW(nowhere.end_document(), PrintError);
 }
 
+// The spooler is asked in the C locale, whose sentences are the ones read: under another language
+// the default printer still comes first.
 TEST_F(PrintOutputTest, ThePrintersAreListedAsTheSpoolerNamesThemTheDefaultFirst)
 {
+    const char* language = std::getenv("LC_ALL");
+    const std::string kept_language = language != nullptr ? language : "";
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
     fake_program("lpstat",
         "[ \"$1 $2\" = '-d -e' ] || exit 2\n"
+        "[ \"$LC_ALL\" = C ] || { printf 'Standardziel des Systems: R&D\\nLab\\nR&D\\n'; exit 0; }\n"
         "printf 'system default destination: R&D\\nOffice|Annex\\nLab\\nR&D\\nA_b/c\\n'\n");
-    EXPECT_EQ(query_printers(), (std::vector<std::string>{"R&D", "Office|Annex", "Lab", "A_b/c"}));
+    const PrinterList listed = query_printers();
+    if (language != nullptr)
+        setenv("LC_ALL", kept_language.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    EXPECT_EQ(listed, (PrinterList{{"R&D", "Office|Annex", "Lab", "A_b/c"}, true}));
+
     fake_program("lpstat", "printf 'no system default destination\\nLab\\n'\n");
-    EXPECT_EQ(query_printers(), std::vector<std::string>{"Lab"});
+    EXPECT_EQ(query_printers(), (PrinterList{{"Lab"}, true}));
     fake_program("lpstat", "echo 'lpstat: No destinations added.' >&2\nexit 1\n");
-    EXPECT_EQ(query_printers(), std::vector<std::string>{});
+    EXPECT_EQ(query_printers(), (PrinterList{{}, true}));
     setenv("PATH", (folder_ + "/nothing").c_str(), 1);
-    EXPECT_EQ(query_printers(), std::vector<std::string>{});
+    EXPECT_EQ(query_printers(), (PrinterList{{}, true}));
 }
 
-TEST_F(PrintOutputTest, AServerThatDoesNotAnswerGivesNoPrintersInsteadOfHoldingTheProgram)
+// True once the process has ended (a zombie that no one has reaped yet has ended too), within a
+// generous while: a process killed goes at once, a sleeping one left behind would stay.
+bool ends(pid_t pid)
 {
-    fake_program("lpstat", "printf 'Lab\\n'\nexec sleep 600\n");
-    EXPECT_EQ(query_printers(std::chrono::milliseconds(300)), std::vector<std::string>{});
-    const ProgramRun run = run_program({"lpstat"}, {}, std::chrono::milliseconds(300));
-    EXPECT_TRUE(run.started);
-    EXPECT_TRUE(run.timed_out);
-    EXPECT_FALSE(run.succeeded());
+    for (int i = 0; i < 200; ++i) {
+        const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+        const std::size_t name_end = stat.rfind(')');
+        if (stat.empty() || (name_end != std::string::npos && stat.substr(name_end + 2, 1) == "Z"))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// The time limit holds for the whole run, however the program holds on: the run ends at the limit
+// and every program it started is killed with it. A spooler that does not answer is told apart
+// from one without printers.
+TEST_F(PrintOutputTest, AProgramThatDoesNotAnswerIsEndedAtTheLimitWithEveryProgramItStarted)
+{
+    const std::string pid_file = folder_ + "/pid";
+    struct Case {
+        const char* what;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"prints, then sleeps", "echo $$ > '" + pid_file + "'\nprintf 'Lab\\n'\nexec sleep 600\n"},
+        {"closes its output, then sleeps",
+            "echo $$ > '" + pid_file + "'\nexec >/dev/null 2>&1 </dev/null\nexec sleep 30\n"},
+        {"waits for a program it started", "sleep 600 &\necho $! > '" + pid_file + "'\nwait\n"},
+        {"ends, its program holding the output", "sleep 600 &\necho $! > '" + pid_file + "'\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(pid_file);
+        fake_program("lpstat", c.script);
+        const ProgramRun run = run_program({"lpstat"}, {}, std::chrono::milliseconds(300));
+        EXPECT_TRUE(run.started);
+        EXPECT_TRUE(run.timed_out);
+        EXPECT_FALSE(run.succeeded());
+        EXPECT_EQ(run.reason, "lpstat did not answer");
+        const std::string pid = read_file(pid_file);
+        ASSERT_FALSE(pid.empty());
+        EXPECT_TRUE(ends(std::stoi(pid))) << "process " << pid << " lives on";
+    }
+    EXPECT_EQ(query_printers(std::chrono::milliseconds(300)), (PrinterList{{}, false}));
+}
+
+// The signals this program ignores take their usual effect in the programs it runs.
+TEST_F(PrintOutputTest, AProgramRunDoesNotInheritIgnoredSignals)
+{
+    const FileSizeLimit limit(1 << 20);
+    const auto kept = std::signal(SIGPIPE, SIG_IGN);
+    const ProgramRun run = run_program({"grep", "^SigIgn:", "/proc/self/status"}, {}, std::chrono::milliseconds(0));
+    std::signal(SIGPIPE, kept);
+    ASSERT_TRUE(run.succeeded()) << run.reason;
+    const unsigned long long ignored = std::stoull(run.output.substr(run.output.find(':') + 1), nullptr, 16);
+    EXPECT_EQ(ignored & (1ull << (SIGXFSZ - 1)), 0u) << run.output;
+    EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << run.output;
 }
 
 }  // namespace
