@@ -19,9 +19,10 @@ bool PrintDialog::show(Window* owner)
 
     // The folder given, else that of the last file printed, else the working directory; whichever
     // of them is no folder now gives way to the working directory.
-    const std::string folder = starting_folder(!initial_directory_.empty() ? initial_directory_
-            : last.file.empty()                                            ? ""
-                                                                           : last_file.parent_path().string());
+    std::string start = initial_directory_;
+    if (start.empty() && !last.file.empty())
+        start = last_file.parent_path().string();
+    const std::string folder = starting_folder(start);
     std::string name = initial_file_name_;
     if (name.empty())
         name = last.file.empty() ? default_file_name : last_file.filename().string();
