@@ -120,9 +120,11 @@ void DeviceContext::erase(const Rect& rect)
     surface_->erase({rect.left + origin_.x, rect.top + origin_.y, rect.right + origin_.x, rect.bottom + origin_.y});
 }
 
-PrinterDc::PrinterDc(std::unique_ptr<Surface> printer)
+PrinterDc::PrinterDc(std::unique_ptr<Surface> printer, PrintSetup setup, std::function<void()> printed)
     : DeviceContext(*printer)
     , printer_(std::move(printer))
+    , setup_(std::move(setup))
+    , printed_(std::move(printed))
 {
 }
 
@@ -145,6 +147,7 @@ void PrinterDc::start_document(std::string_view name)
     printer_->start_document(name);
     in_document_ = true;
     aborted_ = false;
+    page_number_ = 0;
 }
 
 bool PrinterDc::start_page()
@@ -155,6 +158,7 @@ bool PrinterDc::start_page()
         throw PlatformError("start_page: no document is open");
     if (in_page_ && !end_page())
         return false;
+    ++page_number_;
     if (!printer_->start_page()) {
         abort_document();
         return false;
@@ -183,6 +187,8 @@ void PrinterDc::end_document()
         return;
     printer_->end_document();
     in_document_ = false;
+    if (printed_)
+        printed_();
 }
 
 void PrinterDc::abort_document()

@@ -1,5 +1,10 @@
 #include "platform/file_dialog.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -11,10 +16,23 @@
 
 namespace platform {
 
+std::string home_folder()
+{
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0')
+        return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
+}
+
 std::string resolve_typed_path(std::string_view folder, std::string_view typed)
 {
     std::string path(typed);
-    if (!typed.starts_with('/')) {
+    const std::string home = typed == "~" || typed.starts_with("~/") ? home_folder() : std::string();
+    if (!home.empty()) {
+        // "~" stays a name when no home folder is known.
+        path = home + "/" + std::string(typed.substr(1));
+    } else if (!typed.starts_with('/')) {
         path = std::string(folder);
         if (!path.empty() && !path.ends_with('/'))
             path += '/';
@@ -48,52 +66,104 @@ bool exists(const std::string& path)
     return std::filesystem::exists(path, error);
 }
 
-MessageBoxRequest refusal(std::string text, const FileDialogRequest& request)
+// Anything at the path, a link that leads nowhere included: a file written there replaces it.
+bool occupied(const std::string& path)
+{
+    struct stat status { };
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+// The folder a path's file would stand in, ending with "/"; a path ending with "/" is one.
+std::string folder_of(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+MessageBoxRequest refusal(std::string text, std::string_view title)
 {
     MessageBoxRequest box;
     box.text = std::move(text);
-    box.title = request.title;
+    box.title = std::string(title);
     box.style = MB_OK | MB_ICONEXCLAMATION;
     return box;
 }
 
+MessageBoxRequest missing_folder(std::string_view typed, std::string_view title)
+{
+    return refusal(file_name_for_display(typed) + "\nThe folder does not exist.", title);
+}
+
+FileDialogStep open_step(const FileDialogRequest& request, const std::string& path, std::string_view typed)
+{
+    using Kind = FileDialogStep::Kind;
+    if (is_folder(path))
+        return {Kind::enter_folder, path, {}};
+    if (path.ends_with('/'))
+        return {Kind::refuse, path, missing_folder(typed, request.title)};
+    if (exists(path))
+        return {Kind::take, path, {}};
+    const std::string with_extension = with_default_extension(path, request.default_extension);
+    if (exists(with_extension) && !is_folder(with_extension))
+        return {Kind::take, with_extension, {}};
+    return {Kind::refuse, path,
+        refusal(file_name_for_display(typed) + "\nFile not found.\nCheck the file name and try again.", request.title)};
+}
+
+// Save As and the print dialog: a file is written at the path.
+FileDialogStep write_step(
+    bool print, const std::string& path, std::string_view typed, std::string_view title, std::string_view extension)
+{
+    using Kind = FileDialogStep::Kind;
+    const std::string target = is_folder(path) ? path : with_default_extension(path, extension);
+    const bool folder = is_folder(target);
+    if (folder || !is_folder(folder_of(target))) {
+        // Where the two part: Save As shows a folder typed and refuses a file in a folder that is
+        // not there; the print dialog shows no folder, so it takes the path, and the print fails
+        // with the system's reason ("Is a directory" for a folder, whether typed with its final "/"
+        // or without).
+        if (print) {
+            std::string taken = target;
+            while (folder && taken.size() > 1 && taken.ends_with('/'))
+                taken.pop_back();
+            return {Kind::take, taken, {}};
+        }
+        if (folder)
+            return {Kind::enter_folder, target, {}};
+        return {Kind::refuse, target, missing_folder(typed, title)};
+    }
+    if (occupied(target))
+        return {Kind::ask_replace, target, replace_question(target, title)};
+    return {Kind::take, target, {}};
+}
+
 }  // namespace
 
-std::string starting_folder(const FileDialogRequest& request)
+std::string starting_folder(std::string_view initial_directory)
 {
     std::error_code error;
     const std::string working = std::filesystem::current_path(error).string();
-    const std::string& start = request.initial_directory;
+    const std::string start(initial_directory);
     std::string folder = resolve_typed_path(working, !start.empty() && is_folder(start) ? start : working);
     if (!folder.ends_with('/'))
         folder += '/';
     return folder;
 }
 
+std::string starting_folder(const FileDialogRequest& request) { return starting_folder(request.initial_directory); }
+
 FileDialogStep file_dialog_step(const FileDialogRequest& request, std::string_view folder, std::string_view typed)
 {
     if (typed.empty())
         return {};
-    std::string path = resolve_typed_path(folder, typed);
-    if (is_folder(path))
-        return {FileDialogStep::Kind::enter_folder, path, {}};
-    if (path.ends_with('/'))
-        return {FileDialogStep::Kind::refuse, path,
-            refusal(file_name_for_display(typed) + "\nThe folder does not exist.", request)};
-    const std::string with_extension = with_default_extension(path, request.default_extension);
-    if (request.kind == FileDialogRequest::Kind::save) {
-        if (is_folder(with_extension))
-            return {FileDialogStep::Kind::enter_folder, with_extension, {}};
-        if (exists(with_extension))
-            return {FileDialogStep::Kind::ask_replace, with_extension, replace_question(with_extension, request.title)};
-        return {FileDialogStep::Kind::take, with_extension, {}};
-    }
-    if (exists(path))
-        return {FileDialogStep::Kind::take, path, {}};
-    if (exists(with_extension) && !is_folder(with_extension))
-        return {FileDialogStep::Kind::take, with_extension, {}};
-    return {FileDialogStep::Kind::refuse, path,
-        refusal(file_name_for_display(typed) + "\nFile not found.\nCheck the file name and try again.", request)};
+    const std::string path = resolve_typed_path(folder, typed);
+    if (request.kind == FileDialogRequest::Kind::open)
+        return open_step(request, path, typed);
+    return write_step(false, path, typed, request.title, request.default_extension);
+}
+
+FileDialogStep print_file_step(
+    std::string_view folder, std::string_view typed, std::string_view dialog_title, std::string_view extension)
+{
+    if (typed.empty())
+        return {};
+    return write_step(true, resolve_typed_path(folder, typed), typed, dialog_title, extension);
 }
 
 MessageBoxRequest replace_question(std::string_view path, std::string_view dialog_title)

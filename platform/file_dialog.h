@@ -9,37 +9,43 @@ namespace platform {
 
 class Window;
 
-// A name typed into a file dialog, as a full path: an absolute one as typed, a relative one from the
-// folder the dialog shows (which ends with "/"); "." and ".." taken out lexically. "~" is a name
-// like any other.
+// A name typed into a file or print dialog, as a full path: "~" alone and a leading "~/" stand
+// for the home folder; an absolute path is taken as typed, any other relative one from the folder
+// the dialog shows (which ends with "/"); "." and ".." taken out lexically.
 std::string resolve_typed_path(std::string_view folder, std::string_view typed);
+// The user's home folder: $HOME, else the password file's entry; empty when neither says.
+std::string home_folder();
 // The path with ".extension" added when its file name has no extension and an extension is given.
 std::string with_default_extension(std::string path, std::string_view extension);
-// The question a dialog titled dialog_title asks before its choice replaces the file at path that
-// exists: Yes replaces it.
-MessageBoxRequest replace_question(std::string_view path, std::string_view dialog_title);
 
-// The folder a file dialog shows first, ending with "/": the request's initial directory when it
-// is a folder, else the working directory.
+// The folder a dialog shows first, ending with "/": the initial directory when it is a folder,
+// else the working directory.
+std::string starting_folder(std::string_view initial_directory);
 std::string starting_folder(const FileDialogRequest& request);
 
-// What a file dialog does with a name typed into its box (or a line chosen in its list) while it
-// shows `folder`. Every file dialog acts on this, whatever draws it.
+// What a dialog does with a name typed into its box (or a line chosen in its list) while it
+// shows `folder`. Every file dialog and the print dialog act on this, whatever draws them.
 struct FileDialogStep {
     enum class Kind {
         stay,  // nothing typed: the dialog stays as it is
         enter_folder,  // `path` is a folder: the dialog shows it and empties its name box
         refuse,  // the dialog shows `box` and stays, the name selected
-        ask_replace,  // `path` exists: the dialog asks `box` and ends with `path` on Yes
+        ask_replace,  // something is at `path`: the dialog asks `box` and ends with `path` on Yes
         take,  // the dialog ends with `path`
     };
     Kind kind = Kind::stay;
     std::string path;
     MessageBoxRequest box;  // refuse, ask_replace; its owner is left to the dialog
 };
-// Open takes only a file that exists, tried as typed and then with the default extension; Save
-// adds the default extension to a name without one and asks before a file that exists is replaced.
+// Open takes only a file that exists, tried as typed and then with the default extension. Save
+// adds the default extension to a name without one, enters a folder, refuses a file in a folder
+// that is not there and asks before anything at the path (a dangling link too) is replaced.
 FileDialogStep file_dialog_step(const FileDialogRequest& request, std::string_view folder, std::string_view typed);
+// A print file typed into the print dialog titled dialog_title: as Save takes it, but the print
+// dialog shows no folder, so a folder (with or without its final "/") or a file in a folder that
+// is not there is taken, and the print into it fails with the system's reason.
+FileDialogStep print_file_step(
+    std::string_view folder, std::string_view typed, std::string_view dialog_title, std::string_view extension);
 
 // The question asked before the file at `path` is replaced, by a dialog titled `dialog_title`;
 // IDYES replaces. Its owner is left to the caller.

@@ -12,12 +12,13 @@ class Window;
 // The print dialog: modal; when the user confirms, it hands out a device context on the chosen
 // printer or PostScript file.
 //
-// It proposes a file in the initial directory under the initial name (else the file proposed
-// last, else "korvande.ps" in the working directory) and the printer and paper chosen last in
-// this run. A path typed is taken as the save dialog takes it, from the initial directory, with
-// ".ps" added to a name without an extension. A
-// file that exists is replaced only when the user says so, after the question Save As asks;
-// otherwise the dialog shows again.
+// It proposes a file in the initial directory under the initial name (else the file kept with the
+// last job that went through: the one it printed to, or the one proposed with its printer; else
+// "korvande.ps" in the working directory) and the printer and paper of that job. A path typed is
+// taken as print_file_step says, from the folder proposed. A file that exists is replaced only
+// when the user says so, after the question Save As asks; otherwise the dialog shows again. The
+// choice is kept for the next dialog of the run only once a document printed on the device
+// context it hands out has ended whole.
 class PrintDialog {
 public:
     static constexpr const char* title = "Print";

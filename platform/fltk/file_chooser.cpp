@@ -175,10 +175,12 @@ public:
             // A line chosen in the list is acted on once the list has finished with the event:
             // entering a folder reloads the list's lines.
             if (std::optional<std::string> line = std::exchange(chosen_line_, std::nullopt)) {
+                // A line is a name in the folder shown: "~" there is a folder or file of that name.
+                const std::string name = line->starts_with('~') ? "./" + *line : *line;
                 if (line->ends_with('/')) {
-                    show_folder(resolve_typed_path(folder_path_, *line));
+                    show_folder(resolve_typed_path(folder_path_, name));
                 } else {
-                    take(*line);
+                    take(name);
                 }
             }
         }

@@ -32,6 +32,152 @@ std::string shown_as_is(const std::string& name)
     return out;
 }
 
+// The dialog's window and fields, and what the user did with them.
+class PrintForm {
+public:
+    PrintForm(const std::vector<std::string>& printers, const char* note, const PrintDialogRequest& request)
+        : printers_(printers)
+        , dialog_(PrintPanel::width, PrintPanel::height, PrintPanel::title)
+        , destination_(90, 15, PrintPanel::width - 105, 25, "Printer:")
+        , file_(90, 50, PrintPanel::width - 105, 25, "File:")
+        , paper_(90, 85, 120, 25, "Paper:")
+        , copies_(PrintPanel::width - 85, 85, 70, 25, "Copies:")
+        , note_(15, PrintPanel::height - 45, PrintPanel::width - 240, 30, note)
+        , print_(PrintPanel::width - 210, PrintPanel::height - 45, 90, 30, "Print")
+        , cancel_(PrintPanel::width - 110, PrintPanel::height - 45, 90, 30, "Cancel")
+        , file_index_(static_cast<int>(printers.size()))
+    {
+        dialog_.end();
+        fill(request);
+        connect();
+    }
+
+    // Modal over the owner until the user prints or cancels; the setup confirmed, if any.
+    std::optional<PrintSetup> run(const FltkBackend& backend, const Fl_Window* owner)
+    {
+        place_over(backend, dialog_, owner);
+        // The program's own windows keep FLTK from moving the keyboard between widgets; the
+        // dialog's take it while it is shown.
+        const int kept_visible_focus = Fl::visible_focus();
+        Fl::visible_focus(1);
+        dialog_.set_modal();
+        dialog_.show();
+        if (to_file()) {
+            file_.take_focus();
+            // The proposed path is selected, so that typing replaces it.
+            file_.position(file_.size(), 0);
+        } else {
+            destination_.take_focus();
+        }
+        while (answer_ == 0 && dialog_.shown()) {
+            Fl::wait();
+            // A file needs a name: without one the dialog stays.
+            if (answer_ == 1 && to_file() && *file_.value() == '\0')
+                answer_ = 0;
+        }
+        dialog_.hide();
+        Fl::visible_focus(kept_visible_focus);
+        if (answer_ != 1)
+            return std::nullopt;
+        return chosen();
+    }
+
+private:
+    bool to_file() const { return destination_.value() == file_index_; }
+
+    // The fields as the request proposes them.
+    void fill(const PrintDialogRequest& request)
+    {
+        // One entry per printer, then the file; the texts live as long as the menu.
+        for (const std::string& printer : printers_)
+            labels_.push_back(shown_as_is(printer));
+        labels_.emplace_back(PrintPanel::file_entry);
+        entries_.assign(labels_.size() + 1, Fl_Menu_Item{});
+        for (std::size_t i = 0; i < labels_.size(); ++i)
+            entries_[i].text = labels_[i].c_str();
+        destination_.menu(entries_.data());
+        int chosen = 0;
+        if (request.destination_chosen) {
+            const auto kept = std::find(printers_.begin(), printers_.end(), request.setup.printer);
+            chosen = request.setup.to_file() || kept == printers_.end() ? file_index_
+                                                                        : static_cast<int>(kept - printers_.begin());
+        }
+        destination_.value(chosen);
+        file_.value(request.setup.file.c_str());
+        paper_.add("A4");
+        paper_.add("Letter");
+        paper_.value(request.setup.paper == PrintPaper::letter ? 1 : 0);
+        copies_.range(1, 99);
+        copies_.step(1);
+        copies_.value(std::clamp(request.setup.copies, 1, 99));
+        // A note longer than its place goes on to a second line.
+        note_.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
+        note_.clear_visible_focus();
+        show_choice();
+    }
+
+    void connect()
+    {
+        // Every field and button takes the keyboard by Tab and Shift+Tab, in the order they stand.
+        for (Fl_Widget* widget :
+            std::initializer_list<Fl_Widget*>{&destination_, &file_, &paper_, &copies_, &print_, &cancel_})
+            widget->set_visible_focus();
+        destination_.callback([](Fl_Widget*, void* form) { static_cast<PrintForm*>(form)->show_choice(); }, this);
+        print_.callback([](Fl_Widget*, void* form) { static_cast<PrintForm*>(form)->answer_ = 1; }, this);
+        // The number box takes Enter for its number, and tells its callback only when the number
+        // changed; in the dialog Enter prints, wherever it is pressed, the number changed or not.
+        if (auto* number = dynamic_cast<Fl_Input*>(copies_.child(0)))
+            number->when(FL_WHEN_ENTER_KEY_ALWAYS | FL_WHEN_RELEASE);
+        copies_.callback(
+            [](Fl_Widget*, void* form) {
+                if (Fl::event() == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter))
+                    static_cast<PrintForm*>(form)->answer_ = 1;
+            },
+            this);
+        cancel_.callback([](Fl_Widget*, void* form) { static_cast<PrintForm*>(form)->answer_ = -1; }, this);
+        dialog_.callback([](Fl_Widget*, void* form) { static_cast<PrintForm*>(form)->answer_ = -1; }, this);
+    }
+
+    // A file takes its name; a printer its copies.
+    void show_choice()
+    {
+        if (to_file()) {
+            file_.activate();
+            copies_.deactivate();
+        } else {
+            file_.deactivate();
+            copies_.activate();
+        }
+    }
+
+    PrintSetup chosen() const
+    {
+        PrintSetup setup;
+        setup.paper = paper_.value() == 1 ? PrintPaper::letter : PrintPaper::a4;
+        setup.copies = static_cast<int>(copies_.value());
+        if (to_file()) {
+            setup.file = file_.value();
+        } else {
+            setup.printer = printers_[static_cast<std::size_t>(destination_.value())];
+        }
+        return setup;
+    }
+
+    const std::vector<std::string>& printers_;
+    std::vector<std::string> labels_;
+    std::vector<Fl_Menu_Item> entries_;
+    Fl_Window dialog_;
+    Fl_Choice destination_;
+    Fl_Input file_;
+    Fl_Choice paper_;
+    Fl_Spinner copies_;
+    Fl_Box note_;
+    Fl_Return_Button print_;
+    Fl_Button cancel_;
+    int file_index_;
+    int answer_ = 0;  // 1 print, -1 cancel
+};
+
 }  // namespace
 
 PrintPanel::PrintPanel(printing::PrinterList printers, PrintDialogRequest request)
@@ -50,110 +196,8 @@ const char* PrintPanel::note_text() const
 
 std::optional<PrintSetup> PrintPanel::run(const FltkBackend& backend, const Fl_Window* owner)
 {
-    Fl_Window dialog(width, height, title);
-    Fl_Choice destination(90, 15, width - 105, 25, "Printer:");
-    // One entry per printer, then the file; the texts live as long as the menu.
-    std::vector<std::string> labels;
-    for (const std::string& printer : printers_)
-        labels.push_back(shown_as_is(printer));
-    labels.emplace_back(file_entry);
-    std::vector<Fl_Menu_Item> entries(labels.size() + 1, Fl_Menu_Item{});
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        entries[i].text = labels[i].c_str();
-    destination.menu(entries.data());
-    const int file_index = static_cast<int>(printers_.size());
-    int chosen = 0;
-    if (request_.destination_chosen) {
-        const auto kept = std::find(printers_.begin(), printers_.end(), request_.setup.printer);
-        chosen = request_.setup.to_file() || kept == printers_.end() ? file_index
-                                                                     : static_cast<int>(kept - printers_.begin());
-    }
-    destination.value(chosen);
-    Fl_Input file(90, 50, width - 105, 25, "File:");
-    file.value(request_.setup.file.c_str());
-    Fl_Choice paper(90, 85, 120, 25, "Paper:");
-    paper.add("A4");
-    paper.add("Letter");
-    paper.value(request_.setup.paper == PrintPaper::letter ? 1 : 0);
-    Fl_Spinner copies(width - 85, 85, 70, 25, "Copies:");
-    copies.range(1, 99);
-    copies.step(1);
-    copies.value(std::clamp(request_.setup.copies, 1, 99));
-    Fl_Box note(15, height - 45, width - 240, 30, note_text());
-    // A note longer than its place goes on to a second line.
-    note.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-    note.clear_visible_focus();
-    Fl_Return_Button print(width - 210, height - 45, 90, 30, "Print");
-    Fl_Button cancel(width - 110, height - 45, 90, 30, "Cancel");
-    dialog.end();
-    // Every field and button takes the keyboard by Tab and Shift+Tab, in the order they stand.
-    for (Fl_Widget* widget : std::initializer_list<Fl_Widget*>{&destination, &file, &paper, &copies, &print, &cancel})
-        widget->set_visible_focus();
-
-    struct State {
-        Fl_Choice* destination;
-        Fl_Input* file;
-        Fl_Spinner* copies;
-        int file_index;
-        int answer = 0;  // 1 print, -1 cancel
-        bool to_file() const { return destination->value() == file_index; }
-        // A file takes its name; a printer its copies.
-        void show_choice() const
-        {
-            if (to_file()) {
-                file->activate();
-                copies->deactivate();
-            } else {
-                file->deactivate();
-                copies->activate();
-            }
-        }
-    } state{&destination, &file, &copies, file_index};
-    state.show_choice();
-    destination.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->show_choice(); }, &state);
-    print.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->answer = 1; }, &state);
-    // The number box takes Enter for its number; in the dialog Enter prints, wherever it is pressed.
-    copies.callback(
-        [](Fl_Widget*, void* s) {
-            if (Fl::event() == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter))
-                static_cast<State*>(s)->answer = 1;
-        },
-        &state);
-    cancel.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->answer = -1; }, &state);
-    dialog.callback([](Fl_Widget*, void* s) { static_cast<State*>(s)->answer = -1; }, &state);
-    place_over(backend, dialog, owner);
-    // The program's own windows keep FLTK from moving the keyboard between widgets; the dialog's
-    // take it while it is shown.
-    const int kept_visible_focus = Fl::visible_focus();
-    Fl::visible_focus(1);
-    dialog.set_modal();
-    dialog.show();
-    if (state.to_file()) {
-        file.take_focus();
-        // The proposed path is selected, so that typing replaces it.
-        file.position(file.size(), 0);
-    } else {
-        destination.take_focus();
-    }
-    while (state.answer == 0 && dialog.shown()) {
-        Fl::wait();
-        // A file needs a name: without one the dialog stays.
-        if (state.answer == 1 && state.to_file() && *file.value() == '\0')
-            state.answer = 0;
-    }
-    dialog.hide();
-    Fl::visible_focus(kept_visible_focus);
-    if (state.answer != 1)
-        return std::nullopt;
-    PrintSetup setup;
-    setup.paper = paper.value() == 1 ? PrintPaper::letter : PrintPaper::a4;
-    setup.copies = static_cast<int>(copies.value());
-    if (state.to_file()) {
-        setup.file = file.value();
-    } else {
-        setup.printer = printers_[static_cast<std::size_t>(destination.value())];
-    }
-    return setup;
+    PrintForm form(printers_, note_text(), request_);
+    return form.run(backend, owner);
 }
 
 }  // namespace platform::fltk

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/scoped_environment.h"
 #include "foundation/temporary_directory.h"
 #include "headless_fixture.h"
 #include "platform/file_dialog.h"
@@ -70,12 +73,14 @@ TEST_F(DialogsTest, SaveDialogAddsTheDefaultExtensionAndRemembersTheDirectory)
     dialog.add_filter("All files", "*.*");
     dialog.set_default_extension("rtf");
     dialog.set_initial_directory("/data/korvande/");
+    korvande::test_support::TemporaryDirectory reports;
+    const std::string folder = reports.text();
 
-    backend().answer_file_dialog("/home/reports/site7");
+    backend().answer_file_dialog(folder + "site7");
     ASSERT_TRUE(dialog.show(&main));
-    EXPECT_EQ(dialog.file_name(), "/home/reports/site7.rtf");
+    EXPECT_EQ(dialog.file_name(), folder + "site7.rtf");
     EXPECT_EQ(dialog.file_title(), "site7.rtf");
-    EXPECT_EQ(dialog.file_name_offset(), 14);
+    EXPECT_EQ(dialog.file_name_offset(), static_cast<int>(folder.size()));
     const auto& request = backend().file_dialogs()[0].request;
     EXPECT_EQ(request.kind, FileDialogRequest::Kind::save);
     EXPECT_EQ(request.owner, &main);
@@ -84,10 +89,10 @@ TEST_F(DialogsTest, SaveDialogAddsTheDefaultExtensionAndRemembersTheDirectory)
     EXPECT_EQ(request.default_extension, "rtf");
     EXPECT_EQ(request.title, "Save Report");
 
-    backend().answer_file_dialog("/tmp/x.siz");  // an extension of its own is kept
+    backend().answer_file_dialog(folder + "x.siz");  // an extension of its own is kept
     ASSERT_TRUE(dialog.show(&main));
-    EXPECT_EQ(dialog.file_name(), "/tmp/x.siz");
-    EXPECT_EQ(backend().file_dialogs()[1].request.initial_directory, "/home/reports/");
+    EXPECT_EQ(dialog.file_name(), folder + "x.siz");
+    EXPECT_EQ(backend().file_dialogs()[1].request.initial_directory, folder);
     EXPECT_EQ(backend().file_dialogs()[1].request.initial_file_name, "site7.rtf");
 
     EXPECT_FALSE(dialog.show(&main));  // unscripted: cancelled
@@ -110,15 +115,13 @@ TEST_F(DialogsTest, ANameAloneGoesIntoTheWorkingDirectoryWithoutAStartFolder)
 {
     korvande::test_support::TemporaryDirectory folder;
     folder.write("default.siz", "");
-    const std::filesystem::path kept = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    korvande::test_support::ScopedWorkingDirectory working(folder.path());
     OpenFileDialog dialog;
     backend().answer_file_dialog("default.siz");
     const bool chosen = dialog.show(nullptr);
     dialog.set_initial_directory(folder.text() + "gone/");
     backend().answer_file_dialog("default");
     const bool chosen_again = dialog.show(nullptr);
-    std::filesystem::current_path(kept);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(dialog.file_name(), folder.text() + "default.siz");
     EXPECT_EQ(dialog.file_title(), "default.siz");
@@ -129,9 +132,11 @@ TEST_F(DialogsTest, ANameAloneGoesIntoTheWorkingDirectoryWithoutAStartFolder)
     EXPECT_EQ(backend().message_boxes().back().text, "/only/a/directory/\nThe folder does not exist.");
 }
 
-// A name typed into a file dialog is a path as typed, relative to the folder shown.
+// A name typed into a file dialog is a path as typed, relative to the folder shown; "~" is the
+// home folder.
 TEST(TypedPaths, AreTakenAsTypedFromTheFolderShownAndNormalised)
 {
+    korvande::test_support::ScopedEnvironment home("HOME", "/home/engineer/");
     struct Case {
         const char* folder;
         const char* typed;
@@ -146,12 +151,27 @@ TEST(TypedPaths, AreTakenAsTypedFromTheFolderShownAndNormalised)
         {"/data/korvande/", "../sizings/steam.siz", "/data/sizings/steam.siz"},
         {"/data/korvande/", "a/../b/./c.siz", "/data/korvande/b/c.siz"},
         {"/data/korvande/", "sub/..", "/data/korvande/"},
-        {"/data/korvande/", "~/x.siz", "/data/korvande/~/x.siz"},
+        {"/data/korvande/", "~/x.siz", "/home/engineer/x.siz"},
+        {"/data/korvande/", "~/../x.siz", "/home/x.siz"},
+        {"/data/korvande/", "~", "/home/engineer/"},
+        {"/data/korvande/", "~x.siz", "/data/korvande/~x.siz"},
+        {"/data/korvande/", "a/~/x.siz", "/data/korvande/a/~/x.siz"},
+        {"/data/korvande/", "/~/x.siz", "/~/x.siz"},
         {"/", "../../x.siz", "/x.siz"},
         {"/data/Z\xC3\xBCrich/", "x.siz", "/data/Z\xC3\xBCrich/x.siz"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resolve_typed_path(c.folder, c.typed), c.path) << c.folder << " + " << c.typed;
+}
+
+// Without $HOME, "~" is the home folder the password file gives.
+TEST(TypedPaths, TakeTheHomeFolderFromThePasswordFileWithoutHome)
+{
+    korvande::test_support::ScopedEnvironment home("HOME", "");
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(resolve_typed_path("/data/", "~/x.ps"),
+        (std::filesystem::path(user->pw_dir) / "x.ps").lexically_normal().string());
 }
 
 TEST(TypedPaths, GetTheDefaultExtensionOnlyWhenTheirNameHasNone)
@@ -177,22 +197,31 @@ TEST_F(DialogsTest, ANameAloneIsTakenFromTheFolderTheDialogOpenedIn)
     EXPECT_EQ(backend().file_dialogs()[0].request.initial_file_name, "water.rtf");
 }
 
-// What a name typed into a dialog showing a folder leads to, for Open and for Save.
+// What a name typed into a dialog showing a folder leads to, for Open, Save and a print file.
+// Save As and the print dialog part only where the print dialog has no folder to show: a folder
+// typed, or a file in a folder that is not there, is taken, and the print fails with the reason.
 TEST(FileDialogSteps, FollowTheNameTypedAndTheFilesThere)
 {
     korvande::test_support::TemporaryDirectory folder;
     folder.write("site7.siz", "");
     folder.write("notes.txt", "");
+    folder.write("old.ps", "");
     folder.write("sub/inner.siz", "");
     const std::string d = folder.text();
+    std::filesystem::create_symlink(d + "gone.siz", d + "dangling.siz");
+    std::filesystem::create_symlink(d + "gone.ps", d + "dangling.ps");
+    korvande::test_support::ScopedEnvironment home("HOME", d + "sub");
     const std::string up = "../" + folder.path().filename().string() + "/";
     using Kind = FileDialogStep::Kind;
-    constexpr auto open = FileDialogRequest::Kind::open;
-    constexpr auto save = FileDialogRequest::Kind::save;
+    enum class Use { open, save, print };
+    constexpr auto open = Use::open;
+    constexpr auto save = Use::save;
+    constexpr auto print = Use::print;
     const std::string not_found = "\nFile not found.\nCheck the file name and try again.";
+    const std::string no_folder = "\nThe folder does not exist.";
     const std::string replace = " already exists.\nDo you want to replace it?";
     struct Case {
-        FileDialogRequest::Kind dialog;
+        Use dialog;
         std::string typed;
         Kind kind;
         std::string path;
@@ -204,24 +233,45 @@ TEST(FileDialogSteps, FollowTheNameTypedAndTheFilesThere)
         {open, "site7", Kind::take, d + "site7.siz", ""},
         {open, d + "site7", Kind::take, d + "site7.siz", ""},
         {open, up + "sub/inner", Kind::take, d + "sub/inner.siz", ""},
+        {open, "~/inner", Kind::take, d + "sub/inner.siz", ""},
         {open, "notes.txt", Kind::take, d + "notes.txt", ""},
         {open, "missing", Kind::refuse, d + "missing", "missing" + not_found},
         {open, d + "missing.siz", Kind::refuse, d + "missing.siz", d + "missing.siz" + not_found},
+        {open, "dangling.siz", Kind::refuse, d + "dangling.siz", "dangling.siz" + not_found},
         {open, "sub", Kind::enter_folder, d + "sub", ""},
         {open, up + "sub/", Kind::enter_folder, d + "sub/", ""},
-        {open, "nofolder/", Kind::refuse, d + "nofolder/", "nofolder/\nThe folder does not exist."},
+        {open, "~", Kind::enter_folder, d + "sub/", ""},
+        {open, "nofolder/", Kind::refuse, d + "nofolder/", "nofolder/" + no_folder},
+        {save, "", Kind::stay, "", ""},
         {save, "new", Kind::take, d + "new.siz", ""},
-        {save, "nofolder/x", Kind::take, d + "nofolder/x.siz", ""},
+        {save, "~/new", Kind::take, d + "sub/new.siz", ""},
+        {save, "nofolder/x", Kind::refuse, d + "nofolder/x.siz", "nofolder/x" + no_folder},
+        {save, "notes.txt/x", Kind::refuse, d + "notes.txt/x.siz", "notes.txt/x" + no_folder},
+        {save, "nofolder/", Kind::refuse, d + "nofolder/", "nofolder/" + no_folder},
         {save, "site7", Kind::ask_replace, d + "site7.siz", "site7.siz" + replace},
         {save, d + "notes.txt", Kind::ask_replace, d + "notes.txt", "notes.txt" + replace},
+        {save, "dangling", Kind::ask_replace, d + "dangling.siz", "dangling.siz" + replace},
         {save, "sub", Kind::enter_folder, d + "sub", ""},
+        {save, "sub/", Kind::enter_folder, d + "sub/", ""},
+        {print, "", Kind::stay, "", ""},
+        {print, "new", Kind::take, d + "new.ps", ""},
+        {print, "~/x.ps", Kind::take, d + "sub/x.ps", ""},
+        {print, "nofolder/x.ps", Kind::take, d + "nofolder/x.ps", ""},
+        {print, "nofolder/", Kind::take, d + "nofolder/", ""},
+        {print, "sub", Kind::take, d + "sub", ""},
+        {print, "sub/", Kind::take, d + "sub", ""},
+        {print, "~", Kind::take, d + "sub", ""},
+        {print, "old", Kind::ask_replace, d + "old.ps", "old.ps" + replace},
+        {print, "dangling.ps", Kind::ask_replace, d + "dangling.ps", "dangling.ps" + replace},
     };
     for (const Case& c : cases) {
         FileDialogRequest request;
-        request.kind = c.dialog;
-        request.title = c.dialog == open ? "Open" : "Save As";
+        request.kind = c.dialog == open ? FileDialogRequest::Kind::open : FileDialogRequest::Kind::save;
+        request.title = c.dialog == open ? "Open" : c.dialog == save ? "Save As" : PrintDialog::title;
         request.default_extension = "siz";
-        const FileDialogStep step = file_dialog_step(request, d, c.typed);
+        const FileDialogStep step = c.dialog == print
+            ? print_file_step(d, c.typed, PrintDialog::title, PrintDialog::default_extension)
+            : file_dialog_step(request, d, c.typed);
         EXPECT_EQ(step.kind, c.kind) << c.typed;
         EXPECT_EQ(step.path, c.path) << c.typed;
         EXPECT_EQ(step.box.text, c.text) << c.typed;
@@ -230,7 +280,7 @@ TEST(FileDialogSteps, FollowTheNameTypedAndTheFilesThere)
             EXPECT_EQ(step.box.style, MB_OK | MB_ICONEXCLAMATION);
         }
         if (c.kind == Kind::ask_replace) {
-            EXPECT_EQ(step.box.title, "Confirm Save As");
+            EXPECT_EQ(step.box.title, "Confirm " + request.title);
             EXPECT_EQ(step.box.style, MB_YESNO | MB_ICONEXCLAMATION);
         }
     }
@@ -315,16 +365,31 @@ TEST_F(DialogsTest, PrintDialogHandsOutARecordingPrinter)
     EXPECT_THROW(dc.start_page(), PlatformError);
 }
 
-// The print dialog proposes a file in the folder and under the name it is given, takes a path
-// typed as the file dialogs do, asks before a file that exists is replaced (No shows the dialog
-// again with what was typed) and keeps the destination and paper for the next dialog.
-TEST_F(DialogsTest, PrintDialogProposesAsksBeforeReplacingAndKeepsTheChoice)
+// One page of a document on the printer the dialog handed out; whether it went through.
+bool print_one_page(PrintDialog& dialog)
 {
-    namespace fs = std::filesystem;
-    const std::string folder = std::string(KORVANDE_TEST_BINARY_DIR) + "/print-dialog-test/";
-    fs::remove_all(folder);
-    fs::create_directories(folder + "reports");
-    std::ofstream(folder + "old.ps") << "an earlier print";
+    PrinterDc& dc = *dialog.dc();
+    dc.start_document("KORVANDE");
+    if (!dc.start_page() || !dc.end_page())
+        return false;
+    try {
+        dc.end_document();
+    } catch (const PrintError&) {
+        return false;
+    }
+    return true;
+}
+
+// The print dialog proposes a file in the folder and under the name it is given, takes a path
+// typed as print_file_step says, and asks before a file that exists is replaced (No shows the
+// dialog again with what was typed).
+TEST_F(DialogsTest, PrintDialogProposesAndAsksBeforeReplacing)
+{
+    korvande::test_support::TemporaryDirectory temporary;
+    const std::string folder = temporary.text();
+    temporary.write("reports/a.ps", "");
+    temporary.write("old.ps", "an earlier print");
+    korvande::test_support::ScopedEnvironment home("HOME", folder + "reports");
     FrameWindow main("Main", 0, 0, 800, 600);
 
     // The first dialog of a run: the sizing's folder and name, the default printer, A4.
@@ -355,39 +420,100 @@ TEST_F(DialogsTest, PrintDialogProposesAsksBeforeReplacingAndKeepsTheChoice)
     }
     EXPECT_EQ(first.setup(), (PrintSetup{"", folder + "old.ps", PrintPaper::letter, 1}));
     ASSERT_NE(first.dc(), nullptr);
+    EXPECT_EQ(first.dc()->setup(), first.setup());
 
     // A file that is not there, and a folder (the print into it fails and says so), are not
-    // asked about; a name without an extension gets ".ps".
-    const std::pair<std::string, std::string> typed_and_taken[]
-        = {{"new.ps", "new.ps"}, {"reports", "reports"}, {"~/r.ps", "~/r.ps"}, {"plain", "plain.ps"}};
+    // asked about; a name without an extension gets ".ps"; "~" is the home folder.
+    const std::pair<std::string, std::string> typed_and_taken[] = {{"new.ps", folder + "new.ps"},
+        {"reports", folder + "reports"}, {"reports/", folder + "reports"}, {"~/r.ps", folder + "reports/r.ps"},
+        {"plain", folder + "plain.ps"}, {"nofolder/x.ps", folder + "nofolder/x.ps"}};
     for (const auto& [typed, taken] : typed_and_taken) {
         PrintDialog dialog;
         dialog.set_initial_directory(folder);
         dialog.set_initial_file_name("air.ps");
         backend().answer_print_dialog(PrintSetup{"", typed, PrintPaper::letter, 1});
         ASSERT_TRUE(dialog.show(&main)) << typed;
-        EXPECT_EQ(dialog.setup().file, folder + taken);
+        EXPECT_EQ(dialog.setup().file, taken);
     }
     EXPECT_EQ(backend().message_boxes().size(), 2u);
+}
 
-    // The next dialog keeps the destination and paper chosen; a printer keeps its name.
+// The next dialog proposes the destination and paper of the last job that went through: a job
+// that fails (at its end, or on a page) keeps nothing, and a relative name typed next goes into
+// the working directory, not into the failed job's folder.
+TEST_F(DialogsTest, PrintDialogKeepsAChoiceOnlyOnceItsJobWentThrough)
+{
+    korvande::test_support::TemporaryDirectory temporary;
+    const std::string folder = temporary.text();
+    korvande::test_support::ScopedWorkingDirectory working(temporary.path());
+    FrameWindow main("Main", 0, 0, 800, 600);
+    const auto next_proposal = [&] {
+        PrintDialog next;
+        backend().answer_print_dialog(false);
+        EXPECT_FALSE(next.show(&main));
+        return backend().print_dialogs().back();
+    };
+
+    // Nothing went through yet: korvande.ps in the working directory, not chosen.
+    PrintDialog failed;
+    backend().answer_print_dialog(PrintSetup{"", "nofolder/n.ps", PrintPaper::letter, 1});
+    backend().set_print_failure("No such file or directory");
+    ASSERT_TRUE(failed.show(&main));
+    EXPECT_EQ(failed.setup().file, folder + "nofolder/n.ps");
+    EXPECT_FALSE(print_one_page(failed));
+    backend().set_print_failure("");
+    PrintDialogRequest proposal = next_proposal();
+    EXPECT_EQ(proposal.setup, (PrintSetup{"", folder + "korvande.ps", PrintPaper::a4, 1}));
+    EXPECT_FALSE(proposal.destination_chosen);
+
+    PrintDialog notes;
+    backend().answer_print_dialog(PrintSetup{"", "notes.ps", PrintPaper::letter, 1});
+    ASSERT_TRUE(notes.show(&main));
+    EXPECT_EQ(notes.setup().file, folder + "notes.ps");
+    EXPECT_TRUE(print_one_page(notes));
+    proposal = next_proposal();
+    EXPECT_EQ(proposal.setup, (PrintSetup{"", folder + "notes.ps", PrintPaper::letter, 1}));
+    EXPECT_TRUE(proposal.destination_chosen);
+
+    // A printer's job that loses its second page, and one that the spooler refuses: the file and
+    // paper of the last job that went through stay proposed.
+    for (const bool page_fails : {true, false}) {
+        PrintDialog printer;
+        backend().answer_print_dialog(PrintSetup{"Office|Annex", "", PrintPaper::a4, 2});
+        backend().set_failing_printer_page(page_fails ? 2 : 0);
+        backend().set_print_failure(page_fails ? "" : "lp: The printer or class does not exist.");
+        ASSERT_TRUE(printer.show(&main));
+        PrinterDc& dc = *printer.dc();
+        dc.start_document("KORVANDE");
+        EXPECT_TRUE(dc.start_page());
+        if (page_fails) {
+            EXPECT_FALSE(dc.start_page());
+            EXPECT_EQ(dc.page_number(), 2);
+            dc.end_document();
+        } else {
+            EXPECT_THROW(dc.end_document(), PrintError);
+        }
+        EXPECT_EQ(next_proposal().setup, (PrintSetup{"", folder + "notes.ps", PrintPaper::letter, 1}));
+    }
+    backend().set_failing_printer_page(0);
+    backend().set_print_failure("");
+
+    // The printer's job through: the printer, its copies and paper, and the file proposed with it.
     PrintDialog printer;
-    printer.set_initial_directory(folder);
-    printer.set_initial_file_name("air.ps");
     backend().answer_print_dialog(PrintSetup{"Office|Annex", "", PrintPaper::a4, 2});
     ASSERT_TRUE(printer.show(&main));
-    EXPECT_EQ(backend().print_dialogs().back().setup.paper, PrintPaper::letter);
-    EXPECT_TRUE(backend().print_dialogs().back().destination_chosen);
-    EXPECT_TRUE(backend().print_dialogs().back().setup.to_file());
-    PrintDialog next;
-    backend().answer_print_dialog(false);
-    EXPECT_FALSE(next.show(&main));
-    const PrintDialogRequest& kept = backend().print_dialogs().back();
-    EXPECT_EQ(kept.setup.printer, "Office|Annex");
-    EXPECT_EQ(kept.setup.copies, 2);
-    // Without a folder and name of its own, the file last proposed.
-    EXPECT_EQ(kept.setup.file, folder + "air.ps");
-    EXPECT_EQ(backend().message_boxes().size(), 2u);
+    EXPECT_TRUE(print_one_page(printer));
+    EXPECT_EQ(next_proposal().setup, (PrintSetup{"Office|Annex", folder + "notes.ps", PrintPaper::a4, 2}));
+
+    // A kept file whose folder has gone since is proposed under its name in the working directory.
+    temporary.write("later/r.ps", "");
+    PrintDialog later;
+    backend().answer_print_dialog(PrintSetup{"", "later/r.ps", PrintPaper::a4, 1});
+    backend().answer_message_box(IDYES);
+    ASSERT_TRUE(later.show(&main));
+    EXPECT_TRUE(print_one_page(later));
+    std::filesystem::remove_all(folder + "later");
+    EXPECT_EQ(next_proposal().setup.file, folder + "r.ps");
 }
 
 }  // namespace

@@ -83,10 +83,9 @@ bool PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view documen
     }
     if (printed)
         printed = dc.end_page();
-    if (!printed) {
-        record_print_failure(document_name, "The printer failed a page; the print job was cancelled", start);
+    // A failed page is told by the print job, with the page's number.
+    if (!printed)
         return false;
-    }
     dc.end_document();
     return true;
 }

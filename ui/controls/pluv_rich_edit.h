@@ -25,9 +25,8 @@ public:
     // Prints the whole text as one document of that name on the printer: pages of the printer's
     // printable area less the margin on each side, as many as the text needs. A page that prints
     // nothing ends the document (a text that can never fit is not printed page after page), with
-    // a report in the error log. A page the printer fails aborts the document, with a report in
-    // the error log, and so does an exception while printing; answers whether the document was
-    // printed whole.
+    // a report in the error log. A page the printer fails aborts the document, and so does an
+    // exception while printing; answers whether the document was printed whole.
     bool print_pages(platform::PrinterDc& dc, std::string_view document_name);
 
 protected:

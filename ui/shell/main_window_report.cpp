@@ -155,17 +155,17 @@ void MainWindowReport::print_screen()
     if (!dialog.show(&main_window_))
         return;
     std::unique_ptr<platform::PrinterDc> dc = dialog.take_dc();
-    run_print_job("print_screen", [&] { print_display(*dc); });
+    run_print_job("print_screen", *dc, [this](platform::PrinterDc& printer) { return print_display(printer); });
 }
 
-void MainWindowReport::print_display(platform::PrinterDc& dc)
+bool MainWindowReport::print_display(platform::PrinterDc& dc)
 {
     PluvLinePrinter printer(dc);
     dc.start_document("KORVANDE Screen Print");
     // A page the printer fails has aborted the job; a job that an exception leaves is aborted
     // when the context goes.
     if (!dc.start_page())
-        return;
+        return false;
     {
         // Later paints draw on the main window again, however the print ends.
         struct Restore {
@@ -176,8 +176,10 @@ void MainWindowReport::print_display(platform::PrinterDc& dc)
         display_surface_ = &printer;
         display();
     }
-    if (dc.end_page())
-        dc.end_document();
+    if (!dc.end_page())
+        return false;
+    dc.end_document();
+    return true;
 }
 
 void MainWindowReport::display_initial()

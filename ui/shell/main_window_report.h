@@ -60,8 +60,8 @@ private:
     void display_memory();
     void display_about();
 
-    // The current display as one page of a document on the printer.
-    void print_display(platform::PrinterDc& dc);
+    // The current display as one page of a document on the printer; false when the page failed.
+    bool print_display(platform::PrinterDc& dc);
     void put_labelled_value(const std::string& label, const std::optional<std::string>& value);
     void put_row(const std::string& c1, const std::string& c2, const std::string& c3, const std::string& c4,
         const std::string& c5);

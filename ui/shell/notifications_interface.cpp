@@ -47,7 +47,8 @@ void NotificationsInterface::print()
     if (!dialog.show(window))
         return;
     // Whatever the list's title.
-    run_print_job("print", [&] { window->edit_box().print_pages(*dialog.dc(), "Exceptions"); });
+    run_print_job("print", *dialog.dc(),
+        [window](platform::PrinterDc& dc) { return window->edit_box().print_pages(dc, "Exceptions"); });
 }
 
 void NotificationsInterface::close()

@@ -281,7 +281,8 @@ void ReportPreview::print_built_text()
     ZavoPrintPreviewControl& edit = preview_window_->edit_box();
     std::unique_ptr<platform::PrinterDc> printer = std::move(printer_);
     HeaderBlanking blanking(edit, *report_);
-    run_print_job("print_built_text", [&] { edit.print_pages(*printer, document_name); });
+    run_print_job(
+        "print_built_text", *printer, [&edit](platform::PrinterDc& dc) { return edit.print_pages(dc, document_name); });
 }
 
 void ReportPreview::choose_file_and_save_rtf(bool rebuild)

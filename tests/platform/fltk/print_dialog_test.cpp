@@ -15,6 +15,7 @@
 #include <string>
 
 #include "foundation/records/file_size_limit.h"
+#include "foundation/scoped_environment.h"
 #include "platform/fltk/print_panel.h"
 
 namespace screen_test {
@@ -95,14 +96,17 @@ protected:
     std::string path_;
 };
 
-// Open the example, print to a folder that is not there: a box names the file and the reason,
-// and the sizing stays. Printing over a file asks first, and No leaves it untouched; a full disk
-// leaves it whole. The dialog's fields are reached by Tab and Shift+Tab.
+// Open the example, print to a folder that is not there, or to a folder: a box names the file and
+// the reason, and the sizing stays. "~/" leads to the home folder. Printing over a file asks first, and No leaves it
+// untouched; a full disk leaves it whole. The dialog's fields are reached by Tab and Shift+Tab.
 TEST_F(PrintDialogOnScreen, AFailedPrintIsToldAndAFileIsReplacedOnlyWholeAndAfterAQuestion)
 {
     namespace fs = std::filesystem;
     const std::string folder = fs::path(data_directory()).lexically_normal().string();
     const std::string old_file = folder + "/old.ps";
+    const std::string home_folder = folder + "/home";
+    fs::create_directories(home_folder);
+    korvande::test_support::ScopedEnvironment home("HOME", home_folder);
     std::string title;
     write_file(old_file, "an earlier print");
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
@@ -144,6 +148,27 @@ TEST_F(PrintDialogOnScreen, AFailedPrintIsToldAndAFileIsReplacedOnlyWholeAndAfte
         EXPECT_EQ(main_window()->text(), title);
         EXPECT_NE(shown_popup("Customer Information"), nullptr);
     });
+
+    // A folder, typed with its final "/" or without, is no print file.
+    fs::create_directories(folder + "/sub");
+    for (const std::string typed : {"sub/", "sub"}) {
+        open_print_dialog();
+        print_to(typed);
+        wait_for_modal("File Error");
+        robot().act("told: " + typed, [&] {
+            EXPECT_NE(labels_of(*modal_titled("File Error")).find(folder + "/sub could not be saved: Is a directory."),
+                std::string::npos)
+                << labels_of(*modal_titled("File Error"));
+            press_key(display(), XK_Return);
+        });
+        robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
+    }
+
+    // "~/" is the home folder.
+    open_print_dialog();
+    print_to("~/x.ps");
+    robot().wait_until("the report printed in the home folder",
+        [&] { return Fl::modal() == nullptr && read_file(home_folder + "/x.ps").starts_with("%!PS-Adobe-3.0"); });
 
     // Over a file that exists: the question; No shows the dialog again; Cancel leaves all.
     open_print_dialog();
@@ -197,7 +222,7 @@ TEST_F(PrintDialogOnScreen, AFailedPrintIsToldAndAFileIsReplacedOnlyWholeAndAfte
 
 // Queues named with the characters a menu reads ("|", "&", "/", "_") are shown one entry each and
 // chosen as they are; the job reaches lp with the name as given. The default printer comes first;
-// the choice is kept for the next dialog.
+// the choice is kept for the next dialog. Return in Copies prints, the number changed or not.
 TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
 {
     const std::string bin = data_directory() + "/bin";
@@ -227,7 +252,27 @@ TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
         press_key(display(), XK_Down);
         press_key(display(), XK_Return);
     });
+    // Return in Copies prints, the number changed or not.
+    const std::string arguments = data_directory() + "/arguments";
+    std::string first_job;
     robot().act("Copies by Tab", [&] {
+        press_key(display(), XK_Tab);
+        press_key(display(), XK_Tab);
+    });
+    robot().act("Return, the number as it was", [&] {
+        EXPECT_NE(dynamic_cast<Fl_Input*>(Fl::focus()), nullptr) << "the keyboard in Copies";
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the job at lp", [&] { return Fl::modal() == nullptr && std::filesystem::exists(arguments); });
+    robot().act("the job's arguments", [&] {
+        first_job = read_file(arguments);
+        std::filesystem::remove(arguments);
+    });
+    open_print_dialog();
+    robot().act("the printer kept, and Copies by Tab", [&] {
+        const auto* printer = dynamic_cast<Fl_Choice*>(Fl::focus());
+        ASSERT_NE(printer, nullptr);
+        EXPECT_EQ(printer->value(), 1);
         press_key(display(), XK_Tab);
         press_key(display(), XK_Tab);
     });
@@ -237,19 +282,11 @@ TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
         type_text(display(), "2");
         press_key(display(), XK_Return);
     });
-    robot().wait_until("the job at lp",
-        [&] { return Fl::modal() == nullptr && std::filesystem::exists(data_directory() + "/arguments"); });
-    open_print_dialog();
-    robot().act("the printer kept", [&] {
-        const auto* printer = dynamic_cast<Fl_Choice*>(Fl::focus());
-        ASSERT_NE(printer, nullptr);
-        EXPECT_EQ(printer->value(), 1);
-        press_key(display(), XK_Escape);
-    });
-    robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
+    robot().wait_until("the job at lp", [&] { return Fl::modal() == nullptr && std::filesystem::exists(arguments); });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
-    EXPECT_EQ(read_file(data_directory() + "/arguments"), "-s\n-d\nOffice|Annex\n-n\n2\n-t\nKORVANDE\n-o\nmedia=A4\n");
+    EXPECT_EQ(first_job, "-s\n-d\nOffice|Annex\n-n\n1\n-t\nKORVANDE\n-o\nmedia=A4\n");
+    EXPECT_EQ(read_file(arguments), "-s\n-d\nOffice|Annex\n-n\n2\n-t\nKORVANDE\n-o\nmedia=A4\n");
 }
 
 // A spooler that does not answer within its time limit is told as such, not as one without

@@ -8,6 +8,7 @@
 #include "foundation/data/senior_business_terminal.h"
 #include "foundation/data/view_parent_window.h"
 #include "foundation/errors/error_log.h"
+#include "foundation/scoped_environment.h"
 #include "foundation/temporary_directory.h"
 #include "platform/file_dialog.h"
 #include "platform/print_dialog.h"
@@ -268,6 +269,47 @@ TEST_F(NotificationsTest, PrintPrintsTheTextAsExceptionsWhenTheDialogIsConfirmed
     const std::string printed = job.pages[0].text();
     EXPECT_NE(printed.find("Meter Type Notes:"), std::string::npos);
     EXPECT_NE(printed.find("(2) Pressure drops are for water."), std::string::npos);
+}
+
+// Printed to a file in a folder that is not there, the notes are told as failed; a name alone
+// typed next goes into the working directory, not into that folder. A page the printer fails is
+// told the same way, and only a print that went through is proposed next.
+TEST_F(NotificationsTest, AFailedPrintIsToldAndItsFolderIsNotKept)
+{
+    test_support::TemporaryDirectory folder;
+    test_support::ScopedWorkingDirectory working(folder.path());
+    const std::string d = folder.text();
+    notes.display();
+    NotificationsWindow* w = window(notes);
+    ASSERT_NE(w, nullptr);
+    const auto print_to = [&](const std::string& typed) {
+        backend().answer_print_dialog(platform::PrintSetup{"", typed, platform::PrintPaper::a4, 1});
+        driver::click(w->print_button());
+    };
+    backend().set_print_failure("No such file or directory");
+    print_to("nofolder/n.ps");
+    backend().set_print_failure("");
+    backend().set_failing_printer_page(1);
+    print_to("notes.ps");
+    backend().set_failing_printer_page(0);
+    print_to("notes.ps");
+    backend().answer_print_dialog(false);
+    driver::click(w->print_button());
+
+    const auto& dialogs = backend().print_dialogs();
+    ASSERT_EQ(dialogs.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dialogs[i].setup.file, d + "korvande.ps") << i;
+    EXPECT_EQ(dialogs[3].setup.file, d + "notes.ps");
+    std::vector<std::string> texts;
+    for (const Box& box : backend().message_boxes())
+        texts.push_back(box.text);
+    EXPECT_EQ(texts,
+        (std::vector<std::string>{d + "nofolder/n.ps could not be saved: No such file or directory.",
+            d + "notes.ps could not be saved: The print job failed on page 1."}));
+    EXPECT_EQ(ErrorLogEntry::shared_error_log().item(0).description(), "Error attempting to print");
+    ASSERT_EQ(backend().print_jobs().size(), 3u);
+    EXPECT_TRUE(backend().print_jobs()[2].ended);
 }
 
 TEST_F(UiTest, PagesFollowOneAnotherUntilTheTextIsPrintedAndStopWhenNoneFits)

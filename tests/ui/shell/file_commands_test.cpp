@@ -277,8 +277,8 @@ TEST_F(FileCommandsTest, FailuresAreToldInABoxOverTheActiveWindow)
         EXPECT_TRUE(menu(window_application_input));
         type_name_into_application_input("Typed Corp");
         const std::vector<std::string> screens = shown_screens();
-        // Save onto the read-only file it came from; Save As into a folder that is not there;
-        // Open of a file that is not there, which the dialog refuses.
+        // Save onto the read-only file it came from; Save As into a folder that is not there and
+        // Open of a file that is not there, which the dialogs refuse.
         EXPECT_TRUE(menu(file_save));
         backend().answer_file_dialog(missing_folder);
         EXPECT_TRUE(menu(file_save_as));
@@ -293,12 +293,11 @@ TEST_F(FileCommandsTest, FailuresAreToldInABoxOverTheActiveWindow)
     EXPECT_EQ(run(), 0);
     const std::vector<std::pair<std::string, std::string>> told{
         {locked + " could not be saved: The file is read-only.", "Application Input"},
-        {missing_folder + " could not be saved: No such file or directory.", "Application Input"},
     };
     std::vector<std::pair<std::string, std::string>> errors;
     std::vector<std::string> refused;
     for (const auto& box : backend().message_boxes()) {
-        if (box.title == "Open")
+        if (box.title == "Open" || box.title == "Save As")
             refused.push_back(box.text);
         if (box.title != "File Error")
             continue;
@@ -306,10 +305,10 @@ TEST_F(FileCommandsTest, FailuresAreToldInABoxOverTheActiveWindow)
         EXPECT_EQ(box.style, platform::MB_OK | platform::MB_ICONERROR);
     }
     EXPECT_EQ(errors, told);
-    EXPECT_EQ(
-        refused, std::vector<std::string>{missing_file + "\nFile not found.\nCheck the file name and try again."});
-    EXPECT_EQ(error_descriptions(),
-        (std::vector<std::string>{"Error writing the sizing file", "Error writing the sizing file"}));
+    EXPECT_EQ(refused,
+        (std::vector<std::string>{missing_folder + "\nThe folder does not exist.",
+            missing_file + "\nFile not found.\nCheck the file name and try again."}));
+    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Error writing the sizing file"});
     EXPECT_EQ(read_bytes(fs::path(locked)), "CUSTNAME,Locked Corp\r\n");
 }
 

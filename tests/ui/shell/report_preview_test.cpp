@@ -49,6 +49,18 @@ protected:
     std::string preview_text() { return window()->edit_box().text(); }
     const PrintJob& last_job() { return backend().print_jobs().back(); }
 
+    // Checks that each print job was aborted and told, one box and one error-log entry each.
+    void expect_prints_failed(const std::vector<std::string>& texts)
+    {
+        EXPECT_EQ(box_texts(), texts);
+        for (const auto& box : backend().message_boxes())
+            EXPECT_EQ(box.title, "File Error");
+        EXPECT_EQ(error_descriptions(), std::vector<std::string>(texts.size(), "Error attempting to print"));
+        ASSERT_EQ(backend().print_jobs().size(), texts.size());
+        for (const auto& job : backend().print_jobs())
+            EXPECT_TRUE(job.aborted);
+    }
+
     // Checks a finished print of the report: its name, the logo over the first page alone.
     void expect_report_printed(int logos_on_first_page)
     {
@@ -290,9 +302,10 @@ TEST_F(ReportPreviewTest, AnAbsentOrDamagedLogoIsLeftOutSilently)
     run();
 }
 
-// A page the printer fails ends the job aborted, not finished, with an error-log entry; the
-// header words are back in the preview.
-TEST_F(ReportPreviewTest, APrintJobHitByAFailedPageIsAborted)
+// A page the printer fails, in any print, ends the job aborted, not finished, and is told with
+// the box a print that fails to start shows, with one error-log entry; the header words are back
+// in the preview.
+TEST_F(ReportPreviewTest, APageThePrinterFailsIsToldInEveryPrint)
 {
     then([this] {
         EXPECT_TRUE(menu(report_preview));
@@ -305,10 +318,19 @@ TEST_F(ReportPreviewTest, APrintJobHitByAFailedPageIsAborted)
         EXPECT_FALSE(last_job().ended);
         EXPECT_EQ(last_job().pages.size(), 1u);
         EXPECT_EQ(preview_text(), shown);
-        EXPECT_EQ(
-            error_descriptions(), std::vector<std::string>{"The printer failed a page; the print job was cancelled"});
+        backend().answer_print_dialog(platform::PrintSetup{"Office|Annex", "", platform::PrintPaper::a4, 1});
+        EXPECT_TRUE(menu(report_print));
+        backend().set_failing_printer_page(1);
+        backend().answer_print_dialog(platform::PrintSetup{"", "screen.ps", platform::PrintPaper::a4, 1});
+        EXPECT_TRUE(menu(file_print_screen));
+        EXPECT_TRUE(menu(file_exit));
     });
-    run();
+    EXPECT_EQ(run(), 0);
+    const std::string file = working.path().string() + "/UNTITLED.ps";
+    const std::string screen = std::filesystem::current_path().string() + "/screen.ps";
+    expect_prints_failed({file + " could not be saved: The print job failed on page 2.",
+        "Office|Annex could not be printed to: The print job failed on page 2.",
+        screen + " could not be saved: The print job failed on page 1."});
 }
 
 TEST_F(ReportPreviewTest, SaveWritesTheReportAsRtfWhereChosenAndANameAloneInTheDialogsFolder)
@@ -414,7 +436,7 @@ TEST_F(ReportPreviewTest, TheCaptionTellsOfASaveThatSucceeded)
 
 // A save that fails is told in a box over the preview, with the file and the reason, besides its
 // error-log entry. The file is replaced whole or not at all: a read-only report, replaced after the
-// question, stays as it was.
+// question, stays as it was. A file in a folder that is not there is refused by the dialog.
 TEST_F(ReportPreviewTest, AFileThatCannotBeWrittenIsToldAndTheOldFileKept)
 {
     TemporaryDirectory elsewhere;
@@ -432,16 +454,17 @@ TEST_F(ReportPreviewTest, AFileThatCannotBeWrittenIsToldAndTheOldFileKept)
     });
     run();
     EXPECT_EQ(box_texts(),
-        (std::vector<std::string>{missing + " could not be saved: No such file or directory.",
+        (std::vector<std::string>{missing + "\nThe folder does not exist.",
             "locked.rtf already exists.\nDo you want to replace it?",
             locked + " could not be saved: The file is read-only."}));
-    for (const auto& box : backend().message_boxes()) {
-        EXPECT_EQ(box.title,
-            box.style == (platform::MB_YESNO | platform::MB_ICONEXCLAMATION) ? "Confirm Save As" : "File Error");
-        EXPECT_EQ(box.owner_text, "Print Preview");
+    const std::string titles[] = {"Save As", "Confirm Save As", "File Error"};
+    ASSERT_EQ(backend().message_boxes().size(), std::size(titles));
+    for (std::size_t i = 0; i < std::size(titles); ++i) {
+        EXPECT_EQ(backend().message_boxes()[i].title, titles[i]);
+        EXPECT_EQ(backend().message_boxes()[i].owner_text, "Print Preview");
     }
     EXPECT_EQ(error_descriptions(),
-        std::vector<std::string>(2, "Error attempting to save the KORVANDE Report to an RTF (Rich Text Format) file"));
+        std::vector<std::string>{"Error attempting to save the KORVANDE Report to an RTF (Rich Text Format) file"});
     EXPECT_EQ(read_file(locked), "{\\rtf1 old}");
 }
 
@@ -475,15 +498,8 @@ TEST_F(ReportPreviewTest, AFailedPrintIsToldAndChangesNothing)
     const std::string proposed = working.path().string() + "/UNTITLED.ps";
     ASSERT_FALSE(backend().print_dialogs().empty());
     EXPECT_EQ(backend().print_dialogs()[0].setup.file, proposed);
-    EXPECT_EQ(box_texts(),
-        (std::vector<std::string>{proposed + " could not be saved: No space left on device.",
-            "Office|Annex could not be printed to: lp: The printer or class does not exist."}));
-    for (const auto& box : backend().message_boxes())
-        EXPECT_EQ(box.title, "File Error");
-    EXPECT_EQ(error_descriptions(), std::vector<std::string>(2, "Error attempting to print"));
-    ASSERT_EQ(backend().print_jobs().size(), 2u);
-    for (const auto& job : backend().print_jobs())
-        EXPECT_TRUE(job.aborted);
+    expect_prints_failed({proposed + " could not be saved: No space left on device.",
+        "Office|Annex could not be printed to: lp: The printer or class does not exist."});
 }
 
 }  // namespace
