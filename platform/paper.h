@@ -11,6 +11,13 @@ struct PaperSize {
 
 inline constexpr PaperSize a4_paper{11906, 16838};  // 210 by 297 mm
 
+// The device pixels that lie whole on a side of a sheet (twips) at that resolution: a pixel that
+// would stand partly off the sheet is no part of the area a page's text is laid out in.
+constexpr int whole_pixels(int twips, int pixels_per_inch)
+{
+    return static_cast<int>(static_cast<long long>(twips) * pixels_per_inch / 1440);
+}
+
 // The sheet the program prints on where it chooses one (a print to a file), and that the RTF
 // files it writes ask for.
 inline constexpr PaperSize print_paper = a4_paper;

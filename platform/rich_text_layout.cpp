@@ -123,6 +123,106 @@ void RichTextLayout::update(const RichText& text, int first_changed)
     lay_out_from(text, first_changed, top);
 }
 
+long long RichTextLayout::next_tab(const ParagraphFormat& format, long long x) const
+{
+    for (int stop : format.tab_stops) {
+        const long long at = twips_to_64(stop, pixels_per_inch_x_);
+        if (at > x)
+            return at;
+    }
+    const long long step = std::max<long long>(64, twips_to_64(default_tab_twips, pixels_per_inch_x_));
+    const long long last = format.tab_stops.empty() ? 0 : twips_to_64(format.tab_stops.back(), pixels_per_inch_x_);
+    long long stop = last + step;
+    while (stop <= x)
+        stop += step;
+    return stop;
+}
+
+int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& paragraph, Line& line, long long left,
+    long long right, Measuring& measuring) const
+{
+    long long x = left;
+    line.x.push_back(pixel_of(x));
+    int last_blank = -1;  // position after the last blank of this line
+    int p = line.start;
+    for (; p < paragraph.end; ++p) {
+        const char c = text.char_at(p);
+        if (c == RichText::page_break_char) {
+            // The page ends after it: so does the line.
+            line.page_break = true;
+            line.x.push_back(pixel_of(x));
+            ++p;
+            break;
+        }
+        long long next_x;
+        if (c == '\t') {
+            next_x = next_tab(paragraph.format, x);
+        } else {
+            const CharFormat f = text.char_format_at(p);
+            if (!measuring.format || *measuring.format != f) {
+                measuring.format = f;
+                measuring.font = scaled_font(f, pixels_per_inch_x_);
+            }
+            next_x = x + measuring.font->advance_64(c);
+            if (next_x > right && p > line.start && c != ' ') {
+                // Break after the last blank that fits, else here.
+                if (last_blank > line.start) {
+                    line.x.resize(static_cast<std::size_t>(last_blank - line.start + 1));
+                    return last_blank;
+                }
+                return p;
+            }
+        }
+        if (c == ' ')
+            last_blank = p + 1;
+        x = next_x;
+        line.x.push_back(pixel_of(x));
+    }
+    if (p < paragraph.end)
+        return p;
+    // The paragraph's break, when it has one, is the line's last position.
+    if (paragraph.end < text.length()) {
+        line.x.push_back(line.x.back());
+        return paragraph.end + 1;
+    }
+    return paragraph.end;
+}
+
+void RichTextLayout::add_fragments(Line& line, const std::vector<RichText::Run>& runs)
+{
+    for (const RichText::Run& run : runs) {
+        std::size_t from = 0;
+        while (from < run.text.size()) {
+            std::size_t to = run.text.find_first_of(fragment_ends, from);
+            if (to == std::string::npos)
+                to = run.text.size();
+            if (to > from) {
+                const int at = run.start + static_cast<int>(from) - line.start;
+                line.fragments.push_back({line.start + at, line.x[static_cast<std::size_t>(at)],
+                    run.text.substr(from, to - from), run.format});
+            }
+            from = to + 1;
+        }
+    }
+}
+
+void RichTextLayout::align(Line& line, int alignment, int text_end, int line_left, int right)
+{
+    const int used = line.x[static_cast<std::size_t>(text_end - line.start)] - line_left;
+    const int room = right - line_left;
+    int shift = 0;
+    if (alignment == PFA_CENTER)
+        shift = std::max(0, (room - used) / 2);
+    if (alignment == PFA_RIGHT)
+        shift = std::max(0, room - used);
+    if (shift == 0)
+        return;
+    for (int& edge : line.x)
+        edge += shift;
+    for (Fragment& fr : line.fragments)
+        fr.x += shift;
+}
+
 void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top)
 {
     // Across the line, positions add up in 1/64 pixel, as the font's advances come; a position's
@@ -131,24 +231,7 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
     const long long left = twips_to_64(pf.start_indent, pixels_per_inch_x_);
     const long long right = std::max<long long>(64, width_ * 64LL - twips_to_64(pf.right_indent, pixels_per_inch_x_));
     const long long first_left = left + twips_to_64(pf.first_line_offset, pixels_per_inch_x_);
-    const bool has_break = paragraph.end < text.length();
-    const int end_with_break = paragraph.end + (has_break ? 1 : 0);
-
-    auto next_tab = [&](long long x) {
-        for (int stop : pf.tab_stops) {
-            const long long at = twips_to_64(stop, pixels_per_inch_x_);
-            if (at > x)
-                return at;
-        }
-        const long long step = std::max<long long>(64, twips_to_64(default_tab_twips, pixels_per_inch_x_));
-        const long long last = pf.tab_stops.empty() ? 0 : twips_to_64(pf.tab_stops.back(), pixels_per_inch_x_);
-        long long stop = last + step;
-        while (stop <= x)
-            stop += step;
-        return stop;
-    };
-    std::optional<CharFormat> measured_format;
-    std::optional<ScaledFont> measuring;
+    Measuring measuring;
 
     int position = paragraph.start;
     bool first_line = true;
@@ -157,86 +240,18 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
         line.paragraph = index;
         line.start = position;
         line.top = top;
-        long long x = first_line ? first_left : left;
-        line.x.push_back(pixel_of(x));
-        int last_blank = -1;  // position after the last blank of this line
-        int p = position;
-        for (; p < paragraph.end; ++p) {
-            const char c = text.char_at(p);
-            if (c == RichText::page_break_char) {
-                // The page ends after it: so does the line.
-                line.page_break = true;
-                line.x.push_back(pixel_of(x));
-                ++p;
-                break;
-            }
-            long long next_x;
-            if (c == '\t') {
-                next_x = next_tab(x);
-            } else {
-                const CharFormat f = text.char_format_at(p);
-                if (!measured_format || *measured_format != f) {
-                    measured_format = f;
-                    measuring = scaled_font(f, pixels_per_inch_x_);
-                }
-                next_x = x + measuring->advance_64(c);
-                if (next_x > right && p > line.start && c != ' ') {
-                    // Break after the last blank that fits, else here.
-                    if (last_blank > line.start) {
-                        line.x.resize(static_cast<std::size_t>(last_blank - line.start + 1));
-                        p = last_blank;
-                    }
-                    break;
-                }
-            }
-            if (c == ' ')
-                last_blank = p + 1;
-            x = next_x;
-            line.x.push_back(pixel_of(x));
-        }
-        if (p >= paragraph.end) {
-            p = end_with_break;
-            if (has_break)
-                line.x.push_back(line.x.back());
-        }
-        line.end = p;
+        const long long line_left = first_line ? first_left : left;
+        line.end = break_line(text, paragraph, line, line_left, right, measuring);
 
         // Fragments: runs of one format, cut at tabs and page breaks.
         const int text_end = std::min(line.end, paragraph.end);
         const std::vector<RichText::Run> runs = text.runs(line.start, text_end);
-        for (const RichText::Run& run : runs) {
-            std::size_t from = 0;
-            while (from < run.text.size()) {
-                std::size_t to = run.text.find_first_of(fragment_ends, from);
-                if (to == std::string::npos)
-                    to = run.text.size();
-                if (to > from) {
-                    const int at = run.start + static_cast<int>(from) - line.start;
-                    line.fragments.push_back({line.start + at, line.x[static_cast<std::size_t>(at)],
-                        run.text.substr(from, to - from), run.format});
-                }
-                from = to + 1;
-            }
-        }
+        add_fragments(line, runs);
         const LineMetric metric = line_metric(text, runs, line.start, pixels_per_inch_y_);
         line.height = metric.height;
         line.ascent = metric.ascent;
-
         // Alignment moves the whole line within the margins.
-        const int line_left = pixel_of(first_line ? first_left : left);
-        const int used = line.x[static_cast<std::size_t>(text_end - line.start)] - line_left;
-        const int room = pixel_of(right) - line_left;
-        int shift = 0;
-        if (pf.alignment == PFA_CENTER)
-            shift = std::max(0, (room - used) / 2);
-        if (pf.alignment == PFA_RIGHT)
-            shift = std::max(0, room - used);
-        if (shift != 0) {
-            for (int& edge : line.x)
-                edge += shift;
-            for (Fragment& fr : line.fragments)
-                fr.x += shift;
-        }
+        align(line, pf.alignment, text_end, pixel_of(line_left), pixel_of(right));
 
         top += line.height;
         position = line.end;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,21 @@ public:
 private:
     void lay_out_from(const RichText& text, int first, int top, int from_position = 0, int fill_height = -1);
     void lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top);
+
+    // The font last measured with, kept across the lines of a paragraph.
+    struct Measuring {
+        std::optional<CharFormat> format;
+        std::optional<ScaledFont> font;
+    };
+    // The position after the next tab stop past x (1/64 pixel) in a paragraph of that format.
+    long long next_tab(const ParagraphFormat& format, long long x) const;
+    // Fills the line's x from its start, the first at left, until the paragraph's end, a page
+    // break or the right edge (1/64 pixel); answers the position after the line.
+    int break_line(const RichText& text, const RichText::Paragraph& paragraph, Line& line, long long left,
+        long long right, Measuring& measuring) const;
+    static void add_fragments(Line& line, const std::vector<RichText::Run>& runs);
+    // Moves the line right within line_left to right (pixels) as the alignment asks.
+    static void align(Line& line, int alignment, int text_end, int line_left, int right);
 
     int width_;
     int pixels_per_inch_x_;

@@ -28,6 +28,9 @@ namespace {
 // The pipe diameter, inches, above which the standard insertion is to a quarter of the diameter.
 constexpr double centerline_insertion_limit = 10.484;
 
+// The model grid's first row of a model: the column headings and their units come before it.
+constexpr int first_model_row = 3;
+
 // Rotor position option numbers.
 constexpr int centerline_position = 1;
 constexpr int critical_position = 2;
@@ -70,11 +73,13 @@ void KorvandeReport::build_report()
 
 void KorvandeReport::write_header()
 {
-    const std::string date_text = "Date Printed:\t" + EntryDate::today().text() + "   ";
+    const std::string date = EntryDate::today().text();
     edit().set_text("");
     new_line();
     set_right_paragraph();
-    append_text(date_text);
+    append_text("Date Printed:");
+    append_tab();
+    append_text(date + "   ");
     new_line();
     set_left_paragraph();
     set_title_font();
@@ -93,33 +98,44 @@ void KorvandeReport::write_header()
     const auto producer_line = [package](std::string (Package::*line)() const) {
         return package != nullptr ? (package->*line)() : std::string();
     };
-    const bool calibration = in_house_calibration();
-    ZavoOrder& order = results().order();
-
     new_line();
     set_left_paragraph();
     set_normal_font();
     tab_to(center_tab_);
     append_text(version_text());
     new_line();
-    write_beside(producer_line(&Package::company_name),
-        "File:", platform::file_name_for_display(results().sizing_file().file_name()));
-
-    const std::pair<std::string (Package::*)() const, std::pair<const char*, std::string>> order_lines[] = {
-        {&Package::street_line, {"Work Order #:", order.zavo_order_number().text()}},
-        {&Package::city_line, {"Purch. Ord.:", order.purchase_order_number().text()}},
-        {&Package::phone_fax_line, {"Entry By:", order.entry_by_initials().text()}},
+    // The producer's address at the margin, its lines one after the other; beside it, as many
+    // lines as they take, the file and, with a calibration, the order's three values.
+    const std::vector<std::string> address = {producer_line(&Package::company_name),
+        producer_line(&Package::street_line), producer_line(&Package::city_line),
+        producer_line(&Package::phone_fax_line), producer_line(&Package::web_line)};
+    std::vector<RightColumnLine> right;
+    const auto add_right = [&](const char* label, const std::string& value) {
+        const std::vector<std::string> lines = column_lines(value, contact_name_tab_, right_edge());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            right.push_back({i == 0 ? label : "", lines[i]});
     };
-    for (const auto& [line, label_value] : order_lines) {
-        if (calibration) {
-            write_beside(producer_line(line), label_value.first, label_value.second);
-        } else {
-            append_text(producer_line(line));
-            new_line();
-        }
+    add_right("File:", platform::file_name_for_display(results().sizing_file().file_name()));
+    if (in_house_calibration()) {
+        ZavoOrder& order = results().order();
+        add_right("Work Order #:", order.zavo_order_number().text());
+        add_right("Purch. Ord.:", order.purchase_order_number().text());
+        add_right("Entry By:", order.entry_by_initials().text());
     }
-    append_text(producer_line(&Package::web_line));
-    new_line();
+
+    for (std::size_t i = 0; i < std::max(address.size(), right.size()); ++i) {
+        if (i < address.size())
+            append_text(address[i]);
+        if (i < right.size()) {
+            if (!right[i].label.empty()) {
+                tab_to(center_tab_);
+                append_text(right[i].label);
+            }
+            tab_to(contact_name_tab_);
+            append_text(right[i].value);
+        }
+        new_line();
+    }
     new_line();
 }
 
@@ -139,22 +155,14 @@ void KorvandeReport::write_section_heading(std::string_view title)
 void KorvandeReport::write_two_columns(std::string_view left_label, std::string_view left_value,
     std::string_view right_label, std::string_view right_value)
 {
-    // Below the right value's lines, the left value's lines may reach into the right column.
+    // Each value on its own column's lines: a left value's lines never reach under the right
+    // column, where they would read as part of its value.
     const std::vector<std::string> right = column_lines(right_value, contact_name_tab_, right_edge());
-    const std::vector<std::string> left
-        = column_lines(left_value, customer_name_tab_, column_end_before(center_tab_), right.size(), right_edge());
+    const std::vector<std::string> left = column_lines(left_value, customer_name_tab_, column_end_before(center_tab_));
     append_text(left_label);
     tab_to(customer_name_tab_);
     append_text(left.front());
     write_right_column(right_label, right, left);
-}
-
-void KorvandeReport::write_beside(
-    std::string_view left_text, std::string_view right_label, std::string_view right_value)
-{
-    const std::vector<std::string> right = column_lines(right_value, contact_name_tab_, right_edge());
-    append_text(left_text);
-    write_right_column(right_label, right, {});
 }
 
 void KorvandeReport::write_right_column(
@@ -312,9 +320,9 @@ void KorvandeReport::write_model_grid()
         for (int column = 1; column <= order.grid_column_count(); ++column) {
             switch (column) {
             case 1:
-                // The first row, the headings, stays with the second.
+                // The headings and their units stay with the first model's row.
                 new_line();
-                set_keep_with_next(row == 1);
+                set_keep_with_next(row < first_model_row);
                 break;
             case 2:
                 tab_to(minimum_tab_);

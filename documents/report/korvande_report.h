@@ -30,11 +30,12 @@ public:
     void write_model_grid();
 
     // ---- Writing at the end of the control ----
+    // Text as it is printed: a control character in it (a tab, a line end, a form feed) is a blank.
     void append_text(std::string_view text);
-    void new_line() { append_text("\r\n"); }
+    void new_line() { append_raw("\r\n"); }
     // Takes away the line end that the text ends with, if it ends with one.
     void remove_last_line_end();
-    void append_tab() { append_text("\t"); }
+    void append_tab() { append_raw("\t"); }
     void append_column_gap() { append_text("      "); }
     int caret_position() const;
     int caret_x() const;
@@ -56,12 +57,11 @@ public:
     // other than the one they were counted for.)
     void new_page();
     // A value cut into the lines it takes in its column, from stop number `stop` to the pixel
-    // right_x (to wide_right_x from line number `narrow_lines` on): each line ends after its last
-    // blank that fits, or inside a word longer than the column. Measured in the control, so the
+    // right_x: each line ends after its last blank that fits, or inside a word longer than the
+    // column, after a hyphen or before an "@" where one fits. Measured in the control, so the
     // lines fit there as they are written; the text is left as it was. An empty value is one
-    // empty line.
-    std::vector<std::string> column_lines(
-        std::string_view value, int stop, int right_x, std::size_t narrow_lines = 0, int wide_right_x = 0);
+    // empty line; control characters are blanks, as append_text writes them.
+    std::vector<std::string> column_lines(std::string_view value, int stop, int right_x);
 
     // Indexed 1 to 17: the caret's x after 1 to 15 tabs on a fresh line, then 99999, then 0.
     const std::array<int, 18>& tab_array() const { return tab_array_; }
@@ -79,6 +79,8 @@ public:
 
 private:
     platform::RichEdit& edit() const;
+    // Appends the text as it is: line ends, tabs and page breaks of the report's own layout.
+    void append_raw(std::string_view text);
     void set_font(int points);
     void set_alignment(int alignment);
 
@@ -88,16 +90,18 @@ private:
     // Label at the margin, value at customer_name_tab, right label at center_tab, right value at
     // contact_name_tab; a line end after them. A value longer than its column goes on under its
     // column on the lines below, so the labels keep their places: the right one up to the right
-    // edge, the left one up to center_tab on the lines where the right one stands, and on the
-    // others up to the right edge.
+    // edge, the left one up to center_tab.
     void write_two_columns(std::string_view left_label, std::string_view left_value, std::string_view right_label,
         std::string_view right_value);
     // Label at the margin, value at customer_name_tab up to the right edge, going on there on the
     // lines below; a line end after it.
     void write_labelled_value(std::string_view label, std::string_view value);
-    // A header line: a text at the margin, a label at center_tab and a value at contact_name_tab,
-    // which goes on under its column as the right value of write_two_columns does.
-    void write_beside(std::string_view left_text, std::string_view right_label, std::string_view right_value);
+    // A line of the header's right column: a label at center_tab (none when empty), then a value
+    // at contact_name_tab.
+    struct RightColumnLine {
+        std::string label;
+        std::string value;
+    };
     // The right column of a row whose left column is written: the label and the value's first
     // line, a line end, then the lines of both values that follow, each under its column.
     void write_right_column(

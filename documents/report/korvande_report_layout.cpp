@@ -11,6 +11,31 @@ namespace {
 constexpr int too_close_pixels = 4;
 constexpr int no_text_reaches = 99999;
 
+// A value's control characters as blanks: in the report a form feed would break its page, a tab
+// move what follows to a stop and a line end start a line of its own.
+std::string printable(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F)
+            c = ' ';
+    }
+    return out;
+}
+
+// Where a word longer than its column is cut when the part from `at` up to `fitting` fits: after
+// the last hyphen, or before the last "@", within that part that leaves more than the hyphen on
+// the line; else where it stops fitting, after its first character at least.
+std::size_t word_cut(std::string_view word, std::size_t at, std::size_t fitting)
+{
+    for (std::size_t cut = fitting; cut > at; --cut) {
+        if ((word[cut - 1] == '-' && cut - 1 > at) || (cut < word.size() && word[cut] == '@'))
+            return cut;
+    }
+    return std::max(at + 1, fitting);
+}
+
 }  // namespace
 
 platform::RichEdit& KorvandeReport::edit() const
@@ -20,7 +45,9 @@ platform::RichEdit& KorvandeReport::edit() const
     return *edit_box_;
 }
 
-void KorvandeReport::append_text(std::string_view text) { edit().replace_selection(text); }
+void KorvandeReport::append_text(std::string_view text) { append_raw(printable(text)); }
+
+void KorvandeReport::append_raw(std::string_view text) { edit().replace_selection(text); }
 
 int KorvandeReport::caret_position() const { return edit().selection_start(); }
 
@@ -93,12 +120,12 @@ void KorvandeReport::tab_to(int stop)
     if (d > stop)
         append_text(" ");
     else
-        append_text(std::string(static_cast<std::size_t>(stop - d + 1), '\t'));
+        append_raw(std::string(static_cast<std::size_t>(stop - d + 1), '\t'));
     if (caret_x() + 5 < at(stop))
         append_tab();
 }
 
-void KorvandeReport::new_page() { append_text(std::string(1, platform::RichText::page_break_char)); }
+void KorvandeReport::new_page() { append_raw(std::string(1, platform::RichText::page_break_char)); }
 
 void KorvandeReport::remove_last_line_end()
 {
@@ -118,9 +145,9 @@ int KorvandeReport::column_end_before(int stop) const
 
 int KorvandeReport::right_edge() const { return edit().formatting_rect().right; }
 
-std::vector<std::string> KorvandeReport::column_lines(
-    std::string_view value, int stop, int right_x, std::size_t narrow_lines, int wide_right_x)
+std::vector<std::string> KorvandeReport::column_lines(std::string_view raw_value, int stop, int right_x)
 {
+    const std::string value = printable(raw_value);
     std::vector<std::string> lines;
     const int text_end = caret_position();
     std::size_t at = 0;
@@ -130,11 +157,10 @@ std::vector<std::string> KorvandeReport::column_lines(
         tab_to(stop);
         const int column_start = caret_position();
         const int line = edit().line_from_char(column_start);
-        const int right = narrow_lines > 0 && lines.size() >= narrow_lines ? wide_right_x : right_x;
         // Whether the value's characters from at up to end fit in the column.
         const auto fits = [&](std::size_t end) {
-            append_text(value.substr(at, end - at));
-            const bool fit = caret_x() <= right && edit().line_from_char(caret_position()) == line;
+            append_text(std::string_view(value).substr(at, end - at));
+            const bool fit = caret_x() <= right_x && edit().line_from_char(caret_position()) == line;
             edit().select(column_start, caret_position());
             edit().replace_selection("");
             return fit;
@@ -157,14 +183,14 @@ std::vector<std::string> KorvandeReport::column_lines(
             (fits(middle) ? fitting : too_long) = middle;
         }
         // The line ends after its last whole word, with the blanks before it, or at the value's
-        // end; a word longer than the column is cut where it stops fitting, after its first
-        // character at least.
+        // end; a word longer than the column is cut after a hyphen or before an "@" (an address's
+        // parts stay whole) where one fits, else where it stops fitting.
         std::size_t taken = fitting;
         if (taken < value.size()) {
             while (taken > at && !(value[taken] == ' ' && value[taken - 1] != ' '))
                 --taken;
             if (taken == at)
-                taken = std::max(at + 1, fitting);
+                taken = word_cut(value, at, fitting);
         }
         // A line that the next one continues ends without the blanks where it was cut; the last
         // one is the value's own end, as it is.

@@ -99,7 +99,8 @@ int CairoPrintSurface::text_width(const LogFont& font, std::string_view text) co
 
 int CairoPrintSurface::capability(int index) const
 {
-    return device_capability(index, paper_.width, paper_.height, points_per_inch);
+    return device_capability(index, whole_pixels(paper_.sheet.width, points_per_inch),
+        whole_pixels(paper_.sheet.height, points_per_inch), points_per_inch);
 }
 
 CairoPrintSurface::DrawingFace& CairoPrintSurface::drawing_face(const ScaledFont::Face& face, double em)

@@ -28,13 +28,14 @@ namespace platform::printing {
 class CairoPrintSurface : public Surface {
 public:
     struct Paper {
-        int width;  // points
+        int width;  // the page cairo makes, points
         int height;
         const char* name;
+        PaperSize sheet;  // the sheet itself, twips
     };
     // A4 in whole points, from the sheet the RTF files ask for.
-    static constexpr Paper a4{(a4_paper.width + 10) / 20, (a4_paper.height + 10) / 20, "A4"};
-    static constexpr Paper letter{612, 792, "Letter"};
+    static constexpr Paper a4{(a4_paper.width + 10) / 20, (a4_paper.height + 10) / 20, "A4", a4_paper};
+    static constexpr Paper letter{612, 792, "Letter", {12240, 15840}};
     static constexpr Paper of(PrintPaper paper) { return paper == PrintPaper::letter ? letter : a4; }
 
     CairoPrintSurface(std::unique_ptr<PrintOutput> output, Paper paper);
@@ -44,6 +45,8 @@ public:
 
     TextMetric text_metrics(const LogFont& font) const override;
     int text_width(const LogFont& font, std::string_view text) const override;
+    // The printable area is the points that lie whole on the sheet (A4 is 595 by 841), so that
+    // text laid out on it fits the sheet as a word processor fits it.
     int capability(int index) const override;
 
     void draw_text(Point at, std::string_view text, const LogFont& font) override;

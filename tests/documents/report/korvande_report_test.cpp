@@ -1,6 +1,8 @@
 #include "documents/report/korvande_report.h"
 
 #include "documents/sizing_file_fixture.h"
+#include "foundation/records/customer.h"
+#include "foundation/records/korvande_version.h"
 #include "foundation/records/package.h"
 #include "platform/font_metrics.h"
 #include "platform/frame_window.h"
@@ -563,11 +565,13 @@ std::vector<std::string> with_long_customer_values(std::vector<std::string> line
 }
 
 // A value longer than its column goes on under its own column, line after line, cut after its
-// last blank that fits (inside a word only where a word is longer than the column), and the
-// labels keep their places: the right label on the row's first line at its stop, the next row's
-// label at the left margin on a line of its own. (The right values here take one line each: a
-// left value's lines after its first reach the right edge.) Every line of the text is one line of the
+// last blank that fits (inside a word only where a word is longer than the column: after a hyphen
+// or before an "@" where one fits), and the labels keep their places: the right label on the
+// row's first line at its stop, the next row's label at the left margin on a line of its own. A
+// left value's lines all end before the right column. Every line of the text is one line of the
 // layout: the control wraps nothing, so the lines stay the same in print and in a word processor.
+// The producer's address lines follow one another whatever the file's name and the purchase
+// order take beside them.
 TEST_P(KorvandeReportTest, ALongValueGoesOnUnderItsOwnColumnAndTheLabelsKeepTheirPlaces)
 {
     for (const std::string& value : {long_name, long_street, long_building, long_email})
@@ -594,26 +598,27 @@ TEST_P(KorvandeReportTest, ALongValueGoesOnUnderItsOwnColumnAndTheLabelsKeepThei
             << "wrapped: " << doc.text_range(paragraph.start, paragraph.end);
     }
 
-    // Where the right column has a line, a left value stops where a tab still reaches its stop.
+    // A left value stops where a tab still reaches the right column's stop.
     const int before_center = stop_x(report.center_tab()) - 5;
     const int right_edge = edit->formatting_rect().right;
+    enum Cut { words, anywhere, after_hyphen_or_before_at };
     const struct {
         const std::string& value;
         int stop;  // its column's
-        int right_x;  // what its first line may reach
-        int wide_right_x;  // and the others
+        int right_x;  // what its lines may reach
         const char* right_label;  // on its first line, if any
         const char* next_label;  // at the margin on the line after its last
-        bool whole_words;
+        Cut cut;
+        bool beside_address = false;  // its lines after the first beside the producer's
     } cases[] = {
-        {long_file_name, report.contact_name_tab(), right_edge, right_edge, nullptr, nullptr, false},
-        {long_order, report.contact_name_tab(), right_edge, right_edge, nullptr, nullptr, true},
-        {long_name, report.customer_name_tab(), before_center, right_edge, "Contact:", "Address:", true},
-        {long_street, report.customer_name_tab(), before_center, right_edge, "Phone:", nullptr, true},
-        {long_building, report.customer_name_tab(), before_center, right_edge, "Fax:", nullptr, true},
-        {long_email, report.contact_name_tab(), right_edge, right_edge, nullptr, nullptr, false},
+        {long_file_name, report.contact_name_tab(), right_edge, nullptr, nullptr, anywhere, true},
+        {long_order, report.contact_name_tab(), right_edge, nullptr, nullptr, words, true},
+        {long_name, report.customer_name_tab(), before_center, "Contact:", "Address:", words},
+        {long_street, report.customer_name_tab(), before_center, "Phone:", nullptr, words},
+        {long_building, report.customer_name_tab(), before_center, "Fax:", nullptr, words},
+        {long_email, report.contact_name_tab(), right_edge, nullptr, nullptr, after_hyphen_or_before_at},
         // The calibration page's order data: the name beside "Work Order #:".
-        {long_name, report.customer_name_tab(), before_center, right_edge, "Work Order #:", "Contact:", true},
+        {long_name, report.customer_name_tab(), before_center, "Work Order #:", "Contact:", words},
     };
     std::size_t from = 0;
     for (const auto& c : cases) {
@@ -643,15 +648,21 @@ TEST_P(KorvandeReportTest, ALongValueGoesOnUnderItsOwnColumnAndTheLabelsKeepThei
             const auto [start, end] = lines[i];
             const platform::Point at_start = edit->position_from_char(start);
             EXPECT_EQ(at_start.x, stop_x(c.stop)) << "line " << i;
-            EXPECT_LE(edit->position_from_char(end).x, i == 0 ? c.right_x : c.wide_right_x) << "line " << i;
+            EXPECT_LE(edit->position_from_char(end).x, c.right_x) << "line " << i;
             if (i > 0) {
                 EXPECT_EQ(edit->line_from_char(start), edit->line_from_char(lines[i - 1].first) + 1) << "line " << i;
                 // Only tabs, and a line of the other column, before it on its line.
                 const int line_start = doc.paragraph(doc.paragraph_of(start)).start;
-                EXPECT_EQ(text.substr(static_cast<std::size_t>(line_start), 1), "\t") << "line " << i;
+                if (!c.beside_address) {
+                    EXPECT_EQ(text.substr(static_cast<std::size_t>(line_start), 1), "\t") << "line " << i;
+                }
             }
-            if (c.whole_words && i + 1 < lines.size()) {
+            if (c.cut == words && i + 1 < lines.size()) {
                 EXPECT_EQ(c.value[cut_at[i]], ' ') << "cut inside a word, line " << i;
+            }
+            if (c.cut == after_hyphen_or_before_at && i + 1 < lines.size()) {
+                EXPECT_TRUE(c.value[cut_at[i] - 1] == '-' || c.value[cut_at[i]] == '@')
+                    << "cut at " << c.value.substr(cut_at[i] - 1, 2) << ", line " << i;
             }
         }
         if (c.right_label != nullptr) {
@@ -668,6 +679,21 @@ TEST_P(KorvandeReportTest, ALongValueGoesOnUnderItsOwnColumnAndTheLabelsKeepThei
         }
     }
 
+    // The producer's lines stand one under the other at the margin, from the line after the
+    // version's.
+    const std::size_t version_line = text.find(KorvandeVersion::version_text());
+    ASSERT_NE(version_line, std::string::npos);
+    int line = doc.paragraph_of(static_cast<int>(version_line));
+    const InHousePackage producer;
+    for (const std::string& producer_line : {producer.company_name(), producer.street_line(), producer.city_line(),
+             producer.phone_fax_line(), producer.web_line()}) {
+        ++line;
+        const platform::RichText::Paragraph paragraph = doc.paragraph(line);
+        EXPECT_EQ(
+            doc.text_range(paragraph.start, paragraph.start + static_cast<int>(producer_line.size())), producer_line)
+            << "line " << line;
+    }
+
     // The header's labels stand whole at their stop, on the line of their value's first line.
     for (const char* label : {"File:", "Purch. Ord.:"}) {
         const std::size_t at = text.find(label);
@@ -677,6 +703,66 @@ TEST_P(KorvandeReportTest, ALongValueGoesOnUnderItsOwnColumnAndTheLabelsKeepThei
         const std::string value = label[0] == 'F' ? long_file_name : long_order;
         EXPECT_NE(text.substr(at, static_cast<std::size_t>(end) - at).find(value.substr(0, 10)), std::string::npos)
             << label;
+    }
+}
+
+// A control character in a value prints as a blank: a form feed breaks no page, a tab reaches no
+// stop, a line end starts no line; in the text, and so in the print and the RTF alike.
+TEST_P(KorvandeReportTest, ControlCharactersInAValuePrintAsBlanks)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
+    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    calculate_all(results);
+    const std::string controls = std::string("\f\t\r\n\x01\x1f\x7f", 7);
+    results.customer().customer_name().set_text("Nord" + controls + "Werk");
+    results.customer().contact_name().set_text("Dana\tWhitcomb");
+    const std::vector<std::string> lines = built();
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "Customer:@2 Nord       Werk@7 Contact:@9 Dana Whitcomb"), lines.end());
+    const std::string text = edit->text();
+    EXPECT_EQ(text.find('\f'), std::string::npos) << "no page break in a report without a calibration page";
+    EXPECT_EQ(edit->rtf().find("\\page"), std::string::npos);
+    EXPECT_EQ(text.find('\x7f'), std::string::npos);
+}
+
+// A word longer than its column is cut after its last hyphen, or before its last "@", that fits
+// in the line; without one, where it stops fitting. A word that fits goes to the next line whole.
+TEST_P(KorvandeReportTest, AWordLongerThanItsColumnIsCutAfterAHyphenOrBeforeAnAt)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
+    ASSERT_TRUE(open("air.siz", air_turbine_file()));
+    calculate_all(results);
+    report.build_report();
+    const int stop = report.customer_name_tab();
+    const int right = report.tab_array()[static_cast<std::size_t>(report.center_tab())] - 5;
+    const std::string w10(10, 'W');  // fits in the column
+    const std::string w40(40, 'W');  // does not
+    const struct {
+        std::string value;
+        std::vector<std::string> expected;  // empty: cut inside the first run of Ws
+    } cases[] = {
+        {"Nordrhein-Westfalen-" + w10, {"Nordrhein-Westfalen-", w10}},
+        {"Nordrhein.Westfalen@" + w10, {"Nordrhein.Westfalen", "@" + w10}},
+        {"Nord-Westfalen.Werk@" + w10, {"Nord-Westfalen.Werk", "@" + w10}},
+        // Where no hyphen or "@" is within the line, or only one that would leave it alone.
+        {w40 + "-x", {}},
+        {"-" + w40, {}},
+        {"@" + w40, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::vector<std::string> lines = report.column_lines(c.value, stop, right);
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += line;
+        EXPECT_EQ(joined, c.value);
+        if (!c.expected.empty()) {
+            EXPECT_EQ(lines, c.expected);
+        } else {
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_GT(lines[0].size(), 10u);
+            EXPECT_EQ(lines[0].find_first_not_of("-@W", 1), std::string::npos) << lines[0];
+        }
     }
 }
 
@@ -707,8 +793,11 @@ TEST_P(KorvandeReportTest, HeadingsKeepWithTheFirstRowTheyHead)
         expected.emplace_back();
         if (title == "Application Information")
             expected.push_back("@3 Minimum@5       Nominal@8 Maximum@10       Units");
-        if (title == "Meter Information")
+        if (title == "Meter Information") {
             expected.push_back(grid_headings);
+            // The units under the headings.
+            expected.push_back(*(std::find(lines.begin(), lines.end(), grid_headings) + 1));
+        }
         if (title == "Rotor Data")
             expected.push_back("@1 Freq (Hz)@3 Vel (ft/sec)@8 Freq (Hz)@10 Vel (ft/sec)");
     }

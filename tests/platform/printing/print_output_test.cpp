@@ -192,6 +192,34 @@ TEST_F(PrintOutputTest, AFullDiskLeavesTheOldFileWhole)
     EXPECT_EQ(names_in(folder_), std::vector<std::string>{"report.ps"}) << "no temporary left";
 }
 
+// The page cairo makes is the sheet in whole points, rounded (A4 595 by 842, as printers know it);
+// the area text is laid out in is the points that lie whole on the sheet: A4's last point row
+// stands partly off it, and a page's lines fit as a word processor fits them on the sheet.
+TEST_F(PrintOutputTest, TheTextAreaIsThePointsWhollyOnTheSheet)
+{
+    const struct {
+        CairoPrintSurface::Paper paper;
+        int width, height;  // printable, points
+        const char* media;
+    } cases[] = {
+        {CairoPrintSurface::a4, 595, 841, "%%DocumentMedia: A4 595 842"},
+        {CairoPrintSurface::letter, 612, 792, "%%DocumentMedia: Letter 612 792"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paper.name);
+        const std::string file = folder_ + "/" + c.paper.name + ".ps";
+        {
+            PrinterDc dc(std::make_unique<CairoPrintSurface>(std::make_unique<PrintFile>(file), c.paper));
+            EXPECT_EQ(dc.device_caps(HORZRES), c.width);
+            EXPECT_EQ(dc.device_caps(VERTRES), c.height);
+            EXPECT_EQ(dc.device_caps(LOGPIXELSY), 72);
+            print_pages(dc);
+            dc.end_document();
+        }
+        EXPECT_NE(read_file(file).find(c.media), std::string::npos);
+    }
+}
+
 TEST_F(PrintOutputTest, APrinterGetsTheJobThroughLpWithItsNameCopiesAndPaperAsTheyAre)
 {
     fake_spooler(0);

@@ -11,6 +11,7 @@
 #include "shell_fixture.h"
 #include "ui/shell/main_window_report.h"
 #include "ui/shell/preview_report_window.h"
+#include "ui/screens/korvande_screen_views.h"
 
 namespace korvande::test_support {
 namespace {
@@ -158,6 +159,50 @@ TEST_F(ReportPreviewTest, ThePreviewBreaksLinesWhereThePrintedPageDoes)
         EXPECT_EQ(printed_lines, shown);
     });
     run();
+}
+
+// The model grid's column headings and their units go on to the next page with the first
+// model's row wherever the page ends near them: an address one line longer after another moves
+// the page's end over the grid.
+TEST_F(ReportPreviewTest, TheModelGridsHeadingsArePrintedOnThePageOfItsFirstRow)
+{
+    KorvandeScreenViews screens;  // the "Meter Type" screen loads the model grid
+    options.screens = &screens;
+    int moved = 0;
+    then([&] {
+        backend().set_printer(a4_in_points);
+        backend().answer_message_box(platform::IDNO);
+        backend().answer_file_dialog(working.text() + KorvandeApplication::test_file_name);
+        EXPECT_TRUE(menu(file_open));
+        state_manager().show_meter_type();
+        ASSERT_GT(application().current_sizing_specification().order().grid_row_count(), 2);
+        std::string address = "Wort";
+        for (int words = 1; words <= 250; ++words, address += " Wort") {
+            if (words % 2 != 0)
+                continue;
+            customer().address().set_line_one(address);
+            backend().answer_print_dialog(true);
+            ASSERT_TRUE(menu(report_print));
+            const PrintJob& job = last_job();
+            // The page with a line that starts with the text.
+            const auto page_of = [&](const std::string& text) {
+                for (std::size_t page = 0; page < job.pages.size(); ++page) {
+                    if (("\n" + job.pages[page].text()).find("\n" + text) != std::string::npos)
+                        return static_cast<int>(page);
+                }
+                return -1;
+            };
+            const int headings = page_of("ROTOR MIN MEAS FLOW");
+            SCOPED_TRACE(std::to_string(words) + " words on page " + std::to_string(headings + 1));
+            ASSERT_GE(headings, 0);
+            EXPECT_EQ(page_of("ZAVO # "), headings);
+            EXPECT_EQ(page_of("G1 "), headings);
+            if (job.pages[static_cast<std::size_t>(headings)].text().rfind("ROTOR", 0) == 0)
+                ++moved;
+        }
+    });
+    run();
+    EXPECT_GE(moved, 2) << "the page's end came to the headings";
 }
 
 TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEdited)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -969,8 +970,7 @@ TEST_F(ReportWordProcessorTest, WriterShowsOnePageWithoutCalibrationDataAndTwoWi
 TEST_F(ReportWordProcessorTest, WritersFirstPageEndsWhereThePrintsDoes)
 {
     ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
-    // A4 in points.
-    backend().set_printer({595, 842, 72, 72, 210, 297});
+    backend().set_printer(a4_in_points);
     then([this] {
         if (SizingModifiedFlag::is_raised())
             backend().answer_message_box(platform::IDNO);
@@ -1002,6 +1002,126 @@ TEST_F(ReportWordProcessorTest, WritersFirstPageEndsWhereThePrintsDoes)
     ASSERT_GT(in_writer, 0) << "no order code on Writer's first page";
     // Arial 10 point prints 11 points a line.
     EXPECT_NEAR(in_writer, printed, 11.0);
+}
+
+// A line of a page: its words without the blanks between them, and its top, points.
+struct PageLine {
+    std::string text;
+    double top = 0;
+};
+
+// The first line with text of each printed page.
+std::vector<PageLine> printed_first_lines(const platform::headless::PrintJob& job)
+{
+    std::vector<PageLine> lines;
+    for (const platform::headless::PrintedPage& page : job.pages) {
+        std::vector<const DrawOp*> texts;
+        for (const DrawOp& op : page.ops) {
+            if (op.kind == DrawOp::Kind::text && op.text.find_first_not_of(' ') != std::string::npos)
+                texts.push_back(&op);
+        }
+        PageLine line;
+        if (!texts.empty()) {
+            const int top = (*std::min_element(texts.begin(), texts.end(), [](const DrawOp* a, const DrawOp* b) {
+                return a->at.y < b->at.y;
+            }))->at.y;
+            std::erase_if(texts, [&](const DrawOp* op) { return op->at.y != top; });
+            std::sort(texts.begin(), texts.end(), [](const DrawOp* a, const DrawOp* b) { return a->at.x < b->at.x; });
+            for (const DrawOp* op : texts)
+                line.text += op->text;
+            line.top = top;
+        }
+        std::erase(line.text, ' ');
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The first line of each page of a PDF: the words within a few points of the page's topmost one.
+std::vector<PageLine> pdf_first_lines(const std::vector<PdfWord>& words)
+{
+    std::vector<PageLine> lines;
+    for (int page = 0;; ++page) {
+        std::vector<PdfWord> on_page;
+        std::copy_if(
+            words.begin(), words.end(), std::back_inserter(on_page), [&](const PdfWord& w) { return w.page == page; });
+        if (on_page.empty())
+            break;
+        const double top = std::min_element(on_page.begin(), on_page.end(), [](const PdfWord& a, const PdfWord& b) {
+            return a.y_min < b.y_min;
+        })->y_min;
+        std::erase_if(on_page, [&](const PdfWord& w) { return w.y_min > top + 3; });
+        std::sort(on_page.begin(), on_page.end(), [](const PdfWord& a, const PdfWord& b) { return a.x_min < b.x_min; });
+        PageLine line{"", top};
+        for (const PdfWord& w : on_page)
+            line.text += w.text;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A page holds the lines Writer's page holds, so the print and the saved report break their pages
+// on the same lines: as many pages, each starting with the same line at the same height. The
+// program's sizing with its model grid; a first address line long enough to fill the first page,
+// to put the model grid's two heading lines at its foot (where they go on to the next page with
+// the first model's row), and to run to many pages.
+TEST_F(ReportWordProcessorTest, ThePrintAndWriterBreakTheirPagesOnTheSameLines)
+{
+    ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
+    backend().set_printer(a4_in_points);
+    const std::string turbine = source_data_file(KorvandeApplication::test_file_name);
+    // The first address line: words numbered, so that each line of it reads differently.
+    const auto words = [](int count, bool numbered) {
+        std::string line = "ADDRESS1,";
+        for (int i = 1; i <= count; ++i)
+            line += (i == 1 ? "Wort" : " Wort") + (numbered ? std::to_string(i) : std::string());
+        return line;
+    };
+    const struct {
+        std::string name;
+        std::string address;  // empty: the sizing's own
+        const char* second_page_starts = "";  // the print's second page, when it matters
+    } sizings[] = {
+        {"turbine", ""},
+        {"full-page", words(100, true)},
+        {"grid-at-foot", words(140, false), "ROTOR"},
+        {"many-pages", words(6000, true)},
+    };
+    for (const auto& sizing : sizings) {
+        then([this, &sizing, &turbine] {
+            SCOPED_TRACE(sizing.name);
+            const std::string file = sizing.address.empty() ? turbine : file_with(turbine, {sizing.address});
+            write_data_file(sizing.name + ".siz", file);
+            if (SizingModifiedFlag::is_raised())
+                backend().answer_message_box(platform::IDNO);
+            backend().answer_file_dialog(working.text() + sizing.name + ".siz");
+            EXPECT_TRUE(menu(file_open));
+            state_manager().show_meter_type();
+            backend().answer_print_dialog(true);
+            EXPECT_TRUE(menu(report_print));
+            save(sizing.name, false, report_columns());
+            EXPECT_EQ(backend().pending_answers(), 0);
+        });
+    }
+    run();
+    ASSERT_EQ(backend().print_jobs().size(), std::size(sizings));
+    ASSERT_EQ(saved_.size(), std::size(sizings));
+
+    const fs::path pdf = convert_all("pdf", "pdf");
+    for (std::size_t i = 0; i < saved_.size(); ++i) {
+        SCOPED_TRACE(sizings[i].name);
+        const std::vector<PageLine> printed = printed_first_lines(backend().print_jobs()[i]);
+        const std::vector<PageLine> in_writer = pdf_first_lines(pdf_words(pdf, saved_[i]));
+        ASSERT_EQ(in_writer.size(), printed.size());
+        ASSERT_GE(printed.size(), 2u);
+        EXPECT_EQ(printed[1].text.rfind(sizings[i].second_page_starts, 0), 0u) << printed[1].text;
+        for (std::size_t page = 0; page < printed.size(); ++page) {
+            EXPECT_EQ(in_writer[page].text, printed[page].text) << "page " << page + 1;
+            // The same height on its page as the first page's first line, within half a line.
+            EXPECT_NEAR(in_writer[page].top - printed[page].top, in_writer[0].top - printed[0].top, 5.5)
+                << "page " << page + 1;
+        }
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "foundation/temporary_directory.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/paper.h"
 #include "platform/window_system.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/application/sizing.h"
@@ -37,6 +38,11 @@ inline std::string source_data_file(const std::string& name)
     std::ifstream in(std::string(KORVANDE_SOURCE_DIR) + "/data/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// The printer of a print to a file: A4's whole points.
+inline constexpr platform::headless::RecordingSurface::Capabilities a4_in_points{
+    platform::whole_pixels(platform::print_paper.width, 72), platform::whole_pixels(platform::print_paper.height, 72),
+    72, 72, 210, 297};
 
 // The program's own report, for StartupOptions::make_report: the Report menu previews, prints and
 // saves it.
