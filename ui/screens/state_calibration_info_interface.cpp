@@ -61,6 +61,11 @@ std::string StateCalibrationInfoInterface::rotor_model_number() const
 
 void StateCalibrationInfoInterface::calculate()
 {
+    calculating_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{calculating_};
     // New rotors may carry another model number.
     if (bring_rotors_up_to_date() && rotor_model_number_bridge_ != nullptr)
         rotor_model_number_bridge_->refresh();
@@ -154,6 +159,12 @@ void StateCalibrationInfoInterface::add_calibration_point_interfaces(int i)
         return;
     CalibrationPoint& point = rotor_calibration()->calibration_point_array().point(i);
     window->add_interface(ChildInterface::make<CalibrationPointInterface>(window->control_group(i), point));
+}
+
+void StateCalibrationInfoInterface::on_meter_type_rebuild()
+{
+    if (!calculating_)
+        RowScreenInterface::on_meter_type_rebuild();
 }
 
 void StateCalibrationInfoInterface::close()
