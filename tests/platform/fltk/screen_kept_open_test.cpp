@@ -32,9 +32,8 @@ TEST_F(ProgramOnScreen, AnOrderCodeScreenLeftOpenShowsTheTechnologyChosenOverIt)
     window_item(XK_m, "Meter Type");
     window_item(XK_o, "Order Code Buildup");
     window_item(XK_m, "Meter Type");
-    const auto technologies = [] {
-        return &dynamic_cast<korvande::MeterTypeWindow&>(*shown_popup("Meter Type")).meter_type_box();
-    };
+    const auto technologies
+        = [] { return &dynamic_cast<korvande::MeterTypeWindow&>(*shown_popup("Meter Type")).meter_type_box(); };
     robot().act("Down on the technologies' list", [&] {
         EXPECT_NE(shown_popup("Order Code Buildup"), nullptr) << "left open under Meter Type";
         EXPECT_TRUE(technologies()->has_focus());
@@ -48,8 +47,8 @@ TEST_F(ProgramOnScreen, AnOrderCodeScreenLeftOpenShowsTheTechnologyChosenOverIt)
         const int entry_height = platform::fltk::measure_metrics(list.font().log_font()).height + 2;
         click(display(), box.left + 40, box.top + 24 + 1 + entry_height + entry_height / 2);
     });
-    robot().wait_until("Order Code Buildup gone with the turbine",
-        [&] { return shown_popup("Order Code Buildup") == nullptr; });
+    robot().wait_until(
+        "Order Code Buildup gone with the turbine", [&] { return shown_popup("Order Code Buildup") == nullptr; });
     window_item(XK_o, "Order Code Buildup");
     robot().act("the vortex's rows", [&] {
         auto& screen = dynamic_cast<korvande::CodeBuildupWindow&>(*shown_popup("Order Code Buildup"));

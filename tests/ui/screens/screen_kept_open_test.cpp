@@ -1,6 +1,4 @@
 #include <fstream>
-#include <functional>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -49,8 +47,8 @@ const Case cases[] = {
     {"VortexOverBuildupByWindowItem", "Insertion Turbine", buildup, {"In-Line Vortex"}, nullptr, Reach::window_item},
     {"VortexOverBuildupByNext", "Insertion Turbine", buildup, {"In-Line Vortex"}, nullptr, Reach::next_buttons},
     {"VortexOverCalibration", "Insertion Turbine", calibration, {"In-Line Vortex"}, nullptr, Reach::window_item},
-    {"TurbineAgainOverCalibration", "Insertion Turbine", calibration, {"In-Line Vortex", "Insertion Turbine"},
-        nullptr, Reach::window_item},
+    {"TurbineAgainOverCalibration", "Insertion Turbine", calibration, {"In-Line Vortex", "Insertion Turbine"}, nullptr,
+        Reach::window_item},
     {"TurbineAgainOverCalibrationByNext", "Insertion Turbine", calibration, {"In-Line Vortex", "Insertion Turbine"},
         nullptr, Reach::next_buttons},
     // Rotors for a liquid replace those for a gas when "Meter Type" calculates.
@@ -236,8 +234,7 @@ TEST_P(ScreenKeptOpenTest, ReachedAgainItShowsWhatBackAndNextShowAndSavesWhatIsC
     EXPECT_EQ(run(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, ScreenKeptOpenTest, ::testing::ValuesIn(cases), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Changes, ScreenKeptOpenTest, ::testing::ValuesIn(cases), ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace korvande::test_support
