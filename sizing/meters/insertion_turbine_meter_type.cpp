@@ -123,8 +123,13 @@ void InsertionTurbineMeterType::build_models()
         add_rotor(r.designation, r.maximum, r.small_linear, r.small_minimum, r.middle_linear, r.middle_minimum,
             r.large_linear, r.large_minimum, r.model_number_prefix, r.description);
     }
-    if (InsertionTurbineRotorCategory* category = rotor_category())
-        category->refresh_options(rotor_entries(gas));
+    if (InsertionTurbineRotorCategory* category = rotor_category()) {
+        const std::vector<OrderCodeEntry> rotors = rotor_entries(gas);
+        // The rotors of the other fluid class: what lists the ones before goes first.
+        if (!category->offers(rotors))
+            announce_rebuild();
+        category->refresh_options(rotors);
+    }
 }
 
 void InsertionTurbineMeterType::create_categories()

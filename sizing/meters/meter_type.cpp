@@ -9,6 +9,7 @@
 #include "sizing/meters/meter_model.h"
 #include "sizing/meters/meter_type_screen.h"
 #include "sizing/order_code/model_category.h"
+#include "sizing/order_code/zavo_order.h"
 
 #include <algorithm>
 #include <utility>
@@ -167,6 +168,8 @@ void MeterType::settle_categories(bool build)
     // record that comes out different (defaults recorded for the first time, numbers no entry
     // has) changes what a sizing file stores.
     const std::string stored = order_list_text();
+    if (build && !category_array_.empty())
+        announce_rebuild();
     {
         const SizingModifiedFlag::Preserve unmodified;
         if (build) {
@@ -182,6 +185,12 @@ void MeterType::settle_categories(bool build)
     }
     if (order_list_text() != stored)
         SizingModifiedFlag::raise();
+}
+
+void MeterType::announce_rebuild()
+{
+    if (zavo_order_ != nullptr)
+        zavo_order_->meter_type_rebuild_dispatcher().notify_all();
 }
 
 void MeterType::append_category(std::unique_ptr<ModelSpecificationCategory> category)

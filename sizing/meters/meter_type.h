@@ -263,6 +263,9 @@ protected:
     void register_categories();
     // An empty set of categories counts as complete.
     void set_category_array_is_full() { category_array_is_full_ = true; }
+    // Tells the work order's meter_type_rebuild_dispatcher that categories or rotors about to be
+    // replaced are going; nothing without an order.
+    void announce_rebuild();
 
 private:
     // The service limits, the fluid's problem, no valid models and the technology's notes.

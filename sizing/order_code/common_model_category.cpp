@@ -35,6 +35,19 @@ void InsertionTurbineRotorCategory::refresh_options(std::span<const OrderCodeEnt
         meter_type().update_order_code();
 }
 
+bool InsertionTurbineRotorCategory::offers(std::span<const OrderCodeEntry> rotors) const
+{
+    const ModelSpecificationCategoryList& list = option_list();
+    if (list.option_list_count() != static_cast<int>(rotors.size()))
+        return false;
+    for (int n = 1; n <= list.option_list_count(); ++n) {
+        const OrderCodeEntry& rotor = rotors[static_cast<std::size_t>(n - 1)];
+        if (list.option_text(n) != rotor.description || list.option_code(n) != rotor.code)
+            return false;
+    }
+    return true;
+}
+
 void InsertionTurbineRotorCategory::on_selection_change()
 {
     if (!refreshing_) {

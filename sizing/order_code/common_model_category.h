@@ -44,6 +44,8 @@ public:
     // the rotor keeps a checked code checked. The category's listeners are
     // not notified.
     void refresh_options(std::span<const OrderCodeEntry> rotors);
+    // The list holds exactly these rotors, in this order.
+    bool offers(std::span<const OrderCodeEntry> rotors) const;
 
 protected:
     void on_selection_change() override;

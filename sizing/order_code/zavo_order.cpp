@@ -151,6 +151,8 @@ MeterTypeScreen* ZavoOrder::meter_type_interface() const
 
 void ZavoOrder::set_meter_type(MeterType* meter_type)
 {
+    if (secret_meter_type_ != nullptr && meter_type != secret_meter_type_)
+        meter_type_rebuild_dispatcher_.notify_all();
     // Calculating the meter type and building its grid change nothing that a sizing file stores.
     const SizingModifiedFlag::Preserve unmodified;
     MeterTypeScreen* screen = meter_type_interface();

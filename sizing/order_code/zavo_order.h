@@ -63,6 +63,9 @@ public:
     BusinessString& meter_comment() { return meter_comment_; }
     DataDispatcher& entry_date_dispatcher() { return entry_date_dispatcher_; }
     DataDispatcher& meter_type_option_dispatcher() { return meter_type_option_dispatcher_; }
+    // Notified before the meter type is replaced, its categories are built anew or its rotors
+    // change, while the objects going are still alive: a screen bound to them lets go of them.
+    DataDispatcher& meter_type_rebuild_dispatcher() { return meter_type_rebuild_dispatcher_; }
     MeterTypeFactory& meter_type_factory() { return *secret_meter_type_factory_; }
 
     // A new sizing: empty texts, today's date, the technology back to the factory's default, no meter
@@ -126,6 +129,7 @@ private:
     BusinessString meter_comment_;
     DataDispatcher entry_date_dispatcher_;
     DataDispatcher meter_type_option_dispatcher_;
+    DataDispatcher meter_type_rebuild_dispatcher_;
     // Calculates the meter type: its models, its service notes (shown on the screen, else only in a
     // window already open), its grid texts (placed on the screen when there is one).
     void calculate_meter_type(MeterTypeScreen* screen);

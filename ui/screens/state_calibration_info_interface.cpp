@@ -75,6 +75,11 @@ std::string StateCalibrationInfoInterface::rotor_model_number() const
 
 void StateCalibrationInfoInterface::calculate()
 {
+    calculating_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{calculating_};
     // Calculate completes the sizing's inputs as moving on to "Meter Type" does, where showing the
     // screen only brought its results up to date. New rotors may carry another model number.
     if (sizing_->results_can_be_calculated())
@@ -178,6 +183,12 @@ void StateCalibrationInfoInterface::add_calibration_point_interfaces(int i)
         return;
     CalibrationPoint& point = rotor_calibration()->calibration_point_array().point(i);
     window->add_interface(ChildInterface::make<CalibrationPointInterface>(window->control_group(i), point));
+}
+
+void StateCalibrationInfoInterface::on_meter_type_rebuild()
+{
+    if (!calculating_)
+        RowScreenInterface::on_meter_type_rebuild();
 }
 
 void StateCalibrationInfoInterface::close()

@@ -37,6 +37,8 @@ protected:
     std::shared_ptr<ui::InterfaceWindow> make_window() override;
     void make_bridges() override;
     void make_child_interfaces() override;
+    // Not while its own Calculate brings the rotors up to date: it shows the new rotor itself.
+    void on_meter_type_rebuild() override;
 
 private:
     void add_calibration_point_interfaces(int i);
@@ -53,6 +55,7 @@ private:
     SizingSpecification* sizing_;
     ZavoOrder* order_;
     Bridge* rotor_model_number_bridge_ = nullptr;
+    bool calculating_ = false;
 };
 
 // One calibration point's frequency and velocity.

@@ -190,6 +190,34 @@ TEST_F(InsertionTurbine, ARecalculationKeepsTheChosenRotor)
     EXPECT_FALSE(meter_type->has_been_checked());
 }
 
+// What lists the rotors hears of new ones while the category still offers the old, and only when
+// they differ: a recalculation for the same fluid class announces nothing.
+TEST_F(InsertionTurbine, RotorsOfAnotherFluidClassAndRebuiltCategoriesAreAnnouncedFirst)
+{
+    struct Listener final : Notifiable {
+        void on_notification() override
+        {
+            const auto& categories = turbine->category_array();
+            offered.push_back(categories.empty()
+                    ? std::string("none")
+                    : categories[InsertionTurbineMeterType::rotor_position - 1]->option_list().option_code(1));
+        }
+        InsertionTurbineMeterType* turbine = nullptr;
+        std::vector<std::string> offered;
+    } listener;
+    sizing.order().meter_type_rebuild_dispatcher().add_notifiable(listener);
+
+    size("Air", 4.026);
+    listener.turbine = meter_type.get();
+    meter_type->build_categories();
+    meter_type->calculate();
+    EXPECT_EQ(listener.offered, std::vector<std::string>{});
+    size("Water", 4.026);
+    size("Water", 4.026);
+    meter_type->build_categories();
+    EXPECT_EQ(listener.offered, (std::vector<std::string>{"G1", "L1"}));
+}
+
 TEST_F(InsertionTurbine, AStoredRotorBeyondTheGridIsSavedAsTheActualSelection)
 {
     size("Water", 4.026);

@@ -190,6 +190,33 @@ TEST_F(ZavoOrderTest, AMeterTypeIsCalculatedOnlyWhileTheMeterTypeScreenIsOpen)
     EXPECT_TRUE(order.model_display_permitted());
 }
 
+// What shows a meter type hears of its replacement while it is still there, and only then.
+TEST_F(ZavoOrderTest, AReplacedMeterTypeIsAnnouncedWhileTheOrderStillHoldsIt)
+{
+    struct Listener final : Notifiable {
+        explicit Listener(ZavoOrder& o)
+            : order(o)
+        {
+        }
+        void on_notification() override { held.push_back(order.meter_type()); }
+        ZavoOrder& order;
+        std::vector<MeterType*> held;
+    } listener{order};
+    order.meter_type_rebuild_dispatcher().add_notifiable(listener);
+    MeterTypeFactory::replace_maker_for_testing("In-Line Vortex", &make_test_type);
+    MeterTypeFactory::replace_maker_for_testing("Insertion Vortex", &make_test_type);
+    calculate_air();
+
+    order.select_meter_type("In-Line Vortex");
+    MeterType* first = order.meter_type();
+    order.select_meter_type("In-Line Vortex");
+    order.manufacture_meter_type();
+    EXPECT_EQ(order.meter_type(), first);
+    order.select_meter_type("Insertion Vortex");
+    EXPECT_NE(order.meter_type(), first);
+    EXPECT_EQ(listener.held, std::vector<MeterType*>{first});
+}
+
 // Apart from the screen (for the report), the meter type follows the sizing's calculations: once
 // for each, with its grid texts and notes, and no screen or notes window touched.
 TEST_F(ZavoOrderTest, ResultsBroughtUpToDateCalculateTheMeterTypeOncePerCalculation)

@@ -9,6 +9,7 @@
 #include "sizing/meters/insertion_turbine_meter_type.h"
 #include "sizing/order_code/zavo_order.h"
 #include "ui/screens/calibration_info_window.h"
+#include "ui/screens/customer_application_window.h"
 #include "ui/screens/screens_fixture.h"
 
 namespace korvande::test_support {
@@ -228,18 +229,43 @@ TEST_F(CalibrationInfoTest, NumbersOfTheConstantAndThePoints)
     EXPECT_EQ(run(), 0);
 }
 
-TEST_F(CalibrationInfoTest, AnotherTechnologyChosenWhileTheScreenIsOpenLeavesNothingBoundToTheOldCalibration)
+TEST_F(CalibrationInfoTest, AnotherTechnologyChosenWhileTheScreenIsOpenClosesIt)
 {
     then([this] {
         open_air_screen();
         CalibrationInfoWindow& w = window();
         order().select_meter_type("In-Line Vortex");
-        // Nothing reaches the calibration that went with the insertion turbine.
-        EXPECT_TRUE(click(w.calculate_button()));
-        enter(w.control_group(4).frequency_text_box(), "50");
-        enter(w.comments_text_box(), "gone");
-        EXPECT_TRUE(click(w.close_button()));
+        // Closed before the calibration it showed went, its point rows with it.
+        EXPECT_FALSE(w.is_visible());
+        EXPECT_FALSE(w.control_group(1).label().is_visible());
         EXPECT_EQ(order().rotor_calibration(), nullptr);
+        // The vortex has no calibration: its buildup is shown instead, with no way on.
+        state_manager().show_calibration_info();
+        EXPECT_EQ(shown_screens().front(), "Order Code Buildup");
+        EXPECT_FALSE(w.is_visible());
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// Its own Calculate brings in the rotors of a liquid chosen meanwhile: the screen stays and shows
+// the new rotor.
+TEST_F(CalibrationInfoTest, CalculateAfterALiquidWasChosenKeepsTheScreenWithTheLiquidsRotor)
+{
+    then([this] {
+        open_air_screen();
+        CalibrationInfoWindow& w = window();
+        EXPECT_TRUE(menu(menu_option_constants::window_application_input));
+        auto& input = screen<CustomerApplicationWindow>(2);
+        choose_entry(input.data_type_box(), "Water");
+        EXPECT_TRUE(click(input.close_button()));
+        EXPECT_TRUE(click(w.calculate_button()));
+        EXPECT_TRUE(w.is_visible());
+        auto* turbine = dynamic_cast<InsertionTurbineMeterType*>(order().meter_type());
+        ASSERT_NE(turbine, nullptr);
+        ASSERT_NE(turbine->selected_rotor(), nullptr);
+        EXPECT_EQ(turbine->selected_rotor()->rotor_designation(), "L1");
+        EXPECT_EQ(w.rotor_model_number_text_box().text(), turbine->selected_rotor()->model_number());
     });
     then_exit_discarding();
     EXPECT_EQ(run(), 0);

@@ -203,19 +203,23 @@ TEST_F(OrderCodeBuildupTest, ReturningAfterAChangeFromGasToLiquidShowsTheLiquidC
     EXPECT_EQ(run(), 0);
 }
 
-TEST_F(OrderCodeBuildupTest, AMeterTypeReplacedWhileTheScreenIsOpenLeavesNothingBoundToIt)
+TEST_F(OrderCodeBuildupTest, AMeterTypeReplacedWhileTheScreenIsOpenClosesItUntilItIsShownAgain)
 {
     then([this] {
         open_air_screen();
         CodeBuildupWindow& w = window();
         order().select_meter_type("In-Line Vortex");
-        // The buttons and boxes reach the order's meter type of now, never the one that is gone.
-        EXPECT_TRUE(click(w.check_button()));
-        EXPECT_TRUE(platform::headless::driver::choose(w.control_group(1).drop_down(), 1));
-        EXPECT_TRUE(click(w.close_button()));
+        // Closed before the meter type it showed went: no row is left on it, the state stays.
+        EXPECT_FALSE(w.is_visible());
+        for (int i = 1; i <= CodeBuildupWindow::row_count; ++i)
+            EXPECT_FALSE(shown(w.control_group(i).label())) << i;
+        EXPECT_EQ(state_manager().state(), KorvandeStateManager::order_code_buildup_state);
         state_manager().show_order_code_buildup();
+        EXPECT_EQ(&window(), &w);
         EXPECT_EQ(w.meter_type_box().text(), "In-Line Vortex");
         EXPECT_EQ(w.control_group(1).label().text(), category(1).category_name());
+        EXPECT_EQ(w.order_code_box().text(), meter_type().order_code());
+        EXPECT_TRUE(platform::headless::driver::choose(w.control_group(1).drop_down(), 1));
         EXPECT_EQ(w.order_code_box().text(), meter_type().order_code());
     });
     then_exit_discarding();
