@@ -502,7 +502,12 @@ void WindowSystem::drop_paste()
         stop_timer(std::exchange(paste_timer_, 0));
 }
 
-void WindowSystem::selection_changed(Window& control) { selection_changed_ = control.handle(); }
+void WindowSystem::selection_changed(Window& control)
+{
+    // A control without the focus offers nothing, and takes nothing from the one that has it.
+    if (&control == focus_)
+        selection_changed_ = control.handle();
+}
 
 void WindowSystem::offer_selection()
 {

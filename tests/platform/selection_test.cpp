@@ -738,12 +738,13 @@ TEST_F(SelectionTest, TheFocusedControlsSelectionIsOfferedAsThePrimarySelection)
                 driver::run_until_idle();
             },
             "meter"},
-        {"the program's selection in a box without the focus",
+        {"the program's selection in a box without the focus, after one in the focused box",
             [&] {
+                first.select(0, 4);
                 second.select(0, 3);
                 driver::run_until_idle();
             },
-            "other"},
+            "flow"},
         {"a drag before the button is let go",
             [&] {
                 window_system().click(first, at_char(0));
