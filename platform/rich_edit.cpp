@@ -546,6 +546,12 @@ void RichEdit::default_focus_lost()
         invalidate();
 }
 
+void RichEdit::on_set_focus()
+{
+    if (selection_start() != selection_end())
+        invalidate();
+}
+
 void RichEdit::default_scroll(int bar, int code, int position)
 {
     if (bar != SB_VERT || !has_style(WS_VSCROLL))

@@ -122,6 +122,9 @@ protected:
     int end_position(int from, bool control) const override;
     void other_key(int virtual_key, bool shift, bool control) override;
     void selection_moved(bool by_user) override;
+    // The selection kept while the focus was away shows again; the selection shows only while
+    // the control has the focus.
+    void on_set_focus() override;
     void default_focus_lost() override;
     void default_scroll(int bar, int code, int position) override;
     void default_wheel(int notches) override;

@@ -357,6 +357,7 @@ TEST_F(RichSelectionTest, TheSelectionIsPaintedHighlightedWhileFocused)
     other.set_focus();
     EXPECT_EQ(highlighted(), "0 ");
     edit->set_focus();
+    EXPECT_EQ(highlighted(), "2 vortex|Line|") << "the selection kept shows again with the focus";
     driver::press(VK_RIGHT, true);
     EXPECT_EQ(highlighted(), "2 vortex|Line |");
 }
