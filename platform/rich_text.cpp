@@ -194,8 +194,9 @@ RichText::Slice RichText::slice(int start, int end) const
 
 int RichText::replace(int start, int end, const Slice& slice)
 {
-    // The characters hold no line feed, and a break character alone is one paragraph break.
-    replace(start, end, slice.chars, slice.spans.empty() ? CharFormat{} : slice.spans.front().format);
+    // The characters hold no line feed, and a break character alone is one paragraph break. An
+    // empty slice brings no format of its own into the document.
+    replace(start, end, slice.chars, slice.spans.empty() ? char_format_at(start) : slice.spans.front().format);
     const int after = start + static_cast<int>(slice.chars.size());
     int position = start;
     for (const Slice::Span& span : slice.spans) {
