@@ -470,40 +470,23 @@ TEST_F(SelectionTest, UndoInARichEditPutsBackTheFormatsTheEditReplaced)
         }
         return s;
     };
+    // The range selected, then the key pressed or the text typed or pasted.
     struct Case {
         const char* edit;
+        int start;
+        int end;
         std::function<void()> act;
     };
+    const auto delete_key = [] { driver::press(VK_DELETE); };
     const Case cases[] = {
-        {"a bold word deleted",
-            [&] {
-                rich.select(19, 23);
-                driver::press(VK_DELETE);
-            }},
-        {"typing over a bold and an italic word",
-            [&] {
-                rich.select(8, 23);
-                driver::type("xy");
-            }},
-        {"the last line deleted with the break before it",
-            [&] {
-                rich.select(27, 32);
-                driver::press(VK_DELETE);
-            }},
-        {"from the heading into the next line",
-            [&] {
-                rich.select(3, 14);
-                driver::press(VK_DELETE);
-            }},
-        {"Backspace joining the heading and the next line",
-            [&] {
-                rich.select(8, 8);
-                driver::press(VK_BACK);
-            }},
-        {"lines pasted into the heading",
+        {"a bold word deleted", 19, 23, delete_key},
+        {"typing over a bold and an italic word", 8, 23, [] { driver::type("xy"); }},
+        {"the last line deleted with the break before it", 27, 32, delete_key},
+        {"from the heading into the next line", 3, 14, delete_key},
+        {"Backspace joining the heading and the next line", 8, 8, [] { driver::press(VK_BACK); }},
+        {"lines pasted into the heading", 4, 4,
             [&] {
                 backend().set_clipboard_text("one\ntwo\nthree");
-                rich.select(4, 4);
                 driver::press_with_control('V');
             }},
     };
@@ -511,6 +494,7 @@ TEST_F(SelectionTest, UndoInARichEditPutsBackTheFormatsTheEditReplaced)
         SCOPED_TRACE(c.edit);
         set_up();
         const std::string before = state();
+        rich.select(c.start, c.end);
         c.act();
         const std::string after = state();
         ASSERT_NE(after, before);

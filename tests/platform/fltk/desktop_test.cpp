@@ -527,14 +527,7 @@ TEST_F(DesktopOnScreen, WhatTheKeysSelectIsOfferedAsThePrimarySelection)
         click_button(*shown_popup(preview_title), "Close");
     });
     robot().wait_until("the preview gone", [&] { return shown_popup(preview_title) == nullptr; });
-    robot().act("File > Exit", [&] { alt_key(XK_f); });
-    robot().act("", [&] { press_key(display(), XK_x); });
-    robot().if_still_running("No to the question to save", [&] {
-        if (dialog() == 0)
-            return false;
-        press_key(display(), XK_n);
-        return true;
-    });
+    exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }
 
