@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,6 +111,11 @@ public:
     virtual void request_clipboard_text(Window&, Clipboard) { }
     // Whether the clipboard holds a text to paste, as far as can be told without waiting.
     virtual bool clipboard_has_text(Clipboard) { return false; }
+
+    // The core's timers (WindowSystem::start_timer): when the delay has passed, the backend calls
+    // WindowSystem::timer_expired with the id, from its wait for input or a modal request's.
+    virtual void start_timer(int, std::chrono::milliseconds) { }
+    virtual void stop_timer(int) { }
 
     // A pop-up menu at a point of the window's client area, shown until the user chooses or
     // dismisses it: the chosen entry's index, or -1.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/platform_error.h"
 #include "platform/rtf_writer.h"
 #include "platform/window_system.h"
 
@@ -184,6 +185,43 @@ int RichEdit::replace_range(int start, int end, std::string_view text)
     const int before = length();
     document_.replace(start, end, text, format);
     return start + length() - before + (end - start);
+}
+
+// A range with its character and paragraph formats.
+class RichEdit::FormattedCopy : public TextEditor::RangeCopy {
+public:
+    FormattedCopy(std::string text, RichText::Slice slice)
+        : RangeCopy(std::move(text))
+        , slice_(std::move(slice))
+    {
+    }
+    const RichText::Slice& slice() const { return slice_; }
+
+private:
+    RichText::Slice slice_;
+};
+
+std::unique_ptr<TextEditor::RangeCopy> RichEdit::copy_range(int start, int end) const
+{
+    return std::make_unique<FormattedCopy>(document_.text_range(start, end), document_.slice(start, end));
+}
+
+int RichEdit::put_back(int start, int end, const RangeCopy& copy)
+{
+    return document_.replace(start, end, dynamic_cast<const FormattedCopy&>(copy).slice());
+}
+
+void RichEdit::overwrite(int start, std::string_view text)
+{
+    if (!exists())
+        return;
+    const int end = start + static_cast<int>(text.size());
+    RichText::Slice slice = document_.slice(start, end);
+    if (slice.chars.find(RichText::break_char) != std::string::npos || text.find_first_of("\r\n") != text.npos)
+        throw PlatformError("overwrite: a paragraph break in the range or the text");
+    slice.chars = text;
+    document_.replace(start, end, slice);
+    content_changed();
 }
 
 void RichEdit::set_selection_char_format(const CharFormatChange& change)
@@ -504,6 +542,12 @@ void RichEdit::default_focus_lost()
 {
     TextEditor::default_focus_lost();
     // The selection shows only while the control has the focus.
+    if (selection_start() != selection_end())
+        invalidate();
+}
+
+void RichEdit::on_set_focus()
+{
     if (selection_start() != selection_end())
         invalidate();
 }

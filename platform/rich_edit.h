@@ -68,6 +68,10 @@ public:
     void set_selection_paragraph_format(const ParagraphFormatChange& change);
     ParagraphFormat selection_paragraph_format() const;
 
+    // The program writes text over as many characters from start, each keeping its format; neither
+    // may hold a paragraph break. No position moves, so the selection and the user's undo stay.
+    void overwrite(int start, std::string_view text);
+
     // The rectangle the text is laid out in, in client pixels; until set, the client area beside
     // the scroll bar.
     void set_formatting_rect(const Rect& rect);
@@ -110,17 +114,23 @@ protected:
     std::string text_range(int start, int end) const override { return document_.text_range(start, end); }
     int replace_range(int start, int end, std::string_view text) override;
     int position_at(Point where) const override { return char_from_position(where); }
+    std::unique_ptr<RangeCopy> copy_range(int start, int end) const override;
+    int put_back(int start, int end, const RangeCopy& copy) override;
     bool takes_tabs() const override { return true; }
     bool takes_line_breaks() const override { return has_style(ES_MULTILINE); }
     int home_position(int from, bool control) const override;
     int end_position(int from, bool control) const override;
     void other_key(int virtual_key, bool shift, bool control) override;
     void selection_moved(bool by_user) override;
+    // The selection kept while the focus was away shows again; the selection shows only while
+    // the control has the focus.
+    void on_set_focus() override;
     void default_focus_lost() override;
     void default_scroll(int bar, int code, int position) override;
     void default_wheel(int notches) override;
 
 private:
+    class FormattedCopy;
     const RichTextLayout& screen_layout() const;
     // Tells the window system of a change of the text or selection, and repaints; within a batch,
     // when it closes.

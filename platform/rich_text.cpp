@@ -174,6 +174,43 @@ void RichText::replace(int start, int end, std::string_view text, const CharForm
     record_change(first);
 }
 
+RichText::Slice RichText::slice(int start, int end) const
+{
+    check_range(start, end);
+    Slice result;
+    result.chars = chars_.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    for (int i = start; i < end; ++i) {
+        const int id = char_formats_[static_cast<std::size_t>(i)];
+        if (i > start && id == char_formats_[static_cast<std::size_t>(i - 1)]) {
+            ++result.spans.back().length;
+        } else {
+            result.spans.push_back({1, formats_[static_cast<std::size_t>(id)]});
+        }
+    }
+    result.paragraphs.assign(
+        paragraph_formats_.begin() + paragraph_of(start), paragraph_formats_.begin() + paragraph_of(end) + 1);
+    return result;
+}
+
+int RichText::replace(int start, int end, const Slice& slice)
+{
+    // The characters hold no line feed, and a break character alone is one paragraph break. An
+    // empty slice brings no format of its own into the document.
+    replace(start, end, slice.chars, slice.spans.empty() ? char_format_at(start) : slice.spans.front().format);
+    const int after = start + static_cast<int>(slice.chars.size());
+    int position = start;
+    for (const Slice::Span& span : slice.spans) {
+        const int length = std::clamp(span.length, 0, after - position);
+        std::fill_n(char_formats_.begin() + position, length, format_id(span.format));
+        position += length;
+    }
+    const int first = paragraph_of(start);
+    for (std::size_t i = 0; i < slice.paragraphs.size() && first + static_cast<int>(i) < paragraph_count(); ++i)
+        paragraph_formats_[static_cast<std::size_t>(first) + i] = slice.paragraphs[i];
+    record_change(first);
+    return after;
+}
+
 CharFormat RichText::char_format_at(int position) const
 {
     if (chars_.empty())

@@ -71,6 +71,18 @@ public:
         int end;  // position of its break, or the document's length for the last one
         ParagraphFormat format;
     };
+    // A range as it stands, to be put back whole: its characters with their formats, and the
+    // formats of the paragraphs it touches, from the one that holds its start to the one that
+    // holds its end.
+    struct Slice {
+        std::string chars;  // break_char for a paragraph break
+        struct Span {
+            int length;
+            CharFormat format;
+        };
+        std::vector<Span> spans;  // the characters' formats, in order
+        std::vector<ParagraphFormat> paragraphs;
+    };
 
     RichText() = default;
 
@@ -86,6 +98,12 @@ public:
     // the format of the paragraph they split; a paragraph whose break is removed joins the next one
     // and keeps its own format.
     void replace(int start, int end, std::string_view text, const CharFormat& format);
+
+    Slice slice(int start, int end) const;
+    // Replaces the characters from start to end with the slice's, each in its own format; the
+    // paragraphs from the one that holds start on take the slice's paragraph formats. Returns the
+    // position after the slice.
+    int replace(int start, int end, const Slice& slice);
 
     CharFormat char_format_at(int position) const;
     void apply_char_format(int start, int end, const CharFormatChange& change);

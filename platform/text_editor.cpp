@@ -31,7 +31,7 @@ void TextEditor::select(int start, int end)
     }
     if (undo_)
         undo_->typing = false;
-    selection_moved(false);
+    selection_changed(false);
 }
 
 void TextEditor::replace_selection(std::string_view text)
@@ -42,7 +42,7 @@ void TextEditor::replace_selection(std::string_view text)
     ++edits_;
     undo_.reset();
     selection_ = {after, after};
-    selection_moved(false);
+    selection_changed(false);
 }
 
 void TextEditor::text_reset()
@@ -55,14 +55,19 @@ void TextEditor::text_reset()
 
 void TextEditor::selection_moved(bool) { changed(WindowChange::content); }
 
+void TextEditor::selection_changed(bool by_user)
+{
+    selection_moved(by_user);
+    if (!dragging_)
+        window_system().selection_changed(*this);
+}
+
 void TextEditor::move_caret(int to, bool extend)
 {
     selection_.move(to, extend);
     if (undo_)
         undo_->typing = false;
-    selection_moved(true);
-    if (extend)
-        offer_as_selection(selected_text());
+    selection_changed(true);
 }
 
 int TextEditor::home_position(int, bool) const { return 0; }
@@ -92,28 +97,38 @@ void TextEditor::edit(std::string_view text, bool typing)
         return;
     // Characters typed one after the other are undone together.
     if (!(typing && start == end && undo_ && undo_->typing && undo_->end == start))
-        undo_ = Undo{start, start, text_range(start, end), typing};
+        undo_ = Undo{start, start, copy_range(start, end), typing};
     const int after = replace_range(start, end, text);
     undo_->end = after;
     ++edits_;
     selection_ = {after, after};
-    selection_moved(true);
+    selection_changed(true);
+}
+
+std::unique_ptr<TextEditor::RangeCopy> TextEditor::copy_range(int start, int end) const
+{
+    return std::make_unique<RangeCopy>(text_range(start, end));
+}
+
+int TextEditor::put_back(int start, int end, const RangeCopy& copy)
+{
+    selection_ = {start, end};
+    return replace_range(start, end, copy.text());
 }
 
 void TextEditor::undo()
 {
     if (!exists() || !undo_)
         return;
-    const Undo last = *undo_;
-    const std::string current = text_range(last.start, last.end);
-    selection_ = {last.start, last.end};
-    const int after = replace_range(last.start, last.end, last.replaced);
+    Undo last = std::move(*undo_);
+    std::unique_ptr<RangeCopy> current = copy_range(last.start, last.end);
+    const int after = put_back(last.start, last.end, *last.replaced);
     ++edits_;
     // Undone again, it is done again.
-    undo_ = Undo{last.start, after, current, false};
+    undo_ = Undo{last.start, after, std::move(current), false};
     // The text put back shows selected.
     selection_ = {last.start, after};
-    selection_moved(true);
+    selection_changed(true);
 }
 
 std::vector<TextEditor::MenuItem> TextEditor::edit_menu() const
@@ -160,7 +175,6 @@ void TextEditor::run_menu_command(MenuCommand command)
         break;
     case MenuCommand::select_all:
         select_all();
-        offer_as_selection(selected_text());
         break;
     }
 }
@@ -251,8 +265,7 @@ void TextEditor::default_click(Point where)
     if (system.click_count() > 1) {
         const TextSpan word = word_at(position_text(), at);
         selection_ = {word.start, word.end};
-        selection_moved(true);
-        offer_as_selection(selected_text());
+        selection_changed(true);
         return;
     }
     // The press puts the caret where it falls; with Shift the selection reaches there from its
@@ -269,7 +282,7 @@ void TextEditor::default_drag(Point where)
     if (at == selection_.caret)
         return;
     selection_.move(at, true);
-    selection_moved(true);
+    selection_changed(true);
 }
 
 void TextEditor::default_release(Point where)
@@ -279,8 +292,7 @@ void TextEditor::default_release(Point where)
     // The release ends the drag where it is: a quick drag may bring no move before it.
     default_drag(where);
     dragging_ = false;
-    if (has_focus())
-        offer_as_selection(selected_text());
+    window_system().selection_changed(*this);
 }
 
 void TextEditor::default_middle_click(Point where)

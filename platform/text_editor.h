@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -14,7 +16,9 @@ namespace platform {
 // word moves, the clipboard keys, a one-level undo (Ctrl+Z; a second Ctrl+Z redoes), the mouse
 // (a press places the caret, a drag or Shift with a click selects, a double-click selects a
 // word, the middle button pastes the primary selection where it falls) and the edit menu the
-// right button opens. ES_READONLY: the user selects and copies, nothing changes the text.
+// right button opens. ES_READONLY: the user selects and copies, nothing changes the text. A
+// selection made while the control has the focus is offered as X's primary selection (see
+// WindowSystem::selection_changed); one made by dragging, once the button is let go.
 //
 // What typed or pasted text keeps: no control characters, tabs and line breaks only where the
 // control takes them, only the first line in a single-line box, capitals in an ES_UPPERCASE box.
@@ -40,7 +44,9 @@ public:
     // user's last edit can no longer be undone.
     void replace_selection(std::string_view text);
 
-    // EM_CANUNDO and EM_UNDO: the user's last edit, undone; undone again it is redone.
+    // EM_CANUNDO and EM_UNDO: the user's last edit, undone; undone again it is redone. What the
+    // edit replaced comes back as it was (in a rich edit, with its character and paragraph
+    // formats).
     bool can_undo() const { return undo_.has_value(); }
     void undo();
 
@@ -70,6 +76,22 @@ protected:
     virtual int replace_range(int start, int end, std::string_view text) = 0;
     // The position nearest a point of the client area.
     virtual int position_at(Point where) const = 0;
+    // A range as undo puts it back: its text, and whatever the heir keeps with the text.
+    class RangeCopy {
+    public:
+        explicit RangeCopy(std::string text)
+            : text_(std::move(text))
+        {
+        }
+        virtual ~RangeCopy() = default;
+        const std::string& text() const { return text_; }
+
+    private:
+        std::string text_;
+    };
+    virtual std::unique_ptr<RangeCopy> copy_range(int start, int end) const;
+    // Replaces the range [start, end) by a copy that copy_range made; returns the position after it.
+    virtual int put_back(int start, int end, const RangeCopy& copy);
     // Whether typing gives tabs and line breaks in the control.
     virtual bool takes_tabs() const { return false; }
     virtual bool takes_line_breaks() const { return false; }
@@ -84,8 +106,7 @@ protected:
 
     // The text was set anew: the caret at its start, nothing selected, nothing to undo.
     void text_reset();
-    // The user moves the caret: with extend the selection reaches there from its anchor, and is
-    // offered as the primary selection.
+    // The user moves the caret: with extend the selection reaches there from its anchor.
     void move_caret(int to, bool extend);
     const TextSelection& selection() const { return selection_; }
 
@@ -104,11 +125,14 @@ private:
     std::string as_typed(std::string_view text) const;
     // The user's edit: the selection replaced, kept for undo; typing runs on in one edit.
     void edit(std::string_view text, bool typing = false);
+    // The selection was set: the heir hears of it, and the window system, which offers it as the
+    // primary selection (a drag's only once the button is let go).
+    void selection_changed(bool by_user);
 
     struct Undo {
         int start;
         int end;  // the edit's text is [start, end)
-        std::string replaced;  // what the edit replaced
+        std::unique_ptr<RangeCopy> replaced;  // what the edit replaced
         bool typing;  // typed characters, which the next one typed after them joins
     };
 

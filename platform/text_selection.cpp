@@ -86,12 +86,6 @@ void put_on_clipboard(std::string_view text)
     window_system().backend().put_clipboard_text(Clipboard::clipboard, text);
 }
 
-void offer_as_selection(std::string_view text)
-{
-    if (!text.empty())
-        window_system().backend().put_clipboard_text(Clipboard::primary, text);
-}
-
 void request_paste(Window& target, Clipboard which) { window_system().request_paste(target, which); }
 
 }  // namespace platform

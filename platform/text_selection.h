@@ -45,9 +45,8 @@ int next_word_start(std::string_view text, int position);
 enum class EditCommand { none, select_all, copy, cut, paste, undo };
 EditCommand edit_command(int virtual_key, bool shift, bool control);
 
-// Puts a text on the desktop's clipboard; the primary selection too when the user selected it.
+// Puts a text on the desktop's clipboard.
 void put_on_clipboard(std::string_view text);
-void offer_as_selection(std::string_view text);
 // Asks for the clipboard's (or the primary selection's) text, which comes to the control as a
 // paste (WM_PASTE) while it keeps the focus (see WindowSystem::request_paste).
 class Window;

@@ -1,12 +1,14 @@
 #include "platform/window_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/combo_box.h"
 #include "platform/control.h"
 #include "platform/frame_window.h"
 #include "platform/menu.h"
 #include "platform/platform_error.h"
+#include "platform/text_editor.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -58,6 +60,10 @@ void WindowSystem::install(std::unique_ptr<Backend> backend)
     control_down_ = false;
     click_count_ = 1;
     paste_target_ = 0;
+    paste_timer_ = 0;
+    selection_changed_ = 0;
+    timers_.clear();
+    next_timer_ = 1;
     modal_depth_ = 0;
     modal_count_ = 0;
     commands_enabled_ = false;
@@ -160,7 +166,7 @@ void WindowSystem::set_focus(Window* target)
     if (target == focus_)
         return;
     // A paste asked for goes nowhere once the focus moves.
-    paste_target_ = 0;
+    drop_paste();
     // The focus loss may delete or destroy any window, the one losing the focus included; a
     // window deleted or destroyed meanwhile leaves the move in progress (see move_focus_out_of).
     const WindowWatch old(focus_);
@@ -351,6 +357,7 @@ void WindowSystem::process_pending()
 {
     if (!backend_)
         return;
+    offer_selection();
     // A paint that invalidates again is painted again, a few times at most.
     for (int pass = 0; pass < 4; ++pass) {
         bool painted = false;
@@ -385,10 +392,9 @@ void WindowSystem::deliver(Window& target, unsigned message, Handler handler, De
 {
     const WindowWatch watch(&target);
     target.run_command(message, nullptr);
-    if (watch.window() == nullptr || handler(target) == Default::suppress)
-        return;
-    if (watch.window() != nullptr)
+    if (watch.window() != nullptr && handler(target) == Default::process && watch.window() != nullptr)
         default_processing(target);
+    offer_selection();
 }
 
 bool WindowSystem::key(int virtual_key, bool shift, char character, bool control)
@@ -477,8 +483,66 @@ void WindowSystem::request_paste(Window& target, Clipboard which)
 {
     if (!backend_ || paste_target_ != 0 || focus_ != &target)
         return;
-    paste_target_ = target.handle();
+    const int handle = target.handle();
+    paste_target_ = handle;
     backend_->request_clipboard_text(target, which);
+    // Not answered at once: given up after a while.
+    if (paste_target_ == handle && paste_timer_ == 0) {
+        paste_timer_ = start_timer(paste_wait, [this] {
+            paste_timer_ = 0;
+            paste_target_ = 0;
+        });
+    }
+}
+
+void WindowSystem::drop_paste()
+{
+    paste_target_ = 0;
+    if (paste_timer_ != 0)
+        stop_timer(std::exchange(paste_timer_, 0));
+}
+
+void WindowSystem::selection_changed(Window& control)
+{
+    // A control without the focus offers nothing, and takes nothing from the one that has it.
+    if (&control == focus_)
+        selection_changed_ = control.handle();
+}
+
+void WindowSystem::offer_selection()
+{
+    if (selection_changed_ == 0)
+        return;
+    const auto* editor = dynamic_cast<const TextEditor*>(find_window(std::exchange(selection_changed_, 0)));
+    if (editor == nullptr || editor != focus_ || !backend_)
+        return;
+    if (const std::string text = editor->selected_text(); !text.empty())
+        backend_->put_clipboard_text(Clipboard::primary, text);
+}
+
+int WindowSystem::start_timer(std::chrono::milliseconds delay, std::function<void()> action)
+{
+    const int id = next_timer_++;
+    timers_.emplace(id, std::move(action));
+    if (backend_)
+        backend_->start_timer(id, delay);
+    return id;
+}
+
+void WindowSystem::stop_timer(int id)
+{
+    if (timers_.erase(id) > 0 && backend_)
+        backend_->stop_timer(id);
+}
+
+void WindowSystem::timer_expired(int id)
+{
+    const auto it = timers_.find(id);
+    if (it == timers_.end())
+        return;
+    const std::function<void()> action = std::move(it->second);
+    timers_.erase(it);
+    action();
 }
 
 int WindowSystem::popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items)
@@ -495,7 +559,7 @@ bool WindowSystem::paste(Window& target, std::string_view text)
     // Only the paste awaited, for the control that asked and has kept the focus since.
     const bool awaited = paste_target_ != 0 && paste_target_ == target.handle() && focus_ == &target;
     if (paste_target_ == target.handle())
-        paste_target_ = 0;
+        drop_paste();
     if (!awaited || text.empty() || is_modal() || !target.accepts_input())
         return false;
     deliver(

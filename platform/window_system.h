@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -119,9 +120,26 @@ public:
     bool choose_list_item(ComboBox& box, int index);
 
     // Asks the backend for the clipboard's text for the target, which has the focus. One paste at
-    // a time: while one is awaited, another request is not made.
+    // a time: while one is awaited, another request is not made. A paste not answered within
+    // paste_wait is given up, so that a clipboard owner that never answers leaves the keys to
+    // paste working.
     void request_paste(Window& target, Clipboard which);
     bool paste_pending() const { return paste_target_ != 0; }
+    static constexpr std::chrono::milliseconds paste_wait{3000};
+
+    // The selection of a text control changed: when the input has been handled (or the program
+    // goes idle), the selection of the focused control whose selection changed, if it still has
+    // the focus and its selection is not empty, is offered as X's primary selection. A selection that a press makes and
+    // the same press undoes (the focus gained selects the text, the middle button then places the caret) is not
+    // offered, so the middle button pastes what another program offers.
+    void selection_changed(Window& control);
+
+    // Timers: the action runs once, when the delay has passed by the backend's clock, unless the
+    // timer is stopped before; it may run while a modal box shows.
+    int start_timer(std::chrono::milliseconds delay, std::function<void()> action);
+    void stop_timer(int id);
+    // Called by the backend when a timer's delay has passed.
+    void timer_expired(int id);
     // A pop-up menu for the window at a point of its client area; modal while it shows. The
     // chosen entry's index, or -1.
     int popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items);
@@ -156,6 +174,10 @@ private:
     Window* fallback_focus(Window& leaving) const;
     // The middle button (WM_MBUTTONDOWN) or the right one (WM_CONTEXTMENU) pressed on the target.
     bool other_button(Window& target, unsigned message, Point where);
+    // The paste awaited is given up.
+    void drop_paste();
+    // Offers the selection that selection_changed noted, as it stands now.
+    void offer_selection();
     // Where a focus move goes instead of its destination, which is leaving the screen.
     Window* replacement_focus(Window& destination, Window& leaving) const;
     // Moves the focus (or the move in progress) out of the window, and with owned out of the
@@ -180,8 +202,14 @@ private:
     bool shift_down_ = false;
     bool control_down_ = false;
     int click_count_ = 1;
-    // The control a paste was asked for (by handle), while it is awaited.
+    // The control a paste was asked for (by handle), while it is awaited, and the timer that gives
+    // it up.
     int paste_target_ = 0;
+    int paste_timer_ = 0;
+    // The control whose selection changed since the last offer (by handle), or 0.
+    int selection_changed_ = 0;
+    std::unordered_map<int, std::function<void()>> timers_;
+    int next_timer_ = 1;
     // Menu commands and close requests being handled, and the refusal reported in the latest.
     int command_depth_ = 0;
     int refused_handle_ = 0;

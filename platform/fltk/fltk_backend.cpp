@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +30,18 @@
 #include "platform/window_system.h"
 
 namespace platform::fltk {
+
+namespace {
+
+void* timer_data(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
+
+void timeout_expired(void* data)
+{
+    if (auto* backend = dynamic_cast<FltkBackend*>(&window_system().backend()))
+        backend->timer_expired(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
+}
+
+}  // namespace
 
 bool display_available()
 {
@@ -70,6 +83,8 @@ FltkBackend::FltkBackend()
 
 FltkBackend::~FltkBackend()
 {
+    for (const int id : timers_)
+        Fl::remove_timeout(timeout_expired, timer_data(id));
     for (auto& [handle, native] : natives_) {
         native->hide();
         delete native;
@@ -171,6 +186,24 @@ void FltkBackend::request_clipboard_text(Window& target, Clipboard which)
 }
 
 bool FltkBackend::clipboard_has_text(Clipboard which) { return selection_has_owner(which); }
+
+void FltkBackend::start_timer(int id, std::chrono::milliseconds delay)
+{
+    timers_.insert(id);
+    Fl::add_timeout(std::chrono::duration<double>(delay).count(), timeout_expired, timer_data(id));
+}
+
+void FltkBackend::stop_timer(int id)
+{
+    timers_.erase(id);
+    Fl::remove_timeout(timeout_expired, timer_data(id));
+}
+
+void FltkBackend::timer_expired(int id)
+{
+    if (timers_.erase(id) > 0)
+        guarded([id] { window_system().timer_expired(id); });
+}
 
 int FltkBackend::popup_menu(Window&, Point, const std::vector<PopupMenuItem>& items)
 {

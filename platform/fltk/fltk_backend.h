@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ public:
     // With no owner of the clipboard, nothing comes: the request is answered with no text.
     void request_clipboard_text(Window& target, Clipboard which) override;
     bool clipboard_has_text(Clipboard which) override;
+    // FLTK's timeouts, which expire from its waits (the loop's and a dialog's).
+    void start_timer(int id, std::chrono::milliseconds delay) override;
+    void stop_timer(int id) override;
+    // A timeout of this backend expired.
+    void timer_expired(int id);
     // An FLTK pop-up menu where the mouse was last pressed.
     int popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items) override;
 
@@ -89,6 +95,8 @@ private:
     std::exception_ptr pending_;
     std::optional<std::string> print_file_;
     FrameExtents frame_;
+    // The timers started and not yet expired or stopped.
+    std::set<int> timers_;
 };
 
 // True when an X display can be opened (DISPLAY set and answering).

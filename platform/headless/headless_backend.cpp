@@ -1,5 +1,8 @@
 #include "platform/headless/headless_backend.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/file_dialog.h"
 #include "platform/win32_constants.h"
 #include "platform/window.h"
@@ -163,6 +166,23 @@ void HeadlessBackend::request_clipboard_text(Window& target, Clipboard which)
     // A copy: the paste may put a new text on the clipboard.
     const std::string text = clipboards_[static_cast<int>(which)];
     window_system().paste(target, text);
+}
+
+void HeadlessBackend::pass_time(std::chrono::milliseconds time)
+{
+    const std::chrono::milliseconds until = clock_ + time;
+    for (;;) {
+        // An expiring timer may start or stop others.
+        const auto next = std::min_element(timers_.begin(), timers_.end(),
+            [](const auto& a, const auto& b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
+        if (next == timers_.end() || next->second > until)
+            break;
+        const int id = next->first;
+        clock_ = std::max(clock_, next->second);
+        timers_.erase(next);
+        window_system().timer_expired(id);
+    }
+    clock_ = until;
 }
 
 void HeadlessBackend::answer_clipboard_requests()

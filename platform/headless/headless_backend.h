@@ -88,6 +88,10 @@ public:
     void answer_clipboard_requests();
     int clipboard_requests() const { return clipboard_requests_; }
 
+    // The backend's clock, which only the test moves on: time passes, and the timers due by then
+    // expire in the order of their due times.
+    void pass_time(std::chrono::milliseconds time);
+
     // The answer of the next pop-up menus: the entry whose label is given (with its & marks), or
     // none (the menu dismissed). The last menu shown is kept.
     void answer_popup_menu(std::string label) { popup_answers_.push_back(std::move(label)); }
@@ -113,6 +117,8 @@ public:
     void request_clipboard_text(Window& target, Clipboard which) override;
     bool clipboard_has_text(Clipboard which) override { return !clipboards_[static_cast<int>(which)].empty(); }
     int popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items) override;
+    void start_timer(int id, std::chrono::milliseconds delay) override { timers_[id] = clock_ + delay; }
+    void stop_timer(int id) override { timers_.erase(id); }
 
 private:
     std::map<int, int> metrics_;
@@ -137,6 +143,8 @@ private:
     bool clipboard_late_ = false;
     int clipboard_requests_ = 0;
     std::vector<std::pair<int, Clipboard>> clipboard_waiting_;  // by the target's handle
+    std::chrono::milliseconds clock_{0};
+    std::map<int, std::chrono::milliseconds> timers_;  // due times by id
     std::deque<std::string> popup_answers_;
     std::vector<PopupMenuItem> popup_menu_;
     int popup_menus_ = 0;

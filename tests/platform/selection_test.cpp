@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "headless_fixture.h"
 #include "platform/button.h"
@@ -355,6 +357,7 @@ TEST_F(RichSelectionTest, TheSelectionIsPaintedHighlightedWhileFocused)
     other.set_focus();
     EXPECT_EQ(highlighted(), "0 ");
     edit->set_focus();
+    EXPECT_EQ(highlighted(), "2 vortex|Line|") << "the selection kept shows again with the focus";
     driver::press(VK_RIGHT, true);
     EXPECT_EQ(highlighted(), "2 vortex|Line |");
 }
@@ -414,6 +417,91 @@ TEST_F(SelectionTest, CtrlZUndoesTheLastEditAndASecondRedoesIt)
         driver::press_with_control('Z');
         EXPECT_EQ(box->text(), "fixed");
         box->set_read_only(false);
+    }
+}
+
+// Undo in a rich edit puts back what the edit replaced with its character and paragraph formats,
+// and a second Ctrl+Z puts back the edit as it was: text, runs and paragraphs equal those before
+// the edit after the first, those after it after the second.
+TEST_F(SelectionTest, UndoInARichEditPutsBackTheFormatsTheEditReplaced)
+{
+    RichEdit rich(*frame, 10, 10, 400, 200);
+    // Positions: "Heading" 0-7, its break 7, "flow meter bold end" 8-27 ("bold" 19-23), its break
+    // 27, "last" 28-32.
+    const auto set_up = [&] {
+        rich.set_text("Heading\r\nflow meter bold end\r\nlast");
+        ParagraphFormatChange heading;
+        heading.alignment = PFA_CENTER;
+        heading.keep_with_next = true;
+        heading.tab_stops = std::vector<int>{1440};
+        heading.start_indent = 360;
+        heading.first_line_offset = -180;
+        rich.select(0, 0);
+        rich.set_selection_paragraph_format(heading);
+        ParagraphFormatChange right;
+        right.alignment = PFA_RIGHT;
+        right.right_indent = 720;
+        rich.select(30, 30);
+        rich.set_selection_paragraph_format(right);
+        CharFormatChange bold;
+        bold.bold = true;
+        rich.select(19, 23);
+        rich.set_selection_char_format(bold);
+        CharFormatChange italic;
+        italic.italic = true;
+        italic.face = "Courier New";
+        rich.select(8, 12);
+        rich.set_selection_char_format(italic);
+        rich.set_focus();
+    };
+    const auto state = [&] {
+        const RichText& d = rich.document();
+        std::string s;
+        for (const RichText::Run& run : d.runs(0, d.length())) {
+            s += std::to_string(run.start) + " " + run.text + " [" + run.format.face + (run.format.bold ? " bold" : "")
+                + (run.format.italic ? " italic" : "") + "] ";
+        }
+        for (int i = 0; i < d.paragraph_count(); ++i) {
+            const RichText::Paragraph p = d.paragraph(i);
+            s += "\n" + std::to_string(p.start) + "-" + std::to_string(p.end) + " align "
+                + std::to_string(p.format.alignment) + " indents " + std::to_string(p.format.start_indent) + "/"
+                + std::to_string(p.format.first_line_offset) + "/" + std::to_string(p.format.right_indent) + " tabs "
+                + std::to_string(p.format.tab_stops.size()) + (p.format.keep_with_next ? " keep" : "");
+        }
+        return s;
+    };
+    // The range selected, then the key pressed or the text typed or pasted.
+    struct Case {
+        const char* edit;
+        int start;
+        int end;
+        std::function<void()> act;
+    };
+    const auto delete_key = [] { driver::press(VK_DELETE); };
+    const Case cases[] = {
+        {"a bold word deleted", 19, 23, delete_key},
+        {"typing over a bold and an italic word", 8, 23, [] { driver::type("xy"); }},
+        {"the last line deleted with the break before it", 27, 32, delete_key},
+        {"from the heading into the next line", 3, 14, delete_key},
+        {"Backspace joining the heading and the next line", 8, 8, [] { driver::press(VK_BACK); }},
+        {"lines pasted into the heading", 4, 4,
+            [&] {
+                backend().set_clipboard_text("one\ntwo\nthree");
+                driver::press_with_control('V');
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        set_up();
+        const std::string before = state();
+        rich.select(c.start, c.end);
+        c.act();
+        const std::string after = state();
+        ASSERT_NE(after, before);
+        driver::press_with_control('Z');
+        EXPECT_EQ(state(), before);
+        driver::press_with_control('Z');
+        EXPECT_EQ(state(), after);
     }
 }
 
@@ -557,6 +645,111 @@ TEST_F(SelectionTest, ALatePasteLandsWhereItWasAskedForOrNowhere)
     driver::press_with_control('V');
     backend().answer_clipboard_requests();
     EXPECT_EQ(second.text(), "AcmeAcmeAcme");
+}
+
+// A paste the clipboard's owner never answers is given up after a while, so that Ctrl+V asks
+// again; a paste answered in time ends its wait, which gives up no later paste.
+TEST_F(SelectionTest, APasteNeverAnsweredIsGivenUpSoThatCtrlVAsksAgain)
+{
+    using std::chrono::milliseconds;
+    NavigatingEdit box(*frame, 10, 10);
+    backend().set_clipboard_answers_late(true);
+    backend().set_clipboard_text("Acme");
+    driver::click(box);
+    driver::press_with_control('V');
+    const int asked = backend().clipboard_requests();
+    backend().pass_time(WindowSystem::paste_wait - milliseconds(1));
+    driver::press_with_control('V');
+    EXPECT_EQ(backend().clipboard_requests(), asked) << "still awaited";
+    backend().pass_time(milliseconds(1));
+    EXPECT_FALSE(window_system().paste_pending());
+    driver::press_with_control('V');
+    EXPECT_EQ(backend().clipboard_requests(), asked + 1);
+    // The first owner's late answer and the second's: one paste.
+    backend().answer_clipboard_requests();
+    EXPECT_EQ(box.text(), "Acme");
+
+    driver::press_with_control('V');
+    backend().pass_time(milliseconds(1000));
+    backend().answer_clipboard_requests();
+    EXPECT_EQ(box.text(), "AcmeAcme");
+    driver::press_with_control('V');
+    backend().pass_time(WindowSystem::paste_wait - milliseconds(500));
+    EXPECT_TRUE(window_system().paste_pending()) << "past the answered paste's limit, within this one's";
+    backend().answer_clipboard_requests();
+    EXPECT_EQ(box.text(), "AcmeAcmeAcme");
+}
+
+// X's primary selection is what the focused control has selected once the input is handled: a
+// selection made with the keys, a double-click, the program, or a drag once the button is let go.
+// Not a selection in a control without the focus, nor the text a press selects with the focus
+// and then leaves, so that the middle button pastes what another program offers.
+TEST_F(SelectionTest, TheFocusedControlsSelectionIsOfferedAsThePrimarySelection)
+{
+    NavigatingEdit first(*frame, 10, 10);
+    NavigatingEdit second(*frame, 10, 50);
+    RichEdit rich(*frame, 10, 90, 400, 100);
+    const auto primary = [&] { return backend().clipboard_text(Clipboard::primary); };
+    struct Case {
+        const char* gesture;
+        std::function<void()> act;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"Tab into a box, which selects its text",
+            [&] {
+                first.set_focus();
+                driver::tab();
+            },
+            "turbine"},
+        {"Shift+Left",
+            [&] {
+                first.set_focus();
+                driver::press(VK_END);
+                driver::press(VK_LEFT, true);
+            },
+            "r"},
+        {"Shift+Down in a rich edit",
+            [&] {
+                rich.set_focus();
+                driver::press(VK_DOWN, true);
+            },
+            "Line one\r\n"},
+        {"Ctrl+A", [&] { driver::press_with_control('A'); }, "Line one\r\nLine two"},
+        {"a double-click", [&] { driver::double_click(first, at_char(7)); }, "meter"},
+        {"the program's selection in the focused box, when idle",
+            [&] {
+                first.select(5, 10);
+                driver::run_until_idle();
+            },
+            "meter"},
+        {"the program's selection in a box without the focus, after one in the focused box",
+            [&] {
+                first.select(0, 4);
+                second.select(0, 3);
+                driver::run_until_idle();
+            },
+            "flow"},
+        {"a drag before the button is let go",
+            [&] {
+                window_system().click(first, at_char(0));
+                window_system().drag(first, at_char(4));
+            },
+            "other"},
+        {"the button let go", [&] { window_system().release(first, at_char(4)); }, "flow"},
+        {"the middle button in a box that selects its text with the focus",
+            [&] { driver::middle_click(second, at_char(3)); }, "other"},
+    };
+    first.set_text("flow meter");
+    second.set_text("turbine");
+    rich.set_text("Line one\nLine two");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        backend().set_clipboard_text("other", Clipboard::primary);
+        c.act();
+        EXPECT_EQ(primary(), c.offered);
+    }
+    EXPECT_EQ(second.text(), "turotherbine") << "the middle button pasted the other program's text";
 }
 
 // Tab types a tab in a rich edit; Ctrl+Tab and Ctrl+Shift+Tab move the focus to the next and the

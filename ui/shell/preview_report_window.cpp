@@ -25,16 +25,10 @@ namespace {
 constexpr std::string_view zavo_word = "ZAVO";
 constexpr std::string_view maker_word = "RAZIZOVORE";
 
-// Writes text over the characters ending at end; the replaced characters keep their format.
-void replace_ending_at(platform::RichEdit& edit, int end, std::string_view text)
-{
-    edit.select(end - static_cast<int>(text.size()), end);
-    edit.replace_selection(text);
-}
-
 // The two header words blanked for printing, so that the logo finds empty space of their size,
 // and written back when printing ends, however it ends. The words are blanked only while the
-// recorded places still hold them: text the user edited there is printed as it stands.
+// recorded places still hold them: text the user edited there is printed as it stands. The
+// caret, the selection and what the user can undo stay as they were.
 class HeaderBlanking {
 public:
     HeaderBlanking(platform::RichEdit& edit, const KorvandeReport& report)
@@ -65,10 +59,8 @@ private:
     }
     void write(std::string_view zavo, std::string_view maker)
     {
-        replace_ending_at(edit_, zavo_end_, zavo);
-        replace_ending_at(edit_, maker_end_, maker);
-        const int end = edit_.length();
-        edit_.select(end, end);
+        edit_.overwrite(zavo_end_ - static_cast<int>(zavo.size()), zavo);
+        edit_.overwrite(maker_end_ - static_cast<int>(maker.size()), maker);
     }
 
     platform::RichEdit& edit_;

@@ -25,6 +25,7 @@
 #include "platform/fltk/fltk_text.h"
 #include "ui/controls/text_box.h"
 #include "ui/screens/customer_maintenance_window.h"
+#include "ui/shell/preview_report_window.h"
 
 namespace screen_test {
 namespace {
@@ -598,6 +599,68 @@ TEST_F(DesktopOnScreen, TextIsSelectedCopiedAndPastedThroughTheDesktopsClipboard
         press_key(display(), XK_n);
         return true;
     });
+    EXPECT_EQ(run_program(), 0);
+}
+
+// What the keys select is X's primary selection, which the middle button of another program
+// pastes: a box's text, selected as Shift+Tab brings the focus back into it, and the preview's
+// first lines, selected with Shift+Down (their line ends as line feeds).
+TEST_F(DesktopOnScreen, WhatTheKeysSelectIsOfferedAsThePrimarySelection)
+{
+    const std::string screen_title = korvande::CustomerMaintenanceWindow::title_text;
+    const std::string preview_title = korvande::PreviewReportWindow::title;
+    const std::string folder = fresh_data_folder("PrimarySelection");
+    const std::string read = folder + "/primary.txt";
+    std::unique_ptr<Child> xclip;
+    const auto read_primary = [&] {
+        std::filesystem::remove(read);
+        xclip = std::make_unique<Child>(std::vector<std::string>{"xclip", "-selection", "primary", "-o"}, folder, read,
+            std::vector<std::pair<std::string, std::string>>{{"DISPLAY", std::getenv("DISPLAY")}});
+    };
+    const auto xclip_ended = [&] { return xclip->wait_for_end(0) >= 0; };
+    const auto name_box = [&]() -> korvande::TextBox& {
+        return dynamic_cast<korvande::CustomerMaintenanceWindow&>(*shown_popup(screen_title)).customer_name_text();
+    };
+    const auto preview_text = [&]() -> korvande::ZavoPrintPreviewControl& {
+        return dynamic_cast<korvande::PreviewReportWindow&>(*shown_popup(preview_title)).edit_box();
+    };
+
+    robot().wait_until("the first screen", [&] { return on_screen(shown_popup(screen_title)); });
+    robot().act("a name typed, Tab, Shift+Tab", [&] {
+        const platform::Rect r = screen_rect(name_box());
+        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        type_text(display(), "Acme Flow");
+        press_key(display(), XK_Tab);
+        press_key(display(), XK_Tab, true);
+    });
+    robot().wait_until("the name selected", [&] { return name_box().selected_text() == "Acme Flow"; });
+    robot().act("xclip reads the primary selection", read_primary);
+    robot().wait_until("xclip has read it", xclip_ended);
+    robot().act("Report > Preview Report", [&] {
+        EXPECT_EQ(read_file(read), "Acme Flow");
+        alt_key(XK_r);
+    });
+    robot().act("", [&] { press_key(display(), XK_v); });
+    robot().wait_until("the preview on the screen with the keyboard",
+        [&] { return on_screen(shown_popup(preview_title)) && preview_text().has_focus(); });
+    robot().act("Shift+Down twice", [&] {
+        press_key(display(), XK_Down, true);
+        press_key(display(), XK_Down, true);
+    });
+    robot().wait_until(
+        "two lines selected", [&] { return preview_text().line_from_char(preview_text().caret()) == 2; });
+    robot().act("xclip reads the primary selection", read_primary);
+    robot().wait_until("xclip has read it", xclip_ended);
+    robot().act("the preview's Close", [&] {
+        std::string lines = preview_text().selected_text();
+        for (std::size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
+            lines.erase(at, 1);
+        EXPECT_FALSE(lines.empty());
+        EXPECT_EQ(read_file(read), platform::fltk::to_utf8(lines));
+        click_button(*shown_popup(preview_title), "Close");
+    });
+    robot().wait_until("the preview gone", [&] { return shown_popup(preview_title) == nullptr; });
+    exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }
 

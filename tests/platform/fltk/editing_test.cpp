@@ -69,6 +69,51 @@ TEST_F(OnScreen, ALatePasteLandsInTheBoxCtrlVWasPressedInOrNowhere)
     EXPECT_TRUE(robot().finished());
 }
 
+// A clipboard owner that never answers: the paste asked for by Ctrl+V is given up after a while,
+// and once another program holds the clipboard, Ctrl+V in the same box pastes its text.
+TEST_F(OnScreen, APasteNeverAnsweredIsGivenUpAndCtrlVPastesAgain)
+{
+    platform::FrameWindow frame("Paste", 112, 84, 800, 600);
+    korvande::GrayWindow form(frame, "Customer");
+    korvande::TextBox name(form, 200, 15, 225);
+    Window::enable_commands();
+    std::unique_ptr<ClipboardOwner> silent;
+    std::unique_ptr<ClipboardOwner> answering;
+    const auto pending = [] { return platform::window_system().paste_pending(); };
+
+    robot().act("the form shown", [&] { form.show(); });
+    robot().wait_until("the form on the screen", [&] { return on_screen(&form); });
+    robot().act("a program that never answers holds the clipboard",
+        [&] { silent = std::make_unique<ClipboardOwner>("CLIPBOARD", "Never", std::chrono::hours(1)); });
+    robot().wait_until("the clipboard held", [&] { return silent->owns(); });
+    robot().act("a click into the name, Ctrl+V", [&] {
+        const platform::Point p = centre(screen_rect(name));
+        click(display(), p.x, p.y);
+        press_key_with_control(display(), XK_v);
+    });
+    robot().wait_until("the paste asked for", pending);
+    robot().wait_until("the paste given up", [&] { return !pending(); });
+    robot().act("another program takes the clipboard",
+        [&] { answering = std::make_unique<ClipboardOwner>("CLIPBOARD", "Acme", std::chrono::milliseconds(0)); });
+    robot().wait_until("the clipboard taken", [&] { return answering->owns(); });
+    robot().act("Ctrl+V", [&] {
+        EXPECT_TRUE(name.has_focus());
+        EXPECT_EQ(name.text(), "");
+        press_key_with_control(display(), XK_v);
+    });
+    robot().wait_until("the text pasted", [&] { return name.text() == "Acme"; });
+    robot().act("the frame closed", [&] {
+        EXPECT_EQ(silent->answered(), 0);
+        silent.reset();
+        answering.reset();
+        frame.destroy();
+    });
+    robot().start();
+    platform::Application application;
+    application.run(frame);
+    EXPECT_TRUE(robot().finished());
+}
+
 // The middle button pastes the primary selection another program offers; the right button opens
 // the edit menu, whose Select All selects; the caret stands at the end of a text wider than the
 // box; a letter on a closed drop-down list chooses the next entry beginning with it.

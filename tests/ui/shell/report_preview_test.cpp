@@ -225,6 +225,48 @@ TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEdit
     EXPECT_EQ(run(), 0);
 }
 
+// Printing leaves the preview as the user left it: the caret and the selection where they were,
+// and the last edit still to undo, formats and all (a section heading deleted with the break
+// before it comes back centred, kept with the next line, in its font).
+TEST_F(ReportPreviewTest, PrintingKeepsTheCaretTheSelectionAndTheEditToUndo)
+{
+    then([this] {
+        EXPECT_TRUE(menu(report_preview));
+        ZavoPrintPreviewControl& edit = window()->edit_box();
+        const platform::RichText& document = edit.document();
+        int heading = 1;
+        while (heading < document.paragraph_count()
+            && document.paragraph(heading).format.alignment != platform::PFA_CENTER)
+            ++heading;
+        ASSERT_LT(heading, document.paragraph_count());
+        const platform::RichText::Paragraph paragraph = document.paragraph(heading);
+        const platform::CharFormat font = document.char_format_at(paragraph.start);
+        ASSERT_TRUE(paragraph.format.keep_with_next);
+        const std::string report_text = preview_text();
+
+        driver::click(edit, {10, 10});
+        edit.select(paragraph.start - 1, paragraph.end);
+        driver::press(platform::VK_DELETE);
+        const std::string edited = preview_text();
+        edit.select(40, 12);
+        backend().answer_print_dialog(true);
+        driver::click(window()->print_button());
+        expect_report_printed(1);
+        EXPECT_EQ(preview_text(), edited);
+        EXPECT_EQ(edit.selection_start(), 12);
+        EXPECT_EQ(edit.selection_end(), 40);
+        EXPECT_EQ(edit.caret(), 12);
+
+        edit.set_focus();
+        driver::press_with_control('Z');
+        EXPECT_EQ(preview_text(), report_text);
+        EXPECT_EQ(document.paragraph(heading).format, paragraph.format);
+        EXPECT_EQ(document.char_format_at(paragraph.start), font);
+        EXPECT_TRUE(menu(file_exit));
+    });
+    EXPECT_EQ(run(), 0);
+}
+
 // The preview is a text to read and edit: its keys move the caret and the view, not the focus,
 // and what is typed at the report's end shows there.
 TEST_F(ReportPreviewTest, ThePreviewKeysMoveItsCaretAndViewAndTypedTextShows)
