@@ -24,6 +24,7 @@
 #include "platform/printing/cairo_print_surface.h"
 #include "platform/printing/spooler.h"
 #include "platform/fltk/pull_down.h"
+#include "platform/frame_window.h"
 #include "platform/platform_error.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -197,6 +198,12 @@ int FltkBackend::popup_menu(Window&, Point, const std::vector<PopupMenuItem>& it
     if (chosen == nullptr)
         return -1;
     return indices[static_cast<std::size_t>(chosen - menu.data())];
+}
+
+int FltkBackend::pull_down_menu(FrameWindow& frame, int position)
+{
+    NativeWindow* n = native(frame);
+    return n != nullptr ? n->pull_down(position) : -1;
 }
 
 NativeWindow* FltkBackend::native(const Window& top_level) const
