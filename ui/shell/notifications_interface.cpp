@@ -50,6 +50,13 @@ void NotificationsInterface::print()
     run_print_job("print", [&] { window->edit_box().print_pages(*dialog.dc(), "Exceptions"); });
 }
 
+void NotificationsInterface::redisplay()
+{
+    if (auto* window = window_terminal_as<NotificationsWindow>(); window != nullptr && window->window_exists())
+        window->note_where_the_keyboard_is();
+    ui::TopInterface::redisplay();
+}
+
 void NotificationsInterface::close()
 {
     // A window closed by OK is never shown again: it goes at once, and the next display of the

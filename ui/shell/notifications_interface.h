@@ -28,6 +28,8 @@ public:
     // The print dialog over the window; when confirmed, the text is printed as "Exceptions".
     void print();
 
+    // An open window brought forward takes note of where the keyboard was, to give it back.
+    void redisplay() override;
     void close() override;
 
 protected:

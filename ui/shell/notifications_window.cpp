@@ -38,8 +38,8 @@ NotificationsWindow::NotificationsWindow(platform::Window& parent, Notifications
     , button_block_(*this)
     , ok_button_(button_block_)
     , print_button_(button_block_, "Print")
-    , keyboard_came_from_(keyboard_window())
 {
+    note_where_the_keyboard_is();
     move_and_resize(window_x(parent, owner.list_left_side()), window_y(parent), window_width, window_height);
     set_topmost(true);
     fit_contents();
@@ -57,6 +57,13 @@ bool NotificationsWindow::has_keyboard() const
 {
     const platform::Window* focus = platform::window_system().focus();
     return focus != nullptr && contains(*focus);
+}
+
+void NotificationsWindow::note_where_the_keyboard_is()
+{
+    platform::Window* keyboard = keyboard_window();
+    if (keyboard != nullptr && !contains(*keyboard))
+        keyboard_came_from_ = platform::WindowWatch(keyboard);
 }
 
 void NotificationsWindow::on_set_focus()

@@ -41,9 +41,12 @@ public:
 
     // The keyboard is in this window (on one of its controls or on the window itself).
     bool has_keyboard() const;
-    // The window that had the keyboard when this one was made (the control a typed key was
-    // going to, when that key opened this window); null once it is gone.
+    // The window that had the keyboard outside this one when it was made or last brought
+    // forward (the control a typed key was going to, when that key opened this window); null once
+    // it is gone.
     platform::Window* keyboard_came_from() const { return keyboard_came_from_.window(); }
+    // Takes note of the window that has the keyboard now, unless it is this one or inside it.
+    void note_where_the_keyboard_is();
 
 protected:
     void on_size(int size_type, int client_width, int client_height) override;
@@ -58,7 +61,7 @@ private:
     ButtonBlock button_block_;
     OkButton ok_button_;
     CommandButton print_button_;
-    platform::WindowWatch keyboard_came_from_;
+    platform::WindowWatch keyboard_came_from_{nullptr};
     platform::WindowWatch last_control_{nullptr};
 };
 

@@ -236,6 +236,7 @@ TEST_F(NotificationsTest, TheWindowTakesTheKeyboardOnOkAndGivesItBackToTheScreen
 {
     platform::PopupWindow screen(list_main.get(), "Meter Type", 112, 126, 800, 558);
     TextBox box(screen, 225, 15, 225);
+    TextBox other_box(screen, 225, 43, 225);
     screen.show();
     using Keys = std::function<void(NotificationsWindow&)>;
     const auto escape = [](NotificationsWindow&) { driver::press(platform::VK_ESCAPE); };
@@ -303,6 +304,14 @@ TEST_F(NotificationsTest, TheWindowTakesTheKeyboardOnOkAndGivesItBackToTheScreen
         EXPECT_TRUE(driver::type("7"));
         EXPECT_EQ(box.text(), "7");
     }
+
+    // Shown again from another box while open, it gives the keyboard back to that box.
+    notes.display();
+    other_box.set_focus();
+    notes.display();
+    EXPECT_EQ(focus(), &window(notes)->ok_button());
+    driver::press(platform::VK_ESCAPE);
+    EXPECT_EQ(focus(), &other_box);
 
     // A list that closes itself leaves the keyboard where it is.
     notes.display();
