@@ -3,7 +3,6 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <string>
@@ -46,14 +45,10 @@ protected:
     {
         return dynamic_cast<korvande::CustomerMaintenanceWindow&>(*shown_popup("Customer Information"));
     }
-    // Alt and a key, wherever the pointer is (alt_key puts it on the main window's menu bar).
-    void alt_key_here(KeySym key)
+    void click_into(const platform::Window& control)
     {
-        const KeyCode alt = XKeysymToKeycode(display(), XK_Alt_L);
-        XTestFakeKeyEvent(display(), alt, True, CurrentTime);
-        press_key(display(), key);
-        XTestFakeKeyEvent(display(), alt, False, CurrentTime);
-        XFlush(display());
+        const platform::Rect r = screen_rect(control);
+        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     static bool pull_down_open() { return Fl::grab() != nullptr; }
     korvande::ZavoPrintPreviewControl& preview_text() const
@@ -70,10 +65,7 @@ TEST_F(KeyboardFocusOnScreen, TypingRightAfterFileOpenLandsInTheFirstBoxOfCustom
     write_file(data_directory() + "/opened.siz", test_file_with("CUSTNAME,", "Opened Works"));
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     wait_for_keyboard("Customer Information");
-    robot().act("a click into the Contact box", [&] {
-        const platform::Rect r = screen_rect(customer_information().contact_name_text());
-        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    });
+    robot().act("a click into the Contact box", [&] { click_into(customer_information().contact_name_text()); });
     robot().act("File > Open", [&] {
         EXPECT_TRUE(customer_information().contact_name_text().has_focus());
         alt_key(XK_f);
@@ -103,8 +95,7 @@ TEST_F(KeyboardFocusOnScreen, AfterADialogTheScreenTypedInHasTheKeyboardAgainWit
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     wait_for_keyboard("Customer Information");
     robot().act("a click into the Contact box, a name typed", [&] {
-        const platform::Rect r = screen_rect(customer_information().contact_name_text());
-        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        click_into(customer_information().contact_name_text());
         type_text(display(), "Lee");
     });
     robot().act("a click on the File menu", [&] {
@@ -135,8 +126,7 @@ TEST_F(KeyboardFocusOnScreen, AScreenReachedByNextOrBackTakesTheKeyboardInABox)
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     wait_for_keyboard("Customer Information");
     robot().act("a click into the Contact box, a name typed", [&] {
-        const platform::Rect r = screen_rect(customer_information().contact_name_text());
-        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        click_into(customer_information().contact_name_text());
         type_text(display(), "Lee");
     });
     robot().act("Next", [&] { click_button(customer_information(), "Application Input"); });
@@ -213,11 +203,11 @@ TEST_F(KeyboardFocusOnScreen, FromAScreenAltFSavesAndF10OpensFile)
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     wait_for_keyboard("Customer Information");
     robot().act("a click into the Contact box, a name typed", [&] {
-        const platform::Rect r = screen_rect(customer_information().contact_name_text());
-        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        click_into(customer_information().contact_name_text());
         type_text(display(), "Lee");
     });
-    robot().act("Alt+F", [&] { alt_key_here(XK_f); });
+    // Alt+F with the pointer where the click left it (alt_key puts it on the main window's menu bar).
+    robot().act("Alt+F", [&] { press_key_with_alt(display(), XK_f); });
     robot().wait_until("File pulled down", [&] { return pull_down_open(); });
     robot().act("S: Save", [&] {
         screenshot("file_menu_from_a_screen", *main_window());
