@@ -26,6 +26,11 @@ namespace driver = platform::headless::driver;
 
 class ScreenKeyboardTest : public ScreensTest {
 protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        options.make_report = report_preview_of;
+    }
     CustomerMaintenanceWindow& customer_screen() { return screen<CustomerMaintenanceWindow>(1); }
     CustomerApplicationWindow& application_screen() { return screen<CustomerApplicationWindow>(2); }
     static platform::Window* first_box(ZavoDataWindow& window)
