@@ -12,6 +12,7 @@
 namespace platform {
 
 class Window;
+class FrameWindow;
 
 struct MessageBoxRequest {
     Window* owner = nullptr;  // null: the box has no owner
@@ -120,6 +121,10 @@ public:
     // A pop-up menu at a point of the window's client area, shown until the user chooses or
     // dismisses it: the chosen entry's index, or -1.
     virtual int popup_menu(Window&, Point, const std::vector<PopupMenuItem>&) { return -1; }
+    // The frame's menu bar with the pop-up at that position pulled down, as the keyboard opens it,
+    // until the user chooses a command (also from another pop-up of the bar) or dismisses it: the
+    // chosen command's id, or -1.
+    virtual int pull_down_menu(FrameWindow&, int) { return -1; }
 
     virtual void window_changed(Window&, WindowChange) { }
     virtual void cursor_changed(int) { }

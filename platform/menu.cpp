@@ -1,5 +1,7 @@
 #include "platform/menu.h"
 
+#include <cctype>
+
 #include "platform/frame_window.h"
 #include "platform/platform_error.h"
 
@@ -81,6 +83,34 @@ void Menu::disable_item(int position)
 bool Menu::is_item_enabled(int position) const { return item(position).enabled; }
 
 bool Menu::is_item_grayed(int position) const { return item(position).grayed; }
+
+int Menu::mnemonic_popup(char letter) const
+{
+    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        if (!item.popup || !item.enabled)
+            continue;
+        // "&&" is an ampersand shown, not a mark.
+        for (std::size_t at = 0; at + 1 < item.text.size(); ++at) {
+            if (item.text[at] != '&')
+                continue;
+            if (item.text[at + 1] != '&' && folded(item.text[at + 1]) == folded(letter))
+                return static_cast<int>(i);
+            ++at;
+        }
+    }
+    return -1;
+}
+
+int Menu::first_popup() const
+{
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].popup && items_[i].enabled)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
 
 bool Menu::is_command_enabled(int id) const
 {

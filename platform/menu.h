@@ -32,6 +32,12 @@ public:
     bool is_item_enabled(int position) const;
     bool is_item_grayed(int position) const;
 
+    // The position of the enabled pop-up whose text marks this letter as its mnemonic ("&File":
+    // F or f); -1 when none does.
+    int mnemonic_popup(char letter) const;
+    // The position of the first enabled pop-up; -1 when there is none.
+    int first_popup() const;
+
     // An enabled command item with this id exists here or in an enabled pop-up below.
     bool is_command_enabled(int id) const;
     bool has_command(int id) const;

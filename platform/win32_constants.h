@@ -137,6 +137,7 @@ inline constexpr int VK_SUBTRACT = 109;
 inline constexpr int VK_DECIMAL = 110;
 inline constexpr int VK_DIVIDE = 111;
 inline constexpr int VK_F4 = 115;
+inline constexpr int VK_F10 = 121;
 
 // Message boxes: styles and results.
 inline constexpr unsigned MB_OK = 0x0000;

@@ -139,6 +139,10 @@ protected:
     virtual Default on_key_down(int virtual_key);
     virtual Default on_char(char character);
     virtual Default on_left_button_down(Point where);
+    // A key about to go to the focused window inside this top-level window (or to this window
+    // itself): a window that acts on it, as a dialog does on Escape, suppresses it, and the
+    // focused window never sees it.
+    virtual Default on_dialog_key(int) { return Default::process; }
     virtual void on_set_focus() { }
     virtual void on_kill_focus() { }
     // A top-level window hears that a control inside it took the keyboard focus, after the

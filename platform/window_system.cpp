@@ -397,9 +397,13 @@ void WindowSystem::deliver(Window& target, unsigned message, Handler handler, De
     offer_selection();
 }
 
-bool WindowSystem::key(int virtual_key, bool shift, char character, bool control)
+bool WindowSystem::key(int virtual_key, bool shift, char character, bool control, bool alt)
 {
-    if (is_modal() || focus_ == nullptr || !focus_->exists())
+    if (is_modal())
+        return false;
+    if (const int position = menu_for_key(virtual_key, shift, control, alt); position >= 0)
+        return pull_down_menu(position);
+    if (alt || focus_ == nullptr || !focus_->exists())
         return false;
     Window& target = *focus_;
     shift_down_ = shift;
@@ -409,6 +413,10 @@ bool WindowSystem::key(int virtual_key, bool shift, char character, bool control
     control_down_ = control;
     FlagGuard control_guard(control_down_, false);
     const WindowWatch watch(&target);
+    // A key the window acts on as a dialog does (Escape, Return for its default button) goes no
+    // further, its character neither.
+    if (target.top_level().on_dialog_key(virtual_key) == Default::suppress || watch.window() == nullptr)
+        return true;
     deliver(
         target, WM_KEYDOWN, [&](Window& w) { return w.on_key_down(virtual_key); },
         [&](Window& w) { w.default_key_down(virtual_key); });
@@ -552,6 +560,38 @@ int WindowSystem::popup_menu(Window& window, Point where, const std::vector<Popu
     int chosen = -1;
     run_modal(&window, [&] { chosen = backend_->popup_menu(window, where, items); });
     return chosen;
+}
+
+int WindowSystem::menu_for_key(int virtual_key, bool shift, bool control, bool alt) const
+{
+    const auto* frame = dynamic_cast<const FrameWindow*>(main_window_);
+    const Menu* bar = frame != nullptr ? frame->menu() : nullptr;
+    if (bar == nullptr || control)
+        return -1;
+    if (virtual_key == VK_F10 && !alt && !shift)
+        return bar->first_popup();
+    // Letters and digits have their own character as virtual key.
+    const bool letter_or_digit
+        = (virtual_key >= 'A' && virtual_key <= 'Z') || (virtual_key >= '0' && virtual_key <= '9');
+    if (alt && letter_or_digit)
+        return bar->mnemonic_popup(static_cast<char>(virtual_key));
+    return -1;
+}
+
+bool WindowSystem::pull_down_menu(int position)
+{
+    auto* frame = dynamic_cast<FrameWindow*>(main_window_);
+    Menu* bar = frame != nullptr ? frame->menu() : nullptr;
+    if (!backend_ || is_modal() || bar == nullptr || !frame->accepts_input() || position < 0 || position >= bar->count()
+        || bar->popup_menu(position) == nullptr || !bar->is_item_enabled(position))
+        return false;
+    const WindowWatch watch(frame);
+    int chosen = -1;
+    // The keyboard stays where it was while the menu is down, and comes back there when it closes.
+    run_modal(frame, [&] { chosen = backend_->pull_down_menu(*frame, position); });
+    if (chosen >= 0 && watch.window() != nullptr)
+        choose_menu_item(*frame, chosen);
+    return true;
 }
 
 bool WindowSystem::paste(Window& target, std::string_view text)

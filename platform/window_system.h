@@ -97,7 +97,13 @@ public:
 
     // Input, as the user gives it. Each returns false when the input was refused (a modal box
     // is open, or the target cannot take input now).
-    bool key(int virtual_key, bool shift, char character, bool control = false);
+    //
+    // F10, and Alt with the letter a pop-up's title marks, pull that menu of the main window down
+    // (F10 its first), from whichever window has the keyboard; a command chosen there runs as a
+    // menu command, after the focus loss of the control being left. A key is offered to the
+    // focused window's top-level window (on_dialog_key) before it goes to the focused window.
+    // Other keys with Alt are refused: the program gives them no meaning.
+    bool key(int virtual_key, bool shift, char character, bool control = false, bool alt = false);
     // The left button pressed on the target (with Shift held, the second of a double-click);
     // drag and release follow it, each at a point of the target's client area.
     bool click(Window& target, Point where, bool shift = false, bool double_click = false);
@@ -143,6 +149,10 @@ public:
     // A pop-up menu for the window at a point of its client area; modal while it shows. The
     // chosen entry's index, or -1.
     int popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items);
+    // The main window's menu bar with the pop-up at that position pulled down, modal while it
+    // shows; the command chosen runs (choose_menu_item). False when there is no such menu or the
+    // main window cannot take input.
+    bool pull_down_menu(int position);
 
     // Runs the focus loss of the focused control when it lies inside scope (anywhere when scope
     // is null): the focus moves to the control's top-level window.
@@ -178,6 +188,8 @@ private:
     void drop_paste();
     // Offers the selection that selection_changed noted, as it stands now.
     void offer_selection();
+    // The main window's pop-up that a key opens (F10, or Alt with a title's letter); -1 for none.
+    int menu_for_key(int virtual_key, bool shift, bool control, bool alt) const;
     // Where a focus move goes instead of its destination, which is leaving the screen.
     Window* replacement_focus(Window& destination, Window& leaving) const;
     // Moves the focus (or the move in progress) out of the window, and with owned out of the

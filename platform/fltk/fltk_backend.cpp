@@ -25,6 +25,7 @@
 #include "platform/printing/cairo_print_surface.h"
 #include "platform/printing/spooler.h"
 #include "platform/fltk/pull_down.h"
+#include "platform/frame_window.h"
 #include "platform/platform_error.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -232,6 +233,12 @@ int FltkBackend::popup_menu(Window&, Point, const std::vector<PopupMenuItem>& it
     return indices[static_cast<std::size_t>(chosen - menu.data())];
 }
 
+int FltkBackend::pull_down_menu(FrameWindow& frame, int position)
+{
+    NativeWindow* n = native(frame);
+    return n != nullptr ? n->pull_down(position) : -1;
+}
+
 NativeWindow* FltkBackend::native(const Window& top_level) const
 {
     const auto it = natives_.find(top_level.handle());
@@ -389,25 +396,64 @@ public:
 
     int run()
     {
-        struct Choice {
-            const char* text;
-            int result;
-            int* answer = nullptr;
-        };
-        std::vector<Choice> choices;
-        switch (request_.style & MB_TYPEMASK) {
-        case MB_YESNO:
-            choices = {{"&Yes", IDYES}, {"&No", IDNO}};
-            break;
-        case MB_OKCANCEL:
-            choices = {{"OK", IDOK}, {"Cancel", IDCANCEL}};
-            break;
-        default:
-            choices = {{"OK", IDOK}};
-            break;
-        }
         const std::string text = to_utf8(request_.text);
         const std::string title = to_utf8(request_.title);
+        const Size size = size_for(text);
+        Fl_Window dialog(size.width, size.height, title.c_str());
+        Fl_Box sign(15, 20, 40, 40, sign_text());
+        style_sign(sign);
+        Fl_Box message(70, 15, size.width - 85, size.height - 70, text.c_str());
+        message.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+        choices_ = choices_of(request_.style);
+        const std::vector<std::unique_ptr<Fl_Button>> buttons = make_buttons(size);
+        dialog.end();
+        // The close box answers as the box's way out, when it has one.
+        dialog.callback(
+            [](Fl_Widget*, void* self) {
+                auto* me = static_cast<MessageDialog*>(self);
+                if (me->closing_result_ != 0)
+                    me->result_ = me->closing_result_;
+            },
+            this);
+        closing_result_ = closing_result_of(request_.style);
+        return show_and_wait(dialog);
+    }
+
+private:
+    struct Choice {
+        const char* text;
+        int result;
+        MessageDialog* dialog = nullptr;
+    };
+
+    static std::vector<Choice> choices_of(unsigned style)
+    {
+        switch (style & MB_TYPEMASK) {
+        case MB_YESNO:
+            return {{"&Yes", IDYES}, {"&No", IDNO}};
+        case MB_OKCANCEL:
+            return {{"OK", IDOK}, {"Cancel", IDCANCEL}};
+        default:
+            return {{"OK", IDOK}};
+        }
+    }
+
+    // What the close box answers; 0 for a question, which only its buttons answer.
+    static int closing_result_of(unsigned style)
+    {
+        switch (style & MB_TYPEMASK) {
+        case MB_YESNO:
+            return 0;
+        case MB_OKCANCEL:
+            return IDCANCEL;
+        default:
+            return IDOK;
+        }
+    }
+
+    // Wide enough for the text on a few lines (300 to 600), high enough for all of it.
+    static Size size_for(const std::string& text)
+    {
         fl_font(FL_HELVETICA, 14);
         int text_w = 360;
         int text_h = 0;
@@ -416,51 +462,47 @@ public:
         text_w = width - 90;
         text_h = 0;
         fl_measure(text.c_str(), text_w, text_h, 0);
-        const int height = std::max(50, text_h + 10) + 70;
-        Fl_Window dialog(width, height, title.c_str());
-        Fl_Box sign(15, 20, 40, 40, sign_text());
+        return {width, std::max(50, text_h + 10) + 70};
+    }
+
+    void style_sign(Fl_Box& sign) const
+    {
         sign.box(FL_OVAL_BOX);
         sign.color(sign_colour());
         sign.labelcolor(FL_WHITE);
         sign.labelfont(FL_HELVETICA_BOLD);
         sign.labelsize(24);
-        Fl_Box message(70, 15, width - 85, height - 70, text.c_str());
-        message.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    }
+
+    // The buttons of the choices, right-aligned along the bottom, the first the default.
+    std::vector<std::unique_ptr<Fl_Button>> make_buttons(Size size)
+    {
         const int button_w = 90;
-        int x = width - static_cast<int>(choices.size()) * (button_w + 10) - 5;
+        int x = size.width - static_cast<int>(choices_.size()) * (button_w + 10) - 5;
         std::vector<std::unique_ptr<Fl_Button>> buttons;
-        int result = 0;
-        for (std::size_t i = 0; i < choices.size(); ++i) {
+        for (std::size_t i = 0; i < choices_.size(); ++i) {
             std::unique_ptr<Fl_Button> b;
             if (i == 0) {
-                b = std::make_unique<Fl_Return_Button>(x, height - 45, button_w, 30, choices[i].text);
+                b = std::make_unique<Fl_Return_Button>(x, size.height - 45, button_w, 30, choices_[i].text);
             } else {
-                b = std::make_unique<Fl_Button>(x, height - 45, button_w, 30, choices[i].text);
+                b = std::make_unique<Fl_Button>(x, size.height - 45, button_w, 30, choices_[i].text);
             }
-            choices[i].answer = &result;
+            choices_[i].dialog = this;
             b->callback(
                 [](Fl_Widget*, void* c) {
                     const auto* choice = static_cast<const Choice*>(c);
-                    *choice->answer = choice->result;
+                    choice->dialog->result_ = choice->result;
                 },
-                &choices[i]);
+                &choices_[i]);
             buttons.push_back(std::move(b));
             x += button_w + 10;
         }
-        dialog.end();
-        // The close box answers as the box's way out, when it has one.
-        closing_result_ = (request_.style & MB_TYPEMASK) == MB_YESNO ? 0
-            : (request_.style & MB_TYPEMASK) == MB_OKCANCEL          ? IDCANCEL
-                                                                     : IDOK;
-        dialog.callback(
-            [](Fl_Widget*, void* self) {
-                auto* me = static_cast<MessageDialog*>(self);
-                if (me->closing_result_ != 0)
-                    *me->result_ = me->closing_result_;
-            },
-            this);
-        result_ = &result;
-        // Centred over its owner, else on the screen.
+        return buttons;
+    }
+
+    // Centred over its owner, else on the screen; modal until a button or the close box answers.
+    int show_and_wait(Fl_Window& dialog)
+    {
         const Fl_Window* owner = over_;
         if (owner == nullptr && request_.owner != nullptr)
             owner = backend_.native(request_.owner->top_level());
@@ -468,13 +510,12 @@ public:
         dialog.set_modal();
         backend_.put_first(request_.owner);
         dialog.show();
-        while (result == 0 && dialog.shown())
+        while (result_ == 0 && dialog.shown())
             Fl::wait();
         dialog.hide();
-        return result != 0 ? result : closing_result_;
+        return result_ != 0 ? result_ : closing_result_;
     }
 
-private:
     const char* sign_text() const
     {
         switch (request_.style & MB_ICONMASK) {
@@ -503,8 +544,9 @@ private:
     const FltkBackend& backend_;
     const MessageBoxRequest& request_;
     const Fl_Window* over_;
+    std::vector<Choice> choices_;
     int closing_result_ = IDOK;
-    int* result_ = nullptr;
+    int result_ = 0;
 };
 
 }  // namespace

@@ -58,6 +58,8 @@ public:
     void timer_expired(int id);
     // An FLTK pop-up menu where the mouse was last pressed.
     int popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items) override;
+    // The frame's FLTK menu bar pulls the pop-up down, over whichever window has the keyboard.
+    int pull_down_menu(FrameWindow& frame, int position) override;
 
     // Print dialogs are confirmed at once with this PostScript file, on A4, instead of showing
     // (for runs without a user, as the tests are); cleared, the print dialog shows again.

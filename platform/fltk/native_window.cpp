@@ -5,6 +5,7 @@
 #include <FL/Fl_Scrollbar.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -66,6 +67,8 @@ int virtual_key_of(int key)
         return VK_INSERT;
     case FL_F + 4:
         return VK_F4;
+    case FL_F + 10:
+        return VK_F10;
     default:
         break;
     }
@@ -254,6 +257,7 @@ void NativeWindow::mirror_menu()
     }
     menu_items_.clear();
     menu_labels_.clear();
+    menu_titles_.clear();
     const auto add_item = [&](const std::string& text, int flags, void* id) {
         menu_labels_.push_back(menu_label(text));
         Fl_Menu_Item item{};
@@ -267,6 +271,7 @@ void NativeWindow::mirror_menu()
         const Menu* popup = menu->popup_menu(i);
         if (popup == nullptr)
             continue;
+        menu_titles_.emplace_back(i, static_cast<int>(menu_items_.size()));
         add_item(menu->item_text(i), FL_SUBMENU | (menu->is_item_enabled(i) ? 0 : FL_MENU_INACTIVE), nullptr);
         for (int j = 0; j < popup->count(); ++j) {
             if (popup->is_separator(j)) {
@@ -458,7 +463,10 @@ int NativeWindow::handle(int event)
     case FL_KEYUP:
         return 1;
     case FL_KEYBOARD:
-        // Alt and Ctrl combinations are the menu bar's shortcuts, but for Ctrl with a key that
+        // Alt with a menu title's letter pulls the main window's menu down, from any window.
+        if (Fl::event_state(FL_ALT) != 0 && Fl::event_state(FL_CTRL | FL_META) == 0)
+            return alt_key_press();
+        // Other Alt and Ctrl combinations are not the program's keys, but for Ctrl with a key that
         // moves the caret or gives an edit command (Ctrl+C...), and Ctrl+Tab, which moves the
         // focus out of a text that takes tabs.
         if (Fl::event_state(FL_ALT | FL_META) != 0
@@ -473,7 +481,9 @@ int NativeWindow::handle(int event)
         wheel();
         return 1;
     case FL_SHORTCUT:
-        return handle_widgets(event);  // Alt and a title's letter pull its menu down
+        // The menu bar's titles are pulled down through the core (alt_key_press, F10), from
+        // whichever window has the keyboard; the menu bar takes no shortcut of its own.
+        return 0;
     default:
         return Fl_Double_Window::handle(event);
     }
@@ -587,6 +597,40 @@ void NativeWindow::key_press()
         for (std::size_t i = 1; i < typed.size(); ++i)
             window_system().key(key_for_character(typed[i]).virtual_key, shift, typed[i]);
     });
+}
+
+int NativeWindow::alt_key_press()
+{
+    const int key = virtual_key_of(Fl::event_key());
+    const bool shift = Fl::event_state(FL_SHIFT) != 0;
+    bool taken = false;
+    backend_.guarded([&] { taken = window_system().key(key, shift, '\0', false, true); });
+    return taken ? 1 : 0;
+}
+
+int NativeWindow::pull_down(int position)
+{
+    const auto title = std::find_if(
+        menu_titles_.begin(), menu_titles_.end(), [&](const auto& entry) { return entry.first == position; });
+    if (menu_bar_ == nullptr || !menu_bar_->visible() || !shown() || title == menu_titles_.end())
+        return -1;
+    // As the menu bar pulls a title down for its shortcut: the bar stays the menu the arrows move
+    // along, and the item chosen is not run here but handed to the core.
+    Fl_Widget_Tracker alive(this);
+    const bool outer = pulling_down_;
+    pulling_down_ = true;
+    const Fl_Menu_Item* items = menu_items_.data();
+    const Fl_Menu_Item* chosen = items->pulldown(
+        menu_bar_->x(), menu_bar_->y(), menu_bar_->w(), menu_bar_->h(), items + title->second, menu_bar_, nullptr, 1);
+    const int id = chosen != nullptr && chosen->callback_ != nullptr
+        ? static_cast<int>(reinterpret_cast<std::intptr_t>(chosen->user_data_))
+        : -1;
+    if (!alive.exists())
+        return -1;
+    pulling_down_ = outer;
+    if (menu_outdated_)
+        mirror_menu();
+    return id;
 }
 
 void NativeWindow::wheel()

@@ -53,6 +53,10 @@ public:
     // FL_PASTE, now or later, and goes to the core as a paste.
     void request_paste(const Window& target, bool clipboard);
 
+    // The menu bar's pop-up at the core's position pulled down, as its title's shortcut pulls it
+    // down; the arrows move to the other titles. The chosen command's id, or -1.
+    int pull_down(int position);
+
     int handle(int event) override;
     void draw() override;
     void resize(int x, int y, int w, int h) override;
@@ -67,6 +71,8 @@ private:
     void mouse_drag(bool released);
     void paste_arrived();
     void key_press();
+    // A key with Alt held: the core's when it opens a menu (1), else not (0).
+    int alt_key_press();
     void close_box();
     // The window's widgets take the event; the menu bar may run its pull-down inside the call.
     int handle_widgets(int event);
@@ -84,6 +90,8 @@ private:
     std::map<int, Fl_Scrollbar*> control_bars_;  // by the control's handle
     std::vector<Fl_Menu_Item> menu_items_;
     std::deque<std::string> menu_labels_;
+    // The core's position of each pop-up, with the index of its title among menu_items_.
+    std::vector<std::pair<int, int>> menu_titles_;
     bool mirroring_ = false;
     int pressed_ = 0;  // the control the left button was pressed on, by handle
     int paste_target_ = 0;

@@ -15,6 +15,7 @@ bool press(int virtual_key, bool shift)
     return window_system().key(virtual_key, shift, character_for_key(virtual_key));
 }
 bool press_with_control(int virtual_key, bool shift) { return window_system().key(virtual_key, shift, 0, true); }
+bool press_with_alt(int virtual_key) { return window_system().key(virtual_key, false, 0, false, true); }
 bool tab() { return press(VK_TAB); }
 bool shift_tab() { return press(VK_TAB, true); }
 bool enter() { return press(VK_RETURN); }

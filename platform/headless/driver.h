@@ -21,6 +21,8 @@ namespace driver {
 bool press(int virtual_key, bool shift = false);
 // A key with Ctrl held (no character), and with Shift too.
 bool press_with_control(int virtual_key, bool shift = false);
+// A key with Alt held (no character): Alt and a menu title's letter pull that menu down.
+bool press_with_alt(int virtual_key);
 bool tab();
 bool shift_tab();
 bool enter();

@@ -211,4 +211,14 @@ int HeadlessBackend::popup_menu(Window&, Point, const std::vector<PopupMenuItem>
     return -1;
 }
 
+int HeadlessBackend::pull_down_menu(FrameWindow&, int position)
+{
+    pulled_down_.push_back(position);
+    if (pull_down_answers_.empty())
+        return -1;
+    const int id = pull_down_answers_.front();
+    pull_down_answers_.pop_front();
+    return id;
+}
+
 }  // namespace platform::headless

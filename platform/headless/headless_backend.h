@@ -12,7 +12,8 @@
 
 namespace platform {
 class Window;
-}
+class FrameWindow;
+}  // namespace platform
 
 namespace platform::headless {
 
@@ -98,6 +99,12 @@ public:
     const std::vector<PopupMenuItem>& last_popup_menu() const { return popup_menu_; }
     int popup_menus() const { return popup_menus_; }
 
+    // The answer of the next menus pulled down from the keyboard: the id of the command chosen,
+    // or -1 (the menu dismissed), which is also the answer when none is given. Each menu pulled
+    // down is logged by the position of its pop-up in the bar.
+    void answer_pull_down(int id) { pull_down_answers_.push_back(id); }
+    const std::vector<int>& pulled_down() const { return pulled_down_; }
+
     // Steps of input for Application::run; the loop ends when none is left.
     void queue_input(std::function<void()> step) { input_.push_back(std::move(step)); }
     // Steps queued and not yet run: left over when the program ended before them.
@@ -119,6 +126,7 @@ public:
     int popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items) override;
     void start_timer(int id, std::chrono::milliseconds delay) override { timers_[id] = clock_ + delay; }
     void stop_timer(int id) override { timers_.erase(id); }
+    int pull_down_menu(FrameWindow& frame, int position) override;
 
 private:
     std::map<int, int> metrics_;
@@ -148,6 +156,8 @@ private:
     std::deque<std::string> popup_answers_;
     std::vector<PopupMenuItem> popup_menu_;
     int popup_menus_ = 0;
+    std::deque<int> pull_down_answers_;
+    std::vector<int> pulled_down_;
 };
 
 // Installs a fresh headless backend for a test and gives access to it.

@@ -200,6 +200,58 @@ TEST_F(FocusTest, FocusLossRunsBeforeMenuCommandClickAndClose)
     EXPECT_FALSE(other.exists());
 }
 
+// F10 and Alt with a title's letter pull the main window's menu down from a screen's box. The
+// box keeps the keyboard while the menu is down; a command chosen there runs after the box's
+// focus loss, and the box has the keyboard again afterwards; a dismissed menu runs nothing.
+TEST_F(FocusTest, F10AndAltWithATitlesLetterPullTheMainMenuDownFromAnyWindow)
+{
+    window_system().set_main_window(main.get());  // as the application's run makes it
+    bar.append_popup("&Window").append_string("&Meter Type", 5);
+    bar.append_popup("&Report").append_string("&Print Report", 7);
+    bar.disable_item(2);
+    struct Case {
+        const char* name;
+        std::function<bool()> keys;
+        int answer;  // the command chosen in the menu, -1 to dismiss it
+        bool taken;
+        std::vector<int> pulled_down;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases{
+        {"F10", [] { return driver::press(VK_F10); }, 3, true, {0}, {"leave a '150'", "menu 3"}},
+        {"Alt+F dismissed", [] { return driver::press_with_alt('F'); }, -1, true, {0}, {}},
+        {"Alt+W", [] { return driver::press_with_alt('W'); }, 5, true, {1}, {"leave a '150'", "menu 5"}},
+        {"Alt+W, a command of another menu", [] { return driver::press_with_alt('W'); }, 3, true, {1},
+            {"leave a '150'", "menu 3"}},
+        {"Alt+R: a grayed menu", [] { return driver::press_with_alt('R'); }, -1, false, {}, {}},
+        {"Alt+Q: no menu's letter", [] { return driver::press_with_alt('Q'); }, -1, false, {}, {}},
+        {"Shift+F10: a key of the box", [] { return driver::press(VK_F10, true); }, -1, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver::type_into(*a, "150");
+        log.entries.clear();
+        if (!c.pulled_down.empty())
+            backend().answer_pull_down(c.answer);
+        const auto pulled = static_cast<std::ptrdiff_t>(backend().pulled_down().size());
+        EXPECT_EQ(c.keys(), c.taken);
+        EXPECT_EQ(
+            std::vector<int>(backend().pulled_down().begin() + pulled, backend().pulled_down().end()), c.pulled_down);
+        EXPECT_EQ(log.entries, c.log);
+        EXPECT_EQ(focus(), "a");
+        EXPECT_EQ(a->text(), "150");
+    }
+    // While a box shows, no menu comes down.
+    const std::size_t pulled = backend().pulled_down().size();
+    backend().answer_message_box([](const MessageBoxRequest&) {
+        EXPECT_FALSE(driver::press(VK_F10));
+        EXPECT_FALSE(driver::press_with_alt('F'));
+        return IDOK;
+    });
+    MessageBox().show_information(main.get(), "Saved.", "Saved to RTF File");
+    EXPECT_EQ(backend().pulled_down().size(), pulled);
+}
+
 TEST_F(FocusTest, ABoxInsideFocusLossRunsItOnceAndTheFocusGoesOn)
 {
     on_leave = [](NavigatingEdit& box) {

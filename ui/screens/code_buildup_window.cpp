@@ -68,6 +68,16 @@ void CodeBuildupWindow::display()
     ZavoDataWindow::display();
 }
 
+platform::Window* CodeBuildupWindow::first_box()
+{
+    for (const auto& row : control_group_array_) {
+        platform::Window& list = row->drop_down().control_window();
+        if (list.accepts_input())
+            return &list;
+    }
+    return ZavoDataWindow::first_box();
+}
+
 void CodeBuildupWindow::hide_rows()
 {
     for (const auto& row : control_group_array_)

@@ -77,6 +77,10 @@ public:
     void display() override;
     void hide_rows() override;
 
+protected:
+    // The first category's list (Check, made before the rows, would come first in tab order).
+    platform::Window* first_box() override;
+
 private:
     TextBox meter_type_box_;
     TextBox order_code_box_;

@@ -51,11 +51,25 @@ void NotificationsInterface::print()
         [window](platform::PrinterDc& dc) { return window->edit_box().print_pages(dc, "Exceptions"); });
 }
 
+void NotificationsInterface::redisplay()
+{
+    if (auto* window = window_terminal_as<NotificationsWindow>(); window != nullptr && window->window_exists())
+        window->note_where_the_keyboard_is();
+    ui::TopInterface::redisplay();
+}
+
 void NotificationsInterface::close()
 {
     // A window closed by OK is never shown again: it goes at once, and the next display of the
     // list builds a new one.
     const std::shared_ptr<ui::InterfaceWindow> window = window_terminal();
+    // The keyboard, when the window has it, goes back to the window it came from (the screen's box
+    // that opened the list), not to the main window.
+    if (auto* notifications = window_terminal_as<NotificationsWindow>();
+        notifications != nullptr && notifications->has_keyboard()) {
+        if (platform::Window* back = notifications->keyboard_came_from(); back != nullptr && back->accepts_input())
+            back->set_focus();
+    }
     ui::TopInterface::close();
     if (window)
         window->platform_window().destroy();

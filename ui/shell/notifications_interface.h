@@ -13,7 +13,9 @@ class NotificationsEditBox;
 // The view of a notification list: its window shows the list's full text and prints it. The
 // interface id stays 0, so a list is shown in at most one window. The main window makes it
 // (ViewParentWindow::make_notifications_interface); the list registers and displays it.
-// OK and the list's own close destroy the window; the next display builds a new one.
+// OK and the list's own close destroy the window; the next display builds a new one. A window
+// closed while it has the keyboard gives it back to the window it came from, while that one can
+// take it.
 class NotificationsInterface : public ui::TopInterface {
 public:
     NotificationsInterface(platform::Window& parent_window, NotificationsList& list);
@@ -26,6 +28,8 @@ public:
     // The print dialog over the window; when confirmed, the text is printed as "Exceptions".
     void print();
 
+    // An open window brought forward takes note of where the keyboard was, to give it back.
+    void redisplay() override;
     void close() override;
 
 protected:

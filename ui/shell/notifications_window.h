@@ -21,6 +21,11 @@ public:
 // The window of one notification list: 300 by 500, topmost, titled with the list's title, at the
 // left of the main window ("Insufficient Data") or at its right, with OK and Print below the
 // text.
+//
+// It takes the keyboard as a dialog does: the window given the focus hands it to the control that
+// last had it here, OK at first; Tab moves among the controls, Return presses the focused button
+// (OK when the text has the focus), Space the focused button, and Escape closes the window as OK
+// does. It keeps the control that had the keyboard before it was made, to give it back.
 class NotificationsWindow : public DataWindow {
 public:
     static constexpr int window_width = 300;
@@ -34,8 +39,20 @@ public:
     OkButton& ok_button() { return ok_button_; }
     CommandButton& print_button() { return print_button_; }
 
+    // The keyboard is in this window (on one of its controls or on the window itself).
+    bool has_keyboard() const;
+    // The window that had the keyboard outside this one when it was made or last brought
+    // forward (the control a typed key was going to, when that key opened this window); null once
+    // it is gone.
+    platform::Window* keyboard_came_from() const { return keyboard_came_from_.window(); }
+    // Takes note of the window that has the keyboard now, unless it is this one or inside it.
+    void note_where_the_keyboard_is();
+
 protected:
     void on_size(int size_type, int client_width, int client_height) override;
+    void on_set_focus() override;
+    void on_control_focused(platform::Window& control) override;
+    platform::Default on_dialog_key(int virtual_key) override;
 
 private:
     void fit_contents();
@@ -44,6 +61,8 @@ private:
     ButtonBlock button_block_;
     OkButton ok_button_;
     CommandButton print_button_;
+    platform::WindowWatch keyboard_came_from_{nullptr};
+    platform::WindowWatch last_control_{nullptr};
 };
 
 }  // namespace korvande

@@ -20,9 +20,15 @@ ZavoDataWindow::ZavoDataWindow(
 
 ZavoDataWindow::~ZavoDataWindow() = default;
 
+platform::Window* ZavoDataWindow::first_box()
+{
+    // The screen's own controls follow the buttons in creation order.
+    return platform::next_tab_item(*this, close_button_.get(), false);
+}
+
 void ZavoDataWindow::focus_first_box()
 {
-    if (platform::Window* first = platform::next_tab_item(*this, close_button_.get(), false))
+    if (platform::Window* first = first_box())
         give_keyboard_to(*first);
 }
 

@@ -28,8 +28,7 @@ public:
     WideNextButton* next_button() const { return next_button_.get(); }
     CloseButton& close_button() const { return *close_button_; }
 
-    // Gives the keyboard to the screen's first box: its first control in tab order after the
-    // buttons (which the screen's own controls follow in creation order).
+    // Gives the keyboard to the screen's first box (first_box).
     void focus_first_box();
     // Gives the keyboard to the box that last had it in this screen, while that box can take it,
     // else to the first box.
@@ -38,6 +37,9 @@ public:
 protected:
     void on_size(int size_type, int client_width, int client_height) override;
     void on_control_focused(platform::Window& control) override;
+    // The screen's first box: by default its first control in tab order after the buttons; null
+    // when there is none.
+    virtual platform::Window* first_box();
 
 private:
     void give_keyboard_to(platform::Window& box);

@@ -6,7 +6,6 @@
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -55,14 +54,7 @@ protected:
     }
 
     // A key pressed with Alt held, wherever the pointer is.
-    void press_with_alt(KeySym key)
-    {
-        const KeyCode alt = XKeysymToKeycode(display(), XK_Alt_L);
-        XTestFakeKeyEvent(display(), alt, True, CurrentTime);
-        press_key(display(), key);
-        XTestFakeKeyEvent(display(), alt, False, CurrentTime);
-        XFlush(display());
-    }
+    void press_with_alt(KeySym key) { press_key_with_alt(display(), key); }
 
     static bool is_file_dialog(const Fl_Window* window)
     {

@@ -11,8 +11,11 @@
 #include "platform/control.h"
 #include "ui/controls/drop_down_box.h"
 #include "platform/window_system.h"
+#include "foundation/data/notifications_list.h"
+#include "sizing/meters/meter_type.h"
 #include "sizing/application/sizing.h"
 #include "ui/screens/customer_maintenance_window.h"
+#include "ui/shell/notifications_window.h"
 #include "ui/shell/preview_report_window.h"
 #include "ui/shell/zavo_data_window.h"
 
@@ -42,6 +45,12 @@ protected:
     {
         return dynamic_cast<korvande::CustomerMaintenanceWindow&>(*shown_popup("Customer Information"));
     }
+    void click_into(const platform::Window& control)
+    {
+        const platform::Rect r = screen_rect(control);
+        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    static bool pull_down_open() { return Fl::grab() != nullptr; }
     korvande::ZavoPrintPreviewControl& preview_text() const
     {
         return dynamic_cast<korvande::PreviewReportWindow&>(*shown_popup(korvande::PreviewReportWindow::title))
@@ -56,10 +65,7 @@ TEST_F(KeyboardFocusOnScreen, TypingRightAfterFileOpenLandsInTheFirstBoxOfCustom
     write_file(data_directory() + "/opened.siz", test_file_with("CUSTNAME,", "Opened Works"));
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     wait_for_keyboard("Customer Information");
-    robot().act("a click into the Contact box", [&] {
-        const platform::Rect r = screen_rect(customer_information().contact_name_text());
-        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    });
+    robot().act("a click into the Contact box", [&] { click_into(customer_information().contact_name_text()); });
     robot().act("File > Open", [&] {
         EXPECT_TRUE(customer_information().contact_name_text().has_focus());
         alt_key(XK_f);
@@ -89,8 +95,7 @@ TEST_F(KeyboardFocusOnScreen, AfterADialogTheScreenTypedInHasTheKeyboardAgainWit
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     wait_for_keyboard("Customer Information");
     robot().act("a click into the Contact box, a name typed", [&] {
-        const platform::Rect r = screen_rect(customer_information().contact_name_text());
-        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        click_into(customer_information().contact_name_text());
         type_text(display(), "Lee");
     });
     robot().act("a click on the File menu", [&] {
@@ -121,8 +126,7 @@ TEST_F(KeyboardFocusOnScreen, AScreenReachedByNextOrBackTakesTheKeyboardInABox)
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     wait_for_keyboard("Customer Information");
     robot().act("a click into the Contact box, a name typed", [&] {
-        const platform::Rect r = screen_rect(customer_information().contact_name_text());
-        click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        click_into(customer_information().contact_name_text());
         type_text(display(), "Lee");
     });
     robot().act("Next", [&] { click_button(customer_information(), "Application Input"); });
@@ -145,6 +149,90 @@ TEST_F(KeyboardFocusOnScreen, AScreenReachedByNextOrBackTakesTheKeyboardInABox)
     });
     robot().wait_until("the name in the Contact box",
         [&] { return customer_information().contact_name_text().text() == "Lee Okafor"; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// A notification window shown over a screen has the keyboard on OK, drawn focused; Return,
+// Escape and Space each close it, and what is typed next goes into the screen's box that had the
+// keyboard.
+TEST_F(KeyboardFocusOnScreen, ANotificationWindowClosedByAKeyGivesTheKeyboardBackToTheScreensBox)
+{
+    const std::string notes_title = "Meter Type Notes";
+    struct Case {
+        const char* name;
+        KeySym key;
+        const char* typed;
+    };
+    const Case cases[] = {{"Return", XK_Return, "Ann"}, {"Escape", XK_Escape, "Bea"}, {"Space", XK_space, "Cid"}};
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    wait_for_keyboard("Customer Information");
+    for (const Case& c : cases) {
+        robot().act(std::string("a note shown, to be closed by ") + c.name, [&] {
+            korvande::NotificationsList& notes = korvande::MeterType::meter_type_notes();
+            notes.add_message("Flow ranges are for the nominal density.");
+            notes.display();
+        });
+        wait_for_keyboard(notes_title);
+        robot().act(c.name, [&] {
+            auto& notes = dynamic_cast<korvande::NotificationsWindow&>(*shown_popup(notes_title));
+            EXPECT_TRUE(notes.ok_button().has_focus());
+            if (c.key == XK_Return)
+                screenshot("notes_ok_focused", notes);
+            press_key(display(), c.key);
+        });
+        robot().wait_until("the notes closed", [&] { return shown_popup(notes_title) == nullptr; });
+        wait_for_keyboard("Customer Information");
+        robot().act("typing on", [&] {
+            EXPECT_TRUE(customer_information().customer_name_text().has_focus());
+            type_text(display(), c.typed);
+        });
+        robot().wait_until(std::string("the name typed after ") + c.name,
+            [&] { return customer_information().customer_name_text().text() == c.typed; });
+    }
+    robot().act("", [] { korvande::MeterType::meter_type_notes().clear_messages(); });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// From a screen, with the pointer on it: Alt+F pulls File down and S saves (the save dialog of a
+// new sizing) with the name typed in the screen; F10 pulls File down too, Escape closes it, and
+// the screen's box has the keyboard all along.
+TEST_F(KeyboardFocusOnScreen, FromAScreenAltFSavesAndF10OpensFile)
+{
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    wait_for_keyboard("Customer Information");
+    robot().act("a click into the Contact box, a name typed", [&] {
+        click_into(customer_information().contact_name_text());
+        type_text(display(), "Lee");
+    });
+    // Alt+F with the pointer where the click left it (alt_key puts it on the main window's menu bar).
+    robot().act("Alt+F", [&] { press_key_with_alt(display(), XK_f); });
+    robot().wait_until("File pulled down", [&] { return pull_down_open(); });
+    robot().act("S: Save", [&] {
+        screenshot("file_menu_from_a_screen", *main_window());
+        press_key(display(), XK_s);
+    });
+    wait_for_dialog("the save dialog");
+    robot().act("a name, Return", [&] {
+        type_text(display(), "keys.siz");
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
+    robot().act("the sizing saved with the name typed",
+        [&] { EXPECT_NE(read_file(data_directory() + "/keys.siz").find("Lee"), std::string::npos); });
+    wait_for_keyboard("Customer Information");
+    robot().act("F10", [&] {
+        EXPECT_TRUE(customer_information().contact_name_text().has_focus());
+        press_key(display(), XK_F10);
+    });
+    robot().wait_until("File pulled down", [&] { return pull_down_open(); });
+    robot().act("Escape", [&] { press_key(display(), XK_Escape); });
+    robot().wait_until("the menu closed", [&] { return !pull_down_open(); });
+    wait_for_keyboard("Customer Information");
+    robot().act("typing on", [&] { type_text(display(), "Ann"); });
+    robot().wait_until(
+        "the name in the Contact box", [&] { return customer_information().contact_name_text().text() == "Ann"; });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }

@@ -3,7 +3,6 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/keysym.h>
-#include <X11/extensions/XTest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -234,11 +233,7 @@ void OnScreen::alt_key(KeySym key)
         const WindowGeometry g = window_geometry(d, x_window(*main));
         move_pointer(d, g.x + g.width - 20, g.y + 10);
     }
-    const KeyCode alt = XKeysymToKeycode(d, XK_Alt_L);
-    XTestFakeKeyEvent(d, alt, True, CurrentTime);
-    press_key(d, key);
-    XTestFakeKeyEvent(d, alt, False, CurrentTime);
-    XFlush(d);
+    press_key_with_alt(d, key);
 }
 
 Image OnScreen::screenshot(const std::string& name, const platform::Window& top_level) const

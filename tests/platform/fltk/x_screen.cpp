@@ -242,6 +242,15 @@ void press_key_with_control(Display* display, KeySym key, bool shift)
     XFlush(display);
 }
 
+void press_key_with_alt(Display* display, KeySym key)
+{
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    XTestFakeKeyEvent(display, alt, True, CurrentTime);
+    press_key(display, key);
+    XTestFakeKeyEvent(display, alt, False, CurrentTime);
+    XFlush(display);
+}
+
 void turn_wheel(Display* display, int x, int y, int notches)
 {
     move_pointer(display, x, y);

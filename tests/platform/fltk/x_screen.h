@@ -79,6 +79,7 @@ void move_pointer(Display* display, int x, int y);
 void click(Display* display, int x, int y, unsigned button = 1);
 void press_key(Display* display, KeySym key, bool shift = false);
 void press_key_with_control(Display* display, KeySym key, bool shift = false);
+void press_key_with_alt(Display* display, KeySym key);
 // The wheel turned at a point by notches, towards the user when positive.
 void turn_wheel(Display* display, int x, int y, int notches);
 // The left button pressed at a point, and released. A drag moves the pointer in between, in

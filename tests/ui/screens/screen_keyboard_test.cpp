@@ -10,8 +10,12 @@
 #include "foundation/records/customer.h"
 #include "sizing/application/customer_application.h"
 #include "platform/control.h"
+#include "ui/shell/notifications_window.h"
+#include "ui/shell/preview_report_window.h"
 #include "ui/screens/customer_application_window.h"
+#include "ui/screens/code_buildup_window.h"
 #include "ui/screens/customer_maintenance_window.h"
+#include "ui/screens/meter_type_window.h"
 #include "ui/screens/screens_fixture.h"
 
 namespace korvande::test_support {
@@ -22,6 +26,11 @@ namespace driver = platform::headless::driver;
 
 class ScreenKeyboardTest : public ScreensTest {
 protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        options.make_report = report_preview_of;
+    }
     CustomerMaintenanceWindow& customer_screen() { return screen<CustomerMaintenanceWindow>(1); }
     CustomerApplicationWindow& application_screen() { return screen<CustomerApplicationWindow>(2); }
     static platform::Window* first_box(ZavoDataWindow& window)
@@ -68,9 +77,99 @@ TEST_F(ScreenKeyboardTest, AScreenShownHasTheKeyboardInItsFirstBoxThenInTheLastO
     EXPECT_EQ(run(), 0);
 }
 
-// A value refused as File > Save, Save As or the Yes of "Save changes?" stores what was typed
-// stops the save and the command that asked: nothing is written, the sizing stays modified, and
-// the box keeps the keyboard with the refused text selected.
+// Order Code Buildup shown the first time has the keyboard in its first category's list, not on
+// Check (made before the rows).
+TEST_F(ScreenKeyboardTest, OrderCodeBuildupFirstShownHasTheKeyboardInItsFirstList)
+{
+    then([&] {
+        open_file(air_file());
+        for (int item = window_customer_information; item <= window_order_code_buildup; ++item)
+            EXPECT_TRUE(menu(item));
+        CodeBuildupWindow& order = screen<CodeBuildupWindow>(4);
+        EXPECT_EQ(focus(), &order.control_group(1).drop_down().control_window());
+        EXPECT_EQ(order.control_group(1).label().text(), "Model");
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// A letter typed on the meter type list chooses a meter type whose notes open: their window has
+// the keyboard on OK, Escape closes it, and the list has the keyboard again.
+TEST_F(ScreenKeyboardTest, MeterTypeNotesOpenedFromTheListTakeTheKeyboardAndGiveItBack)
+{
+    then([&] {
+        open_file(air_file());
+        for (int item = window_customer_information; item <= window_meter_type; ++item)
+            EXPECT_TRUE(menu(item));
+        MeterTypeWindow& meter = screen<MeterTypeWindow>(3);
+        platform::Window& list = meter.meter_type_box().control_window();
+        ASSERT_TRUE(driver::click(list));
+        ASSERT_TRUE(driver::press(platform::VK_ESCAPE));  // the list closed again
+        EXPECT_TRUE(driver::type("I"));
+        ASSERT_FALSE(MeterType::meter_type_notes().is_empty()) << meter.meter_type_box().text();
+        auto* notes = dynamic_cast<NotificationsWindow*>(&focus()->top_level());
+        ASSERT_NE(notes, nullptr);
+        EXPECT_EQ(notes->text(), "Meter Type Notes");
+        EXPECT_EQ(focus(), &notes->ok_button());
+        EXPECT_TRUE(driver::press(platform::VK_ESCAPE));
+        EXPECT_EQ(MeterType::meter_type_notes().interface_count(), 0u);
+        EXPECT_EQ(focus(), &list);
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// F10 and Alt+F open File from a screen, the preview and the main window; Save chosen there
+// stores the value being typed first and saves it, and the keyboard stays where it was.
+TEST_F(ScreenKeyboardTest, FileSaveFromTheKeyboardInAScreenThePreviewAndTheMainWindow)
+{
+    struct Case {
+        const char* name;
+        bool f10;
+    };
+    then([&] {
+        open_file(air_file());
+        EXPECT_TRUE(menu(window_application_input));
+        TextBox& pressure = application_screen().nominal_pressure_text();
+        int typed = 50;
+        const auto save_by_keyboard = [&](bool f10) {
+            backend().answer_pull_down(file_save);
+            EXPECT_TRUE(f10 ? driver::press(platform::VK_F10) : driver::press_with_alt('F'));
+            EXPECT_EQ(backend().pulled_down().back(), 0);
+            EXPECT_FALSE(sizing_file().is_modified());
+        };
+        for (const bool f10 : {false, true}) {
+            SCOPED_TRACE(f10 ? "F10" : "Alt+F");
+            // A screen: the value typed, not yet stored, is saved.
+            EXPECT_TRUE(driver::type_into(pressure, std::to_string(++typed)));
+            save_by_keyboard(f10);
+            EXPECT_EQ(SizingSpecification::customer_application().pressure().nominal_value(), typed);
+            EXPECT_EQ(focus(), &pressure);
+            // The preview.
+            EXPECT_TRUE(driver::type_into(pressure, std::to_string(++typed)));
+            EXPECT_TRUE(menu(report_preview));
+            PreviewReportWindow* preview_window = preview().preview_window();
+            ASSERT_NE(preview_window, nullptr);
+            ASSERT_EQ(focus(), &preview_window->edit_box());
+            save_by_keyboard(f10);
+            EXPECT_EQ(focus(), &preview_window->edit_box());
+            preview().close_preview();
+            // The main window.
+            EXPECT_TRUE(driver::type_into(pressure, std::to_string(++typed)));
+            main_window().set_focus();
+            save_by_keyboard(f10);
+            EXPECT_EQ(SizingSpecification::customer_application().pressure().nominal_value(), typed);
+            EXPECT_EQ(focus(), &main_window());
+        }
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// File > Save, Save As and the Yes of "Save changes?" first store the text typed in a box. When
+// the box refuses that text, the save and the command that asked for it stop there: nothing is
+// written, the sizing stays modified, and the box keeps the keyboard with the refused text
+// selected.
 TEST_F(ScreenKeyboardTest, ARefusedValueStopsTheSaveAndWhatWouldHaveFollowedIt)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/print_dialog.h"
 #include "platform/window_system.h"
 #include "ui/controls/pluv_rich_edit.h"
+#include "ui/controls/text_box.h"
 #include "ui/shell/notifications_interface.h"
 #include "ui/shell/notifications_window.h"
 #include "ui/shell/pluv_file_dialogs.h"
@@ -217,13 +219,114 @@ TEST_F(NotificationsTest, ShowingAnOpenListBringsItsWindowForwardWithTheNewText)
 {
     notes.display();
     NotificationsWindow* first = window(notes);
+    first->print_button().set_focus();
     list_main->set_focus();
     notes.add_message("The meter is oversized.");
     notes.display();
     EXPECT_EQ(window(notes), first);
     EXPECT_EQ(notes.interface_count(), 1u);
-    EXPECT_EQ(focus(), first);
+    // The keyboard is where it was left in the window.
+    EXPECT_EQ(focus(), &first->print_button());
     EXPECT_NE(first->edit_box().text().find("(3) The meter is oversized."), std::string::npos);
+}
+
+// A list shown from a screen's box: its window has the keyboard on OK; Tab moves among the text
+// and the buttons, Return and Space press the focused button, Return in the text and Escape
+// anywhere close the window as OK does, and the box that had the keyboard has it again.
+TEST_F(NotificationsTest, TheWindowTakesTheKeyboardOnOkAndGivesItBackToTheScreensBox)
+{
+    platform::PopupWindow screen(list_main.get(), "Meter Type", 112, 126, 800, 558);
+    TextBox box(screen, 225, 15, 225);
+    TextBox other_box(screen, 225, 43, 225);
+    screen.show();
+    using Keys = std::function<void(NotificationsWindow&)>;
+    const auto escape = [](NotificationsWindow&) { driver::press(platform::VK_ESCAPE); };
+    struct Case {
+        const char* name;
+        Keys keys;
+        bool closes;  // else the keyboard stays on Print
+    };
+    const std::vector<Case> cases{
+        {"Return", [](NotificationsWindow&) { driver::enter(); }, true},
+        {"Space", [](NotificationsWindow&) { driver::press(platform::VK_SPACE); }, true},
+        {"Escape", escape, true},
+        {"Tab to Print, Escape",
+            [&](NotificationsWindow& w) {
+                driver::tab();
+                EXPECT_EQ(focus(), &w.print_button());
+                escape(w);
+            },
+            true},
+        {"Tab past Print to the text, Return",
+            [&](NotificationsWindow& w) {
+                driver::tab();
+                driver::tab();
+                EXPECT_EQ(focus(), &w.edit_box());
+                driver::enter();
+            },
+            true},
+        {"Shift+Tab to the text, Escape",
+            [&](NotificationsWindow& w) {
+                driver::shift_tab();
+                EXPECT_EQ(focus(), &w.edit_box());
+                escape(w);
+            },
+            true},
+        {"Tab to Print, Return: the print dialog",
+            [](NotificationsWindow&) {
+                driver::tab();
+                driver::enter();
+            },
+            false},
+        {"Tab to Print, Space: the print dialog",
+            [](NotificationsWindow&) {
+                driver::tab();
+                driver::press(platform::VK_SPACE);
+            },
+            false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.set_focus();
+        notes.display();
+        NotificationsWindow* w = window(notes);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(focus(), &w->ok_button());
+        const std::size_t dialogs = backend().print_dialogs().size();
+        c.keys(*w);
+        if (!c.closes) {
+            EXPECT_EQ(backend().print_dialogs().size(), dialogs + 1);
+            EXPECT_EQ(window(notes), w);
+            EXPECT_EQ(focus(), &w->print_button());
+            escape(*w);
+        }
+        EXPECT_EQ(window(notes), nullptr);
+        EXPECT_EQ(focus(), &box);
+        EXPECT_TRUE(driver::type("7"));
+        EXPECT_EQ(box.text(), "7");
+    }
+
+    // Shown again from another box while open, it gives the keyboard back to that box.
+    notes.display();
+    other_box.set_focus();
+    notes.display();
+    EXPECT_EQ(focus(), &window(notes)->ok_button());
+    driver::press(platform::VK_ESCAPE);
+    EXPECT_EQ(focus(), &other_box);
+
+    // A list that closes itself leaves the keyboard where it is.
+    notes.display();
+    box.set_focus();
+    notes.clear_messages();
+    notes.close_window();
+    EXPECT_EQ(window(notes), nullptr);
+    EXPECT_EQ(focus(), &box);
+    // With the screen gone meanwhile, the keyboard goes to the main window.
+    notes.add_message("Pressure drops are for water.");
+    notes.display();
+    screen.hide();
+    driver::press(platform::VK_ESCAPE);
+    EXPECT_EQ(focus(), list_main.get());
 }
 
 TEST_F(NotificationsTest, OkTheCloseBoxAndAnEmptyListDestroyTheWindow)
