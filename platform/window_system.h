@@ -135,9 +135,10 @@ public:
 
     // The selection of a text control changed: when the input has been handled (or the program
     // goes idle), the selection of the focused control whose selection changed, if it still has
-    // the focus and its selection is not empty, is offered as X's primary selection. A selection that a press makes and
-    // the same press undoes (the focus gained selects the text, the middle button then places the caret) is not
-    // offered, so the middle button pastes what another program offers.
+    // the focus and its selection is not empty, is offered as X's primary selection. A selection
+    // that a press makes and the same press undoes (the focus gained selects the text, the middle
+    // button then places the caret) is not offered, so the middle button pastes what another
+    // program offers.
     void selection_changed(Window& control);
 
     // Timers: the action runs once, when the delay has passed by the backend's clock, unless the

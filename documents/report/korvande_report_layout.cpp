@@ -159,7 +159,8 @@ std::vector<std::string> KorvandeReport::column_lines(std::string_view raw_value
         const int line = edit().line_from_char(column_start);
         // Whether the value's characters from at up to end fit in the column.
         const auto fits = [&](std::size_t end) {
-            append_text(std::string_view(value).substr(at, end - at));
+            // The value's control characters are blanks already.
+            append_raw(std::string_view(value).substr(at, end - at));
             const bool fit = caret_x() <= right_x && edit().line_from_char(caret_position()) == line;
             edit().select(column_start, caret_position());
             edit().replace_selection("");

@@ -15,6 +15,9 @@ class RowScreenInterface : public StateManagerInterface {
 public:
     RowScreenInterface(platform::Window& parent_window, SizingSpecification& sizing);
 
+    // The work order whose meter type's rows the screen shows.
+    ZavoOrder& order() const { return *order_; }
+
     void display() override;
     // The close of every screen, then the window's rows are hidden.
     void close() override;

@@ -41,7 +41,6 @@ StateCalibrationInfoInterface::StateCalibrationInfoInterface(
     platform::Window& parent_window, SizingSpecification& sizing)
     : RowScreenInterface(parent_window, sizing)
     , sizing_(&sizing)
-    , order_(&sizing.order())
 {
     set_interface_id(screen_index);
     if (rotor_calibration() == nullptr) {
@@ -57,7 +56,7 @@ bool StateCalibrationInfoInterface::bring_rotors_up_to_date()
 
 InsertionTurbineMeterType* StateCalibrationInfoInterface::insertion_turbine_meter_type() const
 {
-    return dynamic_cast<InsertionTurbineMeterType*>(order_->meter_type());
+    return dynamic_cast<InsertionTurbineMeterType*>(order().meter_type());
 }
 
 RotorCalibration* StateCalibrationInfoInterface::rotor_calibration() const
@@ -124,7 +123,7 @@ void StateCalibrationInfoInterface::make_bridges()
     if (window == nullptr || turbine == nullptr)
         return;
     RotorCalibration& calibration = *turbine->rotor_calibration();
-    ZavoOrder& order = *order_;
+    ZavoOrder& order = this->order();
 
     make_rotor_model_number_bridge();
     Bridge::make<PublicStaticTextBridge>(*this, window->entered_by_text_box(), order.entry_by_initials());

@@ -26,7 +26,6 @@ public:
     // only then); otherwise it is a program error.
     StateCalibrationInfoInterface(platform::Window& parent_window, SizingSpecification& sizing);
 
-    ZavoOrder& order() const { return *order_; }
     // Asked of the order at every call: null when its meter type is not an insertion turbine.
     InsertionTurbineMeterType* insertion_turbine_meter_type() const;
     RotorCalibration* rotor_calibration() const;
@@ -53,7 +52,6 @@ private:
     void make_rotor_model_number_bridge();
 
     SizingSpecification* sizing_;
-    ZavoOrder* order_;
     Bridge* rotor_model_number_bridge_ = nullptr;
     bool calculating_ = false;
 };

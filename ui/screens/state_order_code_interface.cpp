@@ -17,7 +17,6 @@ namespace korvande {
 
 StateOrderCodeInterface::StateOrderCodeInterface(platform::Window& parent_window, SizingSpecification& sizing)
     : RowScreenInterface(parent_window, sizing)
-    , order_(&sizing.order())
 {
     set_interface_id(screen_index);
     MeterType* type = meter_type();
@@ -27,9 +26,9 @@ StateOrderCodeInterface::StateOrderCodeInterface(platform::Window& parent_window
         type->build_categories();
 }
 
-MeterType* StateOrderCodeInterface::meter_type() const { return order_->meter_type(); }
+MeterType* StateOrderCodeInterface::meter_type() const { return order().meter_type(); }
 
-bool StateOrderCodeInterface::has_been_checked() const { return order_->has_been_checked(); }
+bool StateOrderCodeInterface::has_been_checked() const { return order().has_been_checked(); }
 
 bool StateOrderCodeInterface::is_insertion_turbine() const
 {
@@ -47,7 +46,7 @@ void StateOrderCodeInterface::make_bridges()
     MeterType* type = meter_type();
     if (window == nullptr || type == nullptr)
         return;
-    ZavoOrder* order = order_;
+    ZavoOrder* order = &this->order();
     // The queries ask the order at every call: the meter type may be replaced while the screen
     // is open (another technology chosen on "Meter Type").
     Bridge::make<ActiveDisplayOnlyTextBridge>(*this, window->meter_type_box(), order->meter_type_option_dispatcher(),
@@ -88,7 +87,7 @@ void StateOrderCodeInterface::make_check_button_bridge()
     auto* window = window_terminal_as<CodeBuildupWindow>();
     if (window == nullptr)
         return;
-    ZavoOrder* order = order_;
+    ZavoOrder* order = &this->order();
     Bridge::make<ActiveSimpleCommandButtonBridge>(
         *this, window->check_button(), meter_type()->order_code_dispatcher(), [order] {
             if (MeterType* type = order->meter_type())

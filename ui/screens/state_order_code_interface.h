@@ -22,7 +22,6 @@ public:
     // (the state manager opens this screen only then); without one it is a program error.
     StateOrderCodeInterface(platform::Window& parent_window, SizingSpecification& sizing);
 
-    ZavoOrder& order() const { return *order_; }
     // The order's meter type now; null when it has none.
     MeterType* meter_type() const;
     bool has_been_checked() const;
@@ -36,8 +35,6 @@ protected:
 private:
     void add_category_interface(int i);
     void make_check_button_bridge();
-
-    ZavoOrder* order_;
 };
 
 // One category's row: the drop-down chooses its option, the code box shows the option's code.
