@@ -9,7 +9,7 @@
 #include "sizing/application/sizing.h"
 #include "sizing/order_code/zavo_order.h"
 
-#include "foundation/temporary_directory.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

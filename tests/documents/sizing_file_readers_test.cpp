@@ -5,7 +5,7 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
 #include "foundation/records/string_table.h"
-#include "foundation/temporary_directory.h"
+#include "support/temporary_directory.h"
 #include "foundation/text/white_space.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/order_code/zavo_order.h"
 
-#include "foundation/records/file_size_limit.h"
+#include "support/file_size_limit.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/scoped_environment.h"
-#include "foundation/temporary_directory.h"
+#include "support/scoped_environment.h"
+#include "support/temporary_directory.h"
 #include "headless_fixture.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/records/file_size_limit.h"
+#include "support/file_size_limit.h"
 #include "platform/replace_file.h"
 
 namespace platform {

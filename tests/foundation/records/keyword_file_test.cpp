@@ -2,7 +2,7 @@
 
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
-#include "foundation/temporary_directory.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
 #include "foundation/records/korvande_version.h"
-#include "foundation/records/file_size_limit.h"
-#include "foundation/temporary_directory.h"
+#include "support/file_size_limit.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "foundation/records/keyword_file.h"
 #include "foundation/records/producer_texts.h"
-#include "foundation/temporary_directory.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

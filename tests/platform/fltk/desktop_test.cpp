@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/records/file_size_limit.h"
+#include "support/file_size_limit.h"
 #include "platform/fltk/fltk_backend.h"
 #include "platform/fltk/fltk_text.h"
 #include "ui/controls/text_box.h"

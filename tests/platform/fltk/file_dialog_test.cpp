@@ -14,7 +14,7 @@
 #include <string>
 
 #include "foundation/records/customer.h"
-#include "foundation/temporary_directory.h"
+#include "support/temporary_directory.h"
 #include "sizing/application/sizing.h"
 
 namespace screen_test {

@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/records/file_size_limit.h"
-#include "foundation/scoped_environment.h"
+#include "support/file_size_limit.h"
+#include "support/scoped_environment.h"
 #include "platform/fltk/print_panel.h"
 
 namespace screen_test {

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "foundation/records/file_size_limit.h"
+#include "support/file_size_limit.h"
 #include "platform/device_context.h"
 #include "platform/platform_error.h"
 #include "platform/printing/cairo_print_surface.h"

@@ -14,7 +14,7 @@
 #include "foundation/records/customer.h"
 #include "foundation/records/sales_rep.h"
 #include "foundation/records/package_info.h"
-#include "foundation/temporary_directory.h"
+#include "support/temporary_directory.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/paper.h"
