@@ -130,6 +130,9 @@ public:
     static constexpr char break_char = '\r';
     // A character of the text that ends the page: what follows it starts the next page.
     static constexpr char page_break_char = '\f';
+    // An optional hyphen (Windows-1252 0xAD): invisible, a place where a word may be cut at the end
+    // of a line, where it shows as a hyphen.
+    static constexpr char soft_hyphen_char = '\xAD';
 
 private:
     void check_range(int start, int end) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "platform/font_metrics.h"
 #include "platform/platform_error.h"
@@ -29,8 +30,18 @@ long long twips_to_64(int twips, int pixels_per_inch)
 
 int pixel_of(long long x_64) { return static_cast<int>(divide_rounded(x_64, 64)); }
 
-// A fragment of a line is drawn in one piece: tabs and page breaks end one.
-constexpr char fragment_ends[] = {'\t', RichText::page_break_char, '\0'};
+// A fragment of a line is drawn in one piece: tabs and page breaks end one, and a soft hyphen,
+// which is not drawn where the line goes on past it.
+constexpr char fragment_ends[] = {'\t', RichText::page_break_char, RichText::soft_hyphen_char, '\0'};
+
+// The characters before which a line does not break after a hyphen, as a word processor keeps
+// them: closing brackets and punctuation, quotes, the no-break space, and the characters that
+// themselves end a word part (another hyphen, a dash, "!", "?", "|", "\" and a soft hyphen).
+bool holds_to_a_hyphen(char next)
+{
+    static constexpr std::string_view kept = "\"'),./:;]}!?|\\-\x8B\x91\x92\x93\x94\x96\x9B\xA0\xAB\xAD\xBB";
+    return kept.find(next) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -141,9 +152,28 @@ long long RichTextLayout::next_tab(const ParagraphFormat& format, long long x) c
 int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& paragraph, Line& line, long long left,
     long long right, Measuring& measuring) const
 {
+    const auto advance_64 = [&](int p, char c) {
+        const CharFormat f = text.char_format_at(p);
+        if (!measuring.format || *measuring.format != f) {
+            measuring.format = f;
+            measuring.font = scaled_font(f, pixels_per_inch_x_);
+        }
+        return measuring.font->advance_64(c);
+    };
+    // The last place the line may end, and where its shown hyphen ends when that is a soft hyphen.
+    int last_break = -1;
+    long long hyphen_end = -1;
+    const auto end_at_last_break = [&] {
+        line.x.resize(static_cast<std::size_t>(last_break - line.start + 1));
+        if (hyphen_end >= 0) {
+            line.x.back() = pixel_of(hyphen_end);
+            line.hyphenated = true;
+        }
+        return last_break;
+    };
+
     long long x = left;
     line.x.push_back(pixel_of(x));
-    int last_blank = -1;  // position after the last blank of this line
     int p = line.start;
     for (; p < paragraph.end; ++p) {
         const char c = text.char_at(p);
@@ -154,27 +184,32 @@ int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& 
             ++p;
             break;
         }
-        long long next_x;
+        long long next_x = x;
         if (c == '\t') {
+            if (p > line.start) {
+                last_break = p;
+                hyphen_end = -1;
+            }
             next_x = next_tab(paragraph.format, x);
+            if (next_x > right && p > line.start)
+                return end_at_last_break();
+        } else if (c == RichText::soft_hyphen_char) {
+            const long long shown = x + advance_64(p, '-');
+            if (shown <= right) {
+                last_break = p + 1;
+                hyphen_end = shown;
+            }
         } else {
-            const CharFormat f = text.char_format_at(p);
-            if (!measuring.format || *measuring.format != f) {
-                measuring.format = f;
-                measuring.font = scaled_font(f, pixels_per_inch_x_);
-            }
-            next_x = x + measuring.font->advance_64(c);
-            if (next_x > right && p > line.start && c != ' ') {
-                // Break after the last blank that fits, else here.
-                if (last_blank > line.start) {
-                    line.x.resize(static_cast<std::size_t>(last_blank - line.start + 1));
-                    return last_blank;
-                }
-                return p;
-            }
+            next_x = x + advance_64(p, c);
+            if (next_x > right && p > line.start && c != ' ')
+                return last_break > line.start ? end_at_last_break() : p;
         }
-        if (c == ' ')
-            last_blank = p + 1;
+        const bool breaks_after
+            = c == ' ' || (c == '-' && (p + 1 == paragraph.end || !holds_to_a_hyphen(text.char_at(p + 1))));
+        if (breaks_after) {
+            last_break = p + 1;
+            hyphen_end = -1;
+        }
         x = next_x;
         line.x.push_back(pixel_of(x));
     }
@@ -203,6 +238,12 @@ void RichTextLayout::add_fragments(Line& line, const std::vector<RichText::Run>&
             }
             from = to + 1;
         }
+    }
+    // A soft hyphen shows only where the line ends at it.
+    if (line.hyphenated && !runs.empty()) {
+        const int at = line.end - 1;
+        line.fragments.push_back(
+            {at, line.x[static_cast<std::size_t>(at - line.start)], std::string(1, '-'), runs.back().format});
     }
 }
 

@@ -26,9 +26,11 @@ struct LineMetric {
 LineMetric line_metric(
     const RichText& text, const std::vector<RichText::Run>& runs, int line_start, int pixels_per_inch);
 
-// Rich text broken into lines of a given width on one device. Lines break after the last blank
-// that fits, or inside a word longer than the line; a tab moves to the next tab stop and never
-// breaks the line; a page break ends its line and the page. Every paragraph has at least one line.
+// Rich text broken into lines of a given width on one device, where a word processor breaks them:
+// at the last place that fits, after blanks (which may stand past the edge), after a hyphen, before
+// a tab, or at a soft hyphen, shown there as a hyphen that must fit too; else inside a word longer
+// than the line. A tab moves to the next tab stop; one whose stop is past the edge starts the next
+// line. A page break ends its line and the page. Every paragraph has at least one line.
 // Coordinates are device pixels from the top-left corner of the formatting rectangle.
 //
 // Text is measured with the real metrics of its fonts (FontMetrics), not by the device, which
@@ -50,6 +52,7 @@ public:
         int height;
         int ascent;
         bool page_break = false;  // the line ends with a page break
+        bool hyphenated = false;  // the line ends at a soft hyphen, drawn as a hyphen
         std::vector<int> x;  // left edge of each position from start to end, and the end's
         std::vector<Fragment> fragments;
     };

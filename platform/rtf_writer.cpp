@@ -28,6 +28,9 @@ void append_text(std::string& out, const std::string& text)
             out += "\\tab ";
         } else if (c == RichText::page_break_char) {
             out += "\\page ";
+        } else if (c == RichText::soft_hyphen_char) {
+            // RTF's optional hyphen, as word processors write it.
+            out += "\\-";
         } else if (u < 0x20 || u >= 0x80) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\'%02x", u);

@@ -131,7 +131,10 @@ TEST_F(RichEditTest, CaretPositionsFollowDefaultAndOwnTabStops)
     }
     EXPECT_EQ(stops[0], 1 + 48);  // half an inch at 96 pixels an inch, from the rectangle's left
     EXPECT_EQ(stops[6], 1 + 7 * 48);
-    EXPECT_EQ(stops[14], 1 + 15 * 48);
+    EXPECT_EQ(stops[13], 1 + 14 * 48);
+    // The 15th stop is past the line's end (675 pixels): its tab starts the next line, at its first.
+    EXPECT_EQ(stops[14], 1 + 48);
+    EXPECT_EQ(edit->line_from_char(edit->length()), edit->line_from_char(start + 2) + 1);
     edit->select(start, edit->length());
     edit->replace_selection("");
     EXPECT_EQ(edit->text(), "Header");
@@ -163,6 +166,110 @@ TEST_F(RichEditTest, LongParagraphsWrapAtBlanksAndLinesAreCounted)
     append("\r\n\r\n");
     EXPECT_EQ(edit->line_count(), 7);
     EXPECT_EQ(edit->line_from_char(edit->length()), 6);
+}
+
+// The lines of a paragraph laid out as wide as the text `fitting` on one line (Arial 10 point on
+// the screen), each with the characters it holds.
+std::vector<std::string> lines_where_fits(const Surface& device, std::string_view text, std::string_view fitting)
+{
+    RichText measure;
+    measure.replace(0, 0, fitting, CharFormat{});
+    const int width = RichTextLayout(measure, device, 100000).position_of(measure.length()).x + 1;
+    RichText doc;
+    doc.replace(0, 0, text, CharFormat{});
+    std::vector<std::string> lines;
+    const RichTextLayout layout(doc, device, width);
+    for (const RichTextLayout::Line& line : layout.lines())
+        lines.push_back(doc.text_range(line.start, line.end));
+    return lines;
+}
+
+// Lines break where a word processor breaks them: after blanks, after a hyphen (unless what follows
+// keeps to it), before a tab, at a soft hyphen whose shown hyphen fits; a word with none of these
+// breaks where it stops fitting.
+TEST_F(RichEditTest, LinesBreakAfterBlanksAndHyphensBeforeTabsAndAtSoftHyphens)
+{
+    const struct {
+        const char* text;
+        const char* fitting;  // the part as wide as the line
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Hyphenated-words-that-go", "Hyphenated-words-th", {"Hyphenated-words-", "that-go"}},
+        {"aaaa bbbbbb-cccc", "aaaa bbbbbb-cc", {"aaaa bbbbbb-", "cccc"}},
+        {"aaaa 614-555-0199", "aaaa 614-55", {"aaaa 614-", "555-0199"}},
+        // A hyphen that does not fit goes on with its word.
+        {"aaaa bbbbbb-cccc", "aaaa bbbbbb", {"aaaa ", "bbbbbb-cccc"}},
+        // Closing punctuation, quotes and another hyphen keep to the hyphen before them.
+        {"aaaa bbb-.cccc", "aaaa bbb-.c", {"aaaa ", "bbb-.cccc"}},
+        {"aaaa bbb-)cccc", "aaaa bbb-)c", {"aaaa ", "bbb-)cccc"}},
+        {"aaaa bbb--cccc", "aaaa bbb--c", {"aaaa bbb--", "cccc"}},
+        {"aaaa bbb--cccc", "aaaa bbb-", {"aaaa ", "bbb--cccc"}},
+        // A tab starts the next line when its stop or the word after it does not fit.
+        {"Tabs:\tT1\tT2\tT14", "Tabs:\tT1\tT2\tT1", {"Tabs:\tT1\tT2", "\tT14"}},
+        {"Tabs:\tT1\tT2\tT14", "Tabs:\tT1\tT2", {"Tabs:\tT1\tT2", "\tT14"}},
+        {"Tabs:\tT1\t\tT2", "Tabs:\tT1\t", {"Tabs:\tT1\t", "\tT2"}},
+        // A soft hyphen is a place to break when the hyphen shown there fits.
+        {"aaaa QT\xAD"
+         "AX\xAD"
+         "GZW",
+            "aaaa QT\xAD"
+            "AX-",
+            {"aaaa QT\xAD"
+             "AX\xAD",
+                "GZW"}},
+        {"aaaa QT\xAD"
+         "AX\xAD"
+         "GZW",
+            "aaaa QT\xAD"
+            "AX",
+            {"aaaa QT\xAD",
+                "AX\xAD"
+                "GZW"}},
+        // No place to break: the word is cut where it stops fitting.
+        {"abcdefghijklmnop", "abcdefgh", {"abcdefgh", "ijklmnop"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lines_where_fits(backend().measuring_surface(), c.text, c.fitting), c.lines) << c.text;
+    }
+}
+
+// A soft hyphen takes no room and is not drawn, except at the end of a line that breaks there,
+// where it is drawn as a hyphen and takes a hyphen's room.
+TEST_F(RichEditTest, ASoftHyphenShowsOnlyWhereItsLineBreaks)
+{
+    const Surface& device = backend().measuring_surface();
+    RichText plain;
+    plain.replace(0, 0, "QTAXGZ end", CharFormat{});
+    RichText soft;
+    soft.replace(0, 0,
+        "QT\xAD"
+        "AX\xAD"
+        "GZ end",
+        CharFormat{});
+    const RichTextLayout unbroken(soft, device, 1000);
+    ASSERT_EQ(unbroken.lines().size(), 1u);
+    EXPECT_EQ(unbroken.position_of(soft.length()).x, RichTextLayout(plain, device, 1000).position_of(10).x);
+    std::string drawn;
+    for (const RichTextLayout::Fragment& fragment : unbroken.lines()[0].fragments)
+        drawn += fragment.text;
+    EXPECT_EQ(drawn, "QTAXGZ end");
+    EXPECT_FALSE(unbroken.lines()[0].hyphenated);
+
+    // "QT" and its hyphen fit; "QTAX" does not.
+    RichText qt_hyphen;
+    qt_hyphen.replace(0, 0, "QT-", CharFormat{});
+    const int hyphen_end = RichTextLayout(qt_hyphen, device, 1000).position_of(3).x;
+    const RichTextLayout broken(soft, device, hyphen_end + 1);
+    ASSERT_GE(broken.lines().size(), 2u);
+    const RichTextLayout::Line& first = broken.lines()[0];
+    EXPECT_TRUE(first.hyphenated);
+    EXPECT_EQ(first.end, 3);
+    EXPECT_EQ(first.x.back(), hyphen_end);
+    ASSERT_EQ(first.fragments.size(), 2u);
+    EXPECT_EQ(first.fragments[0].text, "QT");
+    EXPECT_EQ(first.fragments[1].text, "-");
+    EXPECT_EQ(first.fragments[1].start, 2);
+    EXPECT_EQ(first.fragments[1].x, broken.position_of(2).x);
 }
 
 TEST_F(RichEditTest, TheKeptScreenLayoutMatchesAFreshOneAfterEveryEdit)

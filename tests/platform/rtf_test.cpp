@@ -165,6 +165,10 @@ struct RtfReader {
                     } else if (word == "tab") {
                         chars.push_back({'\t', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
                     }
+                } else if (n == '-') {
+                    // The optional hyphen.
+                    chars.push_back({'\xAD', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
+                    ++i;
                 } else if (n == '\\' || n == '{' || n == '}') {
                     chars.push_back({n, s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
                     ++i;
@@ -256,6 +260,23 @@ TEST(RtfTest, EmptyAndPlainDocumentsAreValid)
         EXPECT_EQ(reader.text(), doc.text()) << text;
         EXPECT_EQ(reader.fonts, std::vector<std::string>{"Arial"});
     }
+}
+
+// A soft hyphen is written as RTF's optional hyphen, which word processors show only where they
+// break a line at it.
+TEST(RtfTest, ASoftHyphenIsWrittenAsTheOptionalHyphen)
+{
+    RichText doc;
+    doc.replace(0, 0,
+        "QT\xAD"
+        "AX\xAD"
+        "GZ",
+        CharFormat{});
+    const std::string rtf = to_rtf(doc);
+    EXPECT_NE(rtf.find("QT\\-AX\\-GZ"), std::string::npos) << rtf;
+    const RtfReader reader(rtf);
+    ASSERT_EQ(reader.error, "");
+    EXPECT_EQ(reader.text(), doc.text());
 }
 
 // The layout's assumptions, stated for the word processor: tab stops every half inch, the paper
