@@ -58,12 +58,14 @@ public:
     void new_page();
     // A value cut into the lines it takes in its column, from stop number `stop` to the pixel
     // right_x: each line ends after its last blank that fits, or inside a word longer than the
-    // column, after a hyphen or before an "@" where one fits. Measured in the control, so the
+    // column, after a hyphen or before an "@" where one fits, or at a soft hyphen, written there as
+    // a hyphen, where that hyphen fits. Measured in the control, so the
     // lines fit there as they are written; the text is left as it was. An empty value is one
     // empty line; control characters are blanks, as append_text writes them.
     std::vector<std::string> column_lines(std::string_view value, int stop, int right_x);
 
-    // Indexed 1 to 17: the caret's x after 1 to 15 tabs on a fresh line, then 99999, then 0.
+    // Indexed 1 to 17: the caret's x after 1 to 15 tabs on a fresh line (99999 for a tab that starts
+    // the next line, its stop past the line's end), then 99999, then 0.
     const std::array<int, 18>& tab_array() const { return tab_array_; }
 
     int customer_name_tab() const { return customer_name_tab_; }

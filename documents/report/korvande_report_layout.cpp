@@ -1,5 +1,7 @@
 #include "documents/report/korvande_report.h"
 
+#include <functional>
+
 #include "foundation/errors/korvande_error.h"
 #include "platform/rich_edit.h"
 
@@ -25,12 +27,18 @@ std::string printable(std::string_view text)
 }
 
 // Where a word longer than its column is cut when the part from `at` up to `fitting` fits: after
-// the last hyphen, or before the last "@", within that part that leaves more than the hyphen on
-// the line; else where it stops fitting, after its first character at least.
-std::size_t word_cut(std::string_view word, std::size_t at, std::size_t fitting)
+// the last hyphen or soft hyphen, or before the last "@", within that part that leaves more than the
+// hyphen on the line (a soft hyphen, shown as a hyphen there, only where that hyphen fits too);
+// else where it stops fitting, after its first character at least.
+std::size_t word_cut(std::string_view word, std::size_t at, std::size_t fitting,
+    const std::function<bool(std::size_t)>& shown_hyphen_fits)
 {
     for (std::size_t cut = fitting; cut > at; --cut) {
-        if ((word[cut - 1] == '-' && cut - 1 > at) || (cut < word.size() && word[cut] == '@'))
+        if (word[cut - 1] == '-' && cut - 1 > at)
+            return cut;
+        if (word[cut - 1] == platform::RichText::soft_hyphen_char && cut - 1 > at && shown_hyphen_fits(cut))
+            return cut;
+        if (cut < word.size() && word[cut] == '@')
             return cut;
     }
     return std::max(at + 1, fitting);
@@ -91,10 +99,14 @@ void KorvandeReport::measure_tab_stops()
 {
     const int start = caret_position();
     new_line();
+    const int line = edit().line_from_char(caret_position());
     tab_array_ = {};
     for (int i = 1; i <= 15; ++i) {
         append_tab();
-        tab_array_[static_cast<std::size_t>(i)] = caret_x();
+        // A tab whose stop is past the line's end starts the next line, as in a word processor:
+        // no text of the line reaches that stop.
+        tab_array_[static_cast<std::size_t>(i)]
+            = edit().line_from_char(caret_position()) == line ? caret_x() : no_text_reaches;
     }
     tab_array_[16] = no_text_reaches;
     edit().select(start, caret_position());
@@ -157,15 +169,18 @@ std::vector<std::string> KorvandeReport::column_lines(std::string_view raw_value
         tab_to(stop);
         const int column_start = caret_position();
         const int line = edit().line_from_char(column_start);
-        // Whether the value's characters from at up to end fit in the column.
-        const auto fits = [&](std::size_t end) {
+        // Whether the text fits in the column.
+        const auto text_fits = [&](std::string_view text) {
             // The value's control characters are blanks already.
-            append_raw(std::string_view(value).substr(at, end - at));
+            append_raw(text);
             const bool fit = caret_x() <= right_x && edit().line_from_char(caret_position()) == line;
             edit().select(column_start, caret_position());
             edit().replace_selection("");
             return fit;
         };
+        const auto fits = [&](std::size_t end) { return text_fits(std::string_view(value).substr(at, end - at)); };
+        // The part up to a soft hyphen, which shows as a hyphen where the line is cut at it.
+        const auto cut_at_soft_hyphen = [&](std::size_t cut) { return value.substr(at, cut - 1 - at) + '-'; };
         // The longest part that fits. A part that does not fit ends past the edge or on the next
         // line, and so does every longer one: parts of twice the length, then a halving search
         // between the last that fits and the first that does not, measure no part longer than
@@ -190,13 +205,18 @@ std::vector<std::string> KorvandeReport::column_lines(std::string_view raw_value
         if (taken < value.size()) {
             while (taken > at && !(value[taken] == ' ' && value[taken - 1] != ' '))
                 --taken;
-            if (taken == at)
-                taken = word_cut(value, at, fitting);
+            if (taken == at) {
+                taken
+                    = word_cut(value, at, fitting, [&](std::size_t cut) { return text_fits(cut_at_soft_hyphen(cut)); });
+            }
         }
         // A line that the next one continues ends without the blanks where it was cut; the last
         // one is the value's own end, as it is.
         std::string part(value.substr(at, taken - at));
-        if (taken < value.size())
+        if (taken < value.size() && taken > at && value[taken] != ' '
+            && value[taken - 1] == platform::RichText::soft_hyphen_char)
+            part = cut_at_soft_hyphen(taken);
+        else if (taken < value.size())
             part.erase(part.find_last_not_of(' ') + 1);
         lines.push_back(std::move(part));
         edit().select(text_end, caret_position());

@@ -726,7 +726,8 @@ TEST_P(KorvandeReportTest, ControlCharactersInAValuePrintAsBlanks)
 }
 
 // A word longer than its column is cut after its last hyphen, or before its last "@", that fits
-// in the line; without one, where it stops fitting. A word that fits goes to the next line whole.
+// in the line, or at a soft hyphen, written there as a hyphen; without one, where it stops
+// fitting. A word that fits goes to the next line whole. Soft hyphens where it is not cut stay.
 TEST_P(KorvandeReportTest, AWordLongerThanItsColumnIsCutAfterAHyphenOrBeforeAnAt)
 {
     use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
@@ -744,6 +745,13 @@ TEST_P(KorvandeReportTest, AWordLongerThanItsColumnIsCutAfterAHyphenOrBeforeAnAt
         {"Nordrhein-Westfalen-" + w10, {"Nordrhein-Westfalen-", w10}},
         {"Nordrhein.Westfalen@" + w10, {"Nordrhein.Westfalen", "@" + w10}},
         {"Nord-Westfalen.Werk@" + w10, {"Nord-Westfalen.Werk", "@" + w10}},
+        {"Nordrhein\xADWestfalen\xAD" + w10, {"Nordrhein\xADWestfalen-", w10}},
+        {"QT\xAD"
+         "AX\xAD"
+         "GZ",
+            {"QT\xAD"
+             "AX\xAD"
+             "GZ"}},
         // Where no hyphen or "@" is within the line, or only one that would leave it alone.
         {w40 + "-x", {}},
         {"-" + w40, {}},
@@ -755,7 +763,9 @@ TEST_P(KorvandeReportTest, AWordLongerThanItsColumnIsCutAfterAHyphenOrBeforeAnAt
         std::string joined;
         for (const std::string& line : lines)
             joined += line;
-        EXPECT_EQ(joined, c.value);
+        if (c.value.find(platform::RichText::soft_hyphen_char) == std::string::npos) {
+            EXPECT_EQ(joined, c.value);
+        }
         if (!c.expected.empty()) {
             EXPECT_EQ(lines, c.expected);
         } else {
