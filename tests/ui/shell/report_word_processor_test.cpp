@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -1004,60 +1005,85 @@ TEST_F(ReportWordProcessorTest, WritersFirstPageEndsWhereThePrintsDoes)
     EXPECT_NEAR(in_writer, printed, 11.0);
 }
 
-// A line of a page: its words without the blanks between them, and its top, points.
-struct PageLine {
-    std::string text;
+// A line of a page: its words without the blanks between them, its page, its top and where each
+// of its pieces starts, points.
+struct PrintedLine {
+    std::string text;  // UTF-8
+    std::size_t page = 0;
     double top = 0;
+    std::vector<double> x;
+    friend bool operator==(const PrintedLine& a, const PrintedLine& b) { return a.text == b.text && a.page == b.page; }
 };
 
-// The first line with text of each printed page.
-std::vector<PageLine> printed_first_lines(const platform::headless::PrintJob& job)
+std::ostream& operator<<(std::ostream& out, const PrintedLine& line)
 {
-    std::vector<PageLine> lines;
-    for (const platform::headless::PrintedPage& page : job.pages) {
-        std::vector<const DrawOp*> texts;
-        for (const DrawOp& op : page.ops) {
+    return out << "page " << line.page + 1 << ": " << line.text;
+}
+
+// Every line of a print job: the texts at one height, left to right.
+std::vector<PrintedLine> printed_lines(const platform::headless::PrintJob& job)
+{
+    std::vector<PrintedLine> lines;
+    for (std::size_t page = 0; page < job.pages.size(); ++page) {
+        std::map<int, std::vector<const DrawOp*>> rows;
+        for (const DrawOp& op : job.pages[page].ops) {
             if (op.kind == DrawOp::Kind::text && op.text.find_first_not_of(' ') != std::string::npos)
-                texts.push_back(&op);
+                rows[op.at.y].push_back(&op);
         }
-        PageLine line;
-        if (!texts.empty()) {
-            const int top = (*std::min_element(texts.begin(), texts.end(), [](const DrawOp* a, const DrawOp* b) {
-                return a->at.y < b->at.y;
-            }))->at.y;
-            std::erase_if(texts, [&](const DrawOp* op) { return op->at.y != top; });
-            std::sort(texts.begin(), texts.end(), [](const DrawOp* a, const DrawOp* b) { return a->at.x < b->at.x; });
-            for (const DrawOp* op : texts)
-                line.text += op->text;
-            line.top = top;
+        for (auto& [y, ops] : rows) {
+            std::sort(ops.begin(), ops.end(), [](const DrawOp* a, const DrawOp* b) { return a->at.x < b->at.x; });
+            PrintedLine line{"", page, static_cast<double>(y), {}};
+            for (const DrawOp* op : ops) {
+                line.text += platform::utf8_from_windows_1252(op->text);
+                line.x.push_back(op->at.x);
+            }
+            std::erase(line.text, ' ');
+            lines.push_back(line);
         }
-        std::erase(line.text, ' ');
-        lines.push_back(line);
     }
     return lines;
 }
 
-// The first line of each page of a PDF: the words within a few points of the page's topmost one.
-std::vector<PageLine> pdf_first_lines(const std::vector<PdfWord>& words)
+// Every line of a PDF: the words within a few points below a line's topmost one, left to right.
+std::vector<PrintedLine> pdf_lines(std::vector<PdfWord> words)
 {
-    std::vector<PageLine> lines;
-    for (int page = 0;; ++page) {
-        std::vector<PdfWord> on_page;
-        std::copy_if(
-            words.begin(), words.end(), std::back_inserter(on_page), [&](const PdfWord& w) { return w.page == page; });
-        if (on_page.empty())
-            break;
-        const double top = std::min_element(on_page.begin(), on_page.end(), [](const PdfWord& a, const PdfWord& b) {
-            return a.y_min < b.y_min;
-        })->y_min;
-        std::erase_if(on_page, [&](const PdfWord& w) { return w.y_min > top + 3; });
-        std::sort(on_page.begin(), on_page.end(), [](const PdfWord& a, const PdfWord& b) { return a.x_min < b.x_min; });
-        PageLine line{"", top};
-        for (const PdfWord& w : on_page)
+    std::stable_sort(words.begin(), words.end(),
+        [](const PdfWord& a, const PdfWord& b) { return a.page != b.page ? a.page < b.page : a.y_min < b.y_min; });
+    std::vector<PrintedLine> lines;
+    std::vector<PdfWord> row;
+    const auto flush = [&] {
+        if (row.empty())
+            return;
+        std::sort(row.begin(), row.end(), [](const PdfWord& a, const PdfWord& b) { return a.x_min < b.x_min; });
+        PrintedLine line{"", static_cast<std::size_t>(row.front().page), row.front().y_min, {}};
+        for (const PdfWord& w : row) {
             line.text += w.text;
+            line.x.push_back(w.x_min);
+            line.top = std::min(line.top, w.y_min);
+        }
         lines.push_back(line);
+        row.clear();
+    };
+    for (const PdfWord& w : words) {
+        if (!row.empty() && (w.page != row.front().page || w.y_min > row.front().y_min + 3))
+            flush();
+        row.push_back(w);
     }
+    flush();
     return lines;
+}
+
+// The first line with text of each of the pages (an empty one for a page without text).
+std::vector<PrintedLine> first_lines(const std::vector<PrintedLine>& lines, std::size_t pages)
+{
+    std::vector<PrintedLine> first(pages);
+    for (std::size_t page = 0; page < pages; ++page)
+        first[page].page = page;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->page < pages)
+            first[line->page] = *line;
+    }
+    return first;
 }
 
 // A page holds the lines Writer's page holds, so the print and the saved report break their pages
@@ -1110,8 +1136,10 @@ TEST_F(ReportWordProcessorTest, ThePrintAndWriterBreakTheirPagesOnTheSameLines)
     const fs::path pdf = convert_all("pdf", "pdf");
     for (std::size_t i = 0; i < saved_.size(); ++i) {
         SCOPED_TRACE(sizings[i].name);
-        const std::vector<PageLine> printed = printed_first_lines(backend().print_jobs()[i]);
-        const std::vector<PageLine> in_writer = pdf_first_lines(pdf_words(pdf, saved_[i]));
+        const platform::headless::PrintJob& job = backend().print_jobs()[i];
+        const std::vector<PrintedLine> printed = first_lines(printed_lines(job), job.pages.size());
+        const std::vector<PdfWord> words = pdf_words(pdf, saved_[i]);
+        const std::vector<PrintedLine> in_writer = first_lines(pdf_lines(words), pdf_pages(pdf, saved_[i]).size());
         ASSERT_EQ(in_writer.size(), printed.size());
         ASSERT_GE(printed.size(), 2u);
         EXPECT_EQ(printed[1].text.rfind(sizings[i].second_page_starts, 0), 0u) << printed[1].text;
@@ -1122,6 +1150,125 @@ TEST_F(ReportWordProcessorTest, ThePrintAndWriterBreakTheirPagesOnTheSameLines)
                 << "page " << page + 1;
         }
     }
+}
+
+// Text pasted into the preview at its end breaks on the same lines in print and in Writer, page
+// by page: after a hyphen (not inside the word after it), before a tab (the word after it going
+// whole to the next line, the tab with it to the first stop there), and at a soft hyphen, shown
+// there as a hyphen and nowhere else. A tag whose soft hyphens hold it together prints as Writer
+// shows it, and one longer than its column is cut at a soft hyphen.
+TEST_F(ReportWordProcessorTest, PastedTextBreaksOnTheSameLinesInPrintAndWriter)
+{
+    ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
+    backend().set_printer(a4_in_points);
+    const auto times = [](int count, const std::string& text) {
+        std::string out;
+        for (int i = 0; i < count; ++i)
+            out += text;
+        return out;
+    };
+    std::string tabs = "Tabs:";
+    for (int i = 1; i <= 21; ++i)
+        tabs += "\tT" + std::to_string(i);
+    const std::string soft_words = times(40,
+        "Durch\xAD"
+        "fluss\xAD"
+        "mess\xAD"
+        "ger\xAD"
+        "te QT\xAD"
+        "AX\xAD"
+        "GZ ");
+    const std::string soft_word = times(60,
+        "Kali\xAD"
+        "brier\xAD");
+    const std::string turbine = source_data_file(KorvandeApplication::test_file_name);
+    const struct {
+        std::string name;
+        std::string tag;
+        std::string pasted;
+    } cases[] = {
+        {"hyphens-and-tabs",
+            "QT\xAD"
+            "AX\xAD"
+            "GZ",
+            times(6, "Hyphenated-words-that-go-on-and-on-") + "\r\n" + times(5, "Hyphenated-words-that-go-on-and-on-")
+                + tabs + "\r\n" + tabs},
+        {"hyphenated-paragraph", "FT-2204", times(230, "abcdefghijklmnopqrstuvwxy-")},
+        {"soft-hyphens",
+            times(12,
+                "Mess\xAD"
+                "stelle\xAD"),
+            soft_words + "\r\n" + soft_word},
+    };
+    for (const auto& c : cases) {
+        then([this, &c, &turbine] {
+            SCOPED_TRACE(c.name);
+            write_data_file(c.name + ".siz", file_with(turbine, {"TAG     ," + c.tag}));
+            if (SizingModifiedFlag::is_raised())
+                backend().answer_message_box(platform::IDNO);
+            backend().answer_file_dialog(working.text() + c.name + ".siz");
+            EXPECT_TRUE(menu(file_open));
+            EXPECT_TRUE(menu(report_preview));
+            ZavoPrintPreviewControl& edit = preview().preview_window()->edit_box();
+            platform::window_system().set_focus(&edit);
+            driver::press_with_control(platform::VK_END);
+            backend().set_clipboard_text("\r\n" + c.pasted);
+            driver::press_with_control('V');
+            ASSERT_NE(edit.document().text().find(c.pasted), std::string::npos);
+            backend().answer_print_dialog(true);
+            driver::click(preview().preview_window()->print_button());
+            save(c.name, true, report_columns());
+            EXPECT_EQ(backend().pending_answers(), 0);
+        });
+    }
+    run();
+    ASSERT_EQ(backend().print_jobs().size(), std::size(cases));
+    ASSERT_EQ(saved_.size(), std::size(cases));
+
+    const fs::path pdf = convert_all("pdf", "pdf");
+    for (std::size_t i = 0; i < saved_.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const std::vector<PrintedLine> printed = printed_lines(backend().print_jobs()[i]);
+        const std::vector<PrintedLine> in_writer = pdf_lines(pdf_words(pdf, saved_[i]));
+        // From the tag's line, the first the soft hyphens may change, to the end.
+        const auto from_tag = [](const std::vector<PrintedLine>& lines) {
+            const auto tag = std::find_if(
+                lines.begin(), lines.end(), [](const PrintedLine& l) { return l.text.rfind("Metertype:", 0) == 0; });
+            return std::vector<PrintedLine>(tag, lines.end());
+        };
+        const std::vector<PrintedLine> printed_from_tag = from_tag(printed);
+        const std::vector<PrintedLine> writer_from_tag = from_tag(in_writer);
+        ASSERT_FALSE(printed_from_tag.empty());
+        EXPECT_EQ(writer_from_tag.size(), printed_from_tag.size());
+        const auto [in_print, in_word_processor] = std::mismatch(
+            printed_from_tag.begin(), printed_from_tag.end(), writer_from_tag.begin(), writer_from_tag.end());
+        if (in_print != printed_from_tag.end() || in_word_processor != writer_from_tag.end()) {
+            ADD_FAILURE() << "the first line that differs, in print: "
+                          << (in_print != printed_from_tag.end() ? *in_print : PrintedLine{}) << "\n in Writer: "
+                          << (in_word_processor != writer_from_tag.end() ? *in_word_processor : PrintedLine{});
+        }
+        // The words the pasted tabs place stand where Writer places them.
+        const std::regex tab_row(R"((.*Tabs:)?(T[0-9]+)+)");
+        int tab_rows = 0;
+        for (const PrintedLine& line : printed_from_tag) {
+            if (!std::regex_match(line.text, tab_row))
+                continue;
+            ++tab_rows;
+            const auto same = std::find(in_writer.begin(), in_writer.end(), line);
+            if (same == in_writer.end() || same->x.size() != line.x.size()) {
+                ADD_FAILURE() << "not so in Writer: " << line;
+                continue;
+            }
+            for (std::size_t w = 0; w < line.x.size(); ++w)
+                EXPECT_NEAR(same->x[w] - same->x[0], line.x[w] - line.x[0], 1.0) << line << ", piece " << w;
+        }
+        EXPECT_EQ(tab_rows, i == 0 ? 5 : 0);
+    }
+    // The tag as Writer shows it, its soft hyphens unseen.
+    const std::vector<PrintedLine> first = pdf_lines(pdf_words(pdf, saved_[0]));
+    EXPECT_NE(std::find_if(first.begin(), first.end(),
+                  [](const PrintedLine& l) { return l.text.find("Tag:QTAXGZ") != std::string::npos; }),
+        first.end());
 }
 
 }  // namespace
