@@ -57,9 +57,12 @@ void draw_lines(DeviceContext& dc, const RichTextLayout& layout, std::size_t fir
             // The fragment in up to three pieces: before the highlight, in it, after it.
             const int cut1 = std::clamp(highlighted.start, fragment.start, end);
             const int cut2 = std::clamp(highlighted.end, cut1, end);
+            // A soft hyphen shows only where the line breaks at it, drawn with the text before it.
             const auto piece = [&](int from, int to) {
-                return std::string_view(fragment.text)
-                    .substr(static_cast<std::size_t>(from - fragment.start), static_cast<std::size_t>(to - from));
+                return RichTextLayout::Fragment::drawn_text(
+                    std::string_view(fragment.text)
+                        .substr(static_cast<std::size_t>(from - fragment.start), static_cast<std::size_t>(to - from)),
+                    line.hyphenated && to == line.end);
             };
             if (cut1 > fragment.start)
                 dc.text_out(origin.x + fragment.x, y, piece(fragment.start, cut1));

@@ -30,9 +30,8 @@ long long twips_to_64(int twips, int pixels_per_inch)
 
 int pixel_of(long long x_64) { return static_cast<int>(divide_rounded(x_64, 64)); }
 
-// A fragment of a line is drawn in one piece: tabs and page breaks end one, and a soft hyphen,
-// which is not drawn where the line goes on past it.
-constexpr char fragment_ends[] = {'\t', RichText::page_break_char, RichText::soft_hyphen_char, '\0'};
+// A fragment of a line is drawn in one piece: tabs and page breaks end one.
+constexpr char fragment_ends[] = {'\t', RichText::page_break_char, '\0'};
 
 // The characters before which a line does not break after a hyphen, as a word processor keeps
 // them: closing brackets and punctuation, quotes, the no-break space, and the characters that
@@ -44,6 +43,16 @@ bool holds_to_a_hyphen(char next)
 }
 
 }  // namespace
+
+std::string RichTextLayout::Fragment::drawn_text(std::string_view text, bool line_end_hyphenated)
+{
+    std::string drawn(text);
+    const bool hyphen = line_end_hyphenated && !drawn.empty() && drawn.back() == RichText::soft_hyphen_char;
+    std::erase(drawn, RichText::soft_hyphen_char);
+    if (hyphen)
+        drawn += '-';
+    return drawn;
+}
 
 ScaledFont scaled_font(const CharFormat& format, int pixels_per_inch)
 {
@@ -238,12 +247,6 @@ void RichTextLayout::add_fragments(Line& line, const std::vector<RichText::Run>&
             }
             from = to + 1;
         }
-    }
-    // A soft hyphen shows only where the line ends at it.
-    if (line.hyphenated && !runs.empty()) {
-        const int at = line.end - 1;
-        line.fragments.push_back(
-            {at, line.x[static_cast<std::size_t>(at - line.start)], std::string(1, '-'), runs.back().format});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/font.h"
@@ -41,8 +42,11 @@ public:
     struct Fragment {
         int start;  // position of its first character
         int x;
-        std::string text;
+        std::string text;  // a character a position, soft hyphens included
         CharFormat format;
+        // Characters of a fragment's text as they are drawn: without its soft hyphens, but one that
+        // ends a line broken there (line_end_hyphenated), which shows as a hyphen.
+        static std::string drawn_text(std::string_view text, bool line_end_hyphenated);
     };
     struct Line {
         int paragraph;

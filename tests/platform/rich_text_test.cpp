@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "headless_fixture.h"
 #include "platform/platform_error.h"
 #include "platform/print_dialog.h"
@@ -231,45 +233,6 @@ TEST_F(RichEditTest, LinesBreakAfterBlanksAndHyphensBeforeTabsAndAtSoftHyphens)
     for (const auto& c : cases) {
         EXPECT_EQ(lines_where_fits(backend().measuring_surface(), c.text, c.fitting), c.lines) << c.text;
     }
-}
-
-// A soft hyphen takes no room and is not drawn, except at the end of a line that breaks there,
-// where it is drawn as a hyphen and takes a hyphen's room.
-TEST_F(RichEditTest, ASoftHyphenShowsOnlyWhereItsLineBreaks)
-{
-    const Surface& device = backend().measuring_surface();
-    RichText plain;
-    plain.replace(0, 0, "QTAXGZ end", CharFormat{});
-    RichText soft;
-    soft.replace(0, 0,
-        "QT\xAD"
-        "AX\xAD"
-        "GZ end",
-        CharFormat{});
-    const RichTextLayout unbroken(soft, device, 1000);
-    ASSERT_EQ(unbroken.lines().size(), 1u);
-    EXPECT_EQ(unbroken.position_of(soft.length()).x, RichTextLayout(plain, device, 1000).position_of(10).x);
-    std::string drawn;
-    for (const RichTextLayout::Fragment& fragment : unbroken.lines()[0].fragments)
-        drawn += fragment.text;
-    EXPECT_EQ(drawn, "QTAXGZ end");
-    EXPECT_FALSE(unbroken.lines()[0].hyphenated);
-
-    // "QT" and its hyphen fit; "QTAX" does not.
-    RichText qt_hyphen;
-    qt_hyphen.replace(0, 0, "QT-", CharFormat{});
-    const int hyphen_end = RichTextLayout(qt_hyphen, device, 1000).position_of(3).x;
-    const RichTextLayout broken(soft, device, hyphen_end + 1);
-    ASSERT_GE(broken.lines().size(), 2u);
-    const RichTextLayout::Line& first = broken.lines()[0];
-    EXPECT_TRUE(first.hyphenated);
-    EXPECT_EQ(first.end, 3);
-    EXPECT_EQ(first.x.back(), hyphen_end);
-    ASSERT_EQ(first.fragments.size(), 2u);
-    EXPECT_EQ(first.fragments[0].text, "QT");
-    EXPECT_EQ(first.fragments[1].text, "-");
-    EXPECT_EQ(first.fragments[1].start, 2);
-    EXPECT_EQ(first.fragments[1].x, broken.position_of(2).x);
 }
 
 TEST_F(RichEditTest, TheKeptScreenLayoutMatchesAFreshOneAfterEveryEdit)
@@ -526,6 +489,66 @@ TEST_F(RichEditTest, PagesRenderOneAfterAnotherOnThePrinter)
     EXPECT_EQ(first.at, (Point{150, 150}));
     EXPECT_EQ(first.font.height, -42);
     EXPECT_EQ(backend().print_jobs().back().pages[0].ops[1].at.x, 150 + 150);  // the default stop, half an inch
+}
+
+// A soft hyphen takes no room and is not drawn, except at the end of a line that breaks there,
+// where it is drawn as a hyphen and takes a hyphen's room.
+TEST_F(RichEditTest, ASoftHyphenShowsOnlyWhereItsLineBreaks)
+{
+    const Surface& device = backend().measuring_surface();
+    RichText plain;
+    plain.replace(0, 0, "QTAXGZ end", CharFormat{});
+    RichText soft;
+    soft.replace(0, 0,
+        "QT\xAD"
+        "AX\xAD"
+        "GZ end",
+        CharFormat{});
+    const RichTextLayout unbroken(soft, device, 1000);
+    ASSERT_EQ(unbroken.lines().size(), 1u);
+    EXPECT_EQ(unbroken.position_of(soft.length()).x, RichTextLayout(plain, device, 1000).position_of(10).x);
+    EXPECT_FALSE(unbroken.lines()[0].hyphenated);
+
+    // "QT" and its hyphen fit; "QTAX" does not.
+    RichText qt_hyphen;
+    qt_hyphen.replace(0, 0, "QT-", CharFormat{});
+    const int hyphen_end = RichTextLayout(qt_hyphen, device, 1000).position_of(3).x;
+    const RichTextLayout broken(soft, device, hyphen_end + 1);
+    ASSERT_GE(broken.lines().size(), 2u);
+    const RichTextLayout::Line& first = broken.lines()[0];
+    EXPECT_TRUE(first.hyphenated);
+    EXPECT_EQ(first.end, 3);
+    EXPECT_EQ(first.x.back(), hyphen_end);
+    ASSERT_EQ(first.fragments.size(), 1u);
+    EXPECT_EQ(RichTextLayout::Fragment::drawn_text(first.fragments[0].text, first.hyphenated), "QT-");
+    EXPECT_EQ(RichTextLayout::Fragment::drawn_text(unbroken.lines()[0].fragments[0].text, false), "QTAXGZ end");
+
+    // Printed: the soft hyphens nowhere but at the ends of the lines of a word cut at them.
+    std::string word;
+    for (int i = 0; i < 40; ++i)
+        word += "Kali\xAD"
+                "brier\xAD";
+    edit->set_text(soft.text() + "\r\n" + word);
+    backend().set_printer({2400, 3000, 300, 300, 203, 254});
+    const std::vector<std::string> pages = print_pages(backend(), *edit, 720);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].find('\xAD'), std::string::npos);
+    std::vector<std::string> lines;
+    std::istringstream in(pages[0]);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "QTAXGZ end");
+    std::string joined;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].find('-'), i + 1 < lines.size() ? lines[i].size() - 1 : std::string::npos) << lines[i];
+        std::string part = lines[i].substr(0, lines[i].find('-'));
+        std::erase(part, ' ');  // a piece drawn on its own may stand apart in the recording
+        joined += part;
+    }
+    std::string unhyphenated = word;
+    std::erase(unhyphenated, '\xAD');
+    EXPECT_EQ(joined, unhyphenated);
 }
 
 TEST_F(RichEditTest, ARangeThatFitsNowhereMakesNoProgress)
