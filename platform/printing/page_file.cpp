@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -115,7 +114,7 @@ void PageFile::open()
     // A file without a name, where the file system makes one; else a named one removed at once.
     fd_ = ::open(folder_.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-        std::string name = folder_ + "/korvande-pages-XXXXXX";
+        const std::string name = folder_ + "/korvande-pages-XXXXXX";
         std::vector<char> path(name.begin(), name.end());
         path.push_back('\0');
         fd_ = ::mkostemp(path.data(), O_CLOEXEC);
@@ -140,9 +139,7 @@ extern "C" FILE* tmpfile()
 {
     using platform::printing::lent;
     if (lent != nullptr) {
-        std::shared_ptr<platform::printing::PageFile> file = std::move(lent);
-        lent.reset();
-        return platform::printing::PageFileStream::open(std::move(file));
+        return platform::printing::PageFileStream::open(std::move(lent));
     }
     using SystemTmpfile = FILE* (*)();
     static const auto system_tmpfile = reinterpret_cast<SystemTmpfile>(::dlsym(RTLD_NEXT, "tmpfile"));

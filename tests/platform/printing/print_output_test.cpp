@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -326,6 +327,17 @@ TEST_F(PrintOutputTest, APageFileThatFailsFailsTheJobWithTheSystemsReason)
     print_report_pages(*dc, 4, 0);
     dc->end_document();
     EXPECT_NE(read_file(file).find("%%Pages: 4"), std::string::npos);
+
+    // Any other tmpfile() is the system's own, which heeds no TMPDIR.
+    const korvande::test_support::ScopedEnvironment gone("TMPDIR", folder_ + "/none");
+    FILE* other = std::tmpfile();
+    ASSERT_NE(other, nullptr);
+    EXPECT_GE(std::fputs("kept", other), 0);
+    std::rewind(other);
+    char kept[5] = {};
+    EXPECT_EQ(std::fread(kept, 1, 4, other), 4u);
+    EXPECT_STREQ(kept, "kept");
+    std::fclose(other);
 }
 
 // The page cairo makes is the sheet in whole points, rounded (A4 595 by 842, as printers know it);
