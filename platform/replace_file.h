@@ -66,6 +66,10 @@ private:
 // `reason`, when given, then says why.
 bool replace_file(const std::string& path, std::string_view bytes, std::string* reason = nullptr);
 
+// Writes all the bytes to the open file `fd`, again after an interruption or a part written;
+// false, with errno telling why, when the system refuses them.
+bool write_all(int fd, std::string_view bytes);
+
 // The start of the names of the temporary files for the target named `name` (no directory): a
 // hidden name of the program's own that holds a fingerprint of the target's name.
 std::string temporary_file_prefix(std::string_view name);

@@ -13,6 +13,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/platform_error.h"
+#include "platform/printing/page_file.h"
 #include "platform/text_encoding.h"
 #include "platform/win32_constants.h"
 
@@ -22,13 +23,13 @@ namespace {
 
 constexpr int points_per_inch = 72;
 
-// cairo's output stream: no exception may cross it, so a failure is kept by the output and
-// cairo told of it with its own status.
+// cairo's output stream. No exception may cross it, and cairo is never told of a failure (it
+// frees memory twice on some): the output keeps its first failure and drops the bytes after it,
+// and the surface tells the failure.
 cairo_status_t write_out(void* closure, const unsigned char* data, unsigned int length)
 {
-    auto* output = static_cast<PrintOutput*>(closure);
-    return output->write(std::string_view(reinterpret_cast<const char*>(data), length)) ? CAIRO_STATUS_SUCCESS
-                                                                                        : CAIRO_STATUS_WRITE_ERROR;
+    static_cast<PrintOutput*>(closure)->write(std::string_view(reinterpret_cast<const char*>(data), length));
+    return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -56,7 +57,9 @@ CairoPrintSurface::CairoPrintSurface(std::unique_ptr<PrintOutput> output, Paper 
     : output_(std::move(output))
     , paper_(paper)
 {
-    surface_ = cairo_ps_surface_create_for_stream(write_out, output_.get(), paper_.width, paper_.height);
+    pages_ = PageFile::lend_while([this] {
+        surface_ = cairo_ps_surface_create_for_stream(write_out, output_.get(), paper_.width, paper_.height);
+    });
     cr_ = cairo_create(surface_);
 }
 
@@ -74,9 +77,18 @@ CairoPrintSurface::~CairoPrintSurface()
     cairo_surface_destroy(surface_);
 }
 
-bool CairoPrintSurface::healthy() const
+std::string CairoPrintSurface::failure() const
 {
-    return cairo_status(cr_) == CAIRO_STATUS_SUCCESS && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    // The output can fail before the pages are drawn (a folder that is not there), the page file
+    // only while they are, and the output again when they are handed over.
+    std::string failure = output_->failure();
+    if (failure.empty())
+        failure = pages_->failure();
+    if (failure.empty() && cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
+        failure = cairo_status_to_string(cairo_status(cr_));
+    if (failure.empty() && cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+        failure = cairo_status_to_string(cairo_surface_status(surface_));
+    return failure;
 }
 
 TextMetric CairoPrintSurface::text_metrics(const LogFont& font) const
@@ -221,15 +233,15 @@ void CairoPrintSurface::start_document(std::string_view name)
 {
     // An output that could not even start (a print file in a folder that is not there) fails the
     // job before anything is drawn.
-    throw_if_output_failed();
+    throw_if_failed();
     document_name_ = std::string(name);
     const std::string title = "%%Title: " + utf8_from_windows_1252(name);
     cairo_ps_surface_dsc_comment(surface_, title.c_str());
 }
 
-void CairoPrintSurface::throw_if_output_failed()
+void CairoPrintSurface::throw_if_failed()
 {
-    const std::string failure = output_->failure();
+    const std::string failure = this->failure();
     if (failure.empty())
         return;
     abort_document();
@@ -238,8 +250,8 @@ void CairoPrintSurface::throw_if_output_failed()
 
 bool CairoPrintSurface::start_page()
 {
-    throw_if_output_failed();
-    if (!open_ || !healthy())
+    throw_if_failed();
+    if (!open_)
         return false;
     in_page_ = true;
     return true;
@@ -251,8 +263,8 @@ bool CairoPrintSurface::end_page()
         return true;
     in_page_ = false;
     cairo_show_page(cr_);
-    throw_if_output_failed();
-    return healthy();
+    throw_if_failed();
+    return true;
 }
 
 void CairoPrintSurface::end_document()
@@ -260,13 +272,9 @@ void CairoPrintSurface::end_document()
     if (!open_)
         return;
     end_page();
-    open_ = false;
     cairo_surface_finish(surface_);
-    const std::string failure = output_->failure();
-    if (!failure.empty() || !healthy()) {
-        output_->discard();
-        throw output_->error(!failure.empty() ? failure : cairo_status_to_string(cairo_surface_status(surface_)));
-    }
+    throw_if_failed();
+    open_ = false;
     output_->finish(document_name_);
 }
 

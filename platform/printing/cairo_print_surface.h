@@ -17,14 +17,17 @@ typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace platform::printing {
 
+class PageFile;
+
 // Pages drawn with cairo as PostScript, in the very faces and at the very widths the core's
 // layout measured (FontMetrics): each character stands where the sum of the measured advances
 // puts it, and the faces are embedded, so the printed page agrees with the preview and with the
 // RTF. Device units are points (72 to the inch) from the paper's top-left corner.
 //
-// The PostScript goes to the output as cairo makes it. A failure of the output stops the job: the
-// document call that meets it (a page's start or end, the document's end) throws the output's
-// PrintError, and the output drops what it had.
+// cairo keeps the pages in a page file until the document ends, then hands the PostScript to the
+// output. A failure of either, or of cairo itself, stops the job: the document call that meets it
+// (a page's start or end, the document's end) throws the output's PrintError with the first
+// failure's reason, and the output drops what it had.
 class CairoPrintSurface : public Surface {
 public:
     struct Paper {
@@ -68,11 +71,13 @@ private:
         double underline_thickness = 0.05;
     };
     DrawingFace& drawing_face(const ScaledFont::Face& face, double em);
-    bool healthy() const;
-    // Throws the output's failure, once the job is dropped.
-    void throw_if_output_failed();
+    // The first failure of the output, the page file or cairo; empty while there is none.
+    std::string failure() const;
+    // Throws the failure, once the job is dropped.
+    void throw_if_failed();
 
     std::unique_ptr<PrintOutput> output_;
+    std::shared_ptr<PageFile> pages_;
     Paper paper_;
     std::string document_name_;
     cairo_surface_t* surface_ = nullptr;

@@ -296,6 +296,41 @@ TEST(ProgramStarted, WithoutADisplayThatAnswersTheProgramSaysSoAndEnds)
         << read_file(log);
 }
 
+// The keys go to the window under the pointer, or to the one the window manager gave the keyboard.
+void keys_into(Display* display, ::Window window, const std::function<void()>& keys)
+{
+    const WindowGeometry g = window_geometry(display, window);
+    move_pointer(display, g.x + g.width / 2, g.y + g.height / 2);
+    keys();
+}
+
+// An item of the main window's File menu, by its underlined letter.
+void file_menu(Display* display, ::Window main, KeySym item)
+{
+    const WindowGeometry g = window_geometry(display, main);
+    click(display, g.x + 20, g.y + 10);
+    press_key(display, item);
+}
+
+// Steps: the program's main window, then File > Open of the sample in the program's folder. True
+// once the main window names the sample.
+bool open_the_sample(Display* display, const std::string& folder, ::Window& main)
+{
+    main = shown_window(display, "ZAVO Sizing Program", 60);
+    if (main == 0)
+        return false;
+    file_menu(display, main, XK_o);
+    const ::Window open = shown_window(display, "Open", 30);
+    if (open == 0)
+        return false;
+    keys_into(display, open, [&] {
+        type_text(display, "air_insertion_turbine.siz");
+        press_key(display, XK_Return);
+    });
+    const std::string sample = std::filesystem::path(folder + "/air_insertion_turbine.siz").lexically_normal().string();
+    return shown_window(display, "ZAVO Sizing Program: " + sample, 30) != 0;
+}
+
 // The program run as a user runs it under the shell's `ulimit -f`: a write past the limit raises
 // SIGXFSZ, whose default action ends the process. A save of the sample past the limit is told,
 // the program lives on, the file is as it was and nothing is left beside it.
@@ -315,33 +350,11 @@ TEST(ProgramStarted, ASavePastAFileSizeLimitIsToldAndTheProgramLivesOn)
         if (!korvande::test_support::limit_file_size_for_program(limit))
             _exit(125);
     });
-    // The keys go to the window under the pointer, or to the one the window manager gave the keyboard.
-    const auto keys_into = [display](::Window window, const std::function<void()>& keys) {
-        const WindowGeometry g = window_geometry(display, window);
-        move_pointer(display, g.x + g.width / 2, g.y + g.height / 2);
-        keys();
-    };
-    const auto file_menu = [display](::Window main, KeySym item) {
-        const WindowGeometry g = window_geometry(display, main);
-        click(display, g.x + 20, g.y + 10);
-        press_key(display, item);
-    };
     const auto said = [&] { return "the program's output:\n" + read_file(log); };
 
-    const ::Window main = shown_window(display, "ZAVO Sizing Program", 60);
-    ASSERT_NE(main, 0u) << said();
-    file_menu(main, XK_o);
-    const ::Window open = shown_window(display, "Open", 30);
-    ASSERT_NE(open, 0u) << said();
-    keys_into(open, [&] {
-        type_text(display, "air_insertion_turbine.siz");
-        press_key(display, XK_Return);
-    });
-    ASSERT_NE(
-        shown_window(display, "ZAVO Sizing Program: " + std::filesystem::path(sample).lexically_normal().string(), 30),
-        0u)
-        << said();
-    file_menu(main, XK_s);
+    ::Window main = 0;
+    ASSERT_TRUE(open_the_sample(display, folder, main)) << said();
+    file_menu(display, main, XK_s);
     const ::Window box = shown_window(display, "File Error", 30);
     EXPECT_NE(box, 0u) << "no box; the program ended with " << program.wait_for_end(0) << "; " << said();
     EXPECT_EQ(program.wait_for_end(0), -1) << "the program ended";
@@ -349,9 +362,90 @@ TEST(ProgramStarted, ASavePastAFileSizeLimitIsToldAndTheProgramLivesOn)
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".korvande-")) << entry.path();
     if (box != 0) {
-        keys_into(box, [&] { press_key(display, XK_Return); });
+        keys_into(display, box, [&] { press_key(display, XK_Return); });
         EXPECT_TRUE(window_gone(display, "File Error", 30));
-        file_menu(main, XK_x);
+        file_menu(display, main, XK_x);
+        EXPECT_EQ(program.wait_for_end(60), 0) << said();
+    }
+    XCloseDisplay(display);
+}
+
+// The program run under the shell's `ulimit -f` of one block, and of a few: a print to a file,
+// from the Report menu and from the preview's Print, fails when cairo's pages or the print file
+// meet the limit. Each is told in a box, the program lives on, the file printed over is as it was
+// and nothing is left beside it.
+TEST(ProgramStarted, APrintPastAFileSizeLimitIsToldAndTheProgramLivesOn)
+{
+    const char* name = std::getenv("DISPLAY");
+    ASSERT_NE(name, nullptr);
+    Display* display = XOpenDisplay(name);
+    ASSERT_NE(display, nullptr);
+    const std::string folder = fresh_data_folder("PrintFileSizeLimit");
+    const std::string old_file = folder + "/old.ps";
+    const std::string bin = folder + "/bin";
+    std::filesystem::create_directories(bin);
+    // No printer: the print dialog proposes a file.
+    std::ofstream(bin + "/lpstat") << "#!/bin/sh\necho 'lpstat: No destinations added.' >&2\nexit 1\n";
+    std::filesystem::permissions(bin + "/lpstat", std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const std::string log = folder + "/../PrintFileSizeLimit.log";
+    const auto said = [&] { return "the program's output:\n" + read_file(log); };
+
+    for (const rlim_t limit : {rlim_t{1024}, rlim_t{8 * 1024}}) {
+        SCOPED_TRACE("limit " + std::to_string(limit));
+        std::ofstream(old_file) << "an earlier print";
+        Child program({KORVANDE_PROGRAM}, folder, log,
+            {{"DISPLAY", name}, {"HOME", folder}, {"PATH", bin + ":" + (path != nullptr ? path : "")}}, [limit] {
+                if (!korvande::test_support::limit_file_size_for_program(limit))
+                    _exit(125);
+            });
+        ::Window main = 0;
+        ASSERT_TRUE(open_the_sample(display, folder, main)) << said();
+        const auto report_menu = [&](KeySym item) {
+            keys_into(display, main, [&] {
+                press_key_with_alt(display, XK_r);
+                press_key(display, item);
+            });
+        };
+
+        // Each way to print: its steps up to the print dialog.
+        const std::pair<const char*, std::function<void()>> routes[] = {
+            {"Report > Print Report", [&] { report_menu(XK_p); }},
+            {"the preview's Print",
+                [&] {
+                    report_menu(XK_v);
+                    const ::Window preview = shown_window(display, "Print Preview", 30);
+                    ASSERT_NE(preview, 0u) << said();
+                    keys_into(display, preview, [&] {
+                        press_key_with_control(display, XK_Tab);
+                        press_key(display, XK_space);
+                    });
+                }},
+        };
+        for (const auto& [route, to_print_dialog] : routes) {
+            SCOPED_TRACE(route);
+            to_print_dialog();
+            const ::Window dialog = shown_window(display, "Print", 30);
+            ASSERT_NE(dialog, 0u) << said();
+            keys_into(display, dialog, [&] {
+                press_key_with_control(display, XK_a);
+                type_text(display, "~/old.ps");
+                press_key(display, XK_Return);
+            });
+            const ::Window question = shown_window(display, "Confirm Print", 30);
+            ASSERT_NE(question, 0u) << said();
+            keys_into(display, question, [&] { press_key(display, XK_y); });
+            const ::Window box = shown_window(display, "File Error", 30);
+            EXPECT_EQ(program.wait_for_end(0), -1) << "the program ended; " << said();
+            ASSERT_NE(box, 0u) << said();
+            EXPECT_EQ(read_file(old_file), "an earlier print");
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                EXPECT_FALSE(entry.path().filename().string().starts_with(".korvande-")) << entry.path();
+            keys_into(display, box, [&] { press_key(display, XK_Return); });
+            EXPECT_TRUE(window_gone(display, "File Error", 30));
+        }
+        // The preview is still open: File > Exit ends the program as usual.
+        file_menu(display, main, XK_x);
         EXPECT_EQ(program.wait_for_end(60), 0) << said();
     }
     XCloseDisplay(display);

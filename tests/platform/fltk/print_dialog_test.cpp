@@ -183,30 +183,49 @@ TEST_F(PrintDialogOnScreen, AFailedPrintIsToldAndAFileIsReplacedOnlyWholeAndAfte
     robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
     robot().act("the file untouched", [&] { EXPECT_EQ(read_file(old_file), "an earlier print"); });
 
-    // Yes, on a disk that fills up: told, and the old file whole with nothing beside it.
+    // Yes, on a disk that fills up at the document's first byte or later, or with no temporary
+    // folder for the pages: told with the system's reason, and the old file whole with nothing
+    // beside it.
+    const struct {
+        rlim_t room;  // 0: no limit
+        std::string temporary_folder;
+        std::string reason;
+    } failures[] = {
+        {1024, "/tmp", "File too large"},
+        {20000, "/tmp", "File too large"},
+        {0, folder + "/gone", "No such file or directory in the temporary folder " + folder + "/gone"},
+    };
+    // The steps run after the loop has set them up: what they hold lives outside it.
     std::unique_ptr<korvande::test_support::FileSizeLimit> full;
-    open_print_dialog();
-    print_to("old.ps");
-    wait_for_modal("Confirm Print");
-    robot().act("Yes, on a full disk", [&] {
-        full = std::make_unique<korvande::test_support::FileSizeLimit>(20000);
-        press_key(display(), XK_y);
-    });
-    wait_for_modal("File Error");
-    robot().act("told", [&] {
-        full.reset();
-        EXPECT_NE(labels_of(*modal_titled("File Error")).find(old_file + " could not be saved: File too large."),
-            std::string::npos)
-            << labels_of(*modal_titled("File Error"));
-        press_key(display(), XK_Return);
-    });
-    robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
-    robot().act("the old file whole", [&] {
-        EXPECT_EQ(read_file(old_file), "an earlier print");
-        for (const auto& entry : fs::directory_iterator(folder))
-            EXPECT_FALSE(entry.path().filename().string().starts_with(".korvande-")) << entry.path();
-        EXPECT_EQ(main_window()->text(), title);
-    });
+    std::unique_ptr<korvande::test_support::ScopedEnvironment> temporary;
+    for (const auto& failure : failures) {
+        open_print_dialog();
+        print_to("old.ps");
+        wait_for_modal("Confirm Print");
+        robot().act("Yes, for " + failure.reason, [&] {
+            temporary = std::make_unique<korvande::test_support::ScopedEnvironment>("TMPDIR", failure.temporary_folder);
+            if (failure.room != 0)
+                full = std::make_unique<korvande::test_support::FileSizeLimit>(failure.room);
+            press_key(display(), XK_y);
+        });
+        wait_for_modal("File Error");
+        robot().act("told", [&] {
+            full.reset();
+            temporary.reset();
+            EXPECT_NE(
+                labels_of(*modal_titled("File Error")).find(old_file + " could not be saved: " + failure.reason + "."),
+                std::string::npos)
+                << labels_of(*modal_titled("File Error"));
+            press_key(display(), XK_Return);
+        });
+        robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
+        robot().act("the old file whole", [&] {
+            EXPECT_EQ(read_file(old_file), "an earlier print");
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_FALSE(entry.path().filename().string().starts_with(".korvande-")) << entry.path();
+            EXPECT_EQ(main_window()->text(), title);
+        });
+    }
 
     // Yes with room: the file replaced by the whole report.
     open_print_dialog();

@@ -3,14 +3,18 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "support/file_size_limit.h"
+#include "support/scoped_environment.h"
+#include "platform/bitmap.h"
 #include "platform/device_context.h"
 #include "platform/platform_error.h"
 #include "platform/printing/cairo_print_surface.h"
@@ -190,6 +194,150 @@ TEST_F(PrintOutputTest, AFullDiskLeavesTheOldFileWhole)
     }
     EXPECT_EQ(read_file(file), "an earlier print");
     EXPECT_EQ(names_in(folder_), std::vector<std::string>{"report.ps"}) << "no temporary left";
+}
+
+// An output that takes the bytes up to the count given and refuses the rest, with the reason a
+// full disk gives.
+class FailingOutput : public PrintOutput {
+public:
+    FailingOutput(std::size_t accepted, int* discarded)
+        : accepted_(accepted)
+        , discarded_(discarded)
+    {
+    }
+    bool write(std::string_view bytes) noexcept override
+    {
+        if (failure_.empty() && written_ + bytes.size() > accepted_)
+            failure_ = "No space left on device";
+        written_ += bytes.size();
+        return failure_.empty();
+    }
+    void finish(std::string_view) override { ADD_FAILURE() << "a failed document handed over"; }
+    void discard() noexcept override { ++*discarded_; }
+    std::string failure() const override { return failure_; }
+    PrintError error(std::string reason) const override { return PrintError(true, "/full/report.ps", reason); }
+
+private:
+    std::size_t accepted_;
+    std::size_t written_ = 0;
+    int* discarded_;
+    std::string failure_;
+};
+
+// An output that fails, from the document's first byte or later, fails the job with its own
+// reason when the document ends, and is dropped; the library that made the document is never
+// told (it frees memory twice on a write error).
+TEST_F(PrintOutputTest, AnOutputThatFailsFailsTheJobWithItsReasonWhenTheDocumentEnds)
+{
+    for (const std::size_t accepted : {0, 1, 5000}) {
+        for (const int pages : {1, 40}) {
+            SCOPED_TRACE(std::to_string(pages) + " pages, failing after byte " + std::to_string(accepted));
+            int discarded = 0;
+            PrinterDc dc(std::make_unique<CairoPrintSurface>(
+                std::make_unique<FailingOutput>(accepted, &discarded), CairoPrintSurface::a4));
+            print_pages(dc, pages);
+            try {
+                dc.end_document();
+                ADD_FAILURE() << "the job went through";
+            } catch (const PrintError& error) {
+                EXPECT_EQ(error.destination(), "/full/report.ps");
+                EXPECT_EQ(error.reason(), "No space left on device");
+            }
+            EXPECT_EQ(discarded, 1);
+        }
+    }
+}
+
+constexpr int lines_per_report_page = 60;
+
+// Pages as full as a report's: lines of figures and words in several faces, and the logo drawn
+// after `logo_line` of them.
+void print_report_pages(PrinterDc& dc, int pages, int logo_line)
+{
+    const Bitmap logo = Bitmap::read_file(std::string(KORVANDE_SOURCE_DIR) + "/data/zavologo.bmp");
+    std::vector<Font> fonts;
+    for (const char* face : {"Arial", "Times New Roman", "Courier New"})
+        for (const int height : {-9, -12})
+            fonts.emplace_back(LogFont{height, 0, height == -12 ? FW_BOLD : FW_NORMAL, false, false, 0, face});
+    dc.start_document("Report");
+    for (int page = 0; page < pages; ++page) {
+        ASSERT_TRUE(dc.start_page());
+        for (int line = 0; line < lines_per_report_page; ++line) {
+            if (line == logo_line)
+                dc.draw_bitmap(logo, 36, 36);
+            dc.select_font(&fonts[static_cast<std::size_t>(line) % fonts.size()]);
+            dc.text_out(72, 120 + line * 11, "Phone (614) 555-0143, line " + std::to_string(line));
+            dc.text_out(320, 120 + line * 11, "72.165  106.12  " + std::to_string(500 + line * 7) + ".77 kg/d");
+        }
+        ASSERT_TRUE(dc.end_page());
+    }
+}
+
+// cairo keeps the pages in a temporary file until the document ends. That file failing (a file
+// size limit, a full or missing temporary folder) fails the job with the system's reason and the
+// folder, and leaves nothing beside the print file. cairo itself is never told of the failure: it
+// frees memory twice when one meets it emitting the logo, so the limits are met with the logo at
+// every place on the page.
+TEST_F(PrintOutputTest, APageFileThatFailsFailsTheJobWithTheSystemsReason)
+{
+    namespace fs = std::filesystem;
+    const std::string temporary = folder_ + "/temporary";
+    fs::create_directories(temporary);
+    write_file(folder_ + "/a file", "");
+    struct Case {
+        std::string folder;
+        rlim_t limit;  // 0: none
+        std::string reason;
+    };
+    const Case cases[] = {
+        {temporary, 1024, "File too large in the temporary folder " + temporary},
+        {temporary, 4096 + 512, "File too large in the temporary folder " + temporary},
+        {temporary, 3 * 4096 + 512, "File too large in the temporary folder " + temporary},
+        {folder_ + "/none/", 0, "No such file or directory in the temporary folder " + folder_ + "/none"},
+        {folder_ + "/a file", 0, "Not a directory in the temporary folder " + folder_ + "/a file"},
+    };
+    const std::string file = folder_ + "/report.ps";
+    write_file(file, "an earlier print");
+    for (const Case& c : cases) {
+        const korvande::test_support::ScopedEnvironment folder("TMPDIR", c.folder);
+        for (int logo_line = 0; logo_line < (c.limit != 0 ? lines_per_report_page : 1); ++logo_line) {
+            SCOPED_TRACE(
+                c.folder + ", limit " + std::to_string(c.limit) + ", logo after line " + std::to_string(logo_line));
+            std::optional<FileSizeLimit> limit;
+            if (c.limit != 0)
+                limit.emplace(c.limit);
+            try {
+                const auto dc = file_printer(file);
+                print_report_pages(*dc, 4, logo_line);
+                dc->end_document();
+                ADD_FAILURE() << "the job went through";
+            } catch (const PrintError& error) {
+                EXPECT_EQ(error.destination(), file);
+                EXPECT_EQ(error.reason(), c.reason);
+            }
+        }
+    }
+    EXPECT_EQ(read_file(file), "an earlier print");
+    EXPECT_EQ(names_in(folder_), (std::vector<std::string>{"a file", "report.ps", "temporary"}));
+    EXPECT_EQ(names_in(temporary), std::vector<std::string>{});
+
+    // With room, the same pages print whole through the temporary folder.
+    const korvande::test_support::ScopedEnvironment folder("TMPDIR", temporary);
+    const auto dc = file_printer(file);
+    print_report_pages(*dc, 4, 0);
+    dc->end_document();
+    EXPECT_NE(read_file(file).find("%%Pages: 4"), std::string::npos);
+
+    // Any other tmpfile() is the system's own, which heeds no TMPDIR.
+    const korvande::test_support::ScopedEnvironment gone("TMPDIR", folder_ + "/none");
+    FILE* other = std::tmpfile();
+    ASSERT_NE(other, nullptr);
+    EXPECT_GE(std::fputs("kept", other), 0);
+    std::rewind(other);
+    char kept[5] = {};
+    EXPECT_EQ(std::fread(kept, 1, 4, other), 4u);
+    EXPECT_STREQ(kept, "kept");
+    std::fclose(other);
 }
 
 // The page cairo makes is the sheet in whole points, rounded (A4 595 by 842, as printers know it);
