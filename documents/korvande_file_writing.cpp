@@ -12,6 +12,8 @@
 #include "foundation/records/customer.h"
 #include "foundation/records/phone_number.h"
 #include "foundation/records/sales_rep.h"
+#include "foundation/text/formatted_double.h"
+#include "foundation/text/number_text.h"
 #include "foundation/text/white_space.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/application/pipe.h"
@@ -158,38 +160,37 @@ void KorvandeFile::update_application_entries()
     set_entry_value(K::fluid, r.fluid_factory().selected_fluid_name());
     if (const Fluid* fluid = r.fluid()) {
         set_entry_value(K::fluidnam, fluid->fluid_name());
-        set_entry_value(K::sg, fluid->specific_gravity_text());
+        // "%g", unless the single-precision value needs more digits to read back as itself.
+        set_entry_value(K::sg,
+            number_text::exact_text(
+                fluid->specific_gravity(), fluid->specific_gravity_text(), FormattedDouble::read_text));
     }
     const auto diameter = r.pipe().inside_diameter();
     set_entry_value(K::pipestd, r.pipe().nominal_size()->selected_option_text());
-    set_entry_value(K::pipeid, diameter->value_text());
+    // Read back only for the "Actual" size, whose diameter was typed: a size of the table gives its
+    // own diameter again, a single-precision number whose every digit would only be noise here.
+    set_entry_value(K::pipeid,
+        r.pipe().is_actual_size() ? number_text::exact_text(diameter->value(), diameter->value_text())
+                                  : diameter->value_text());
     set_entry_value(K::pipeunit, diameter->unit_name_text());
 
     const TriplePressure& pressure = r.pressure();
-    set_entry_value(K::pmin, pressure.minimum_text());
-    set_entry_value(K::pnom, pressure.value_text());
-    set_entry_value(K::pmax, pressure.maximum_text());
+    set_triple_entries(pressure, K::pmin, K::pnom, K::pmax);
     set_entry_value(K::punits, pressure.unit_abbreviation_text());
     set_entry_value(K::punitsga, pressure.gage_option()->selected_option_text());
 
     const CustomerApplication& application = r.customer_application();
     if (application.temperature_is_entered()) {
         const TripleTemperature& temperature = r.temperature();
-        set_entry_value(K::tmin, temperature.minimum_text());
-        set_entry_value(K::tnom, temperature.value_text());
-        set_entry_value(K::tmax, temperature.maximum_text());
+        set_triple_entries(temperature, K::tmin, K::tnom, K::tmax);
         set_entry_value(K::tunits, temperature.unit_abbreviation_text());
     }
     if (application.viscosity_is_entered() && r.fluid() != nullptr) {
         const Viscosity& viscosity = r.fluid()->viscosity();
-        set_entry_value(K::viscmin, viscosity.minimum_text());
-        set_entry_value(K::viscnom, viscosity.value_text());
-        set_entry_value(K::viscmax, viscosity.maximum_text());
+        set_triple_entries(viscosity, K::viscmin, K::viscnom, K::viscmax);
     }
     const TripleFlowRate& flow = r.flow_rate();
-    set_entry_value(K::fmin, flow.minimum_text());
-    set_entry_value(K::fnom, flow.value_text());
-    set_entry_value(K::fmax, flow.maximum_text());
+    set_triple_entries(flow, K::fmin, K::fnom, K::fmax);
     set_entry_value(K::funits, flow.unit_abbreviation_text());
     set_entry_value(K::ftime, flow.denominator_abbreviation_text());
 
@@ -204,11 +205,21 @@ void KorvandeFile::update_application_entries()
         set_entry_value(K::calibno, calibration->calibration_number().text());
         set_entry_value(K::serialno, calibration->serial_number().text());
         set_entry_value(K::rotorpos, calibration->rotor_position().selected_option_text());
-        set_entry_value(K::rotorcal, calibration->calibration_constant().formatted_text());
+        const BusinessDouble& constant = calibration->calibration_constant();
+        set_entry_value(K::rotorcal,
+            number_text::exact_text(constant.value(), constant.formatted_text(), FormattedDouble::read_text));
         set_entry_value(K::pfcalc, calibration->calculate_profile_factor_flag().text());
         set_entry_value(K::calibfrq, calibration->calibration_point_array().frequencies_text());
         set_entry_value(K::calibvel, calibration->calibration_point_array().velocities_text());
     }
+}
+
+void KorvandeFile::set_triple_entries(
+    const TripleMeasure& triple, SizingKeyword minimum, SizingKeyword nominal, SizingKeyword maximum)
+{
+    set_entry_value(minimum, number_text::exact_text(triple.minimum_value(), triple.minimum_text()));
+    set_entry_value(nominal, number_text::exact_text(triple.nominal_value(), triple.value_text()));
+    set_entry_value(maximum, number_text::exact_text(triple.maximum_value(), triple.maximum_text()));
 }
 
 void KorvandeFile::update_entries_from_business()
