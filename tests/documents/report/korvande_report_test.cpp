@@ -897,6 +897,8 @@ TEST_P(KorvandeReportTest, NoSelectedRotorGivesAnEmptyModelNumber)
 struct TypedSizing {
     const char* name;
     void (*enter)(KorvandeResults&);
+    // Lines of the saved file: the numbers as they were typed.
+    std::vector<std::string> lines;
 };
 
 const TypedSizing typed_sizings[] = {
@@ -1023,6 +1025,9 @@ TEST_P(KorvandeReportTest, AReopenedSizingReportsWhatItReportedWhenSaved)
         sizing_case.enter(results);
         calculate_all(results);
         ASSERT_TRUE(file->write_file_as(directory.text(), "typed.siz"));
+        const std::string bytes = test_support::read_bytes(directory.text() + "typed.siz");
+        for (const std::string& line : sizing_case.lines)
+            EXPECT_NE(bytes.find(line + "\r\n"), std::string::npos) << line;
         const std::vector<std::string> saved = built();
         const std::string numbers = stored_numbers(results);
 
