@@ -16,6 +16,7 @@
 namespace korvande {
 
 class RotorCalibration;
+class TripleMeasure;
 class SizingFileApplication;
 
 // The program's one sizing file: its directory and name, its entries in file order, and the way
@@ -116,6 +117,10 @@ private:
     void update_order_entries();
     void update_application_entries();
     void set_optional_entry(SizingKeyword keyword, const std::optional<std::string>& value);
+    // A triple's three values in the measure's storage form, or with the digits a value needs to
+    // read back as itself (number_text::exact_text); a value the triple lacks removes its entry.
+    void set_triple_entries(
+        const TripleMeasure& triple, SizingKeyword minimum, SizingKeyword nominal, SizingKeyword maximum);
     // Updates the existing entries of a keyword that the writer never adds.
     void update_existing_entries(SizingKeyword keyword, const std::string& value);
     bool write_entries_to(const std::string& path, std::string& reason);

@@ -75,7 +75,7 @@ void check_list(std::string_view text, bool braces, Read read)
             FUZZ_CHECK(std::isfinite(number));
     }
 
-    // What the list writes, a list of the same kind reads, with as many numbers.
+    // What the list writes, a list of the same kind reads, as the same numbers.
     std::string const written = list.as_text();
     List reader;
     if (braces)
@@ -83,8 +83,7 @@ void check_list(std::string_view text, bool braces, Read read)
     FUZZ_CHECK(reader.is_valid_text(written));
     FUZZ_CHECK(reader.number_count(written) == list.count());
     reader.load_from_text(written);
-    if constexpr (std::is_same_v<G, int>)
-        FUZZ_CHECK(reader.items() == list.items());
+    FUZZ_CHECK(reader.items() == list.items());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The number texts of files and of the user: read_double and read_integer against the C library's
 // own readings in the "C" locale, and the typed double (FormattedDouble), whose every value must be
-// finite and whose written text must read again.
+// finite and whose written text must read again, and the text a file keeps read as the same value.
 #include "foundation/text/formatted_double.h"
 #include "foundation/text/number_text.h"
 #include "fuzz/fuzz_check.h"
@@ -73,6 +73,13 @@ void check_formatted_double(std::string_view text)
     reader.set_from_text(written);
     FUZZ_CHECK(std::isfinite(reader.value()));
     FUZZ_CHECK(reader.value() == 0.0 || std::signbit(reader.value()) == std::signbit(number.value()));
+
+    // The text a file keeps for the value gives it back exactly, to both ways of reading a file.
+    std::string const kept = korvande::number_text::exact_text(number.value(), written);
+    FUZZ_CHECK(korvande::number_text::read_double(kept) == number.value());
+    FUZZ_CHECK(korvande::FormattedDouble::read_text(
+                   korvande::number_text::exact_text(number.value(), written, korvande::FormattedDouble::read_text))
+        == number.value());
 }
 
 }  // namespace

@@ -4,13 +4,50 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 namespace korvande::number_text {
 
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+template <class T>
+bool reads_back_as(std::string_view text, T v, Reader read)
+{
+    const std::optional<double> value = read(text);
+    // A double beyond the float range has no float to compare (its conversion is undefined).
+    if (!value || std::fabs(*value) > static_cast<double>(std::numeric_limits<T>::max()))
+        return false;
+    return static_cast<T>(*value) == v;
+}
+
+// The shortest fixed-point text from which from_chars gives back exactly v.
+template <class T>
+std::string shortest_fixed_text(T v)
+{
+    // The longest fixed text of a double: 309 integer digits, or 1074 decimals, and a sign.
+    char buffer[1100];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+template <class T>
+std::string exact_text_of(T v, std::string rounded, Reader read)
+{
+    if (!std::isfinite(v) || rounded.empty() || reads_back_as(rounded, v, read))
+        return rounded;
+    std::string text = shortest_fixed_text(v);
+    // A float's shortest text is read as a double and then rounded to a float: should the two
+    // roundings ever land elsewhere, the float's exact double value is taken.
+    if constexpr (std::is_same_v<T, float>)
+        if (!reads_back_as(text, v, read))
+            text = shortest_fixed_text(static_cast<double>(v));
+    return text;
+}
 
 }  // namespace
 
@@ -120,5 +157,12 @@ std::optional<int> read_integer(std::string_view text)
         return std::nullopt;
     return static_cast<int>(value);
 }
+
+std::string exact_text(double v, std::string rounded, Reader read)
+{
+    return exact_text_of(v, std::move(rounded), read);
+}
+
+std::string exact_text(float v, std::string rounded, Reader read) { return exact_text_of(v, std::move(rounded), read); }
 
 }  // namespace korvande::number_text

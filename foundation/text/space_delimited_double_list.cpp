@@ -24,6 +24,9 @@ double SpaceDelimitedDoubleList::to_number(std::string_view token) const
     return number_text::read_double(token).value_or(0.0);
 }
 
-void SpaceDelimitedDoubleList::append_number(std::string& text, double number) const { text += value_to_text(number); }
+void SpaceDelimitedDoubleList::append_number(std::string& text, double number) const
+{
+    text += number_text::exact_text(number, value_to_text(number));
+}
 
 }  // namespace korvande

@@ -7,7 +7,9 @@ namespace korvande {
 
 // A number list of doubles (the calibration frequencies and velocities) that is its own formatter:
 // by default it writes two fixed decimals without thousands separators, in braces
-// ("{12.50 1000.00}"). A token is a decimal number and nothing else; a value that is not finite
+// ("{12.50 1000.00}"), and more where those would read back as another number ("{12.125}"): a list
+// read from its text holds the numbers it was written from. A token is a decimal number and nothing else; a value that
+// is not finite
 // ("1e999") is a bad token.
 class SpaceDelimitedDoubleList : public SpaceDelimitedNumberList<double>, public PluvFormatDouble {
 public:

@@ -126,10 +126,24 @@ void calculate_in_engine_units(CustomerApplication& copy, Fluid& user_fluid)
     copy.calculate_reynolds_number();
 }
 
+// Whether the engine's temperatures are the user's own, only converted to the engine's unit.
+bool only_converted(const TripleTemperature& user, const TripleTemperature& engine)
+{
+    const std::unique_ptr<Measure> converted = user.duplicate();
+    converted->enable_conversion();
+    converted->set_unit_of_measure(engine.unit_of_measure());
+    converted->disable_conversion();
+    return converted->same_measure(engine);
+}
+
 // The engine's temperatures (the calculation copy's, in degrees Fahrenheit) in the unit of the
-// user's temperatures.
+// user's temperatures. Temperatures the engine took over as they were keep the user's numbers:
+// the way to degrees Fahrenheit and back moves a number in its last digit (168.668 C comes back
+// as 168.66800000000003), and a typed value would be saved, and opened again, as another number.
 void copy_temperature_back(TripleTemperature& user, const TripleTemperature& engine)
 {
+    if (only_converted(user, engine))
+        return;
     const int user_unit = user.unit_of_measure();
     user.set_from(engine);
     user.enable_conversion();

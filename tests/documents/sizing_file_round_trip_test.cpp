@@ -299,6 +299,24 @@ const Sizing sizings[] = {
             r.fluid()->viscosity().set_maximum(4.75);
             metric_conditions(r);
         }},
+    {"digits beyond the file's usual forms, and values those forms would make zero",
+        [](KorvandeResults& r) {
+            choose_fluid(r, "Other Liquid (not water)");
+            r.fluid()->set_fluid_name("Solvent");
+            r.fluid()->set_specific_gravity(0.8765432);
+            r.fluid()->viscosity().set_minimum(0.00004);
+            r.fluid()->viscosity().set_maximum(2.345678);
+            metric_conditions(r);
+            r.pipe().set_inside_diameter(52.48754, "millimeters");
+            r.pressure().set_minimum(219.27);
+            r.temperature().set_minimum(0.04);
+            r.temperature().set_maximum(168.668);
+            r.flow_rate().set_minimum(0.000012345678);
+            r.order().select_meter_type("Insertion Turbine");
+            r.rotor_calibration()->calibration_constant().set_value(1234.5678);
+            r.rotor_calibration()->calibration_point_array().set_frequencies_from_text("{0.04 12.34 25.678}");
+            r.rotor_calibration()->calibration_point_array().set_velocities_from_text("{0.004 1.234 2.5678}");
+        }},
 };
 
 // Write, read back, apply to a new sizing, write again: the same bytes and the same values, at

@@ -8,12 +8,20 @@
 #include "platform/frame_window.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/rich_edit.h"
+#include "foundation/measures/triple_pressure.h"
+#include "foundation/measures/triple_temperature.h"
+#include "foundation/measures/viscosity.h"
+#include "sizing/application/pipe.h"
+#include "sizing/application/triple_flow_rate.h"
 #include "sizing/calibration/rotor_calibration.h"
+#include "sizing/fluids/fluid.h"
+#include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/meter_type_screen.h"
 #include "sizing/test_meter_type.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -892,6 +900,154 @@ TEST_P(KorvandeReportTest, NoSelectedRotorGivesAnEmptyModelNumber)
     results.sizing_specification()->calculate();
     const std::vector<std::string> lines = built();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Rotor Model:@7 Serial #:@9 RQS7-10452"), lines.end());
+}
+
+// Values as the boxes keep them, with more digits than the boxes and the file's usual forms show,
+// and values that those forms would round to zero.
+struct TypedSizing {
+    const char* name;
+    void (*enter)(KorvandeResults&);
+    // Lines of the saved file: the numbers as they were typed.
+    std::vector<std::string> lines;
+};
+
+const TypedSizing typed_sizings[] = {
+    {"natural gas, bar gage, C, kg per day, in-line turbine",
+        [](KorvandeResults& r) {
+            r.fluid_factory().fluid_type().select_by_text_and_notify("Natural Gas");
+            r.pressure().set_unit_from_abbreviation("bar");
+            r.pressure().set_gage_reference("gage");
+            r.pressure().set_minimum(219.27);
+            r.pressure().set_value(325.332);
+            r.pressure().set_maximum(484.0);
+            r.temperature().set_unit_from_abbreviation("C");
+            r.temperature().set_minimum(168.668);
+            r.flow_rate().set_unit_from_abbreviation("kg");
+            r.flow_rate().set_denominator_from_abbreviation("day");
+            r.flow_rate().set_minimum(3036.83);
+            r.flow_rate().set_value(4180.65);
+            r.flow_rate().set_maximum(4641.863);
+            r.order().select_meter_type("In-Line Turbine");
+        },
+        {"PMIN    ,219.27", "PNOM    ,325.332", "PMAX    ,484.0", "TMIN    ,168.668", "FMAX    ,4641.863"}},
+    {"other liquid, tiny viscosity, SG of seven digits, actual pipe in inches, in-line magnetic",
+        [](KorvandeResults& r) {
+            r.fluid_factory().fluid_type().select_by_text_and_notify("Other Liquid (not water)");
+            r.fluid()->set_fluid_name("Solvent");
+            r.fluid()->set_specific_gravity(0.8765432);
+            r.fluid()->viscosity().set_minimum(0.00004);
+            r.fluid()->viscosity().set_value(0.123456);
+            r.fluid()->viscosity().set_maximum(2.345678);
+            r.pipe().set_nominal_size_by_text("Actual");
+            r.pipe().set_inside_diameter(2.067543, "inches");
+            r.pressure().set_gage_reference("abs");
+            r.pressure().set_minimum(14.69595);
+            r.pressure().set_maximum(150.0444);
+            r.temperature().set_minimum(70.05);
+            r.temperature().set_maximum(0.04);
+            r.flow_rate().set_unit_from_abbreviation("US gal");
+            r.flow_rate().set_denominator_from_abbreviation("min");
+            r.flow_rate().set_minimum(0.000012345678);
+            r.flow_rate().set_maximum(123.456789);
+            r.order().select_meter_type("In-Line Magnetic");
+        },
+        {"SG      ,0.8765432", "VISCMIN ,0.00004", "PIPEID  ,2.067543", "TMAX    ,0.04", "FMIN    ,0.000012345678"}},
+    {"air, kPa, K, normal cubic metres, insertion turbine with typed calibration points",
+        [](KorvandeResults& r) {
+            r.fluid_factory().fluid_type().select_by_text_and_notify("Air");
+            r.pipe().set_nominal_size_by_text("6 in. Sched 40");
+            r.pressure().set_unit_from_abbreviation("kPa");
+            r.pressure().set_gage_reference("abs");
+            r.pressure().set_minimum(501.3256);
+            r.pressure().set_maximum(688.8888);
+            r.temperature().set_unit_from_abbreviation("K");
+            r.temperature().set_minimum(288.1549);
+            r.temperature().set_maximum(300.15);
+            r.flow_rate().set_unit_from_abbreviation("nor cu-m");
+            r.flow_rate().set_denominator_from_abbreviation("hr");
+            r.flow_rate().set_minimum(1234.5678);
+            r.flow_rate().set_maximum(9876.54321);
+            r.order().select_meter_type("Insertion Turbine");
+            RotorCalibration& c = *r.rotor_calibration();
+            c.calibration_constant().set_value(1234.5678);
+            const double points[][2] = {{12.34, 1.234}, {25.678, 2.5678}, {50.125, 5.005}, {0.04, 0.004}};
+            for (int i = 0; i < 4; ++i) {
+                c.calibration_point_array().point(5 + i).frequency().set_value(points[i][0]);
+                c.calibration_point_array().point(5 + i).velocity().set_value(points[i][1]);
+            }
+        },
+        {"TMIN    ,288.1549", "ROTORCAL,1234.5678", "CALIBFRQ,{0.0 0.0 0.0 0.0 0.04 12.34 25.678 50.125}",
+            "CALIBVEL,{0.00 0.00 0.00 0.00 0.004 1.234 2.5678 5.005}"}},
+    {"saturated steam, psi gage, pounds per hour, in-line vortex",
+        [](KorvandeResults& r) {
+            r.fluid_factory().fluid_type().select_by_text_and_notify("Saturated Steam");
+            r.pipe().set_nominal_size_by_text("3 in. Sched 80");
+            r.pressure().set_minimum(150.05);
+            r.pressure().set_value(175.555);
+            r.pressure().set_maximum(200.0049);
+            r.flow_rate().set_unit_from_abbreviation("pounds");
+            r.flow_rate().set_denominator_from_abbreviation("hr");
+            r.flow_rate().set_minimum(1234.567);
+            r.flow_rate().set_maximum(8765.4321);
+            r.order().select_meter_type("In-Line Vortex");
+        },
+        {"PMIN    ,150.05", "PMAX    ,200.0049", "FMAX    ,8765.4321"}},
+};
+
+// Every number the file stores, each in the digits that give back exactly that double.
+std::string stored_numbers(KorvandeResults& r)
+{
+    std::string s;
+    const auto add = [&s](double v) {
+        char buffer[64];
+        s.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr) += ' ';
+    };
+    for (const TripleMeasure* triple : {static_cast<const TripleMeasure*>(&r.pressure()),
+             static_cast<const TripleMeasure*>(&r.temperature()), static_cast<const TripleMeasure*>(&r.flow_rate()),
+             static_cast<const TripleMeasure*>(r.fluid() != nullptr ? &r.fluid()->viscosity() : nullptr)}) {
+        if (triple != nullptr) {
+            add(triple->minimum_value());
+            add(triple->nominal_value());
+            add(triple->maximum_value());
+        }
+    }
+    add(r.pipe().inside_diameter_value());
+    if (r.fluid() != nullptr)
+        add(r.fluid()->specific_gravity());
+    if (RotorCalibration* c = r.rotor_calibration()) {
+        add(c->calibration_constant().value());
+        for (int i = 1; i <= c->calibration_point_array().count(); ++i) {
+            add(c->calibration_point_array().point(i).frequency().value());
+            add(c->calibration_point_array().point(i).velocity().value());
+        }
+    }
+    return s;
+}
+
+// Saved and opened again, a sizing reports the figures it reported before the save, every page.
+TEST_P(KorvandeReportTest, AReopenedSizingReportsWhatItReportedWhenSaved)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::in_house_identifier);
+    directory.write("default.siz", "");
+    for (const TypedSizing& sizing_case : typed_sizings) {
+        SCOPED_TRACE(sizing_case.name);
+        file->load_from_default();
+        sizing_case.enter(results);
+        calculate_all(results);
+        ASSERT_TRUE(file->write_file_as(directory.text(), "typed.siz"));
+        const std::string bytes = test_support::read_bytes(directory.text() + "typed.siz");
+        for (const std::string& line : sizing_case.lines)
+            EXPECT_NE(bytes.find(line + "\r\n"), std::string::npos) << line;
+        const std::vector<std::string> saved = built();
+        const std::string numbers = stored_numbers(results);
+
+        file->load_from_default();
+        ASSERT_NE(built(), saved);
+        ASSERT_TRUE(file->load_file(directory.text(), "typed.siz"));
+        calculate_all(results);
+        EXPECT_EQ(built(), saved);
+        EXPECT_EQ(stored_numbers(results), numbers);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,5 @@
 #include "foundation/text/formatted_double.h"
+#include "foundation/text/number_text.h"
 #include "foundation/text/pluv_format_double.h"
 #include "foundation/text/pluv_percentage_formatter.h"
 #include "foundation/text/string_augment.h"
@@ -82,6 +83,43 @@ TEST(PluvFormatDouble, StorageAndDisplayForm)
     EXPECT_EQ(format.value_to_text(12345.6), "12346.");
     format.enable_thousands_separator();
     EXPECT_EQ(format.value_to_text(1234.5), "1,234.5");
+}
+
+TEST(NumberText, ExactTextKeepsTheUsualFormWhenItReadsBackAndTheDigitsNeededOtherwise)
+{
+    const struct {
+        double value;
+        const char* rounded;
+        number_text::Reader read;
+        const char* text;
+    } cases[] = {
+        {219.3, "219.3", number_text::read_double, "219.3"},
+        {219.27, "219.3", number_text::read_double, "219.27"},
+        {70.0, "70.0", number_text::read_double, "70.0"},
+        {12346.0, "12346.", number_text::read_double, "12346."},
+        {12345.6, "12346.", number_text::read_double, "12345.6"},
+        {0.00004, "0.0000", number_text::read_double, "0.00004"},
+        {-0.04, "-0.0", number_text::read_double, "-0.04"},
+        {-0.0, "-0.0", number_text::read_double, "-0.0"},
+        {1e20, "100000000000000000000.", number_text::read_double, "100000000000000000000."},
+        {1234.6, "1,234.6", FormattedDouble::read_text, "1,234.6"},
+        {1234.5678, "1,234.6", FormattedDouble::read_text, "1234.5678"},
+        {nan_value, "", number_text::read_double, ""},
+        {infinity, "", number_text::read_double, ""},
+        {5.0, "", number_text::read_double, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(number_text::exact_text(c.value, c.rounded, c.read), c.text) << c.value;
+
+    // The smallest double: a plain decimal, as every reader takes it, that gives it back.
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const std::string tiny_text = number_text::exact_text(tiny, "0.0000000");
+    EXPECT_EQ(tiny_text.find_first_not_of("0123456789."), std::string::npos);
+    EXPECT_EQ(number_text::read_double(tiny_text), tiny);
+
+    // Single precision: "%g" while it gives back the same float, else the digits the float needs.
+    EXPECT_EQ(number_text::exact_text(0.6f, "0.6", FormattedDouble::read_text), "0.6");
+    EXPECT_EQ(number_text::exact_text(0.8765432f, "0.876543", FormattedDouble::read_text), "0.8765432");
 }
 
 struct FixedCase {

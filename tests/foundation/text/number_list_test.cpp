@@ -187,7 +187,11 @@ TEST(SpaceDelimitedDoubleList, TextForm)
     SpaceDelimitedDoubleList frequencies;
     frequencies.set_decimals(1);
     frequencies.load_from_text("{12.25 0.05 -3}");
-    EXPECT_EQ(frequencies.as_text(), "{12.3 0.1 -3.0}");
+    // The decimals are a least: a number they would round to another one keeps its digits.
+    EXPECT_EQ(frequencies.as_text(), "{12.25 0.05 -3.0}");
+    SpaceDelimitedDoubleList reread;
+    reread.load_from_text(frequencies.as_text());
+    EXPECT_EQ(reread.items(), frequencies.items());
 }
 
 }  // namespace

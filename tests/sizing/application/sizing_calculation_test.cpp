@@ -155,6 +155,8 @@ TEST_F(SizingCalculation, ResultsBroughtUpToDateLeaveTheStoredInputsAsTheyAre)
     const struct {
         const char* what;
         void (*enter)(CustomerApplication&);
+        // Whether calculate has inputs to complete; a complete sizing is calculated at once.
+        bool incomplete = true;
     } cases[] = {
         {"nominal flow only", [](CustomerApplication& a) { a.flow_rate().set_value(100.0); }},
         {"zero flows",
@@ -181,6 +183,7 @@ TEST_F(SizingCalculation, ResultsBroughtUpToDateLeaveTheStoredInputsAsTheyAre)
                 a.flow_rate().set_value(20.0);
                 a.flow_rate().set_maximum(30.0);
             }},
+        // Converted to degrees Fahrenheit and back, 37.7 would come back as 37.70000000000001.
         {"temperatures in degrees Celsius",
             [](CustomerApplication& a) {
                 a.temperature().set_unit_from_abbreviation("C");
@@ -189,7 +192,8 @@ TEST_F(SizingCalculation, ResultsBroughtUpToDateLeaveTheStoredInputsAsTheyAre)
                 a.flow_rate().set_minimum(10.0);
                 a.flow_rate().set_value(20.0);
                 a.flow_rate().set_maximum(30.0);
-            }},
+            },
+            false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,10 +226,10 @@ TEST_F(SizingCalculation, ResultsBroughtUpToDateLeaveTheStoredInputsAsTheyAre)
         EXPECT_EQ(SizingSpecification::calculation_count(), calculations);
 
         // What was left as stored is completed by the next calculate, with the same results.
-        EXPECT_FALSE(sizing.nothing_changed_since_calculation());
+        EXPECT_EQ(sizing.nothing_changed_since_calculation(), !c.incomplete);
         sizing.calculate_if_changed();
         EXPECT_TRUE(sizing.nothing_changed_since_calculation());
-        EXPECT_FALSE(stored_as_read());
+        EXPECT_EQ(stored_as_read(), !c.incomplete);
         EXPECT_EQ(shown,
             (std::vector<double>{a.velocity().minimum_value(), a.velocity().nominal_value(),
                 a.velocity().maximum_value(), a.reynolds_number().minimum_value(), a.reynolds_number().nominal_value(),

@@ -73,8 +73,8 @@ TEST(CalibrationPoint, DisplayTextsOfOnePointHaveThousandsSeparators)
     EXPECT_EQ(list.velocity_text(1), "1,234.50");
     EXPECT_EQ(list.frequency_text(2), "12.3");
     EXPECT_EQ(list.velocity_text(2), "-0.50");
-    // The file texts never carry a separator.
-    EXPECT_EQ(list.frequencies_text(), "{1234.5 12.3 0.0 0.0 0.0 0.0 0.0 0.0}");
+    // The file texts never carry a separator, and keep the digits the display rounds away.
+    EXPECT_EQ(list.frequencies_text(), "{1234.5 12.34 0.0 0.0 0.0 0.0 0.0 0.0}");
 }
 
 TEST(CalibrationPoint, EmsVelocityScalesNineTenthsOfTheVelocityByTheProfileExponent)
