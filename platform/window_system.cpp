@@ -432,6 +432,10 @@ bool WindowSystem::key(int virtual_key, bool shift, char character, bool control
         return false;
     if (const int position = menu_for_key(virtual_key, shift, control, alt); position >= 0)
         return pull_down_menu(position);
+    // Alt+Down opens a closed drop-down list, as F4 does.
+    if (auto* box = dynamic_cast<ComboBox*>(focus_);
+        alt && !control && virtual_key == VK_DOWN && box != nullptr && box->exists() && !box->dropped())
+        return key(VK_F4, false, '\0');
     if (alt || focus_ == nullptr || !focus_->exists())
         return false;
     Window& target = *focus_;

@@ -106,7 +106,8 @@ public:
     // (F10 its first), from whichever window has the keyboard; a command chosen there runs as a
     // menu command, after the focus loss of the control being left. A key is offered to the
     // focused window's top-level window (on_dialog_key) before it goes to the focused window.
-    // Other keys with Alt are refused: the program gives them no meaning.
+    // Alt+Down on a closed drop-down list opens it, as F4 does; other keys with Alt are refused:
+    // the program gives them no meaning.
     bool key(int virtual_key, bool shift, char character, bool control = false, bool alt = false);
     // The left button pressed on the target (with Shift held, the second of a double-click);
     // drag and release follow it, each at a point of the target's client area.
