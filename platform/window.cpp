@@ -230,6 +230,7 @@ void Window::show()
     if (is_top_level()) {
         // Showing a window activates it: it comes to the front and takes the keyboard focus.
         WindowSystem& system = window_system();
+        system.window_shown(*this);
         system.bring_to_front(*this);
         if (is_enabled())
             system.set_focus(this);

@@ -214,6 +214,10 @@ private:
     int icon_id_ = 0;
     std::vector<Window*> children_;
     CommandTable commands_;
+    // A top-level window's keyboard history (by handle, 0 for none): the top-level window that had
+    // the keyboard when this one was last shown, and the last of its controls that had it.
+    int keyboard_came_from_ = 0;
+    int last_focused_control_ = 0;
 };
 
 // Follows a window across a call that runs handlers, which may delete any window. A handle is

@@ -189,6 +189,8 @@ void WindowSystem::set_focus(Window* target)
     if (!can_focus(next))
         next = nullptr;
     focus_ = next;
+    if (next != nullptr && !next->is_top_level())
+        next->top_level().last_focused_control_ = next->handle();
     if (Window* w = old.object(); w != nullptr && backend_)
         backend_->window_changed(*w, WindowChange::focus);
     if (next == nullptr)
@@ -242,6 +244,33 @@ Window* WindowSystem::fallback_focus(Window& leaving) const
     return candidate;
 }
 
+Window* WindowSystem::focus_after(Window& leaving) const
+{
+    if (!leaving.is_top_level())
+        return fallback_focus(leaving);
+    const auto usable = [&](Window* w) { return w != nullptr && !leaving.holds(*w) && can_focus(w); };
+    if (Window* came_from = find_window(leaving.keyboard_came_from_); usable(came_from))
+        return keyboard_place(*came_from);
+    // Pop-ups stand above their owner: the front-most one is the window the user sees on top.
+    for (Window* w : z_order_) {
+        if (w->kind() == WindowKind::popup && !w->is_topmost() && usable(w))
+            return keyboard_place(*w);
+    }
+    return fallback_focus(leaving);
+}
+
+Window* WindowSystem::keyboard_place(Window& top_level) const
+{
+    Window* control = find_window(top_level.last_focused_control_);
+    return control != nullptr && top_level.contains(*control) && can_focus(control) ? control : &top_level;
+}
+
+void WindowSystem::window_shown(Window& top_level)
+{
+    Window* had = focus_changing_ ? pending_focus_ : focus_;
+    top_level.keyboard_came_from_ = had != nullptr && !top_level.holds(*had) ? had->top_level().handle() : 0;
+}
+
 void WindowSystem::move_focus_out_of(Window& window, bool with_owned)
 {
     const auto inside
@@ -252,7 +281,7 @@ void WindowSystem::move_focus_out_of(Window& window, bool with_owned)
         return;
     }
     if (inside(focus_))
-        set_focus(fallback_focus(window));
+        set_focus(focus_after(window));
 }
 
 Window* WindowSystem::replacement_focus(Window& destination, Window& leaving) const
@@ -264,7 +293,7 @@ Window* WindowSystem::replacement_focus(Window& destination, Window& leaving) co
         if (next != &destination && can_focus(next))
             return next;
     }
-    return fallback_focus(leaving);
+    return focus_after(leaving);
 }
 
 void WindowSystem::window_hidden_or_disabled(Window& window) { move_focus_out_of(window, false); }
@@ -281,11 +310,11 @@ void WindowSystem::windows_destroyed(Window& root)
     // A focus loss run as the windows went may have asked for the focus inside them again.
     if (focus_changing_) {
         if (pending_focus_ != nullptr && !pending_focus_->exists())
-            pending_focus_ = fallback_focus(root);
+            pending_focus_ = focus_after(root);
         return;
     }
     if (focus_ != nullptr && !focus_->exists())
-        set_focus(fallback_focus(root));
+        set_focus(focus_after(root));
 }
 
 void WindowSystem::windows_deleted(Window& root)
@@ -403,6 +432,10 @@ bool WindowSystem::key(int virtual_key, bool shift, char character, bool control
         return false;
     if (const int position = menu_for_key(virtual_key, shift, control, alt); position >= 0)
         return pull_down_menu(position);
+    // Alt+Down opens a closed drop-down list, as F4 does.
+    if (auto* box = dynamic_cast<ComboBox*>(focus_);
+        alt && !control && virtual_key == VK_DOWN && box != nullptr && box->exists() && !box->dropped())
+        return key(VK_F4, false, '\0');
     if (alt || focus_ == nullptr || !focus_->exists())
         return false;
     Window& target = *focus_;

@@ -37,6 +37,10 @@ enum class FocusCause { program, keyboard, click };
 //    that was receiving it when the box opened (the one a focus move was going to, else the one
 //    holding it: a control, or a window itself), else to that control's window, else to the
 //    box's owner; the backend gives the keyboard back to that window.
+//  - A top-level window hidden or destroyed while it has the keyboard gives it back to the
+//    top-level window that had it when this one was shown, else to the front-most pop-up still
+//    shown (a topmost one aside), else to its owner; a top-level window gets it back on the
+//    control that last had it there, while that control can take it.
 //  - While a modal box shows, every window refuses input (application-modal).
 //  - Any handler may delete or destroy any window, also the one the input went to, its parent
 //    or the focused control; the input then goes no further with it.
@@ -102,7 +106,8 @@ public:
     // (F10 its first), from whichever window has the keyboard; a command chosen there runs as a
     // menu command, after the focus loss of the control being left. A key is offered to the
     // focused window's top-level window (on_dialog_key) before it goes to the focused window.
-    // Other keys with Alt are refused: the program gives them no meaning.
+    // Alt+Down on a closed drop-down list opens it, as F4 does; other keys with Alt are refused:
+    // the program gives them no meaning.
     bool key(int virtual_key, bool shift, char character, bool control = false, bool alt = false);
     // The left button pressed on the target (with Shift held, the second of a double-click);
     // drag and release follow it, each at a point of the target's client area.
@@ -170,6 +175,7 @@ public:
     // Called by Window only.
     int register_window(Window& window);
     void unregister_window(Window& window);
+    void window_shown(Window& top_level);
     void window_hidden_or_disabled(Window& window);
     void window_destroying(Window& window);
     // After root's tree is gone: the focus (or the move in progress) leaves it. windows_deleted
@@ -183,6 +189,12 @@ private:
     // Gives the focus back to the control when it sits at the control's window.
     void give_focus_back(const WindowWatch& control);
     Window* fallback_focus(Window& leaving) const;
+    // Where the keyboard goes when it leaves the window: for a top-level window, back where it came
+    // from (see above); for a control, fallback_focus.
+    Window* focus_after(Window& leaving) const;
+    // The control of the top-level window that last had the keyboard, while it can take it; else
+    // the window itself.
+    Window* keyboard_place(Window& top_level) const;
     // The middle button (WM_MBUTTONDOWN) or the right one (WM_CONTEXTMENU) pressed on the target.
     bool other_button(Window& target, unsigned message, Point where);
     // The paste awaited is given up.

@@ -89,7 +89,14 @@ TEST_F(ControlsTest, DropDownListKeysAndSelection)
     EXPECT_EQ(list.text(), "Water");
     EXPECT_EQ(reported, 2);
 
-    list.show_dropdown(true);
+    driver::press(VK_F4);
+    driver::press(VK_ESCAPE);
+    EXPECT_FALSE(list.dropped());
+    EXPECT_TRUE(driver::press_with_alt(VK_DOWN));  // opens the list as F4 does, choosing nothing
+    EXPECT_TRUE(list.dropped());
+    EXPECT_EQ(list.text(), "Water");
+    EXPECT_EQ(reported, 2);
+
     frame->set_focus();  // losing the focus closes the list without choosing
     EXPECT_FALSE(list.dropped());
     EXPECT_EQ(list.selection(), 3);

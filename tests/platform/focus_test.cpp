@@ -559,6 +559,46 @@ TEST_F(FocusTest, ShowingAWindowActivatesItAndTakesTheFocus)
     EXPECT_EQ(window_system().z_order().front(), &notes);
 }
 
+// A window hidden or destroyed with the keyboard gives it back to the window that had it when it
+// was shown, on the control that had it there; when that window is gone, to the front-most
+// pop-up still shown (a topmost one aside) on its control; else to the owner.
+TEST_F(FocusTest, AWindowClosedGivesTheKeyboardBackWhereItWasWhenItWasShown)
+{
+    Screen other(main.get(), "Meter Type", 0, 42, 800, 558);
+    NavigatingEdit e(other, 100, 15);
+    other.show();
+    e.set_focus();
+    b->set_focus();  // the screen comes to the front, the other one stays shown beneath
+    Screen preview(main.get(), "Preview", 0, 0, 800, 600);
+    NavigatingEdit text(preview, 10, 10);
+    const auto open_preview = [&] {
+        preview.show();
+        text.set_focus();
+    };
+
+    // Opened by a menu command, which took the keyboard from the box to its window first.
+    main->on_menu = open_preview;
+    ASSERT_TRUE(driver::choose_menu(*main, 3));
+    EXPECT_EQ(window_system().focus(), &text);
+    preview.hide();
+    EXPECT_EQ(focus(), "b");
+
+    // The window it came from hidden meanwhile: the front-most pop-up on its control, past a
+    // topmost one.
+    PopupWindow notes(main.get(), "Meter Type Notes", 485, 40, 300, 500);
+    notes.set_topmost(true);
+    open_preview();
+    notes.show();
+    text.set_focus();
+    screen->hide();
+    preview.destroy();
+    EXPECT_EQ(window_system().focus(), &e);
+
+    // No pop-up left but the topmost one: the owner.
+    other.hide();
+    EXPECT_EQ(focus(), "main");
+}
+
 TEST_F(FocusTest, WhileABoxShowsEveryWindowRefusesInput)
 {
     std::vector<bool> accepted;

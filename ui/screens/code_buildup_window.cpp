@@ -4,6 +4,7 @@
 
 #include "foundation/errors/korvande_error.h"
 #include "foundation/records/package.h"
+#include "sizing/meters/meter_type.h"
 #include "ui/screens/state_order_code_interface.h"
 
 namespace korvande {
@@ -57,8 +58,14 @@ ModelCategoryControlGroup& CodeBuildupWindow::control_group(int i) const
 
 void CodeBuildupWindow::display()
 {
+    auto* interface = dynamic_cast<StateOrderCodeInterface*>(owner());
+    // The rows of another meter type are other lists: the keyboard starts again in the first.
+    if (const MeterType* type = interface != nullptr ? interface->meter_type() : nullptr) {
+        if (type->meter_type_name() != shown_meter_type_)
+            forget_last_box();
+        shown_meter_type_ = type->meter_type_name();
+    }
     if (WideNextButton* next = next_button()) {
-        auto* interface = dynamic_cast<StateOrderCodeInterface*>(owner());
         if (interface != nullptr && interface->is_insertion_turbine()) {
             next->enable();
         } else {

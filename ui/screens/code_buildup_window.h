@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "ui/controls/drop_down_box.h"
@@ -89,6 +90,8 @@ private:
     Label has_been_checked_label_;
     Label meter_type_label_;
     Label order_code_label_;
+    // The meter type whose rows the screen showed last.
+    std::string shown_meter_type_;
 };
 
 }  // namespace korvande

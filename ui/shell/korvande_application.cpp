@@ -266,10 +266,15 @@ void KorvandeApplication::prepare_for_new_file()
     // The preview shows the sizing being replaced: it goes with it.
     close_report_preview();
     if (state_manager_->state() != KorvandeStateManager::customer_information_state) {
+        // The keyboard waits on the main window while the screens close, rather than going from
+        // one closing screen to the next.
+        main_window().set_focus();
         current_sizing_specification_->close_all_interfaces();
         state_manager_->show_customer_information();
     }
     state_manager_->reset_highest_enabled_window();
+    // Each screen of the new sizing starts at its first box.
+    state_manager_->forget_last_boxes();
 }
 
 void KorvandeApplication::close_screens_and_preview()

@@ -5,6 +5,7 @@
 #include "sizing/application/sizing.h"
 #include "sizing/meters/meter_type_screen.h"
 #include "ui/shell/korvande_application.h"
+#include "ui/shell/notifications_window.h"
 #include "ui/shell/screen_view_factory.h"
 #include "ui/shell/zavo_data_window.h"
 
@@ -122,6 +123,8 @@ void KorvandeStateManager::show_permitted(int requested)
     while (state > application_input_state && !permitted(state))
         --state;
     permission_failure_ = state != requested;
+    keyboard_to_last_control_ = permission_failure_ && state == state_;
+    const std::uint64_t notes_before = NotificationsWindow::display_count();
     switch (state) {
     case customer_information_state:
         open_customer_information();
@@ -141,6 +144,11 @@ void KorvandeStateManager::show_permitted(int requested)
     default:
         throw KorvandeError("KorvandeStateManager::show_permitted: no screen " + std::to_string(state));
     }
+    keyboard_to_last_control_ = false;
+    // Notes that came up as the screen was shown stand above it: they have the keyboard, and give
+    // it back to the screen's box when they close.
+    if (NotificationsWindow* notes = NotificationsWindow::displayed_since(notes_before))
+        notes->take_keyboard();
 }
 
 void KorvandeStateManager::show_customer_information() { show_permitted(customer_information_state); }
@@ -251,13 +259,28 @@ void KorvandeStateManager::focus_box(int index, bool first_box)
         return;
     if (first_box) {
         screen->focus_first_box();
+    } else if (keyboard_to_last_control_) {
+        screen->focus_last_control();
     } else {
         screen->focus_last_box();
     }
 }
 
+void KorvandeStateManager::forget_last_boxes()
+{
+    for (int index = 1; index <= window_count; ++index) {
+        if (!has_saved_window(index))
+            continue;
+        if (auto* screen = dynamic_cast<ZavoDataWindow*>(&saved_window(index)->platform_window()))
+            screen->forget_last_box();
+    }
+}
+
 void KorvandeStateManager::close_all_screens()
 {
+    // The keyboard waits on the main window while the screens close, rather than going from one
+    // closing screen to the next.
+    main_window_.set_focus();
     sizing_specification().close_all_interfaces();
     destroy_saved_windows();
     start();

@@ -54,6 +54,8 @@ public:
     void close_all_screens();
     // Gives the keyboard to the first box of the screen on display, when one is (a new sizing).
     void focus_first_box();
+    // Every screen kept starts again at its first box when next shown (a new sizing).
+    void forget_last_boxes();
 
     // ScreenCaptions: the Back and Next captions of the current state.
     std::string prior_caption() const override { return prior_caption(state_); }
@@ -99,6 +101,9 @@ private:
     bool permission_failure_ = false;
     int state_ = no_window_state;
     int highest_enabled_window_ = 2;
+    // The screen being shown is the one the user left for a screen that cannot be shown: the
+    // keyboard goes back to the control it was left from.
+    bool keyboard_to_last_control_ = false;
 };
 
 }  // namespace korvande

@@ -61,9 +61,30 @@ bool NotificationsWindow::has_keyboard() const
 
 void NotificationsWindow::note_where_the_keyboard_is()
 {
+    display_number_ = ++display_count_;
     platform::Window* keyboard = keyboard_window();
     if (keyboard != nullptr && !contains(*keyboard))
         keyboard_came_from_ = platform::WindowWatch(keyboard);
+}
+
+void NotificationsWindow::take_keyboard()
+{
+    if (has_keyboard() || !accepts_input())
+        return;
+    note_where_the_keyboard_is();
+    set_focus();
+}
+
+NotificationsWindow* NotificationsWindow::displayed_since(std::uint64_t count)
+{
+    NotificationsWindow* latest = nullptr;
+    for (platform::Window* window : platform::window_system().windows()) {
+        auto* notes = dynamic_cast<NotificationsWindow*>(window);
+        if (notes != nullptr && notes->display_number_ > count && notes->is_shown()
+            && (latest == nullptr || notes->display_number_ > latest->display_number_))
+            latest = notes;
+    }
+    return latest;
 }
 
 void NotificationsWindow::on_set_focus()

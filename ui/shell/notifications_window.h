@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "ui/controls/pluv_rich_edit.h"
@@ -46,7 +47,16 @@ public:
     // it is gone.
     platform::Window* keyboard_came_from() const { return keyboard_came_from_.window(); }
     // Takes note of the window that has the keyboard now, unless it is this one or inside it.
+    // Made or brought forward, a window calls it: it counts as the latest display of a notes window.
     void note_where_the_keyboard_is();
+    // Takes the keyboard from the window that has it, to give it back there when closed.
+    void take_keyboard();
+
+    // How many times a notes window has been made or brought forward in this run.
+    static std::uint64_t display_count() { return display_count_; }
+    // The notes window shown that was made or brought forward last, when that was after the
+    // display counted as `count`; else null.
+    static NotificationsWindow* displayed_since(std::uint64_t count);
 
 protected:
     void on_size(int size_type, int client_width, int client_height) override;
@@ -63,6 +73,8 @@ private:
     CommandButton print_button_;
     platform::WindowWatch keyboard_came_from_{nullptr};
     platform::WindowWatch last_control_{nullptr};
+    std::uint64_t display_number_ = 0;
+    static inline std::uint64_t display_count_ = 0;
 };
 
 }  // namespace korvande

@@ -34,12 +34,29 @@ void ZavoDataWindow::focus_first_box()
 
 void ZavoDataWindow::focus_last_box()
 {
-    platform::Window* box = last_box_.window();
-    if (box != nullptr && contains(*box) && box->accepts_input()) {
-        give_keyboard_to(*box);
-    } else {
+    if (!give_keyboard_to_kept(last_box_))
         focus_first_box();
-    }
+}
+
+void ZavoDataWindow::focus_last_control()
+{
+    if (!give_keyboard_to_kept(last_control_))
+        focus_last_box();
+}
+
+bool ZavoDataWindow::give_keyboard_to_kept(const platform::WindowWatch& kept)
+{
+    platform::Window* control = kept.window();
+    if (control == nullptr || !contains(*control) || !control->accepts_input())
+        return false;
+    give_keyboard_to(*control);
+    return true;
+}
+
+void ZavoDataWindow::forget_last_box()
+{
+    last_box_ = platform::WindowWatch(nullptr);
+    last_control_ = platform::WindowWatch(nullptr);
 }
 
 void ZavoDataWindow::give_keyboard_to(platform::Window& box)
@@ -55,6 +72,7 @@ void ZavoDataWindow::give_keyboard_to(platform::Window& box)
 
 void ZavoDataWindow::on_control_focused(platform::Window& control)
 {
+    last_control_ = platform::WindowWatch(&control);
     if (&control != back_button_.get() && &control != next_button_.get() && &control != close_button_.get())
         last_box_ = platform::WindowWatch(&control);
 }

@@ -33,6 +33,11 @@ public:
     // Gives the keyboard to the box that last had it in this screen, while that box can take it,
     // else to the first box.
     void focus_last_box();
+    // Gives the keyboard to the control that last had it in this screen, a button too, while it
+    // can take it, else as focus_last_box.
+    void focus_last_control();
+    // The screen shows another sizing or another meter type: it starts again at its first box.
+    void forget_last_box();
 
 protected:
     void on_size(int size_type, int client_width, int client_height) override;
@@ -43,13 +48,16 @@ protected:
 
 private:
     void give_keyboard_to(platform::Window& box);
+    // Gives the keyboard to the kept control while it is in this screen and can take it.
+    bool give_keyboard_to_kept(const platform::WindowWatch& kept);
 
     ButtonBlock button_block_;
     std::unique_ptr<WideBackButton> back_button_;
     std::unique_ptr<WideNextButton> next_button_;
     std::unique_ptr<CloseButton> close_button_;
-    // The last control other than the buttons that had the keyboard here.
+    // The last control other than the buttons that had the keyboard here, and the last control.
     platform::WindowWatch last_box_{nullptr};
+    platform::WindowWatch last_control_{nullptr};
 };
 
 }  // namespace korvande

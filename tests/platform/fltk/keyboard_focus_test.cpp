@@ -15,6 +15,7 @@
 #include "sizing/meters/meter_type.h"
 #include "sizing/application/sizing.h"
 #include "ui/screens/customer_maintenance_window.h"
+#include "ui/screens/meter_type_window.h"
 #include "ui/shell/notifications_window.h"
 #include "ui/shell/preview_report_window.h"
 #include "ui/shell/zavo_data_window.h"
@@ -308,6 +309,56 @@ TEST_F(KeyboardFocusOnScreen, CtrlTabReachesThePreviewsButtonsAndSpacePressesOne
         press_key(display(), XK_space);
     });
     robot().wait_until("the preview gone", [&] { return shown_popup(preview_title) == nullptr; });
+    // The keyboard is back in the box of the screen the preview was opened from.
+    wait_for_keyboard("Customer Information");
+    robot().act("typing on", [&] {
+        EXPECT_TRUE(customer_information().customer_name_text().has_focus());
+        type_text(display(), "Ann");
+    });
+    robot().wait_until(
+        "the name in the first box", [&] { return customer_information().customer_name_text().text() == "Ann"; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// Meter Type reached for a meter type far out of range brings Meter Type Notes up over it: the
+// notes are the active window with the keyboard on OK, Escape closes them, and the screen's box
+// has the keyboard: Alt+Down opens its list.
+TEST_F(KeyboardFocusOnScreen, MeterTypeNotesShownWithTheScreenHaveTheKeyboard)
+{
+    std::string sizing = test_file_with("METER   ,", "In-Line Vortex");
+    for (const auto& [keyword, value] : {std::pair{"FMIN    ,", "0.001"}, std::pair{"PMAX    ,", "99999"}}) {
+        const std::size_t at = sizing.find(keyword);
+        ASSERT_NE(at, std::string::npos) << keyword;
+        sizing.replace(at, sizing.find("\r\n", at) - at, std::string(keyword) + value);
+    }
+    write_file(data_directory() + "/default.siz", sizing);
+    const auto window_item = [&](KeySym letter, const std::string& title) {
+        robot().act("Window > " + title, [&] { alt_key(XK_w); });
+        robot().act("", [&, letter] { press_key(display(), letter); });
+    };
+    const auto meter_type = [] { return &dynamic_cast<korvande::MeterTypeWindow&>(*shown_popup("Meter Type")); };
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    wait_for_keyboard("Customer Information");
+    window_item(XK_a, "Application Input");
+    wait_for_keyboard("Application Input");
+    window_item(XK_m, "Meter Type");
+    wait_for_keyboard("Meter Type Notes");
+    robot().act("Escape", [&] {
+        auto& notes = dynamic_cast<korvande::NotificationsWindow&>(*shown_popup("Meter Type Notes"));
+        EXPECT_TRUE(notes.ok_button().has_focus());
+        EXPECT_TRUE(stands_above(display(), x_window(notes), x_window(*meter_type())));
+        press_key(display(), XK_Escape);
+    });
+    robot().wait_until("the notes closed", [&] { return shown_popup("Meter Type Notes") == nullptr; });
+    wait_for_keyboard("Meter Type");
+    robot().act("Alt+Down", [&] {
+        EXPECT_TRUE(meter_type()->meter_type_box().has_focus());
+        press_key_with_alt(display(), XK_Down);
+    });
+    robot().wait_until("the list open", [&] { return meter_type()->meter_type_box().dropped(); });
+    robot().act("Escape", [&] { press_key(display(), XK_Escape); });
+    robot().wait_until("the list closed", [&] { return !meter_type()->meter_type_box().dropped(); });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }

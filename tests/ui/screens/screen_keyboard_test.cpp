@@ -38,6 +38,12 @@ protected:
         return platform::next_tab_item(window, &window.close_button(), false);
     }
     std::string title() { return main_window().text(); }
+    // The notes window that has the keyboard on its OK, titled so; null when none has.
+    NotificationsWindow* notes_on_ok(const std::string& notes_title) const
+    {
+        auto* notes = focus() != nullptr ? dynamic_cast<NotificationsWindow*>(&focus()->top_level()) : nullptr;
+        return notes != nullptr && notes->text() == notes_title && focus() == &notes->ok_button() ? notes : nullptr;
+    }
 };
 
 // Reached by Next, Back or the Window menu, a screen has the keyboard in its first box the first
@@ -114,6 +120,124 @@ TEST_F(ScreenKeyboardTest, MeterTypeNotesOpenedFromTheListTakeTheKeyboardAndGive
         EXPECT_TRUE(driver::press(platform::VK_ESCAPE));
         EXPECT_EQ(MeterType::meter_type_notes().interface_count(), 0u);
         EXPECT_EQ(focus(), &list);
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// Meter Type shown for a meter type far out of range brings its notes up over it, by the Window
+// menu or by Application Input's Next: the notes have the keyboard on OK, and Escape gives it to
+// the screen's box.
+TEST_F(ScreenKeyboardTest, MeterTypeNotesShownWithTheScreenHaveTheKeyboard)
+{
+    write_data_file("vortex.siz",
+        with_lines_replaced(source_data_file(KorvandeApplication::test_file_name),
+            {{"METER ", "METER   ,In-Line Vortex"}, {"FMIN ", "FMIN    ,0.001"}, {"PMAX ", "PMAX    ,99999"}}));
+    then([&] {
+        for (const bool by_next : {false, true}) {
+            SCOPED_TRACE(by_next ? "Next" : "Window > Meter Type");
+            open_file(working.text() + "vortex.siz");
+            EXPECT_TRUE(menu(window_application_input));
+            if (by_next) {
+                application_screen().next_button()->set_focus();
+                EXPECT_TRUE(driver::press(platform::VK_SPACE));
+            } else {
+                EXPECT_TRUE(menu(window_meter_type));
+            }
+            EXPECT_EQ(shown_screens().front(), "Meter Type");
+            ASSERT_NE(notes_on_ok("Meter Type Notes"), nullptr);
+            EXPECT_TRUE(driver::press(platform::VK_ESCAPE));
+            EXPECT_EQ(MeterType::meter_type_notes().interface_count(), 0u);
+            EXPECT_EQ(focus(), first_box(screen<MeterTypeWindow>(3)));
+        }
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// Insufficient Data, which Application Input's Next brings up for a sizing without a fluid, gives
+// the keyboard back to that Next button, not to the box used last on the screen.
+TEST_F(ScreenKeyboardTest, InsufficientDataGivesTheKeyboardBackToTheButtonPressed)
+{
+    then([&] {
+        open_file(air_file());
+        EXPECT_TRUE(menu(window_application_input));
+        SizingSpecification::customer_application().fluid_factory().fluid_type().select_by_text_and_notify("");
+        application_screen().nominal_pressure_text().set_focus();
+        WideNextButton& next = *application_screen().next_button();
+        next.set_focus();
+        EXPECT_TRUE(driver::press(platform::VK_SPACE));
+        ASSERT_NE(notes_on_ok("Insufficient Data"), nullptr);
+        EXPECT_TRUE(driver::press(platform::VK_RETURN));
+        EXPECT_EQ(focus(), &next);
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// The preview closed by its Close button, from the keyboard, gives the keyboard back to the box
+// of the screen it was opened from; a screen closed by its Close button, to the screen beneath,
+// in the box that had it.
+TEST_F(ScreenKeyboardTest, ThePreviewOrAScreenClosedGivesTheKeyboardBack)
+{
+    then([&] {
+        open_file(air_file());
+        for (int item : {window_application_input, window_meter_type, window_order_code_buildup})
+            EXPECT_TRUE(menu(item));
+        CodeBuildupWindow& order = screen<CodeBuildupWindow>(4);
+        platform::Window& list = order.control_group(1).drop_down().control_window();
+        ASSERT_EQ(focus(), &list);
+        EXPECT_TRUE(menu(report_preview));
+        PreviewReportWindow* window = preview().preview_window();
+        ASSERT_NE(window, nullptr);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(driver::press_with_control(platform::VK_TAB));
+        ASSERT_EQ(focus(), &window->close_button());
+        EXPECT_TRUE(driver::press(platform::VK_SPACE));
+        EXPECT_EQ(preview().preview_window(), nullptr);
+        EXPECT_EQ(focus(), &list);
+
+        order.close_button().set_focus();
+        EXPECT_TRUE(driver::press(platform::VK_SPACE));
+        EXPECT_EQ(shown_screens().front(), "Meter Type");
+        EXPECT_EQ(focus(), first_box(screen<MeterTypeWindow>(3)));
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// Order Code Buildup shown for another meter type has the keyboard in its first list, not in the
+// row of the same place; after New every screen starts at its first box.
+TEST_F(ScreenKeyboardTest, AnotherMeterTypeOrANewSizingStartsTheScreensAtTheirFirstBox)
+{
+    then([&] {
+        open_file(air_file());
+        for (int item = window_customer_information; item <= window_order_code_buildup; ++item)
+            EXPECT_TRUE(menu(item));
+        CodeBuildupWindow& order = screen<CodeBuildupWindow>(4);
+        platform::Window& first_list = order.control_group(1).drop_down().control_window();
+        order.control_group(11).drop_down().control_window().set_focus();
+        application_screen().nominal_pressure_text().set_focus();
+        MeterTypeWindow& meter = screen<MeterTypeWindow>(3);
+
+        EXPECT_TRUE(menu(window_meter_type));
+        auto& types = dynamic_cast<platform::ComboBox&>(meter.meter_type_box().control_window());
+        EXPECT_TRUE(driver::choose(types, "In-Line Vortex"));
+        MeterType::meter_type_notes().close_window();
+        EXPECT_TRUE(menu(window_order_code_buildup));
+        EXPECT_EQ(order.control_group(11).label().text(), "Sensor Wires (Internal)");
+        EXPECT_EQ(focus(), &first_list);
+
+        meter.tag_box().set_focus();
+        ASSERT_NE(first_box(meter), &meter.tag_box());
+        menu_discarding(file_new);
+        EXPECT_TRUE(menu(window_application_input));
+        EXPECT_EQ(focus(), first_box(application_screen()));
+        EXPECT_TRUE(menu(window_meter_type));
+        if (MeterType::meter_type_notes().interface_count() > 0) {
+            EXPECT_TRUE(driver::press(platform::VK_ESCAPE));  // the notes on the template's inputs
+        }
+        EXPECT_EQ(focus(), first_box(meter));
     });
     then_exit_discarding();
     EXPECT_EQ(run(), 0);
