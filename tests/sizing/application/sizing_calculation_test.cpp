@@ -152,9 +152,11 @@ TEST_F(SizingCalculation, CalculatesOnlyAfterAnInputChanged)
 // still follows, completes the inputs.
 TEST_F(SizingCalculation, ResultsBroughtUpToDateLeaveTheStoredInputsAsTheyAre)
 {
+    // completes: an input the calculation completes (a flow or a viscosity it fills in).
     const struct {
         const char* what;
         void (*enter)(CustomerApplication&);
+        bool completes = true;
     } cases[] = {
         {"nominal flow only", [](CustomerApplication& a) { a.flow_rate().set_value(100.0); }},
         {"zero flows",
@@ -189,7 +191,8 @@ TEST_F(SizingCalculation, ResultsBroughtUpToDateLeaveTheStoredInputsAsTheyAre)
                 a.flow_rate().set_minimum(10.0);
                 a.flow_rate().set_value(20.0);
                 a.flow_rate().set_maximum(30.0);
-            }},
+            },
+            false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,10 +225,26 @@ TEST_F(SizingCalculation, ResultsBroughtUpToDateLeaveTheStoredInputsAsTheyAre)
         EXPECT_EQ(SizingSpecification::calculation_count(), calculations);
 
         // What was left as stored is completed by the next calculate, with the same results.
-        EXPECT_FALSE(sizing.nothing_changed_since_calculation());
+        // Temperatures in degrees Celsius have nothing to complete: calculate stores them again
+        // through the engine's degrees Fahrenheit, in their unit, with the values entered but for
+        // the conversions' rounding.
+        if (c.completes) {
+            EXPECT_FALSE(sizing.nothing_changed_since_calculation());
+        }
         sizing.calculate_if_changed();
         EXPECT_TRUE(sizing.nothing_changed_since_calculation());
-        EXPECT_FALSE(stored_as_read());
+        if (c.completes) {
+            EXPECT_FALSE(stored_as_read());
+        } else {
+            EXPECT_TRUE(a.flow_rate().same_measure(*flow));
+            const auto& entered = dynamic_cast<const TripleMeasure&>(*temperature);
+            const TripleTemperature& stored = a.temperature();
+            EXPECT_EQ(stored.unit_of_measure(), Temperature::celsius);
+            const double values[][2] = {{stored.minimum_value(), entered.minimum_value()},
+                {stored.nominal_value(), entered.nominal_value()}, {stored.maximum_value(), entered.maximum_value()}};
+            for (const auto& [value, typed] : values)
+                EXPECT_NEAR(value, typed, std::fabs(typed) * 1e-12);
+        }
         EXPECT_EQ(shown,
             (std::vector<double>{a.velocity().minimum_value(), a.velocity().nominal_value(),
                 a.velocity().maximum_value(), a.reynolds_number().minimum_value(), a.reynolds_number().nominal_value(),
