@@ -33,13 +33,8 @@ namespace {
 
 using korvande::KorvandeFile;
 using korvande::SizingFileReader;
-
-std::string file_bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    FUZZ_CHECK(in.good());
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using sizing_file_fuzz::differs;
+using sizing_file_fuzz::file_bytes;
 
 constexpr char const* empty_file_name = "empty.siz";
 
@@ -108,16 +103,6 @@ bool fluid_line_before_its_fluid(korvande::SizingFileEntries const& entries)
                     return true;
     }
     return false;
-}
-
-[[noreturn]] void differs(char const* what, std::string const& expected, std::string const& written)
-{
-    std::fprintf(stderr, "%s\nexpected:\n", what);
-    std::fwrite(expected.data(), 1, expected.size(), stderr);
-    std::fprintf(stderr, "\nwritten:\n");
-    std::fwrite(written.data(), 1, written.size(), stderr);
-    std::fprintf(stderr, "\n");
-    std::abort();
 }
 
 struct Run {
@@ -249,17 +234,14 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     std::string_view const bytes(reinterpret_cast<char const*>(data), size);
     std::string const& input_path = sizing_file_fuzz::scratch_file(bytes);
     static Run run(input_path);
-    try {
+    fuzz_without_exception("the sizing file", [&] {
         run.know_new_sizing();
         korvande::SizingModifiedFlag::clear();
         std::string const keyword_lines = run.read_apply_write(bytes, input_path, SizingFileReader::keyword_lines);
         std::string const grammar = run.read_apply_write(bytes, input_path, SizingFileReader::grammar);
         if (grammar != keyword_lines)
             differs("the two readers end with different files", keyword_lines, grammar);
-    } catch (std::exception const& error) {
-        std::fprintf(stderr, "exception out of the sizing file: %s\n", error.what());
-        std::abort();
-    }
+    });
     korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
     return 0;
 }

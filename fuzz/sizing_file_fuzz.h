@@ -6,9 +6,11 @@
 #include "foundation/text/white_space.h"
 #include "fuzz/fuzz_check.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,25 @@ inline std::string const& scratch_file(std::string_view bytes)
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     FUZZ_CHECK(file.good());
     return path;
+}
+
+// The bytes of a file the fuzzer wrote.
+inline std::string file_bytes(std::string const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    FUZZ_CHECK(in.good());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Two files that should be the same bytes and are not: both shown, and the input kept as a crash.
+[[noreturn]] inline void differs(char const* what, std::string const& expected, std::string const& written)
+{
+    std::fprintf(stderr, "%s\nexpected:\n", what);
+    std::fwrite(expected.data(), 1, expected.size(), stderr);
+    std::fprintf(stderr, "\nwritten:\n");
+    std::fwrite(written.data(), 1, written.size(), stderr);
+    std::fprintf(stderr, "\n");
+    std::abort();
 }
 
 // Every entry is a line of the input: a name without white space at its ends, without comma or

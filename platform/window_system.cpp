@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/data/value_guard.h"
 #include "platform/combo_box.h"
 #include "platform/control.h"
 #include "platform/frame_window.h"
@@ -15,25 +16,8 @@ namespace platform {
 
 namespace {
 
-// Gives a variable its value back when the scope ends, also when a handler leaves by an
-// exception, so the next input starts clean.
-template <typename T>
-class ValueGuard {
-public:
-    ValueGuard(T& variable, T value)
-        : variable_(variable)
-        , value_(value)
-    {
-    }
-    ValueGuard(const ValueGuard&) = delete;
-    ValueGuard& operator=(const ValueGuard&) = delete;
-    ~ValueGuard() { variable_ = value_; }
-
-private:
-    T& variable_;
-    T value_;
-};
-using FlagGuard = ValueGuard<bool>;
+using korvande::FlagGuard;
+using korvande::ValueGuard;
 using CauseGuard = ValueGuard<FocusCause>;
 
 }  // namespace

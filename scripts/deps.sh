@@ -1,3 +1,11 @@
+# True when the Debian package is installed. dpkg also knows packages that are not: one removed
+# with its configuration files left ("deinstall ok config-files"), or one half installed or half
+# configured; dpkg -s answers yes for those too, so the state is asked for instead. A package of
+# several architectures is installed when one of them is.
+korvande_package_installed() {
+  dpkg-query -W -f='${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
+}
+
 # Sourced by the scripts: installs the Debian packages the build needs, only
 # those that are missing. A first argument --no-install-recommends is passed on to apt-get.
 korvande_install_missing() {
@@ -9,7 +17,7 @@ korvande_install_missing() {
   local missing=()
   local pkg
   for pkg in "$@"; do
-    dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+    korvande_package_installed "$pkg" || missing+=("$pkg")
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"

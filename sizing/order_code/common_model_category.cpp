@@ -1,5 +1,7 @@
 #include "sizing/order_code/common_model_category.h"
 
+#include "foundation/data/value_guard.h"
+
 #include <algorithm>
 #include <string>
 
@@ -20,15 +22,7 @@ void InsertionTurbineRotorCategory::refresh_options(std::span<const OrderCodeEnt
     replace_options(std::move(list));
 
     if (selection != selected_option_number()) {
-        struct Refreshing {
-            bool& flag;
-            explicit Refreshing(bool& f)
-                : flag(f)
-            {
-                flag = true;
-            }
-            ~Refreshing() { flag = false; }
-        } refreshing(refreshing_);
+        const FlagGuard refreshing = raise_flag(refreshing_);
         select(selection);
     }
     if (selected_code() != previous_code && meter_type().category_array_is_full())

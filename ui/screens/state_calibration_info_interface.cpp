@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data/value_guard.h"
 #include "foundation/errors/korvande_error.h"
 #include "sizing/application/sizing.h"
 #include "sizing/calibration/calibration_point.h"
@@ -74,11 +75,7 @@ std::string StateCalibrationInfoInterface::rotor_model_number() const
 
 void StateCalibrationInfoInterface::calculate()
 {
-    calculating_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{calculating_};
+    const FlagGuard calculating = raise_flag(calculating_);
     // Calculate completes the sizing's inputs as moving on to "Meter Type" does, where showing the
     // screen only brought its results up to date. New rotors may carry another model number.
     if (sizing_->results_can_be_calculated())

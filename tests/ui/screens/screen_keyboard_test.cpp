@@ -54,7 +54,7 @@ TEST_F(ScreenKeyboardTest, AScreenShownHasTheKeyboardInItsFirstBoxThenInTheLastO
         EXPECT_EQ(focus(), &customer_screen().customer_name_text());
         EXPECT_TRUE(driver::type_into(customer_screen().city_text(), "Typed City"));
         EXPECT_TRUE(driver::click(*customer_screen().next_button()));
-        EXPECT_EQ(shown_screens().front(), "Application Input");
+        EXPECT_EQ(front_screen(), "Application Input");
         ASSERT_NE(first_box(application_screen()), nullptr);
         EXPECT_EQ(focus(), first_box(application_screen()));
 
@@ -258,7 +258,9 @@ TEST_F(ScreenKeyboardTest, FileSaveFromTheKeyboardInAScreenThePreviewAndTheMainW
         int typed = 50;
         const auto save_by_keyboard = [&](bool f10) {
             backend().answer_pull_down(file_save);
+            const std::size_t pulled_before = backend().pulled_down().size();
             EXPECT_TRUE(f10 ? driver::press(platform::VK_F10) : driver::press_with_alt('F'));
+            ASSERT_EQ(backend().pulled_down().size(), pulled_before + 1) << "no menu was pulled down";
             EXPECT_EQ(backend().pulled_down().back(), 0);
             EXPECT_FALSE(sizing_file().is_modified());
         };
@@ -334,7 +336,7 @@ TEST_F(ScreenKeyboardTest, ARefusedValueStopsTheSaveAndWhatWouldHaveFollowedIt)
             EXPECT_EQ(read_bytes(file), bytes);
             EXPECT_TRUE(main_window().exists());
             EXPECT_EQ(title(), modified_title);
-            EXPECT_EQ(shown_screens().front(), "Application Input");
+            EXPECT_EQ(front_screen(), "Application Input");
             EXPECT_EQ(focus(), &box);
             EXPECT_EQ(box.text(), "9x");
             EXPECT_EQ(box.selected_text(), "9x");

@@ -136,6 +136,12 @@ protected:
         }
         return titles;
     }
+    // The front screen window's title; empty when no screen is shown.
+    std::string front_screen() const
+    {
+        const std::vector<std::string> titles = shown_screens();
+        return titles.empty() ? std::string() : titles.front();
+    }
 
     std::vector<std::string> error_descriptions() const
     {
