@@ -205,21 +205,34 @@ TEST_F(ReportPreviewTest, TheModelGridsHeadingsArePrintedOnThePageOfItsFirstRow)
     EXPECT_GE(moved, 2) << "the page's end came to the headings";
 }
 
-TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEdited)
+// Text edited before the header moves the header words from their recorded places: they are
+// printed as they stand, and the logo that stands for them is left out, so it covers no text.
+// An edit after them keeps them in place, blanked under the logo.
+TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEditedWithoutTheLogo)
 {
     then([this] {
         EXPECT_TRUE(menu(report_preview));
         ZavoPrintPreviewControl& edit = window()->edit_box();
-        edit.select(0, 0);
-        edit.replace_selection("Draft ");
-        const std::string edited = preview_text();
-        backend().answer_print_dialog(true);
-        driver::click(window()->print_button());
-        expect_report_printed(1);
-        EXPECT_EQ(preview_text(), edited);
-        // Nothing was blanked: the header words are printed where the edit moved them.
-        EXPECT_NE(last_job().pages[0].text().find("RAZIZOVORE"), std::string::npos);
-        EXPECT_NE(last_job().pages[0].text().find("Draft"), std::string::npos);
+        const struct {
+            int at;  // where the lines are pasted; -1: the end
+            int logos;
+        } edits[] = {{-1, 1}, {0, 0}};
+        for (const auto& e : edits) {
+            SCOPED_TRACE(e.at);
+            const int at = e.at < 0 ? edit.length() : e.at;
+            edit.select(at, at);
+            edit.replace_selection("Draft line one\r\nDraft line two\r\n");
+            const std::string edited = preview_text();
+            backend().answer_print_dialog(true);
+            driver::click(window()->print_button());
+            expect_report_printed(e.logos);
+            EXPECT_EQ(preview_text(), edited);
+            const std::string page = last_job().pages[0].text();
+            EXPECT_EQ(page.find("RAZIZOVORE") != std::string::npos, e.logos == 0) << page.substr(0, 120);
+            if (e.logos == 0) {
+                EXPECT_EQ(page.rfind("Draft line one\nDraft line two", 0), 0u) << page.substr(0, 120);
+            }
+        }
         EXPECT_TRUE(menu(file_exit));
     });
     EXPECT_EQ(run(), 0);
