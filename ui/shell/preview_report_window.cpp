@@ -260,6 +260,13 @@ void ReportPreview::build_report()
     // A report built anew is not the one saved.
     preview_window_->set_text(PreviewReportWindow::title);
     report_->set_edit_box(preview_window_->edit_box());
+    // A report built for the printer chosen names its pages as that printer breaks them; any other
+    // as the printed page of a print to a file and of the saved RTF.
+    report_->set_page_device(printer_ != nullptr ? &printer_->surface() : nullptr, PluvRichEdit::page_margin_twips);
+    struct PageDeviceReset {
+        KorvandeReport& report;
+        ~PageDeviceReset() { report.set_page_device(nullptr, PluvRichEdit::page_margin_twips); }
+    } reset{*report_};
     report_->build_report();
 }
 

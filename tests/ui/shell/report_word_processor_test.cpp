@@ -1061,7 +1061,8 @@ std::vector<PageLine> pdf_first_lines(const std::vector<PdfWord>& words)
 }
 
 // A page holds the lines Writer's page holds, so the print and the saved report break their pages
-// on the same lines: as many pages, each starting with the same line at the same height. The
+// on the same lines: as many pages, each starting with the same line at the same height, the
+// calibration page's naming the sheet it is in both, however many the first part fills. The
 // program's sizing with its model grid; a first address line long enough to fill the first page,
 // to put the model grid's two heading lines at its foot (where they go on to the next page with
 // the first model's row), and to run to many pages.
@@ -1115,6 +1116,11 @@ TEST_F(ReportWordProcessorTest, ThePrintAndWriterBreakTheirPagesOnTheSameLines)
         ASSERT_EQ(in_writer.size(), printed.size());
         ASSERT_GE(printed.size(), 2u);
         EXPECT_EQ(printed[1].text.rfind(sizings[i].second_page_starts, 0), 0u) << printed[1].text;
+        // The calibration page names the sheet it starts, in both.
+        const auto calibration = std::find_if(
+            printed.begin(), printed.end(), [](const PageLine& line) { return line.text.rfind("Page", 0) == 0; });
+        ASSERT_NE(calibration, printed.end());
+        EXPECT_EQ(calibration->text, "Page" + std::to_string(calibration - printed.begin() + 1));
         for (std::size_t page = 0; page < printed.size(); ++page) {
             EXPECT_EQ(in_writer[page].text, printed[page].text) << "page " << page + 1;
             // The same height on its page as the first page's first line, within half a line.
