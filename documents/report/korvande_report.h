@@ -31,8 +31,6 @@ public:
     // which a print to a file and a word processor opening the saved report have. The device must
     // outlive its use here.
     void set_page_device(platform::Surface* device, int margin_twips);
-    // The page a character of the text is printed on, counted so.
-    int page_of(int position);
 
     void build_report();
     void write_model_grid();
@@ -87,6 +85,8 @@ public:
 
 private:
     platform::RichEdit& edit() const;
+    // The page a character of the text is printed on, counted on the pages set.
+    int page_of(int position);
     // Appends the text as it is: line ends, tabs and page breaks of the report's own layout.
     void append_raw(std::string_view text);
     void set_font(int points);
