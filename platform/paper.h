@@ -30,4 +30,8 @@ struct PageSetup {
     int pixels_per_inch = 72;
 };
 
+// The page the program prints on where it chooses the paper, and that the RTF files it writes ask
+// for: the print paper with half an inch free on each side.
+inline constexpr PageSetup printed_page{print_paper, 720};
+
 }  // namespace platform

@@ -471,6 +471,31 @@ int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start,
     return next;
 }
 
+Rect RichEdit::page_rect_twips(const Surface& device, int margin_twips)
+{
+    // Whole twips of the printable area, however many pixels the device has to the inch.
+    const auto extent = [&](int pixels, int pixels_per_inch) {
+        return static_cast<int>(static_cast<long long>(pixels) * 1440 / resolution(device, pixels_per_inch));
+    };
+    return {margin_twips, margin_twips, extent(device.capability(HORZRES), LOGPIXELSX) - margin_twips,
+        extent(device.capability(VERTRES), LOGPIXELSY) - margin_twips};
+}
+
+int RichEdit::page_of(int position, Surface& device, int margin_twips) const
+{
+    DeviceContext dc(device);
+    const Rect page = page_rect_twips(device, margin_twips);
+    const int n = length();
+    int number = 1;
+    for (int start = 0;; ++number) {
+        const int next = format_range(dc, page, start, n, false);
+        // On this page; or the last one: a page that takes nothing ends the print, as does the text.
+        if (position < next || next <= start || next >= n)
+            return number;
+        start = next;
+    }
+}
+
 std::string RichEdit::rtf(std::optional<PageSetup> page) const { return to_rtf(document_, page); }
 
 void RichEdit::on_paint(DeviceContext& dc, const Rect&)

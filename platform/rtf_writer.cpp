@@ -149,13 +149,17 @@ private:
             const int pitch = line_metric(text_, runs, paragraph.start, ppi).height * 1440 / ppi;
             out_ += "\\sl-" + std::to_string(pitch) + "\\slmult0";
         }
+        const int end_blanks = aligned_end_blanks(paragraph);
         bool after_control_word = true;
         for (const RichText::Run& run : runs) {
             const std::string props = changed_props(run.format);
             // A blank ends the control words before the text; text right after text needs none.
             if (!props.empty() || after_control_word)
                 out_ += props + ' ';
-            append_text(out_, run.text);
+            const auto split = static_cast<std::size_t>(std::clamp(end_blanks - run.start, 0, int(run.text.size())));
+            append_text(out_, run.text.substr(0, split));
+            for (std::size_t i = split; i < run.text.size(); ++i)
+                out_ += "\\~";
             after_control_word = false;
         }
         // The mark takes the format of the paragraph's break (of the last character at the end of
@@ -165,6 +169,20 @@ private:
         // Every paragraph ends with its mark, the last one too: word processors drop a last
         // paragraph that has none, and with it an empty line that ends the text.
         out_ += "\\par\r\n";
+    }
+
+    // Where the blanks that end a centred or right-aligned paragraph start (its end when it is
+    // neither). A word processor leaves a line's blanks at its end out when it aligns the line,
+    // where the layout counts them; written as non-breaking blanks, they count there too.
+    int aligned_end_blanks(const RichText::Paragraph& paragraph) const
+    {
+        const int alignment = paragraph.format.alignment;
+        int from = paragraph.end;
+        if (alignment != PFA_CENTER && alignment != PFA_RIGHT)
+            return from;
+        while (from > paragraph.start && text_.char_at(from - 1) == ' ')
+            --from;
+        return from;
     }
 
     // The properties of a character that differ from those written before it.

@@ -367,7 +367,10 @@ void KorvandeReport::write_calibration_page()
     new_line();
     set_left_paragraph();
     set_normal_font();
-    append_text("Page 2");
+    // The page it starts names itself: the first part of the report may fill more than one.
+    const std::string page_word = "Page ";
+    append_text(page_word);
+    append_text(std::to_string(page_of(caret_position() - static_cast<int>(page_word.size()))));
     new_line();
     set_heading_font();
     append_text("Calibration Page");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/korvande_results.h"
+#include "platform/sheet_surface.h"
 
 #include <array>
 #include <string>
@@ -25,6 +26,11 @@ public:
     // The control the report writes into; it must outlive its use here.
     void set_edit_box(platform::RichEdit& edit_box) { edit_box_ = &edit_box; }
     platform::RichEdit* edit_box() const { return edit_box_; }
+    // The pages the report counts to name a page of its own: those of a device (the printer a
+    // report is built for) less the margin on each side; without one (null), the printed page's,
+    // which a print to a file and a word processor opening the saved report have. The device must
+    // outlive its use here.
+    void set_page_device(platform::Surface* device, int margin_twips);
 
     void build_report();
     void write_model_grid();
@@ -81,6 +87,8 @@ public:
 
 private:
     platform::RichEdit& edit() const;
+    // The page a character of the text is printed on, counted on the pages set.
+    int page_of(int position);
     // Appends the text as it is: line ends, tabs and page breaks of the report's own layout.
     void append_raw(std::string_view text);
     void set_font(int points);
@@ -128,6 +136,9 @@ private:
     void write_value_line(std::string_view label, std::string_view value);
 
     platform::RichEdit* edit_box_ = nullptr;
+    platform::SheetSurface printed_sheet_{platform::printed_page};
+    platform::Surface* page_device_ = nullptr;
+    int page_margin_ = platform::printed_page.margin;
     std::array<int, 18> tab_array_{};
     int customer_name_tab_ = 0;
     int center_tab_ = 0;

@@ -53,6 +53,17 @@ platform::RichEdit& KorvandeReport::edit() const
     return *edit_box_;
 }
 
+void KorvandeReport::set_page_device(platform::Surface* device, int margin_twips)
+{
+    page_device_ = device;
+    page_margin_ = device != nullptr ? margin_twips : platform::printed_page.margin;
+}
+
+int KorvandeReport::page_of(int position)
+{
+    return edit().page_of(position, page_device_ != nullptr ? *page_device_ : printed_sheet_, page_margin_);
+}
+
 void KorvandeReport::append_text(std::string_view text) { append_raw(printable(text)); }
 
 void KorvandeReport::append_raw(std::string_view text) { edit().replace_selection(text); }

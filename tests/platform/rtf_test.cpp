@@ -172,6 +172,10 @@ struct RtfReader {
                 } else if (n == '\\' || n == '{' || n == '}') {
                     chars.push_back({n, s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
                     ++i;
+                } else if (n == '~') {
+                    // A non-breaking blank, read as Windows-1252 has it.
+                    chars.push_back({'\xA0', s.font, s.half_points, s.bold, s.italic, s.underline, alignment});
+                    ++i;
                 } else if (n == '\'') {
                     const std::string hex = rtf.substr(i + 2, 2);
                     if (hex.size() != 2 || !std::isxdigit(static_cast<unsigned char>(hex[0]))
@@ -341,6 +345,36 @@ TEST(RtfTest, RunsOfBlanksAreWrittenBlankByBlank)
     EXPECT_EQ(reader.text(), doc.text());
     EXPECT_NE(rtf.find("Phone: {} {} Fax:"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("Units {} \\par"), std::string::npos) << rtf;
+}
+
+// The blanks that end a centred or right-aligned paragraph are written as non-breaking blanks, so
+// that a word processor counts them when it aligns the line, as the layout does (a date with three
+// blanks after it stands three blanks left of the margin); elsewhere blanks stay blanks.
+TEST(RtfTest, BlanksThatEndAnAlignedParagraphAreNonBreaking)
+{
+    const struct {
+        int alignment;
+        const char* text;
+        const char* read;
+    } cases[] = {
+        {PFA_RIGHT, "Date Printed:\t03/07/2001   ", "Date Printed:\t03/07/2001\xA0\xA0\xA0"},
+        {PFA_CENTER, "  Title  ", "  Title\xA0\xA0"},
+        {PFA_RIGHT, "   ", "\xA0\xA0\xA0"},
+        {PFA_LEFT, "Units  ", "Units  "},
+        {PFA_RIGHT, "No blank", "No blank"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RichText doc;
+        doc.replace(0, 0, std::string(c.text) + "\r\nNext  ", CharFormat{});
+        ParagraphFormatChange change;
+        change.alignment = c.alignment;
+        doc.apply_paragraph_format(0, 0, change);
+        const std::string rtf = to_rtf(doc);
+        const RtfReader reader(rtf);
+        ASSERT_EQ(reader.error, "") << rtf;
+        EXPECT_EQ(reader.text(), std::string(c.read) + "\r\nNext  ") << rtf;
+    }
 }
 
 // With a page, every paragraph asks for exactly the line pitch the page's layout gives it at the

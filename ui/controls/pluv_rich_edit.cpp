@@ -8,19 +8,6 @@ namespace korvande {
 
 namespace {
 
-constexpr int twips_per_inch = 1440;
-// A device that reports no resolution is taken as a 96 dots-per-inch screen.
-constexpr int fallback_pixels_per_inch = 96;
-
-// The printable extent in twips, from the device's pixels and pixels per inch.
-int extent_twips(int pixels, int pixels_per_inch)
-{
-    if (pixels_per_inch <= 0)
-        pixels_per_inch = fallback_pixels_per_inch;
-    const long long twips = static_cast<long long>(pixels) * twips_per_inch / pixels_per_inch;
-    return static_cast<int>(twips);
-}
-
 // A document that printing leaves without finishing it (an exception) is aborted, never finished.
 class DocumentGuard {
 public:
@@ -59,10 +46,7 @@ bool PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view documen
     bool first_page = true;
     DocumentGuard guard(dc);
     dc.start_document(document_name);
-    const int margin = page_margin_twips;
-    const platform::Rect page{margin, margin,
-        extent_twips(dc.device_caps(platform::HORZRES), dc.device_caps(platform::LOGPIXELSX)) - margin,
-        extent_twips(dc.device_caps(platform::VERTRES), dc.device_caps(platform::LOGPIXELSY)) - margin};
+    const platform::Rect page = page_rect_twips(dc.surface(), page_margin_twips);
     int start = 0;
     // Every page's result is checked: a page the printer fails has aborted the job.
     bool printed = dc.start_page();

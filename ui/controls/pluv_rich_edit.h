@@ -12,11 +12,11 @@ namespace korvande {
 // the report's preview control and the notification window's box.
 class PluvRichEdit : public PluvWindowControl<platform::RichEdit> {
 public:
-    // The margin on each side of a printed page: half an inch, in twips.
-    static constexpr int page_margin_twips = 720;
     // The page the text is printed on where the program chooses the paper, and that its RTF
     // asks a word processor for.
-    static constexpr platform::PageSetup printed_page{platform::print_paper, page_margin_twips};
+    static constexpr platform::PageSetup printed_page = platform::printed_page;
+    // The margin on each side of a printed page: half an inch, in twips.
+    static constexpr int page_margin_twips = printed_page.margin;
 
     PluvRichEdit(platform::Window& parent, int x, int y, int width, int height);
 

@@ -28,18 +28,21 @@ constexpr std::string_view maker_word = "RAZIZOVORE";
 // The two header words blanked for printing, so that the logo finds empty space of their size,
 // and written back when printing ends, however it ends. The words are blanked only while the
 // recorded places still hold them: text the user edited there is printed as it stands. The
-// caret, the selection and what the user can undo stay as they were.
+// caret, the selection and what the user can undo stay as they were. The flag tells whether the
+// words are blanked, for as long as they are.
 class HeaderBlanking {
 public:
-    HeaderBlanking(platform::RichEdit& edit, const KorvandeReport& report)
+    HeaderBlanking(platform::RichEdit& edit, const KorvandeReport& report, bool& blanked)
         : edit_(edit)
         , zavo_end_(report.zavo_word_end())
         , maker_end_(report.flowmeters_word_end())
+        , blanked_(blanked)
     {
+        blanked_ = false;
         if (!holds(zavo_end_, zavo_word) || !holds(maker_end_, maker_word))
             return;
-        blanked_ = true;
         write(std::string(zavo_word.size(), ' '), std::string(maker_word.size(), ' '));
+        blanked_ = true;
     }
     HeaderBlanking(const HeaderBlanking&) = delete;
     HeaderBlanking& operator=(const HeaderBlanking&) = delete;
@@ -47,6 +50,7 @@ public:
     {
         if (blanked_)
             write(zavo_word, maker_word);
+        blanked_ = false;
     }
 
 private:
@@ -66,7 +70,7 @@ private:
     platform::RichEdit& edit_;
     int zavo_end_;
     int maker_end_;
-    bool blanked_ = false;
+    bool& blanked_;
 };
 
 }  // namespace
@@ -203,6 +207,10 @@ std::string ReportPreview::rtf_path() const
 
 void ReportPreview::draw_logo_on_page(platform::PrinterDc& dc)
 {
+    // The logo stands for the header words: where they were not found in their places (text
+    // edited before them), it would cover the text that is there now.
+    if (!header_words_blanked_)
+        return;
     const std::string& path = application_.logo_bitmap_path();
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -252,6 +260,13 @@ void ReportPreview::build_report()
     // A report built anew is not the one saved.
     preview_window_->set_text(PreviewReportWindow::title);
     report_->set_edit_box(preview_window_->edit_box());
+    // A report built for the printer chosen names its pages as that printer breaks them; any other
+    // as the printed page of a print to a file and of the saved RTF.
+    report_->set_page_device(printer_ != nullptr ? &printer_->surface() : nullptr, PluvRichEdit::page_margin_twips);
+    struct PageDeviceReset {
+        KorvandeReport& report;
+        ~PageDeviceReset() { report.set_page_device(nullptr, PluvRichEdit::page_margin_twips); }
+    } reset{*report_};
     report_->build_report();
 }
 
@@ -272,7 +287,7 @@ void ReportPreview::print_built_text()
 {
     ZavoPrintPreviewControl& edit = preview_window_->edit_box();
     std::unique_ptr<platform::PrinterDc> printer = std::move(printer_);
-    HeaderBlanking blanking(edit, *report_);
+    HeaderBlanking blanking(edit, *report_, header_words_blanked_);
     run_print_job(
         "print_built_text", *printer, [&edit](platform::PrinterDc& dc) { return edit.print_pages(dc, document_name); });
 }

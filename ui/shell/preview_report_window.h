@@ -97,7 +97,8 @@ public:
     const std::string& file_path() const { return file_path_; }
     std::string rtf_path() const;
 
-    // The logo over the first printed page; a logo that cannot be read is left out silently.
+    // The logo over the first printed page, in the place of the header words while they are
+    // blanked for the print, else none; a logo that cannot be read is left out silently.
     void draw_logo_on_page(platform::PrinterDc& dc);
 
 private:
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<platform::Command> close_command_;
     std::string file_path_;
     std::string file_name_;
+    bool header_words_blanked_ = false;
 };
 
 }  // namespace korvande

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "documents/report/korvande_report.h"
@@ -205,21 +206,34 @@ TEST_F(ReportPreviewTest, TheModelGridsHeadingsArePrintedOnThePageOfItsFirstRow)
     EXPECT_GE(moved, 2) << "the page's end came to the headings";
 }
 
-TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEdited)
+// Text edited before the header moves the header words from their recorded places: they are
+// printed as they stand, and the logo that stands for them is left out, so it covers no text.
+// An edit after them keeps them in place, blanked under the logo.
+TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEditedWithoutTheLogo)
 {
     then([this] {
         EXPECT_TRUE(menu(report_preview));
         ZavoPrintPreviewControl& edit = window()->edit_box();
-        edit.select(0, 0);
-        edit.replace_selection("Draft ");
-        const std::string edited = preview_text();
-        backend().answer_print_dialog(true);
-        driver::click(window()->print_button());
-        expect_report_printed(1);
-        EXPECT_EQ(preview_text(), edited);
-        // Nothing was blanked: the header words are printed where the edit moved them.
-        EXPECT_NE(last_job().pages[0].text().find("RAZIZOVORE"), std::string::npos);
-        EXPECT_NE(last_job().pages[0].text().find("Draft"), std::string::npos);
+        const struct {
+            int at;  // where the lines are pasted; -1: the end
+            int logos;
+        } edits[] = {{-1, 1}, {0, 0}};
+        for (const auto& e : edits) {
+            SCOPED_TRACE(e.at);
+            const int at = e.at < 0 ? edit.length() : e.at;
+            edit.select(at, at);
+            edit.replace_selection("Draft line one\r\nDraft line two\r\n");
+            const std::string edited = preview_text();
+            backend().answer_print_dialog(true);
+            driver::click(window()->print_button());
+            expect_report_printed(e.logos);
+            EXPECT_EQ(preview_text(), edited);
+            const std::string page = last_job().pages[0].text();
+            EXPECT_EQ(page.find("RAZIZOVORE") != std::string::npos, e.logos == 0) << page.substr(0, 120);
+            if (e.logos == 0) {
+                EXPECT_EQ(page.rfind("Draft line one\nDraft line two", 0), 0u) << page.substr(0, 120);
+            }
+        }
         EXPECT_TRUE(menu(file_exit));
     });
     EXPECT_EQ(run(), 0);
@@ -323,47 +337,76 @@ TEST_F(ReportPreviewTest, MenuPrintBuildsPrintsAndClosesTheWindowAndCancellingKe
     EXPECT_TRUE(error_descriptions().empty());
 }
 
-// On paper the calibration page starts at the top of a page of its own, whatever the size of
-// the paper and however much the first page holds: letter and legal size, printable 8 by 10.6
-// and 8 by 13.5 inches at 600 dots an inch.
-TEST_F(ReportPreviewTest, ThePrintedCalibrationPageStartsAtTheTopOfANewPage)
+// On paper the calibration page starts at the top of a page of its own and names that page,
+// whatever the size of the paper and however many pages the report's first part fills: A4 in
+// points (a print to a file), letter and legal size printable 8 by 10.6 and 8 by 13.5 inches at
+// 600 dots an inch; first addresses of a few words to hundreds. The preview names the page of a
+// print to a file.
+TEST_F(ReportPreviewTest, ThePrintedCalibrationPageStartsAtTheTopOfANewPageAndNamesIt)
 {
     const platform::headless::RecordingSurface::Capabilities printers[]
-        = {{4800, 6360, 600, 600, 203, 269}, {4800, 8100, 600, 600, 203, 343}};
-    then([this] {
-        backend().answer_message_box(platform::IDNO);
-        backend().answer_file_dialog(working.text() + KorvandeApplication::test_file_name);
-        EXPECT_TRUE(menu(file_open));
-    });
-    for (const auto& printer : printers) {
-        then([this, printer] {
-            backend().set_printer(printer);
-            backend().answer_print_dialog(true);
-            EXPECT_TRUE(menu(report_print));
+        = {a4_in_points, {4800, 6360, 600, 600, 203, 269}, {4800, 8100, 600, 600, 203, 343}};
+    const int address_words[] = {0, 110, 135, 400};
+    std::vector<std::string> previewed;
+    for (int words : address_words) {
+        then([this, words, &previewed] {
+            std::string file = source_data_file(KorvandeApplication::test_file_name);
+            if (words > 0) {
+                std::string address = "ADDRESS1,";
+                for (int i = 1; i <= words; ++i)
+                    address += "Wort" + std::to_string(i) + " ";
+                const std::size_t at = file.find("ADDRESS1,");
+                file.replace(at, file.find('\r', at) - at, address);
+            }
+            write_data_file("long.siz", file);
+            if (SizingModifiedFlag::is_raised())
+                backend().answer_message_box(platform::IDNO);
+            backend().answer_file_dialog(working.text() + "long.siz");
+            EXPECT_TRUE(menu(file_open));
+            EXPECT_TRUE(menu(report_preview));
+            previewed.push_back(preview_text());
+            driver::click(window()->close_button());
         });
+        for (const auto& printer : printers) {
+            then([this, printer] {
+                backend().set_printer(printer);
+                backend().answer_print_dialog(true);
+                EXPECT_TRUE(menu(report_print));
+            });
+        }
     }
     run();
-    ASSERT_EQ(backend().print_jobs().size(), std::size(printers));
-    for (const PrintJob& job : backend().print_jobs()) {
+    ASSERT_EQ(backend().print_jobs().size(), std::size(printers) * std::size(address_words));
+    ASSERT_EQ(previewed.size(), std::size(address_words));
+    std::set<std::size_t> calibration_pages;
+    for (std::size_t j = 0; j < backend().print_jobs().size(); ++j) {
+        SCOPED_TRACE("address of " + std::to_string(address_words[j / std::size(printers)]) + " words, printer "
+            + std::to_string(j % std::size(printers)));
+        const PrintJob& job = backend().print_jobs()[j];
         std::size_t page = 0;
         while (page < job.pages.size() && job.pages[page].text().find("Calibration Page") == std::string::npos)
             ++page;
         ASSERT_LT(page, job.pages.size());
         ASSERT_GT(page, 0u);
+        calibration_pages.insert(page);
         const std::string text = job.pages[page].text();
-        EXPECT_EQ(text.rfind("Page 2\nCalibration Page", 0), 0u) << text.substr(0, 80);
+        const std::string heading = "Page " + std::to_string(page + 1) + "\nCalibration Page";
+        EXPECT_EQ(text.rfind(heading, 0), 0u) << text.substr(0, 80);
+        if (j % std::size(printers) == 0) {
+            EXPECT_NE(previewed[j / std::size(printers)].find("\r\nPage " + std::to_string(page + 1) + "\r\n"),
+                std::string::npos);
+        }
         EXPECT_NE(job.pages[page - 1].text().find("Order code:"), std::string::npos);
-        // Its first line at the top margin: as high as any first line of a page.
-        const auto top_text = [](const platform::headless::PrintedPage& printed) {
-            int top = 1 << 30;
-            for (const DrawOp& op : printed.ops) {
-                if (op.kind == DrawOp::Kind::text && !op.text.empty())
-                    top = std::min(top, op.at.y);
-            }
-            return top;
-        };
-        EXPECT_LE(top_text(job.pages[page]), top_text(job.pages[page - 1]));
+        // Its first line at the top margin of half an inch.
+        int top = 1 << 30;
+        for (const DrawOp& op : job.pages[page].ops) {
+            if (op.kind == DrawOp::Kind::text && !op.text.empty())
+                top = std::min(top, op.at.y);
+        }
+        EXPECT_EQ(top, printers[j % std::size(printers)].pixels_per_inch_y / 2);
     }
+    // The report's first part on one, two and more pages.
+    EXPECT_GE(calibration_pages.size(), 3u);
 }
 
 TEST_F(ReportPreviewTest, AnAbsentOrDamagedLogoIsLeftOutSilently)

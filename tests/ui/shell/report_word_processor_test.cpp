@@ -335,7 +335,11 @@ std::vector<ExpectedWord> expected_words(const std::vector<std::string>& paragra
         std::string word;
         std::string gap;
         bool first = true;
-        for (char c : paragraphs[p] + ' ') {
+        // A non-breaking blank (UTF-8) parts words as a blank does.
+        std::string paragraph = paragraphs[p];
+        for (std::size_t at = paragraph.find("\xC2\xA0"); at != std::string::npos; at = paragraph.find("\xC2\xA0", at))
+            paragraph.replace(at, 2, " ");
+        for (char c : paragraph + ' ') {
             if (c != ' ' && c != '\t') {
                 word += c;
                 continue;
@@ -408,14 +412,25 @@ protected:
         };
         for (int p = 0; p < document.paragraph_count(); ++p) {
             const platform::RichText::Paragraph paragraph = document.paragraph(p);
-            saved.lines.push_back(platform::utf8_from_windows_1252(
-                without_page_breaks(document.text_range(paragraph.start, paragraph.end))));
             const int align = paragraph.format.alignment;
+            // The blanks that end a centred or right-aligned paragraph are non-breaking ones there.
+            int end_blanks = paragraph.end;
+            while (
+                align != platform::PFA_LEFT && end_blanks > paragraph.start && document.char_at(end_blanks - 1) == ' ')
+                --end_blanks;
+            const auto as_written = [&](std::string text, int start) {
+                for (std::size_t i = 0; i < text.size(); ++i) {
+                    if (start + static_cast<int>(i) >= end_blanks)
+                        text[i] = '\xA0';
+                }
+                return platform::utf8_from_windows_1252(without_page_breaks(text));
+            };
+            saved.lines.push_back(as_written(document.text_range(paragraph.start, paragraph.end), paragraph.start));
             ReadParagraph expected{align == platform::PFA_CENTER ? 'c' : align == platform::PFA_RIGHT ? 'r' : 'l', {}};
             for (const platform::RichText::Run& run : document.runs(paragraph.start, paragraph.end)) {
                 append_run(expected.runs,
-                    {platform::utf8_from_windows_1252(without_page_breaks(run.text)), run.format.face,
-                        run.format.height / 20.0, run.format.bold, run.format.italic, run.format.underline});
+                    {as_written(run.text, run.start), run.format.face, run.format.height / 20.0, run.format.bold,
+                        run.format.italic, run.format.underline});
             }
             saved.paragraphs.push_back(expected);
             const std::string text = document.text_range(paragraph.start, paragraph.end);
@@ -967,8 +982,9 @@ TEST_F(ReportWordProcessorTest, WriterShowsOnePageWithoutCalibrationDataAndTwoWi
 
 // Writer lays the saved report's lines out at the pitch the print gives them: the first page of
 // the program's sizing, its model grid loaded, ends in Writer where the print (in points, as a
-// print to a file is laid out) ends it, its last line, the order code's, within one line.
-TEST_F(ReportWordProcessorTest, WritersFirstPageEndsWhereThePrintsDoes)
+// print to a file is laid out) ends it, its last line, the order code's, within one line. The
+// date, right-aligned with blanks after it, stands where the print puts it.
+TEST_F(ReportWordProcessorTest, WritersFirstPageEndsWhereThePrintsDoesAndTheDateStandsWhereItIsPrinted)
 {
     ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
     backend().set_printer(a4_in_points);
@@ -1003,6 +1019,25 @@ TEST_F(ReportWordProcessorTest, WritersFirstPageEndsWhereThePrintsDoes)
     ASSERT_GT(in_writer, 0) << "no order code on Writer's first page";
     // Arial 10 point prints 11 points a line.
     EXPECT_NEAR(in_writer, printed, 11.0);
+
+    // The right-aligned date line, its three blanks at the end included: each of its words where
+    // the print puts it.
+    std::vector<const DrawOp*> date_line;
+    for (const DrawOp& op : backend().print_jobs().back().pages.at(0).ops) {
+        if (op.kind == DrawOp::Kind::text && (op.text.rfind("Date Printed:", 0) == 0 || !date_line.empty())
+            && (date_line.empty() || op.at.y == date_line.front()->at.y)) {
+            date_line.push_back(&op);
+        }
+    }
+    ASSERT_EQ(date_line.size(), 2u);
+    ASSERT_TRUE(date_line[1]->text.ends_with("   ")) << date_line[1]->text;
+    const std::string date = date_line[1]->text.substr(0, date_line[1]->text.find(' '));
+    const auto in_writer_at = [&](const std::string& word) {
+        const auto found = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == word; });
+        return found == words.end() ? -1.0 : found->x_min;
+    };
+    EXPECT_NEAR(in_writer_at("Date"), date_line[0]->at.x, 1.0);
+    EXPECT_NEAR(in_writer_at(date), date_line[1]->at.x, 1.0);
 }
 
 // A line of a page: its words without the blanks between them, its page, its top and where each
@@ -1087,7 +1122,8 @@ std::vector<PrintedLine> first_lines(const std::vector<PrintedLine>& lines, std:
 }
 
 // A page holds the lines Writer's page holds, so the print and the saved report break their pages
-// on the same lines: as many pages, each starting with the same line at the same height. The
+// on the same lines: as many pages, each starting with the same line at the same height, the
+// calibration page's naming the sheet it is in both, however many the first part fills. The
 // program's sizing with its model grid; a first address line long enough to fill the first page,
 // to put the model grid's two heading lines at its foot (where they go on to the next page with
 // the first model's row), and to run to many pages.
@@ -1143,6 +1179,11 @@ TEST_F(ReportWordProcessorTest, ThePrintAndWriterBreakTheirPagesOnTheSameLines)
         ASSERT_EQ(in_writer.size(), printed.size());
         ASSERT_GE(printed.size(), 2u);
         EXPECT_EQ(printed[1].text.rfind(sizings[i].second_page_starts, 0), 0u) << printed[1].text;
+        // The calibration page names the sheet it starts, in both.
+        const auto calibration = std::find_if(
+            printed.begin(), printed.end(), [](const PageLine& line) { return line.text.rfind("Page", 0) == 0; });
+        ASSERT_NE(calibration, printed.end());
+        EXPECT_EQ(calibration->text, "Page" + std::to_string(calibration - printed.begin() + 1));
         for (std::size_t page = 0; page < printed.size(); ++page) {
             EXPECT_EQ(in_writer[page].text, printed[page].text) << "page " << page + 1;
             // The same height on its page as the first page's first line, within half a line.
