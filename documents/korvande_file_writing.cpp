@@ -197,7 +197,7 @@ void KorvandeFile::update_application_entries()
     ZavoOrder& order = r.order();
     set_entry_value(K::meter, order.meter_type_name());
     set_entry_value(K::metercom, order.meter_comment().text());
-    set_entry_value(K::ordcode, order.has_order_code() ? order.order_code() : std::string());
+    set_entry_value(K::ordcode, order.stored_order_code());
     set_entry_value(K::ordlist, order.order_list_text());
 
     if (RotorCalibration* calibration = r.rotor_calibration()) {

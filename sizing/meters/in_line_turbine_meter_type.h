@@ -37,8 +37,8 @@ public:
     const InLineTurbineConstants& constants() const { return constants_; }
     // The categories were built as the gas set.
     bool categories_are_for_gas() const { return categories_are_for_gas_; }
-    // Categories built for the other kind of fluid are not ready: the next opening of the order
-    // code builds the set of the current fluid, dropping the old selections.
+    // Categories built for the other kind of fluid are not ready: the set of the fluid entered is
+    // built as soon as the fluid changes, dropping the old choices.
     bool categories_ready() const override;
     // The gas set's rules or the liquid set's, by the set that was built.
     std::span<const OrderCodeRule> order_code_rules() const override;

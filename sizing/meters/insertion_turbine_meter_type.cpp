@@ -123,13 +123,25 @@ void InsertionTurbineMeterType::build_models()
         add_rotor(r.designation, r.maximum, r.small_linear, r.small_minimum, r.middle_linear, r.middle_minimum,
             r.large_linear, r.large_minimum, r.model_number_prefix, r.description);
     }
-    if (InsertionTurbineRotorCategory* category = rotor_category()) {
-        const std::vector<OrderCodeEntry> rotors = rotor_entries(gas);
-        // The rotors of the other fluid class: what lists the ones before goes first.
-        if (!category->offers(rotors))
-            announce_rebuild();
-        category->refresh_options(rotors);
-    }
+    offer_rotors(gas);
+}
+
+void InsertionTurbineMeterType::offer_rotors(bool gas)
+{
+    InsertionTurbineRotorCategory* category = rotor_category();
+    if (category == nullptr)
+        return;
+    const std::vector<OrderCodeEntry> rotors = rotor_entries(gas);
+    // The rotors of the other fluid class: what lists the ones before goes first.
+    if (!category->offers(rotors))
+        announce_rebuild();
+    category->refresh_options(rotors);
+}
+
+void InsertionTurbineMeterType::follow_ordered_fluid()
+{
+    MeterType::follow_ordered_fluid();
+    offer_rotors(ordered_fluid_is_gas());
 }
 
 void InsertionTurbineMeterType::create_categories()
@@ -175,7 +187,8 @@ void InsertionTurbineMeterType::add_rotor(const std::string& designation, double
 
 int InsertionTurbineMeterType::rotor_selection() const
 {
-    return category_array().empty() ? 0 : order_selection(rotor_position);
+    const InsertionTurbineRotorCategory* category = rotor_category();
+    return category != nullptr ? category->selected_option_number() : 0;
 }
 
 std::string InsertionTurbineMeterType::selected_rotor_designation() const

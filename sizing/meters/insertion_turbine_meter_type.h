@@ -62,8 +62,8 @@ public:
         double large_pipe_linear_velocity, double large_pipe_minimum_velocity, const std::string& model_number_prefix,
         const std::string& description);
 
-    // The "Rotor" category's selection number in the order-selection record; 0 before the
-    // categories exist.
+    // The "Rotor" category's selection number, the rotor its row shows (its default while it holds
+    // no choice); 0 before the categories exist.
     int rotor_selection() const;
     // The designation the "Rotor" category selects ("G3"); empty without categories.
     std::string selected_rotor_designation() const;
@@ -85,8 +85,13 @@ protected:
     void build_models() override;
     void add_type_notes() override { }
     void create_categories() override;
+    // The rotors of the fluid entered, as soon as it changes.
+    void follow_ordered_fluid() override;
 
 private:
+    // The "Rotor" category, when it exists, takes the rotors of a gas or of a liquid.
+    void offer_rotors(bool gas);
+
     Quantity density_factor_;
     Quantity minimum_velocity_constant_;
     Quantity maximum_velocity_constant_;

@@ -5,7 +5,10 @@
 #include "foundation/data/notifications_list.h"
 #include "foundation/data/sizing_modified_flag.h"
 #include "foundation/text/space_delimited_integer_list.h"
+#include "sizing/application/customer_application.h"
+#include "sizing/application/sizing.h"
 #include "sizing/fluids/fluid.h"
+#include "sizing/fluids/fluid_factory.h"
 #include "sizing/meters/meter_model.h"
 #include "sizing/meters/meter_type_screen.h"
 #include "sizing/order_code/model_category.h"
@@ -149,36 +152,34 @@ void MeterType::unload(MeterTypeScreen* screen)
 
 // ---- Categories and order code ----
 
-void MeterType::build_categories() { settle_categories(true); }
-
 void MeterType::apply_pending_order_list()
 {
     if (!categories_are_updated_from_order_list_)
         return;
-    if (categories_ready())
-        settle_categories(false);
-    else if (std::ranges::any_of(order_selection_array_, [](int n) { return n != 0; }))
-        settle_categories(true);
+    // Built anew, the categories show for each 0 what a new row shows, never an earlier choice.
+    if (categories_built_ || holds_order_choice())
+        build_categories();
 }
 
-void MeterType::settle_categories(bool build)
+void MeterType::build_categories()
 {
     // Opening the order-code screen, or applying the list a file gave, is no change of the
     // sizing: the categories select their defaults, or the list, through their setters. Only a
-    // record that comes out different (defaults recorded for the first time, numbers no entry
-    // has) changes what a sizing file stores.
+    // record that comes out different (choices of categories built for another fluid dropped,
+    // numbers no entry has) changes what a sizing file stores.
     const std::string stored = order_list_text();
-    if (build && !category_array_.empty())
+    if (!category_array_.empty())
         announce_rebuild();
     {
         const SizingModifiedFlag::Preserve unmodified;
-        if (build) {
-            category_array_.clear();
-            category_array_.reserve(static_cast<std::size_t>(category_count()));
-            category_array_is_full_ = false;
-            categories_built_ = true;
-            create_categories();
-        }
+        category_array_.clear();
+        category_array_.reserve(static_cast<std::size_t>(category_count()));
+        category_array_is_full_ = false;
+        categories_built_ = true;
+        create_categories();
+        if (zavo_order_ != nullptr)
+            ordered_fluid_watch_.register_with(
+                SizingSpecification::customer_application().fluid_factory().fluid_type());
         if (categories_are_updated_from_order_list_)
             apply_order_selection();
         update_order_code();
@@ -191,6 +192,19 @@ void MeterType::announce_rebuild()
 {
     if (zavo_order_ != nullptr)
         zavo_order_->meter_type_rebuild_dispatcher().notify_all();
+}
+
+void MeterType::OrderedFluidWatch::on_notification()
+{
+    // A meter type the order has let go of waits to be released.
+    if (meter_type_.zavo_order_ != nullptr && meter_type_.zavo_order_->meter_type() == &meter_type_)
+        meter_type_.follow_ordered_fluid();
+}
+
+void MeterType::follow_ordered_fluid()
+{
+    if (categories_built_ && !categories_ready())
+        build_categories();
 }
 
 void MeterType::append_category(std::unique_ptr<ModelSpecificationCategory> category)
@@ -208,12 +222,11 @@ void MeterType::register_categories()
     bool const full = static_cast<int>(category_array_.size()) == category_count();
     if (full) {
         int position = 0;
-        for (auto const& category : category_array_) {
-            ++position;
-            category->set_category_sequence_number(position);
-            if (selections_are_live())
-                order_selection_array_[static_cast<std::size_t>(position - 1)] = category->selected_option_number();
-        }
+        for (auto const& category : category_array_)
+            category->set_category_sequence_number(++position);
+        // The choices made on categories that are gone do not carry over to new ones.
+        if (selections_are_live())
+            std::ranges::fill(order_selection_array_, 0);
     }
     category_array_is_full_ = full;
 }
@@ -224,16 +237,15 @@ void MeterType::apply_order_selection()
         = std::min(static_cast<int>(category_array_.size()), static_cast<int>(order_selection_array_.size()));
     for (int i = 1; i <= count; ++i) {
         ModelSpecificationCategory& category = category_at(i);
-        int const n = order_selection_array_[static_cast<std::size_t>(i - 1)];
-        // A number from a file that no entry has changes nothing.
+        int& n = order_selection_array_[static_cast<std::size_t>(i - 1)];
+        // A number from a file that no entry has is no choice: the category shows its default, and
+        // the next save writes no number the screen does not show.
         if (n >= 1 && n <= category.option_count())
             category.select_and_notify(n);
+        else
+            n = 0;
     }
     categories_are_updated_from_order_list_ = false;
-    // The record holds what the categories really select, so the next save writes no number the
-    // screen does not show.
-    for (int i = 1; i <= count; ++i)
-        order_selection_array_[static_cast<std::size_t>(i - 1)] = category_at(i).selected_option_number();
 }
 
 void MeterType::record_category_selection(int number, int position)
@@ -242,6 +254,11 @@ void MeterType::record_category_selection(int number, int position)
         throw KorvandeError("MeterType::record_category_selection: position " + std::to_string(position) + " of "
             + std::to_string(order_selection_array_.size()));
     order_selection_array_[static_cast<std::size_t>(position - 1)] = number;
+}
+
+bool MeterType::holds_order_choice() const
+{
+    return std::ranges::any_of(order_selection_array_, [](int n) { return n != 0; });
 }
 
 int MeterType::order_selection(int i) const

@@ -48,17 +48,22 @@ class ZavoOrder;
 // - build_categories() makes the array, runs the technology's create_categories (which appends
 //   each category with append_category, in order-code order, then calls register_categories),
 //   applies an order list read from a file, and rebuilds the order code.
-// - register_categories() gives each category its position (1..category_count) and records every
-//   category's selection in the order-selection record; category_array_is_full() is then true.
+// - register_categories() gives each category its position (1..category_count); new categories
+//   hold no choice, so the record is emptied (unless a list read waits); category_array_is_full()
+//   is then true.
 // - From then on a category tells its meter type of every selection change: when
 //   selections_are_live() it calls record_category_selection(number, position), and in any case
 //   update_order_code(), which rebuilds the order code, notifies order_code_dispatcher, and
 //   clears has_been_checked (notifying has_been_checked_dispatcher).
-// - The order-selection record (one selection number per category, 0 = none) is what the sizing
-//   file stores as the order list: order_list_text() writes it, set_order_code() reads it back.
-//   A list read waits (selections not live) until apply_pending_order_list() or the next build
-//   applies it; numbers outside a category's options are ignored, and the record then holds what
-//   the categories really select.
+// - The order-selection record (one selection number per category, 0 = no choice) is what the
+//   sizing file stores as the order list: order_list_text() writes it, set_order_code() reads it
+//   back. It holds the choices the user made (or a file gave), never the defaults a category shows
+//   while it holds none, so looking at the categories stores nothing. A list read waits
+//   (selections not live) until apply_pending_order_list() or the next build applies it; a number
+//   outside a category's options is no choice.
+// - Built categories follow the fluid the user enters: when its kind changes, a technology whose
+//   categories or entries depend on it replaces them at once (follow_ordered_fluid), after telling
+//   the work order, so the screens that show them close at the change.
 class MeterType : public BusinessTerminal, public CategoryOwner {
 public:
     // Room of the "Order Code Buildup" screen.
@@ -157,12 +162,17 @@ public:
     // The categories have been built and all are present. A technology whose categories depend on
     // the application may also answer false when they were built for another one.
     virtual bool categories_ready() const { return categories_built_ && category_array_is_full_; }
+    // Builds the categories anew (telling the work order first when there were some), applies a
+    // waiting order list and rebuilds the order code, as no change of the sizing unless the record
+    // comes out different.
     void build_categories();
     bool category_array_is_full() const override { return category_array_is_full_; }
     // False while an order list read from a file waits to be applied.
     bool selections_are_live() const override { return !categories_are_updated_from_order_list_; }
     // Called by a category whose selection changed: `number` at `position` (1..category_count).
     void record_category_selection(int number, int position) override;
+    // Some category holds a choice: the order code is then one the user made.
+    bool holds_order_choice() const;
     // The non-empty selected codes of the categories in order, joined by "-"; then notifies the
     // order code's listeners and clears has_been_checked.
     void update_order_code() override;
@@ -182,12 +192,12 @@ public:
     // Reads an order list ("{2 1 4}") that waits for the next build of the categories. A text that
     // is not a braced list of category_count integers is reported to the error log and ignored.
     void set_order_code(std::string_view text);
-    // Applies a waiting order list at once: to the categories when they are ready, else by
-    // building them. A list that selects nothing is the record of categories never built; it
-    // waits for the build, which selects the defaults.
+    // Applies a waiting order list at once, to categories built anew (a 0 shows the row's
+    // default). A list that selects nothing is the record of categories never built; it waits for
+    // the build, which selects the defaults.
     void apply_pending_order_list();
-    // The selection number stored for position i (1..category_count).
-    int order_selection(int i) const;
+    // The selection number stored for position i (1..category_count); 0 for no choice.
+    int order_selection(int i) const override;
 
     // ---- The notification lists every meter type shares ----
     static NotificationsList& meter_type_notes();
@@ -266,19 +276,33 @@ protected:
     // Tells the work order's meter_type_rebuild_dispatcher that categories or rotors about to be
     // replaced are going; nothing without an order.
     void announce_rebuild();
+    // The fluid type the user enters changed while this is the order's meter type and its
+    // categories are built: categories that are no longer ready are built anew. Technologies whose
+    // entries depend on the fluid extend it.
+    virtual void follow_ordered_fluid();
 
 private:
     // The service limits, the fluid's problem, no valid models and the technology's notes.
     void check_limits();
     // One add_compatibility_exception per broken rule.
     void check_category_combinations();
-    // Builds the categories anew (or keeps them), applies a waiting order list and rebuilds the
-    // order code, as no change of the sizing unless the record comes out different.
-    void settle_categories(bool build);
     void apply_order_selection();
     void report_order_list_error(std::string_view text, int count) const;
     ModelSpecificationCategory& category_at(int i) const;
     std::size_t checked_column(int column) const;
+
+    // Listens to the fluid type of the user's application while categories are built.
+    class OrderedFluidWatch : public Notifiable {
+    public:
+        explicit OrderedFluidWatch(MeterType& meter_type)
+            : meter_type_(meter_type)
+        {
+        }
+        void on_notification() override;
+
+    private:
+        MeterType& meter_type_;
+    };
 
     std::string meter_type_name_;
     ZavoOrder* zavo_order_;
@@ -293,6 +317,7 @@ private:
     DataDispatcher order_code_dispatcher_;
     DataDispatcher has_been_checked_dispatcher_;
     DataDispatcher grid_dispatcher_;
+    OrderedFluidWatch ordered_fluid_watch_{*this};
     std::string secret_order_code_;
     bool model_display_permitted_ = false;
     bool is_loaded_ = false;

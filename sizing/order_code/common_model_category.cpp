@@ -48,7 +48,9 @@ void InsertionTurbineRotorCategory::on_selection_change()
         ForcedModelCategory::on_selection_change();
         return;
     }
-    if (meter_type().category_array_is_full())
+    // A rotor the user chose is replaced by the one now selected; a row that held no choice still
+    // holds none.
+    if (meter_type().category_array_is_full() && meter_type().order_selection(category_sequence_number()) != 0)
         record_selection();
 }
 

@@ -39,7 +39,7 @@ public:
 
     // Takes the rotors of a new grid. The selected rotor stays selected when
     // the new rotors hold its designation, else the first rotor is selected;
-    // a new selection number is recorded. The order code is built again only
+    // a new selection number is recorded when the row held a choice. The order code is built again only
     // when the selected designation changed, so a recalculation that keeps
     // the rotor keeps a checked code checked. The category's listeners are
     // not notified.

@@ -195,6 +195,12 @@ std::string ZavoOrder::order_code() const
     return has_order_code() ? secret_meter_type_->order_code() : std::string();
 }
 
+std::string ZavoOrder::stored_order_code() const
+{
+    return has_order_code() && secret_meter_type_->holds_order_choice() ? secret_meter_type_->order_code()
+                                                                        : std::string();
+}
+
 std::string ZavoOrder::order_list_text() const
 {
     return has_order_code() ? secret_meter_type_->order_list_text() : std::string("{}");

@@ -104,7 +104,11 @@ public:
 
     // ---- The meter type's answers, neutral without one ----
     bool has_order_code() const;
+    // The code the categories make, their defaults included where they hold no choice.
     std::string order_code() const;
+    // The order code a sizing file stores: order_code() once some category holds a choice, empty
+    // while none does (the categories only show their defaults).
+    std::string stored_order_code() const;
     std::string order_list_text() const;
     // The meter type reads the order list and applies it to its categories at once; without a
     // meter type it is a program error (callers ask meter_type_is_selected first).

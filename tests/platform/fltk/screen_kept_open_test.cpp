@@ -10,6 +10,7 @@
 #include "sizing/order_code/model_category.h"
 #include "sizing/order_code/zavo_order.h"
 #include "ui/screens/code_buildup_window.h"
+#include "ui/screens/customer_application_window.h"
 #include "ui/screens/meter_type_window.h"
 
 namespace screen_test {
@@ -59,6 +60,48 @@ TEST_F(ProgramOnScreen, AnOrderCodeScreenLeftOpenShowsTheTechnologyChosenOverIt)
         EXPECT_EQ(screen.order_code_box().text(), vortex.order_code());
         ASSERT_NE(screen.next_button(), nullptr);
         EXPECT_FALSE(screen.next_button()->is_enabled());
+    });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// With the file shown in the main window, Water chosen on "Application Input" replaces the turbine's
+// rotors: "Order Code Buildup" goes at the choice, and shown again it offers the liquid's rotor.
+TEST_F(ProgramOnScreen, AnOrderCodeScreenGoesWhenAFluidOfTheOtherKindIsChosen)
+{
+    write_file(data_directory() + "/default.siz", test_file_with("METER   ,", "Insertion Turbine"));
+    const auto menu_item = [&](KeySym menu, KeySym letter, const std::string& what) {
+        robot().act(what, [&, menu] { alt_key(menu); });
+        robot().act("", [&, letter] { press_key(display(), letter); });
+    };
+    const auto window_item = [&](KeySym letter, const std::string& title) {
+        menu_item(XK_w, letter, "Window > " + title);
+        robot().wait_until(title + " on the screen", [&, title] { return has_keyboard(shown_popup(title)); });
+    };
+
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    menu_item(XK_d, XK_f, "Display > File Display");
+    window_item(XK_a, "Application Input");
+    window_item(XK_m, "Meter Type");
+    window_item(XK_o, "Order Code Buildup");
+    window_item(XK_a, "Application Input");
+    const auto fluids = [] {
+        return &dynamic_cast<korvande::CustomerApplicationWindow&>(*shown_popup("Application Input")).data_type_box();
+    };
+    robot().act("W on the fluids' list", [&] {
+        EXPECT_NE(shown_popup("Order Code Buildup"), nullptr) << "left open under Application Input";
+        fluids()->control_window().set_focus();
+    });
+    robot().wait_until("the fluids' list has the keyboard", [&] { return fluids()->has_focus(); });
+    robot().act("", [&] { press_key(display(), XK_w); });
+    robot().wait_until("Water chosen", [&] { return fluids()->text() == "Water"; });
+    robot().wait_until(
+        "Order Code Buildup gone with the gas rotors", [&] { return shown_popup("Order Code Buildup") == nullptr; });
+    window_item(XK_o, "Order Code Buildup");
+    robot().act("the liquid's rotor", [&] {
+        auto& screen = dynamic_cast<korvande::CodeBuildupWindow&>(*shown_popup("Order Code Buildup"));
+        EXPECT_EQ(screen.control_group(3).text_box().text(), "L1");
+        EXPECT_EQ(screen.order_code_box().text(), korvande::SizingSpecification::current()->order().order_code());
     });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);

@@ -218,13 +218,15 @@ TEST_F(InsertionTurbine, RotorsOfAnotherFluidClassAndRebuiltCategoriesAreAnnounc
     EXPECT_EQ(listener.offered, (std::vector<std::string>{"G1", "L1"}));
 }
 
-TEST_F(InsertionTurbine, AStoredRotorBeyondTheGridIsSavedAsTheActualSelection)
+// A stored rotor beyond the grid is no choice: the row shows the first rotor, which the rotor
+// calibration takes, and a save writes 0 for it.
+TEST_F(InsertionTurbine, AStoredRotorBeyondTheGridIsNoChoice)
 {
     size("Water", 4.026);
     meter_type->set_order_code("{1 1 5 0 0 0 0 1 1 0 0}");
     meter_type->build_categories();
     EXPECT_EQ(meter_type->rotor_selection(), 1);
-    EXPECT_EQ(meter_type->order_list_text(), "{1 1 1 0 0 0 0 1 1 0 0}");
+    EXPECT_EQ(meter_type->order_list_text(), "{1 1 0 0 0 0 0 1 1 0 0}");
     EXPECT_EQ(meter_type->selected_rotor()->rotor_designation(), "L1");
 }
 

@@ -191,7 +191,7 @@ TEST_F(MeterTypeTest, MoreCategoriesThanTheScreenHoldsAreRefusedWhenTheTypeIsMad
 
 // ---- Order code ----
 
-TEST_F(MeterTypeTest, CategoriesAreBuiltOnceRegisteredAndTheirDefaultsRecorded)
+TEST_F(MeterTypeTest, CategoriesAreBuiltRegisteredAndShowTheirDefaultsWithoutStoringThem)
 {
     auto meter_type = make_type();
     EXPECT_FALSE(meter_type->categories_ready());
@@ -202,9 +202,10 @@ TEST_F(MeterTypeTest, CategoriesAreBuiltOnceRegisteredAndTheirDefaultsRecorded)
     ASSERT_EQ(meter_type->category_array().size(), 3u);
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(meter_type->category_array()[static_cast<std::size_t>(i - 1)]->category_sequence_number(), i);
-    // The category with default 1 is in the code and the record from the first build on.
+    // The category with default 1 is in the code from the first build on; it holds no choice.
     EXPECT_EQ(meter_type->order_code(), "O1");
-    EXPECT_EQ(meter_type->order_list_text(), "{0 0 1}");
+    EXPECT_EQ(meter_type->order_list_text(), "{0 0 0}");
+    EXPECT_FALSE(meter_type->holds_order_choice());
 }
 
 TEST_F(MeterTypeTest, SelectionsRebuildTheCodeAndRecordEveryChange)
@@ -360,8 +361,8 @@ TEST_F(MeterTypeTest, AnOrderListReadBeforeTheCategoriesIsAppliedWhenTheyAreBuil
     meter_type->build_categories();
     EXPECT_TRUE(meter_type->selections_are_live());
     EXPECT_EQ(meter_type->order_code(), "B3-S2-O1");
-    // 0 for the category whose default is 1: it keeps its selection, and 1 is stored.
-    EXPECT_EQ(meter_type->order_list_text(), "{3 2 1}");
+    // 0 for the category whose default is 1: it shows its default and still holds no choice.
+    EXPECT_EQ(meter_type->order_list_text(), "{3 2 0}");
     EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty());
 }
 
@@ -372,7 +373,7 @@ TEST_F(MeterTypeTest, NumbersNoEntryHasChangeNothingAndAreNotSavedBack)
         const char* saved;
         const char* code;
     };
-    for (Case c : {Case{"{9 2 7}", "{0 2 1}", "S2-O1"}, Case{"{-1 0 -5}", "{0 0 1}", "O1"},
+    for (Case c : {Case{"{9 2 7}", "{0 2 0}", "S2-O1"}, Case{"{-1 0 -5}", "{0 0 0}", "O1"},
              Case{"{2147483647 1 2}", "{0 1 2}", "S1-O2"}}) {
         auto meter_type = make_type();
         meter_type->set_order_code(c.list);
@@ -389,7 +390,7 @@ TEST_F(MeterTypeTest, AListOfTheWrongLengthIsReportedWithItsCounts)
     meter_type->category_array()[0]->select_and_notify(1);
     meter_type->set_order_code("{2 1}");
     EXPECT_TRUE(meter_type->selections_are_live());
-    EXPECT_EQ(meter_type->order_list_text(), "{1 0 1}");
+    EXPECT_EQ(meter_type->order_list_text(), "{1 0 0}");
 
     auto const& log = ErrorLogEntry::shared_error_log();
     ASSERT_EQ(log.count(), 1u);

@@ -36,6 +36,7 @@ public:
         ++record_count;
         record.at(static_cast<std::size_t>(position) - 1) = number;
     }
+    int order_selection(int position) const override { return record.at(static_cast<std::size_t>(position) - 1); }
     void update_order_code() override
     {
         ++rebuild_count;
@@ -547,14 +548,14 @@ TEST_F(CategoryTest, TheFrameRecordsTheCategoriesAndBuildsTheirOrderCode)
     meter_type->build_categories();
     ASSERT_TRUE(meter_type->categories_ready());
     EXPECT_EQ(meter_type->order_code(), "G1-XX-XXX");
-    EXPECT_EQ(meter_type->order_list_text(), "{0 0 1 0 0 0 0 1 1 0 0}");
+    EXPECT_EQ(meter_type->order_list_text(), "{0 0 0 0 0 0 0 0 0 0 0}");
 
     CountingListener code_listener;
     code_listener.register_with(meter_type->order_code_dispatcher());
     meter_type->category_array()[0]->select_by_text_and_notify("RQS-700, Liquid, gas, or steam service, 600 F (316 C)");
     meter_type->category_array()[3]->select_and_notify(1);
     EXPECT_EQ(meter_type->order_code(), "RQS-700-G1-B-XX-XXX");
-    EXPECT_EQ(meter_type->order_list_text(), "{3 0 1 1 0 0 0 1 1 0 0}");
+    EXPECT_EQ(meter_type->order_list_text(), "{3 0 0 1 0 0 0 0 0 0 0}");
     EXPECT_EQ(code_listener.count, 2);
     EXPECT_FALSE(meter_type->has_been_checked());
     EXPECT_TRUE(meter_type->category_selection_between(1, "RQS-700", "RQS-80S"));
@@ -563,7 +564,7 @@ TEST_F(CategoryTest, TheFrameRecordsTheCategoriesAndBuildsTheirOrderCode)
 
 // An order list from a sizing file may hold numbers no entry has (a gas
 // file's rotor 6 of another catalogue, a typed file): they select nothing, no
-// list is read past, and the record then holds what the screen shows.
+// list is read past, and they are no choice: the record holds 0 for them.
 TEST_F(CategoryTest, AStoredOrderListNeverSelectsPastAList)
 {
     const auto meter_type = made_meter_type(CategorySequenceId::insertion_turbine);
@@ -578,7 +579,7 @@ TEST_F(CategoryTest, AStoredOrderListNeverSelectsPastAList)
     EXPECT_EQ(code(4), "B");
     EXPECT_EQ(code(7), "");  // 2 of 1 entry
     EXPECT_EQ(code(9), "XXX");  // 14 of 13 sensors
-    EXPECT_EQ(meter_type->order_list_text(), "{0 2 1 1 0 0 0 1 1 1 1}");
+    EXPECT_EQ(meter_type->order_list_text(), "{0 2 0 1 0 0 0 1 0 1 1}");
     EXPECT_TRUE(meter_type->selections_are_live());
 }
 
@@ -588,14 +589,14 @@ TEST_F(CategoryTest, AStoredZeroLeavesTheFluidTypeOnItsPreselection)
     SizingSpecification::customer_application().fluid_factory().fluid_type().select_by_text_and_notify("Water");
     const auto fresh = made_meter_type(CategorySequenceId::in_line_vortex);
     fresh->build_categories();
-    EXPECT_EQ(fresh->order_list_text(), "{0 2 0 0 0 0 0 0 0 0 0}");
+    EXPECT_EQ(fresh->order_list_text(), "{0 0 0 0 0 0 0 0 0 0 0}");
     EXPECT_EQ(fresh->order_code(), "L");
 
     const auto stored = made_meter_type(CategorySequenceId::in_line_vortex);
     stored->set_order_code("{1 0 3 2 0 0 0 0 0 1 0}");
     stored->build_categories();
     EXPECT_EQ(stored->category_array()[1]->selected_code(), "L");
-    EXPECT_EQ(stored->order_list_text(), "{1 2 3 2 0 0 0 0 0 1 0}");
+    EXPECT_EQ(stored->order_list_text(), "{1 0 3 2 0 0 0 0 0 1 0}");
     EXPECT_EQ(stored->order_code(), "Ixo-90-L-20-F-DUAL");
 }
 

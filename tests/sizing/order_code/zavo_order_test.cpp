@@ -298,18 +298,22 @@ TEST_F(ZavoOrderTest, AnOrderListTakesEffectAtOnceAndOnTheCategoriesThere)
     EXPECT_EQ(order.order_list_text(), "{0 0 0}");
     EXPECT_EQ(order.order_code(), "");
 
-    // Numbers no entry has select nothing, and the record holds what is selected.
+    // Numbers no entry has select nothing and are no choice; a 0 shows the default.
     order.set_order_list("{3 9 0}");
     EXPECT_TRUE(order.meter_type()->categories_ready());
     EXPECT_EQ(order.order_code(), "B3-O1");
-    EXPECT_EQ(order.order_list_text(), "{3 0 1}");
+    EXPECT_EQ(order.order_list_text(), "{3 0 0}");
+    EXPECT_EQ(order.stored_order_code(), "B3-O1");
 
-    // On categories that are there, the list is applied to them.
+    // On categories that are there, the list is applied to them built anew: a 0 shows the
+    // default, not the choice before.
     order.set_order_list("{1 2 2}");
     EXPECT_EQ(order.order_code(), "B1-S2-O2");
     EXPECT_EQ(order.order_list_text(), "{1 2 2}");
     order.set_order_list("{0 0 0}");
-    EXPECT_EQ(order.order_code(), "B1-S2-O2");
+    EXPECT_EQ(order.order_code(), "O1");
+    EXPECT_EQ(order.order_list_text(), "{0 0 0}");
+    EXPECT_EQ(order.stored_order_code(), "");
     EXPECT_TRUE(ErrorLogEntry::shared_error_log().is_empty());
 }
 
@@ -423,6 +427,56 @@ TEST_F(ZavoOrderTest, AnOrderListNamesTheRotorOfTheCalibrationAtOnce)
         calibration.calculate();
         EXPECT_EQ(calibration.figures().obscuration_factor, before);
         EXPECT_EQ(calibration.maximum_rotor_velocity_text(), velocity_before);
+    }
+}
+
+// The categories follow the fluid the user enters when it changes kind, told to the order first
+// (the screens that show them close then), before any calculation: the insertion turbine offers the
+// liquid's rotor, the in-line turbine builds its liquid set. A rotor chosen is replaced by the one
+// now selected; a row without a choice, and the new set, hold none. A fluid of the same kind changes
+// nothing.
+TEST_F(ZavoOrderTest, TheCategoriesFollowTheFluidEnteredWhenItChangesKind)
+{
+    struct Case {
+        const char* technology;
+        // Chosen before the change, at that position: a code; none for nullptr.
+        int position;
+        const char* chosen;
+        const char* list_after;
+        const char* code_after;
+    };
+    const Case cases[] = {
+        {"Insertion Turbine", 3, nullptr, "{0 0 0 0 0 0 0 0 0 0 0}", "L1-XX-XXX"},
+        {"Insertion Turbine", 3, "G3", "{0 0 1 0 0 0 0 0 0 0 0}", "L1-XX-XXX"},
+        {"In-Line Turbine", 2, "04", "{0 0 0 0 0 0}", "TLS-S"},
+    };
+    CustomerApplication& user = SizingSpecification::customer_application();
+    user.fluid_factory().manufacture();
+    CountingListener announced;
+    announced.register_with(order.meter_type_rebuild_dispatcher());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.technology) + (c.chosen != nullptr ? " with a choice" : ""));
+        user.fluid_factory().fluid_type().select_by_text_and_notify("Air");
+        order.select_meter_type("Service Conditions Only");
+        order.select_meter_type(c.technology);
+        MeterType& type = *order.meter_type();
+        type.build_categories();
+        if (c.chosen != nullptr) {
+            ModelSpecificationCategory& category = *type.category_array().at(static_cast<std::size_t>(c.position - 1));
+            category.select_and_notify(category.code_position(c.chosen));
+            EXPECT_NE(type.order_selection(c.position), 0);
+        }
+        announced.count = 0;
+
+        user.fluid_factory().fluid_type().select_by_text_and_notify("Water");
+        EXPECT_EQ(announced.count, 1);
+        EXPECT_TRUE(type.categories_ready());
+        EXPECT_EQ(type.order_list_text(), c.list_after);
+        EXPECT_EQ(type.order_code(), c.code_after);
+
+        user.fluid_factory().fluid_type().select_by_text_and_notify("Other Liquid (not water)");
+        EXPECT_EQ(announced.count, 1);
+        EXPECT_EQ(type.order_list_text(), c.list_after);
     }
 }
 

@@ -248,17 +248,20 @@ TEST_F(CalibrationInfoTest, AnotherTechnologyChosenWhileTheScreenIsOpenClosesIt)
     EXPECT_EQ(run(), 0);
 }
 
-// Its own Calculate brings in the rotors of a liquid chosen meanwhile: the screen stays and shows
-// the new rotor.
-TEST_F(CalibrationInfoTest, CalculateAfterALiquidWasChosenKeepsTheScreenWithTheLiquidsRotor)
+// A liquid chosen replaces the gas rotors the screen shows: it closes at the choice. Shown again,
+// it has the liquid's rotor, and its own Calculate keeps the screen.
+TEST_F(CalibrationInfoTest, ALiquidChosenClosesItAndShownAgainItHasTheLiquidsRotor)
 {
     then([this] {
         open_air_screen();
-        CalibrationInfoWindow& w = window();
         EXPECT_TRUE(menu(menu_option_constants::window_application_input));
         auto& input = screen<CustomerApplicationWindow>(2);
         choose_entry(input.data_type_box(), "Water");
+        EXPECT_FALSE(window().is_visible());
         EXPECT_TRUE(click(input.close_button()));
+        state_manager().show_calibration_info();
+        CalibrationInfoWindow& w = window();
+        EXPECT_TRUE(w.is_visible());
         EXPECT_TRUE(click(w.calculate_button()));
         EXPECT_TRUE(w.is_visible());
         auto* turbine = dynamic_cast<InsertionTurbineMeterType*>(order().meter_type());

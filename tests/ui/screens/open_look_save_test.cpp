@@ -1,6 +1,6 @@
 // Looking at a sizing changes nothing that a save writes: a file opened, shown by the summary, the
-// report or "Calibration Info", and saved holds the bytes that were read. The results shown are
-// still those of the calculation, from the values as stored.
+// report, "Calibration Info" or "Order Code Buildup", and saved holds the bytes that were read. The
+// results shown are still those of the calculation, from the values as stored.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,7 +12,10 @@
 #include "sizing/application/triple_flow_rate.h"
 #include "sizing/calibration/rotor_calibration.h"
 #include "sizing/order_code/zavo_order.h"
+#include "sizing/meters/meter_type.h"
+#include "sizing/order_code/model_category.h"
 #include "ui/screens/calibration_info_window.h"
+#include "ui/screens/code_buildup_window.h"
 #include "ui/screens/screens_fixture.h"
 
 namespace korvande::test_support {
@@ -137,6 +140,72 @@ TEST_F(OpenLookSaveTest, TheCalibrationFiguresAfterOpenAreThoseCalculateGives)
             enter_text(w.control_group(4).velocity_text_box(), "3.5");
             EXPECT_EQ(rc.calibration_velocities_text(), "{0.00 0.00 0.00 3.50 6.00 12.00 18.00 24.00}");
             state_manager().close_current_window();
+        }
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// Files whose order list holds no choice (all zeros, no order code line): "Order Code Buildup"
+// shows each row's default and the code they make, and looking at it stores none of them. A choice
+// made there is stored with the code shown, and the rows without one stay without.
+TEST_F(OpenLookSaveTest, LookingAtOrderCodeBuildupStoresNoChoice)
+{
+    struct Case {
+        const char* file;
+        const char* shown_code;
+    };
+    const Case cases[] = {
+        {"written-liquid-insertion-turbine-metric", "L1-XX-XXX"},
+        {"written-air-insertion-turbine-calibrated", "G1-XX-XXX"},
+    };
+    const std::string corpus = std::string(KORVANDE_SOURCE_DIR) + "/fuzz/corpus/fuzz_grammar_reader/";
+    for (const Case& c : cases)
+        write_data_file(std::string(c.file) + ".siz", read_bytes(corpus + c.file));
+
+    const auto look_at_order_code_buildup = [this]() -> CodeBuildupWindow& {
+        EXPECT_TRUE(menu(window_application_input));
+        EXPECT_TRUE(menu(window_meter_type));
+        EXPECT_TRUE(menu(window_order_code_buildup));
+        return screen<CodeBuildupWindow>(KorvandeStateManager::order_code_buildup_state - 1);
+    };
+    const auto title_is_modified = [this] { return main_window().text().ends_with(" (modified)"); };
+    then([&, this] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            const std::filesystem::path path = working.path() / (std::string(c.file) + ".siz");
+            const std::string read = read_bytes(path);
+            open_file(path.string());
+            CodeBuildupWindow& w = look_at_order_code_buildup();
+            EXPECT_EQ(w.order_code_box().text(), c.shown_code);
+            EXPECT_FALSE(SizingModifiedFlag::is_raised());
+            EXPECT_FALSE(title_is_modified());
+            EXPECT_TRUE(menu(file_save));
+            EXPECT_EQ(read_bytes(path), read);
+
+            // The second row's last entry chosen: that row's number is stored, the others stay 0.
+            DropDownBox& list = w.control_group(2).drop_down();
+            const int last = list.count() - 1;
+            EXPECT_TRUE(platform::headless::driver::choose(list, last));
+            EXPECT_TRUE(title_is_modified());
+            const MeterType& type = *SizingSpecification::current()->order().meter_type();
+            std::string stored = "{0";
+            for (int i = 2; i <= type.category_count(); ++i)
+                stored += " " + std::to_string(i == 2 ? type.category_array()[1]->selected_option_number() : 0);
+            stored += "}";
+            const std::string code = w.order_code_box().text();
+            EXPECT_NE(code, c.shown_code);
+            EXPECT_TRUE(menu(file_save));
+            const std::string saved = read_bytes(path);
+            EXPECT_NE(saved.find("\r\nORDLIST ," + stored + "\r\n"), std::string::npos) << saved;
+            EXPECT_NE(saved.find("\r\nORDCODE ," + code + "\r\n"), std::string::npos) << saved;
+
+            // Opened again, the rows show the same; looking and saving keeps those bytes.
+            open_file(path.string());
+            EXPECT_EQ(look_at_order_code_buildup().order_code_box().text(), code);
+            EXPECT_FALSE(SizingModifiedFlag::is_raised());
+            EXPECT_TRUE(menu(file_save));
+            EXPECT_EQ(read_bytes(path), saved);
         }
     });
     then_exit_discarding();

@@ -199,12 +199,21 @@ TEST_P(ScreenKeptOpenTest, ReachedAgainItShowsWhatBackAndNextShowAndSavesWhatIsC
         click_next();
         EXPECT_EQ(buildup_shows(), reached);
 
-        // A choice on the screen reaches the sizing and its file.
-        ModelCategoryControlGroup& row = buildup_window().control_group(1);
+        // A choice on the screen reaches the sizing and its file: the last entry of the first row
+        // that shows another.
+        int position = 1;
+        const auto shows_last = [this](int i) {
+            const platform::ComboBox& list = buildup_window().control_group(i).drop_down();
+            return list.selection() == list.count() - 1;
+        };
+        while (position < static_cast<int>(meter_type().category_array().size()) && shows_last(position))
+            ++position;
+        ModelCategoryControlGroup& row = buildup_window().control_group(position);
         const int last = row.drop_down().count() - 1;
         EXPECT_TRUE(choose(row.drop_down(), last));
         const int chosen = last + (row.drop_down().has_blank_first_item() ? 0 : 1);
-        EXPECT_EQ(meter_type().category_array().front()->selected_option_number(), chosen);
+        EXPECT_EQ(
+            meter_type().category_array()[static_cast<std::size_t>(position - 1)]->selected_option_number(), chosen);
         const std::string order_code = buildup_window().order_code_box().text();
         EXPECT_EQ(order_code, meter_type().order_code());
         std::string point_typed;
@@ -225,7 +234,7 @@ TEST_P(ScreenKeptOpenTest, ReachedAgainItShowsWhatBackAndNextShowAndSavesWhatIsC
         EXPECT_EQ(saved_line(path, "METER   "), order().meter_type_name());
         EXPECT_EQ(saved_line(path, "ORDCODE "), order_code);
         EXPECT_EQ(saved_line(path, "ORDLIST "), meter_type().order_list_text());
-        EXPECT_TRUE(saved_line(path, "ORDLIST ").starts_with("{" + std::to_string(chosen) + " "));
+        EXPECT_EQ(meter_type().order_selection(position), chosen);
         if (!point_typed.empty()) {
             EXPECT_NE(saved_line(path, "CALIBFRQ").find(point_typed), std::string::npos);
         }
