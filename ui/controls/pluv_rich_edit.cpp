@@ -52,7 +52,8 @@ PluvRichEdit::PluvRichEdit(platform::Window& parent, int x, int y, int width, in
     set_default_font();
 }
 
-bool PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view document_name)
+bool PluvRichEdit::print_pages(
+    platform::PrinterDc& dc, std::string_view document_name, const std::function<void()>& drawn)
 {
     const int n = length();
     const int last = n - 1;
@@ -86,6 +87,8 @@ bool PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view documen
     // A failed page is told by the print job, with the page's number.
     if (!printed)
         return false;
+    if (drawn)
+        drawn();
     dc.end_document();
     return true;
 }
