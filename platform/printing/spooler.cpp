@@ -217,13 +217,15 @@ bool RunningProgram::advance_within(std::chrono::milliseconds longest)
 }
 
 // Gives the program its input and takes its output and errors, as far as they go without waiting
-// longer than wait_milliseconds for the first of them.
+// longer than wait_milliseconds for the first of them; a program that talks without end is
+// taken a bounded share at a time, so that the caller's loop goes on.
 void RunningProgram::exchange(int wait_milliseconds)
 {
+    constexpr int most_rounds = 256;
     Streams& streams = *streams_;
     IgnoreBrokenPipe ignore;
     char buffer[4096];
-    for (int round = 0; streams.open(); ++round) {
+    for (int round = 0; streams.open() && round < most_rounds; ++round) {
         pollfd fds[3] = {{streams.in.write, POLLOUT, 0}, {streams.out.read, POLLIN, 0}, {streams.err.read, POLLIN, 0}};
         const int ready = ::poll(fds, 3, round == 0 ? wait_milliseconds : 0);
         if (ready < 0 && errno == EINTR)
