@@ -49,6 +49,13 @@ struct PrintDialogRequest {
     bool destination_chosen = false;
 };
 
+// A box that says what the program is waiting for, with a way to give up.
+struct WaitBoxRequest {
+    Window* owner = nullptr;  // null: over the screen's middle
+    std::string title;
+    std::string text;
+};
+
 // What changed on a window, so that an on-screen backend can mirror it into its native window.
 enum class WindowChange {
     created,
@@ -97,6 +104,11 @@ public:
     // The setup the user confirmed (a file's path as typed), or nothing when the dialog was
     // cancelled.
     virtual std::optional<PrintSetup> print_dialog(const PrintDialogRequest& request) = 0;
+    // The wait box: modal, with the text over a Cancel button, shown until end_wait_box is called
+    // (from a timer's action, which the box's wait runs) or the user gives up (Cancel, Escape, the
+    // close box). Meanwhile the program's windows repaint and the clipboard is answered.
+    virtual void wait_box(const WaitBoxRequest& request) = 0;
+    virtual void end_wait_box() = 0;
     // The device of a confirmed setup (a file's path full). Its failures to reach the file or the
     // printer come as PrintError from its document calls.
     virtual std::unique_ptr<Surface> printer(const PrintSetup& setup) = 0;

@@ -120,11 +120,9 @@ void DeviceContext::erase(const Rect& rect)
     surface_->erase({rect.left + origin_.x, rect.top + origin_.y, rect.right + origin_.x, rect.bottom + origin_.y});
 }
 
-PrinterDc::PrinterDc(std::unique_ptr<Surface> printer, PrintSetup setup, std::function<void()> printed)
+PrinterDc::PrinterDc(std::unique_ptr<Surface> printer)
     : DeviceContext(*printer)
     , printer_(std::move(printer))
-    , setup_(std::move(setup))
-    , printed_(std::move(printed))
 {
 }
 
@@ -147,6 +145,7 @@ void PrinterDc::start_document(std::string_view name)
     printer_->start_document(name);
     in_document_ = true;
     aborted_ = false;
+    ended_ = false;
     page_number_ = 0;
 }
 
@@ -187,8 +186,7 @@ void PrinterDc::end_document()
         return;
     printer_->end_document();
     in_document_ = false;
-    if (printed_)
-        printed_();
+    ended_ = true;
 }
 
 void PrinterDc::abort_document()

@@ -1,12 +1,10 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/font.h"
 #include "platform/geometry.h"
-#include "platform/print_setup.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -72,11 +70,8 @@ private:
 // when the context goes (an exception while printing) is aborted too.
 class PrinterDc : public DeviceContext {
 public:
-    // setup: where the pages go; printed: called each time a document has ended whole.
-    explicit PrinterDc(std::unique_ptr<Surface> printer, PrintSetup setup = {}, std::function<void()> printed = {});
+    explicit PrinterDc(std::unique_ptr<Surface> printer);
     ~PrinterDc() override;
-
-    const PrintSetup& setup() const { return setup_; }
 
     void start_document(std::string_view name);
     // Each answers whether the page went through; false also after the document was aborted.
@@ -89,17 +84,18 @@ public:
     bool in_page() const { return in_page_; }
     // The last document was aborted.
     bool aborted() const { return aborted_; }
+    // The last document ended whole: its end went through the device.
+    bool ended() const { return ended_; }
     // The number (from 1) of the page last started or tried in the document: the page a failure met.
     int page_number() const { return page_number_; }
 
 private:
     std::unique_ptr<Surface> printer_;
-    PrintSetup setup_;
-    std::function<void()> printed_;
     int page_number_ = 0;
     bool in_document_ = false;
     bool in_page_ = false;
     bool aborted_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace platform

@@ -34,4 +34,13 @@ private:
     std::string reason_;
 };
 
+// A print job to a printer that the user gave up while the spooler had it: nothing to tell.
+class PrintCancelled : public PrintError {
+public:
+    explicit PrintCancelled(std::string printer)
+        : PrintError(false, std::move(printer), "The job was given up")
+    {
+    }
+};
+
 }  // namespace platform

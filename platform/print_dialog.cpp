@@ -54,10 +54,15 @@ bool PrintDialog::show(Window* owner)
         break;
     }
     setup_ = request.setup;
-    // The choice is proposed by the next dialog only once its job went through.
-    dc_ = std::make_unique<PrinterDc>(
-        system.backend().printer(setup_), setup_, [kept = setup_] { window_system().kept_print_setup() = kept; });
+    dc_ = std::make_unique<PrinterDc>(system.backend().printer(setup_));
     return true;
+}
+
+void PrintDialog::job_done()
+{
+    // The choice is proposed by the next dialog only once its job went through.
+    if (dc_ != nullptr && dc_->ended())
+        window_system().kept_print_setup() = setup_;
 }
 
 }  // namespace platform

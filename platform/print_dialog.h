@@ -18,7 +18,7 @@ class Window;
 // taken as print_file_step says, from the folder proposed. A file that exists is replaced only
 // when the user says so, after the question Save As asks; otherwise the dialog shows again. The
 // choice is kept for the next dialog of the run only once a document printed on the device
-// context it hands out has ended whole.
+// context it hands out has ended whole: the job tells the dialog when it is done.
 class PrintDialog {
 public:
     static constexpr const char* title = "Print";
@@ -32,9 +32,11 @@ public:
     bool show(Window* owner);
     bool selected() const { return dc_ != nullptr; }
     PrinterDc* dc() const { return dc_.get(); }
-    std::unique_ptr<PrinterDc> take_dc() { return std::move(dc_); }
     // The setup confirmed last, its file's path full.
     const PrintSetup& setup() const { return setup_; }
+    // A job on the device context is done: when its document ended whole, the next dialogs of
+    // the run propose this choice.
+    void job_done();
 
 private:
     std::string initial_directory_;

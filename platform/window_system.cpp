@@ -570,6 +570,61 @@ void WindowSystem::timer_expired(int id)
     action();
 }
 
+WaitEnd WindowSystem::wait_for(
+    PendingWork& work, const std::string& title, const std::string& text, std::chrono::milliseconds time_limit)
+{
+    if (work.advance())
+        return WaitEnd::done;
+    Window* owner = focus_ != nullptr ? &focus_->top_level() : main_window_;
+    if (owner != nullptr && (!owner->exists() || !owner->is_shown()))
+        owner = main_window_ != nullptr && main_window_->exists() ? main_window_ : nullptr;
+    std::optional<WaitEnd> end;
+    const auto finish = [this, &end](WaitEnd how) {
+        end = how;
+        backend().end_wait_box();
+    };
+    int check_timer = 0;
+    std::function<void()> check = [&] {
+        check_timer = 0;
+        if (end)
+            return;
+        if (work.advance())
+            finish(WaitEnd::done);
+        else
+            check_timer = start_timer(work_check_interval, check);
+    };
+    check_timer = start_timer(work_check_interval, check);
+    const int limit_timer = start_timer(time_limit, [&] {
+        if (end)
+            return;
+        work.stop();
+        finish(WaitEnd::timed_out);
+    });
+    struct StopTimers {
+        WindowSystem& system;
+        int& check;
+        int limit;
+        ~StopTimers()
+        {
+            if (check != 0)
+                system.stop_timer(check);
+            system.stop_timer(limit);
+        }
+    } stop_timers{*this, check_timer, limit_timer};
+    try {
+        run_modal(owner, [&] { backend().wait_box(WaitBoxRequest{owner, title, text}); });
+    } catch (...) {
+        if (!end)
+            work.stop();
+        throw;
+    }
+    if (!end) {
+        work.stop();
+        end = WaitEnd::given_up;
+    }
+    return *end;
+}
+
 int WindowSystem::popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items)
 {
     if (!backend_ || is_modal() || !window.exists())

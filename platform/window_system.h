@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/geometry.h"
+#include "platform/pending_work.h"
 
 namespace platform {
 
@@ -15,6 +16,9 @@ class Window;
 class WindowWatch;
 class FrameWindow;
 class ComboBox;
+
+// How a wait for pending work ended.
+enum class WaitEnd { done, given_up, timed_out };
 
 // What moves the keyboard focus: a key (Tab, Enter, an arrow), a click, or the program itself
 // (a menu command, a window shown, hidden or closed, a control asking for it).
@@ -77,6 +81,14 @@ public:
     bool is_modal() const { return modal_depth_ > 0; }
     int modal_count() const { return modal_count_; }
     void run_modal(Window* owner, const std::function<void()>& request);
+
+    // Waits for the work with a wait box over the window that has the keyboard (else the main
+    // window), modal as a message box is: the program repaints and answers the clipboard, the box
+    // takes the keys. The work is taken on every work_check_interval; when the user gives up, or
+    // time_limit passes first, it is stopped.
+    WaitEnd wait_for(
+        PendingWork& work, const std::string& title, const std::string& text, std::chrono::milliseconds time_limit);
+    static constexpr std::chrono::milliseconds work_check_interval{20};
 
     // What the print dialogs of this run confirmed last; nothing before the first.
     std::optional<PrintSetup>& kept_print_setup() { return kept_print_setup_; }

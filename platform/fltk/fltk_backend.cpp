@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/fltk/file_chooser.h"
 #include "platform/fltk/fltk_text.h"
@@ -27,6 +28,7 @@
 #include "platform/fltk/pull_down.h"
 #include "platform/frame_window.h"
 #include "platform/platform_error.h"
+#include "platform/spooler_wait.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 
@@ -581,10 +583,48 @@ std::optional<PrintSetup> FltkBackend::print_dialog(const PrintDialogRequest& re
         setup.paper = PrintPaper::a4;
         return setup;
     }
-    PrintPanel panel(printing::spooler_printers(), request);
+    PrintPanel panel(printing::query_printers(), request);
     const NativeWindow* owner = request.owner != nullptr ? native(request.owner->top_level()) : nullptr;
     put_first(request.owner);
     return panel.run(*this, owner);
+}
+
+void FltkBackend::wait_box(const WaitBoxRequest& request)
+{
+    constexpr int width = 380;
+    constexpr int height = 120;
+    const std::string title = to_utf8(request.title);
+    const std::string text = to_utf8(request.text);
+    Fl_Window dialog(width, height, title.c_str());
+    Fl_Box message(20, 15, width - 40, height - 70, text.c_str());
+    message.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    Fl_Button cancel(width - 110, height - 45, 90, 30, "Cancel");
+    dialog.end();
+    bool open = true;
+    const auto give_up = [](Fl_Widget*, void* flag) { *static_cast<bool*>(flag) = false; };
+    cancel.callback(give_up, &open);
+    dialog.callback(give_up, &open);
+    bool* const outer = std::exchange(wait_box_open_, &open);
+    const NativeWindow* owner = request.owner != nullptr ? native(request.owner->top_level()) : nullptr;
+    place_over(*this, dialog, owner);
+    dialog.set_modal();
+    put_first(request.owner);
+    // The button takes Space while the program's own windows keep FLTK's focus moves off.
+    const int kept_visible_focus = Fl::visible_focus();
+    Fl::visible_focus(1);
+    dialog.show();
+    cancel.take_focus();
+    while (open && dialog.shown())
+        Fl::wait();
+    dialog.hide();
+    Fl::visible_focus(kept_visible_focus);
+    wait_box_open_ = outer;
+}
+
+void FltkBackend::end_wait_box()
+{
+    if (wait_box_open_ != nullptr)
+        *wait_box_open_ = false;
 }
 
 std::unique_ptr<Surface> FltkBackend::printer(const PrintSetup& setup)
@@ -596,7 +636,9 @@ std::unique_ptr<Surface> FltkBackend::printer(const PrintSetup& setup)
     if (setup.to_file()) {
         output = std::make_unique<printing::PrintFile>(setup.file);
     } else {
-        output = std::make_unique<printing::PrintQueue>(setup.printer, setup.copies, paper.name);
+        // The program answers while lp takes the job, and the user may give it up.
+        output = std::make_unique<printing::PrintQueue>(setup.printer, setup.copies, paper.name,
+            [printer = setup.printer](printing::RunningProgram& lp) { return follow_spooler(lp, printer); });
     }
     return std::make_unique<CairoPrintSurface>(std::move(output), paper);
 }

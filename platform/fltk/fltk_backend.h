@@ -43,6 +43,10 @@ public:
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
     std::optional<PrintSetup> print_dialog(const PrintDialogRequest& request) override;
     std::unique_ptr<Surface> printer(const PrintSetup& setup) override;
+    // The wait box: its text over a Cancel button, which Space and Escape press too; Return does
+    // not, so that a key held from the dialog before it gives nothing up.
+    void wait_box(const WaitBoxRequest& request) override;
+    void end_wait_box() override;
     bool wait_for_input() override;
     void window_changed(Window& window, WindowChange change) override;
     void cursor_changed(int cursor_id) override;
@@ -97,6 +101,8 @@ private:
     std::exception_ptr pending_;
     std::optional<std::string> print_file_;
     FrameExtents frame_;
+    // Whether the wait box shown is still open; null while none shows.
+    bool* wait_box_open_ = nullptr;
     // The timers started and not yet expired or stopped.
     std::set<int> timers_;
 };

@@ -138,7 +138,40 @@ std::unique_ptr<Surface> HeadlessBackend::printer(const PrintSetup& setup)
     auto printer = std::make_unique<RecordingPrinter>(printer_, jobs_, failing_page_);
     if (!print_failure_.empty())
         printer->fail_at_end(PrintError(setup.to_file(), setup.to_file() ? setup.file : setup.printer, print_failure_));
+    if (silent_spooler_ && !setup.to_file())
+        printer->hand_to_silent_spooler(setup.printer);
     return printer;
+}
+
+void HeadlessBackend::wait_box(const WaitBoxRequest& request)
+{
+    wait_boxes_.push_back(request);
+    const bool outer_open = wait_box_open_;
+    wait_box_open_ = true;
+    ++wait_box_depth_;
+    struct Close {
+        HeadlessBackend& backend;
+        bool outer_open;
+        ~Close()
+        {
+            --backend.wait_box_depth_;
+            backend.wait_box_open_ = outer_open;
+        }
+    } close{*this, outer_open};
+    while (wait_box_open_) {
+        if (!input_.empty()) {
+            auto step = std::move(input_.front());
+            input_.pop_front();
+            step();
+            window_system().process_pending();
+            continue;
+        }
+        const auto next = std::min_element(
+            timers_.begin(), timers_.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (next == timers_.end())
+            break;
+        pass_time(std::max(next->second - clock_, std::chrono::milliseconds(0)));
+    }
 }
 
 bool HeadlessBackend::wait_for_input()

@@ -62,6 +62,9 @@ public:
     // The printers handed out from now on fail their document's end with this reason, as a print
     // file in a full disk or a spooler that refuses the job does; empty for none.
     void set_print_failure(std::string reason) { print_failure_ = std::move(reason); }
+    // The printers handed out from now on for a printer's queue hand their documents to a
+    // spooler that never answers (RecordingPrinter::hand_to_silent_spooler).
+    void set_silent_spooler(bool silent) { silent_spooler_ = silent; }
     int pending_answers() const;
 
     const std::vector<BoxRecord>& message_boxes() const { return boxes_; }
@@ -105,6 +108,14 @@ public:
     void answer_pull_down(int id) { pull_down_answers_.push_back(id); }
     const std::vector<int>& pulled_down() const { return pulled_down_; }
 
+    // The wait boxes shown. While one shows, the steps of input queued run one after the other (the
+    // program answers the user meanwhile), then time passes to the next timer's due time. The
+    // user gives up the box shown with give_up_wait (its Cancel); a box that nothing would end
+    // any more is given up too.
+    const std::vector<WaitBoxRequest>& wait_boxes() const { return wait_boxes_; }
+    bool wait_box_shown() const { return wait_box_depth_ > 0; }
+    void give_up_wait() { wait_box_open_ = false; }
+
     // Steps of input for Application::run; the loop ends when none is left.
     void queue_input(std::function<void()> step) { input_.push_back(std::move(step)); }
     // Steps queued and not yet run: left over when the program ended before them.
@@ -118,6 +129,8 @@ public:
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
     std::optional<PrintSetup> print_dialog(const PrintDialogRequest& request) override;
     std::unique_ptr<Surface> printer(const PrintSetup& setup) override;
+    void wait_box(const WaitBoxRequest& request) override;
+    void end_wait_box() override { wait_box_open_ = false; }
     bool wait_for_input() override;
     void put_clipboard_text(Clipboard which, std::string_view text) override;
     // The clipboard's text goes to the target at once, unless answers come late.
@@ -138,6 +151,7 @@ private:
     };
     std::deque<PrintAnswer> print_answers_;
     std::string print_failure_;
+    bool silent_spooler_ = false;
     RecordingSurface::Capabilities printer_{4800, 6360, 600, 600, 203, 269};
     int failing_page_ = 0;
     std::vector<BoxRecord> boxes_;
@@ -147,6 +161,9 @@ private:
     std::map<int, std::unique_ptr<RecordingSurface>> surfaces_;
     RecordingSurface measuring_;
     std::deque<std::function<void()>> input_;
+    std::vector<WaitBoxRequest> wait_boxes_;
+    bool wait_box_open_ = false;
+    int wait_box_depth_ = 0;
     std::string clipboards_[2];
     bool clipboard_late_ = false;
     int clipboard_requests_ = 0;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/platform_error.h"
+#include "platform/spooler_wait.h"
 #include "platform/win32_constants.h"
 
 namespace platform::headless {
@@ -162,6 +163,18 @@ void RecordingPrinter::end_document()
     if (failure_) {
         abort_document();
         throw *failure_;
+    }
+    if (silent_spooler_) {
+        struct SilentSpooler : PendingWork {
+            bool advance() override { return stopped; }
+            void stop() override { stopped = true; }
+            bool stopped = false;
+        } spooler;
+        const bool answered = follow_spooler(spooler, *silent_spooler_);
+        abort_document();
+        if (!answered)
+            throw PrintCancelled(*silent_spooler_);
+        throw PrintError(false, *silent_spooler_, "lp did not answer");
     }
     if (job_ >= 0)
         jobs_[static_cast<std::size_t>(job_)].ended = true;

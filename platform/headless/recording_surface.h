@@ -102,6 +102,10 @@ public:
 
     // The document's end throws this error, and the job is aborted.
     void fail_at_end(PrintError error) { failure_ = std::move(error); }
+    // The document's end hands it to the printer's spooler, which never answers: it is followed as
+    // the on-screen printer follows lp, and the job fails as lp that does not answer fails it
+    // (or the user gives it up); either way it is aborted.
+    void hand_to_silent_spooler(std::string printer) { silent_spooler_ = std::move(printer); }
 
     void start_document(std::string_view name) override;
     bool start_page() override;
@@ -117,6 +121,7 @@ private:
     int failing_page_;
     int job_ = -1;
     std::optional<PrintError> failure_;
+    std::optional<std::string> silent_spooler_;
 };
 
 }  // namespace platform::headless

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,10 +43,18 @@ private:
     ReplacingFile file_;
 };
 
+class RunningProgram;
+
 // A printer's queue, through the print spooler's lp; media names the paper ("A4").
 class PrintQueue : public PrintOutput {
 public:
-    PrintQueue(std::string printer, int copies, std::string media);
+    // Follows lp, started with the whole document, until its run is over, or stops it; false when
+    // the user gave the job up.
+    using Follow = std::function<bool(RunningProgram& lp)>;
+
+    // follow: how the program waits for lp; without it, for at most spooler_time_limit.
+    PrintQueue(std::string printer, int copies, std::string media, Follow follow = {});
+    // Throws PrintCancelled when the user gave the job up while lp had it.
     bool write(std::string_view bytes) noexcept override;
     void finish(std::string_view document_name) override;
     void discard() noexcept override;
@@ -56,6 +65,7 @@ private:
     std::string printer_;
     int copies_;
     std::string media_;
+    Follow follow_;
     std::string postscript_;
     std::string failure_;
 };

@@ -19,10 +19,6 @@ namespace platform::printing {
 
 namespace {
 
-// How long lp may take to take a job: a print server that does not answer fails the job instead
-// of holding the program.
-constexpr std::chrono::milliseconds spool_time_limit{60000};
-
 // A pipe's two ends, closed on exec; the parent's end does not block.
 struct Pipe {
     int read = -1;
@@ -79,16 +75,15 @@ public:
         if (limit.count() > 0)
             end_ = std::chrono::steady_clock::now() + limit;
     }
-    bool limited() const { return end_.has_value(); }
     bool passed() const { return end_ && std::chrono::steady_clock::now() >= *end_; }
-    // The time left, at most `longest` milliseconds; -1 without a limit.
-    int poll_milliseconds(int longest) const
+    // The time left, at most `longest`.
+    std::chrono::milliseconds left(std::chrono::milliseconds longest) const
     {
         if (!end_)
-            return -1;
+            return longest;
         const auto left
-            = std::chrono::duration_cast<std::chrono::milliseconds>(*end_ - std::chrono::steady_clock::now()).count();
-        return static_cast<int>(std::clamp<long long>(left, 0, longest));
+            = std::chrono::duration_cast<std::chrono::milliseconds>(*end_ - std::chrono::steady_clock::now());
+        return std::clamp(left, std::chrono::milliseconds(0), longest);
     }
 
 private:
@@ -120,24 +115,55 @@ std::vector<char*> pointers_to(const std::vector<std::string>& texts)
     return pointers;
 }
 
+// How often a program that has closed its output is asked whether it has ended.
+constexpr std::chrono::milliseconds end_check{10};
+
+// Why a run that is over did not succeed; empty when it did.
+std::string reason_of(const ProgramRun& run, const std::string& program, int wait_error)
+{
+    if (run.timed_out)
+        return program + " did not answer";
+    if (wait_error != 0)
+        return "the end of " + program + " could not be followed: " + std::strerror(wait_error);
+    if (run.signal != 0) {
+        const char* name = ::strsignal(run.signal);
+        return program + " was ended by signal " + std::to_string(run.signal)
+            + (name != nullptr ? " (" + std::string(name) + ")" : std::string());
+    }
+    if (run.exit_status == 0)
+        return {};
+    const std::string said = trimmed(run.errors);
+    return !said.empty() ? said : program + " ended with status " + std::to_string(run.exit_status);
+}
+
+}  // namespace
+
 // The standard streams of a program run, from this process's side.
-struct Streams {
+struct RunningProgram::Streams {
     Pipe in;
     Pipe out;
     Pipe err;
+    bool open() const { return in.write >= 0 || out.read >= 0 || err.read >= 0; }
 };
 
-// Starts the program as the leader of a process group of its own, its standard streams on the
-// pipes. The signals this process ignores or catches take their usual effect in it: a size
-// limit or a closed pipe ends it as it would anywhere else. Its process id; -1, with the error
-// number in `error`, when it could not start.
-pid_t start(
-    const std::vector<std::string>& arguments, const std::vector<std::string>& settings, Streams& streams, int& error)
+RunningProgram::RunningProgram(
+    const std::vector<std::string>& arguments, std::string input, const std::vector<std::string>& settings)
+    : input_(std::move(input))
+    , streams_(std::make_unique<Streams>())
 {
+    Streams& streams = *streams_;
+    if (arguments.empty() || !streams.in.open(false) || !streams.out.open(true) || !streams.err.open(true)) {
+        run_.reason = arguments.empty() ? "no program" : std::strerror(errno);
+        ended_ = true;
+        streams_ = std::make_unique<Streams>();
+        return;
+    }
+    // The program leads a process group of its own, its standard streams on the pipes. The
+    // signals this process ignores or catches take their usual effect in it: a size limit or a
+    // closed pipe ends it as it would anywhere else.
     const std::vector<std::string> environment = environment_with(settings);
     std::vector<char*> argv = pointers_to(arguments);
     std::vector<char*> envp = pointers_to(environment);
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, streams.in.read, 0);
@@ -152,41 +178,69 @@ pid_t start(
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = -1;
-    error = ::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    const int error = ::posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        return -1;
+    if (error != 0) {
+        pid_ = -1;
+        run_.reason = arguments[0] + ": " + std::strerror(error);
+        ended_ = true;
+        streams_ = std::make_unique<Streams>();
+        return;
+    }
+    run_.started = true;
+    program_ = arguments[0];
     Pipe::close(streams.in.read);
     Pipe::close(streams.out.write);
     Pipe::close(streams.err.write);
-    return pid;
+    if (input_.empty())
+        Pipe::close(streams.in.write);
 }
 
-// Gives the program its input and takes its output and errors until it has closed all three
-// streams. False when the deadline came first.
-bool exchange(Streams& streams, std::string_view input, const Deadline& deadline, ProgramRun& run)
+RunningProgram::~RunningProgram() { stop(); }
+
+bool RunningProgram::over() const { return ended_ && !streams_->open(); }
+
+bool RunningProgram::advance_within(std::chrono::milliseconds longest)
 {
+    if (over())
+        return true;
+    exchange(static_cast<int>(longest.count()));
+    if (!streams_->open() && !ended_) {
+        take_end();
+        if (!ended_ && longest.count() > 0)
+            std::this_thread::sleep_for(std::min(longest, end_check));
+        if (!ended_)
+            take_end();
+    }
+    return over();
+}
+
+// Gives the program its input and takes its output and errors, as far as they go without waiting
+// longer than wait_milliseconds for the first of them; a program that talks without end is
+// taken a bounded share at a time, so that the caller's loop goes on.
+void RunningProgram::exchange(int wait_milliseconds)
+{
+    constexpr int most_rounds = 256;
+    Streams& streams = *streams_;
     IgnoreBrokenPipe ignore;
-    if (input.empty())
-        Pipe::close(streams.in.write);
     char buffer[4096];
-    while (streams.in.write >= 0 || streams.out.read >= 0 || streams.err.read >= 0) {
-        if (deadline.passed())
-            return false;
+    for (int round = 0; streams.open() && round < most_rounds; ++round) {
         pollfd fds[3] = {{streams.in.write, POLLOUT, 0}, {streams.out.read, POLLIN, 0}, {streams.err.read, POLLIN, 0}};
-        const int ready = ::poll(fds, 3, deadline.poll_milliseconds(1000));
-        if (ready < 0 && errno != EINTR)
-            return true;
-        if (ready <= 0)
+        const int ready = ::poll(fds, 3, round == 0 ? wait_milliseconds : 0);
+        if (ready < 0 && errno == EINTR)
             continue;
+        if (ready <= 0)
+            return;
         if (fds[0].revents != 0) {
-            const ssize_t n = ::write(streams.in.write, input.data(), input.size());
+            const std::string_view rest = std::string_view(input_).substr(written_);
+            const ssize_t n = ::write(streams.in.write, rest.data(), rest.size());
             if (n > 0)
-                input.remove_prefix(static_cast<std::size_t>(n));
-            if ((n < 0 && errno != EAGAIN && errno != EINTR) || input.empty())
+                written_ += static_cast<std::size_t>(n);
+            if ((n < 0 && errno != EAGAIN && errno != EINTR) || written_ == input_.size()) {
                 Pipe::close(streams.in.write);
+                std::string().swap(input_);
+            }
         }
         for (int i = 1; i < 3; ++i) {
             if (fds[i].revents == 0)
@@ -194,78 +248,76 @@ bool exchange(Streams& streams, std::string_view input, const Deadline& deadline
             int& fd = i == 1 ? streams.out.read : streams.err.read;
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n > 0)
-                (i == 1 ? run.output : run.errors).append(buffer, static_cast<std::size_t>(n));
+                (i == 1 ? run_.output : run_.errors).append(buffer, static_cast<std::size_t>(n));
             else if (n == 0 || (errno != EAGAIN && errno != EINTR))
                 Pipe::close(fd);
         }
     }
-    return true;
 }
 
-// How often a program that has closed its output is asked whether it has ended.
-constexpr int end_check_milliseconds = 10;
-
-// Waits for the program's end; false when the deadline comes first.
-bool wait_for_end(pid_t pid, const Deadline& deadline, int& status)
+// Asks whether the program has ended, without waiting, and takes how.
+void RunningProgram::take_end()
 {
-    for (;;) {
-        const pid_t ended = ::waitpid(pid, &status, deadline.limited() ? WNOHANG : 0);
-        if (ended == pid || (ended < 0 && errno != EINTR))
-            return true;
-        if (deadline.passed())
-            return false;
-        if (ended == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(deadline.poll_milliseconds(end_check_milliseconds)));
+    int status = 0;
+    pid_t ended = -1;
+    do {
+        ended = ::waitpid(pid_, &status, WNOHANG);
+    } while (ended < 0 && errno == EINTR);
+    if (ended == 0)
+        return;
+    ended_ = true;
+    int wait_error = 0;
+    if (ended < 0) {
+        // Its end cannot be known (SIGCHLD ignored, a handler that took it): never a success.
+        wait_error = errno;
+    } else if (WIFEXITED(status)) {
+        run_.exit_status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        run_.signal = WTERMSIG(status);
     }
+    run_.reason = reason_of(run_, program_, wait_error);
+}
+
+void RunningProgram::stop()
+{
+    if (over() || pid_ < 0)
+        return;
+    end_group();
+    streams_ = std::make_unique<Streams>();
+    run_.timed_out = true;
+    run_.exit_status = -1;
+    run_.signal = 0;
+    run_.reason = reason_of(run_, program_, 0);
 }
 
 // Kills the program's process group, the programs it started with it, and takes its status.
-void end_group(pid_t pid, int& status)
+void RunningProgram::end_group()
 {
-    ::kill(-pid, SIGKILL);
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    ::kill(-pid_, SIGKILL);
+    if (!ended_) {
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) { }
+        ended_ = true;
+    }
 }
 
-// Why a run that started did not succeed; empty when it did.
-std::string reason_of(const ProgramRun& run, const std::string& program)
+void RunningProgram::wait(std::chrono::milliseconds time_limit)
 {
-    if (run.timed_out)
-        return program + " did not answer";
-    if (run.exit_status == 0)
-        return {};
-    const std::string said = trimmed(run.errors);
-    return !said.empty() ? said : program + " ended with status " + std::to_string(run.exit_status);
+    const Deadline deadline(time_limit);
+    while (!advance_within(deadline.left(std::chrono::milliseconds(1000)))) {
+        if (deadline.passed()) {
+            stop();
+            return;
+        }
+    }
 }
-
-}  // namespace
 
 ProgramRun run_program(const std::vector<std::string>& arguments, std::string_view input,
     std::chrono::milliseconds time_limit, const std::vector<std::string>& settings)
 {
-    ProgramRun run;
-    Streams streams;
-    if (arguments.empty() || !streams.in.open(false) || !streams.out.open(true) || !streams.err.open(true)) {
-        run.reason = arguments.empty() ? "no program" : std::strerror(errno);
-        return run;
-    }
-    const Deadline deadline(time_limit);
-    int error = 0;
-    const pid_t pid = start(arguments, settings, streams, error);
-    if (pid < 0) {
-        run.reason = arguments[0] + ": " + std::strerror(error);
-        return run;
-    }
-    run.started = true;
-    int status = 0;
-    // At the limit the group goes, also when its leader has ended and a program it started holds
-    // the streams.
-    run.timed_out = !exchange(streams, input, deadline, run) || !wait_for_end(pid, deadline, status);
-    if (run.timed_out)
-        end_group(pid, status);
-    else if (WIFEXITED(status))
-        run.exit_status = WEXITSTATUS(status);
-    run.reason = reason_of(run, arguments[0]);
-    return run;
+    RunningProgram program(arguments, std::string(input), settings);
+    program.wait(time_limit);
+    return program.run();
 }
 
 PrinterList query_printers(std::chrono::milliseconds time_limit)
@@ -305,19 +357,17 @@ PrinterList query_printers(std::chrono::milliseconds time_limit)
     return printers;
 }
 
-const PrinterList& spooler_printers()
+std::unique_ptr<RunningProgram> start_spooling(
+    std::string_view printer, int copies, std::string_view media, std::string_view title, std::string postscript)
 {
-    static const PrinterList printers = query_printers();
-    return printers;
+    return std::make_unique<RunningProgram>(
+        std::vector<std::string>{"lp", "-s", "-d", std::string(printer), "-n", std::to_string(std::max(1, copies)),
+            "-t", std::string(title), "-o", "media=" + std::string(media)},
+        std::move(postscript));
 }
 
-std::string spool(
-    std::string_view printer, int copies, std::string_view media, std::string_view title, std::string_view postscript)
+std::string spooling_failure(const ProgramRun& run)
 {
-    const ProgramRun run
-        = run_program({"lp", "-s", "-d", std::string(printer), "-n", std::to_string(std::max(1, copies)), "-t",
-                          std::string(title), "-o", "media=" + std::string(media)},
-            postscript, spool_time_limit);
     if (run.succeeded())
         return {};
     return run.reason.empty() ? std::string("The print spooler did not take the job") : run.reason;

@@ -193,11 +193,9 @@ TEST_F(BitmapDrawingTest, ABitmapIsDrawnUnscaledAtItsPlace)
 {
     backend().answer_print_dialog(true);
     const Bitmap logo = Bitmap::parse(make_bmp(3, 2, 4, {black, red}, {{1, 0, 1}, {0, 1, 0}}));
-    auto printer = [&] {
-        PrintDialog dialog;
-        dialog.show(nullptr);
-        return dialog.take_dc();
-    }();
+    PrintDialog dialog;
+    ASSERT_TRUE(dialog.show(nullptr));
+    PrinterDc* printer = dialog.dc();
     printer->start_document("KORVANDE");
     printer->start_page();
     printer->draw_bitmap(logo, 140, 50);

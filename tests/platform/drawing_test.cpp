@@ -142,9 +142,9 @@ TEST_F(DrawingTest, PrinterCapabilitiesAndPagesAreRecorded)
     headless::RecordingSurface::Capabilities letter{2400, 3180, 300, 300, 203, 269};
     backend().set_printer(letter);
     backend().answer_print_dialog(true);
-    PrintDialog dialog;
-    ASSERT_TRUE(dialog.show(nullptr));
-    std::unique_ptr<PrinterDc> dc = dialog.take_dc();
+    auto dialog = std::make_unique<PrintDialog>();
+    ASSERT_TRUE(dialog->show(nullptr));
+    PrinterDc* dc = dialog->dc();
     EXPECT_EQ(dc->device_caps(HORZRES), 2400);
     EXPECT_EQ(dc->device_caps(VERTSIZE), 269);
     // A 12-point font for this device, as the screen print makes it: 300 dpi -> 50 pixels.
@@ -155,7 +155,7 @@ TEST_F(DrawingTest, PrinterCapabilitiesAndPagesAreRecorded)
     dc->start_page();
     const TextMetric tm = dc->text_metrics();
     dc->text_out(5 * tm.average_char_width, 1 * (tm.height + tm.external_leading), "KEYWORD,VALUE");
-    dc.reset();  // a job left open (as by an exception) is aborted with its device context
+    dialog.reset();  // a job left open (as by an exception) is aborted with its device context
     ASSERT_EQ(backend().print_jobs().size(), 1u);
     EXPECT_FALSE(backend().print_jobs()[0].ended);
     EXPECT_TRUE(backend().print_jobs()[0].aborted);

@@ -39,7 +39,8 @@ PluvRichEdit::PluvRichEdit(platform::Window& parent, int x, int y, int width, in
     set_default_font();
 }
 
-bool PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view document_name)
+bool PluvRichEdit::print_pages(
+    platform::PrinterDc& dc, std::string_view document_name, const std::function<void()>& drawn)
 {
     const int n = length();
     const int last = n - 1;
@@ -70,6 +71,8 @@ bool PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view documen
     // A failed page is told by the print job, with the page's number.
     if (!printed)
         return false;
+    if (drawn)
+        drawn();
     dc.end_document();
     return true;
 }

@@ -154,8 +154,7 @@ void MainWindowReport::print_screen()
     platform::PrintDialog dialog;
     if (!dialog.show(&main_window_))
         return;
-    std::unique_ptr<platform::PrinterDc> dc = dialog.take_dc();
-    run_print_job("print_screen", *dc, [this](platform::PrinterDc& printer) { return print_display(printer); });
+    run_print_job("print_screen", dialog, [this](platform::PrinterDc& printer) { return print_display(printer); });
 }
 
 bool MainWindowReport::print_display(platform::PrinterDc& dc)

@@ -47,7 +47,7 @@ void NotificationsInterface::print()
     if (!dialog.show(window))
         return;
     // Whatever the list's title.
-    run_print_job("print", *dialog.dc(),
+    run_print_job("print", dialog,
         [window](platform::PrinterDc& dc) { return window->edit_box().print_pages(dc, "Exceptions"); });
 }
 

@@ -51,6 +51,11 @@ int PluvMessageBox::show_file_failure(std::string_view text)
     return show_error(active_window(), file_failure_for_display(text), FileError::box_caption);
 }
 
+int PluvMessageBox::show_print_failure(std::string_view text)
+{
+    return show_error(active_window(), file_failure_for_display(text), print_failure_title);
+}
+
 std::string PluvMessageBox::file_failure_for_display(std::string_view text)
 {
     // The file's path is the file system's bytes, the reason the system's text: both UTF-8.

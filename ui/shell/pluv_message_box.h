@@ -43,6 +43,10 @@ public:
     // An error box over the active window that tells of a file that could not be read, saved or
     // made (FileError's text), titled "File Error".
     int show_file_failure(std::string_view text);
+    // An error box over the active window that tells of a printer that did not take a job (the
+    // same text as a file's, the printer's name in place of a path), titled "Print Error".
+    int show_print_failure(std::string_view text);
+    static constexpr std::string_view print_failure_title = "Print Error";
     // A file failure's text as a box shows it, in the program's 8-bit text.
     static std::string file_failure_for_display(std::string_view text);
 };

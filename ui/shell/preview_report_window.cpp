@@ -262,7 +262,8 @@ void ReportPreview::build_report()
     report_->set_edit_box(preview_window_->edit_box());
     // A report built for the printer chosen names its pages as that printer breaks them; any other
     // as the printed page of a print to a file and of the saved RTF.
-    report_->set_page_device(printer_ != nullptr ? &printer_->surface() : nullptr, PluvRichEdit::page_margin_twips);
+    platform::PrinterDc* printer = print_dialog_ != nullptr ? print_dialog_->dc() : nullptr;
+    report_->set_page_device(printer != nullptr ? &printer->surface() : nullptr, PluvRichEdit::page_margin_twips);
     struct PageDeviceReset {
         KorvandeReport& report;
         ~PageDeviceReset() { report.set_page_device(nullptr, PluvRichEdit::page_margin_twips); }
@@ -272,24 +273,30 @@ void ReportPreview::build_report()
 
 bool ReportPreview::choose_printer()
 {
-    platform::PrintDialog dialog;
+    auto dialog = std::make_unique<platform::PrintDialog>();
     // A print file goes beside the sizing, under its name.
     FileDialogPlaces& places = application_.file_dialog_places();
-    dialog.set_initial_directory(places.directory());
-    dialog.set_initial_file_name(places.print_name());
-    if (!dialog.show(preview_window_.get()))
+    dialog->set_initial_directory(places.directory());
+    dialog->set_initial_file_name(places.print_name());
+    print_dialog_.reset();
+    if (!dialog->show(preview_window_.get()))
         return false;
-    printer_ = dialog.take_dc();
-    return printer_ != nullptr;
+    print_dialog_ = std::move(dialog);
+    return true;
 }
 
 void ReportPreview::print_built_text()
 {
     ZavoPrintPreviewControl& edit = preview_window_->edit_box();
-    std::unique_ptr<platform::PrinterDc> printer = std::move(printer_);
-    HeaderBlanking blanking(edit, *report_, header_words_blanked_);
-    run_print_job(
-        "print_built_text", *printer, [&edit](platform::PrinterDc& dc) { return edit.print_pages(dc, document_name); });
+    const std::unique_ptr<platform::PrintDialog> dialog = std::move(print_dialog_);
+    if (dialog == nullptr)
+        return;
+    // The header's words come back once the pages are drawn: the preview shows them while the
+    // job goes to the printer.
+    std::optional<HeaderBlanking> blanking(std::in_place, edit, *report_, header_words_blanked_);
+    run_print_job("print_built_text", *dialog, [&](platform::PrinterDc& dc) {
+        return edit.print_pages(dc, document_name, [&blanking] { blanking.reset(); });
+    });
 }
 
 void ReportPreview::choose_file_and_save_rtf(bool rebuild)

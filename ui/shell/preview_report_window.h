@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/command.h"
+#include "platform/print_dialog.h"
 #include "ui/controls/pluv_rich_edit.h"
 #include "ui/shell/button_block.h"
 #include "ui/shell/command_button.h"
@@ -113,7 +114,8 @@ private:
     KorvandeApplication& application_;
     std::unique_ptr<KorvandeReport> report_;
     std::unique_ptr<PreviewReportWindow> preview_window_;
-    std::unique_ptr<platform::PrinterDc> printer_;
+    // The print dialog confirmed last, with the printer it handed out, until the job runs.
+    std::unique_ptr<platform::PrintDialog> print_dialog_;
     std::unique_ptr<PluvSaveFileDialog> save_dialog_;
     std::unique_ptr<platform::Command> print_command_;
     std::unique_ptr<platform::Command> save_command_;

@@ -10,13 +10,18 @@
 #include <FL/x.H>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <string>
 
 #include "support/file_size_limit.h"
 #include "support/scoped_environment.h"
 #include "platform/fltk/print_panel.h"
+#include "platform/printing/spooler.h"
+#include "platform/spooler_wait.h"
+#include "platform/window_system.h"
 
 namespace screen_test {
 namespace {
@@ -328,6 +333,119 @@ TEST_F(PrintDialogOnScreen, ASpoolerThatDoesNotAnswerIsToldAsSuch)
         press_key(display(), XK_Escape);
     });
     robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
+    // The spooler answers now: the next dialog asks it again and offers its printer.
+    robot().act("the spooler answering",
+        [&] { write_file(bin + "/lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nLab\\n'\n"); });
+    open_print_dialog();
+    robot().act("the printer offered", [&] {
+        const auto* printer = dynamic_cast<Fl_Choice*>(Fl::focus());
+        ASSERT_NE(printer, nullptr) << "the keyboard in the printer's list";
+        EXPECT_EQ(std::string(printer->text(0)), "Lab");
+        const std::string labels = labels_of(*modal_titled("Print"));
+        EXPECT_EQ(labels.find(platform::fltk::PrintPanel::no_answer_note), std::string::npos) << labels;
+        press_key(display(), XK_Escape);
+    });
+    robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// True once the process has gone (or only waits to be reaped).
+bool process_ended(const std::string& pid)
+{
+    const std::string stat = read_file("/proc/" + pid + "/stat");
+    const std::size_t name_end = stat.rfind(')');
+    return stat.empty() || (name_end != std::string::npos && stat.substr(name_end + 2, 1) == "Z");
+}
+
+// While lp takes the job, the program answers: a box says the job is being sent, the windows
+// repaint, and another program reads the clipboard. Escape in the box gives the job up, with lp and
+// what it started ended and nothing told; a spooler that refuses the job is told in a box titled
+// for printing.
+TEST_F(PrintDialogOnScreen, TheProgramAnswersWhileLpTakesTheJobAndTheJobCanBeGivenUp)
+{
+    const std::string bin = data_directory() + "/bin";
+    const std::string pid_file = data_directory() + "/lp.pid";
+    std::filesystem::create_directories(bin);
+    write_file(bin + "/lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nLab\\n'\n");
+    // A queue on a server that does not answer: lp never reads the job nor ends.
+    write_file(bin + "/lp", "#!/bin/sh\nsleep 600 &\necho $! > '" + pid_file + "'\nwait\n");
+    for (const char* program : {"/lpstat", "/lp"})
+        std::filesystem::permissions(bin + program, std::filesystem::perms::owner_all);
+    setenv("PATH", (bin + ":" + path_).c_str(), 1);
+    // The menu bar's strip of the main window, as drawn before the print.
+    const auto menu_strip = [&] {
+        const WindowGeometry g = window_geometry(display(), x_window(*main_window()));
+        return grab_screen(display()).crop(g.x, g.y, std::min(g.width, 400), platform::fltk::FltkBackend::menu_height);
+    };
+    Image strip_before;
+    std::unique_ptr<Fl_Window> cover;
+    std::unique_ptr<platform::printing::RunningProgram> xclip;
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    robot().act("something on the clipboard", [&] {
+        strip_before = menu_strip();
+        platform::window_system().backend().put_clipboard_text(platform::Clipboard::clipboard, "Sizing 7");
+    });
+    open_print_dialog();
+    robot().act("Return: the job to Lab", [&] { press_key(display(), XK_Return); });
+    wait_for_modal(platform::sending_title);
+    robot().wait_until("lp has started its program", [&] { return !read_file(pid_file).empty(); });
+    robot().act("the box, and xclip reading the clipboard", [&] {
+        const std::string labels = labels_of(*modal_titled(platform::sending_title));
+        EXPECT_NE(labels.find("Sending the job to Lab..."), std::string::npos) << labels;
+        EXPECT_NE(labels.find("Cancel"), std::string::npos) << labels;
+        screenshot("print_sending", *main_window());
+        xclip = std::make_unique<platform::printing::RunningProgram>(
+            std::vector<std::string>{"xclip", "-selection", "clipboard", "-o"}, "",
+            std::vector<std::string>{std::string("DISPLAY=") + std::getenv("DISPLAY")});
+    });
+    robot().wait_until("xclip has read the clipboard", [&] { return xclip->advance(); });
+    robot().act("another window over the menu bar", [&] {
+        EXPECT_TRUE(xclip->run().succeeded()) << xclip->run().reason;
+        EXPECT_EQ(xclip->run().output, "Sizing 7");
+        const WindowGeometry g = window_geometry(display(), x_window(*main_window()));
+        cover = std::make_unique<Fl_Window>(g.x, g.y, 400, 60);
+        cover->color(FL_RED);
+        cover->set_override();
+        cover->end();
+        cover->show();
+    });
+    robot().wait_until("the menu bar covered", [&] {
+        return cover->shown() && menu_strip().at(5, 5) == Pixel{255, 0, 0};
+    });
+    robot().act("the window gone", [&] { cover->hide(); });
+    robot().wait_until("the menu bar drawn again", [&] {
+        const Image strip = menu_strip();
+        for (int y = 0; y < strip.height(); ++y) {
+            for (int x = 0; x < strip.width(); ++x) {
+                if (!(strip.at(x, y) == strip_before.at(x, y)))
+                    return false;
+            }
+        }
+        return true;
+    });
+    robot().act("Escape: the job given up", [&] {
+        EXPECT_NE(modal_titled(platform::sending_title), nullptr) << "the box stays while lp has the job";
+        press_key(display(), XK_Escape);
+    });
+    robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
+    robot().wait_until("lp and its program ended", [&] { return process_ended(read_file(pid_file)); });
+    // A spooler that refuses the job.
+    robot().act("lp refusing", [&] {
+        write_file(
+            bin + "/lp", "#!/bin/sh\ncat > /dev/null\necho 'lp: The printer or class does not exist.' >&2\nexit 1\n");
+    });
+    open_print_dialog();
+    robot().act("Return", [&] { press_key(display(), XK_Return); });
+    wait_for_modal("Print Error");
+    robot().act("told", [&] {
+        const std::string labels = labels_of(*modal_titled("Print Error"));
+        EXPECT_NE(
+            labels.find("Lab could not be printed to: lp: The printer or class does not exist."), std::string::npos)
+            << labels;
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }

@@ -164,7 +164,7 @@ TEST_F(ProgramOnScreen, ReportPreviewShowsItsControlsAndPrintsItsPagesAsLaidOut)
 // typed into it is where the whole report goes.
 TEST_F(ProgramOnScreen, ThePrintDialogPrintsTheReportIntoTheFileNamedInIt)
 {
-    if (!platform::printing::spooler_printers().queues.empty())
+    if (!platform::printing::query_printers().queues.empty())
         GTEST_SKIP() << "this machine has printers: the dialog would offer one of them first";
     backend().clear_print_file();
     std::filesystem::copy_file(data_directory() + "/air_insertion_turbine.siz", data_directory() + "/default.siz",

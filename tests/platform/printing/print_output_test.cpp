@@ -485,6 +485,92 @@ TEST_F(PrintOutputTest, AProgramThatDoesNotAnswerIsEndedAtTheLimitWithEveryProgr
     EXPECT_EQ(query_printers(std::chrono::milliseconds(300)), (PrinterList{{}, false}));
 }
 
+// How a run ended is told as it happened: an exit status, a signal, or an end that could not be
+// followed (this process ignoring SIGCHLD, so that the system takes the program's status away).
+TEST_F(PrintOutputTest, ARunTellsHowTheProgramEnded)
+{
+    struct Case {
+        const char* what;
+        const char* script;
+        bool ignore_children;
+        bool succeeded;
+        int exit_status;
+        int signal;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"exits", "exit 0\n", false, true, 0, 0, ""},
+        {"fails, saying why", "echo 'lp: no such queue' >&2\nexit 1\n", false, false, 1, 0, "lp: no such queue"},
+        {"fails silently", "exit 3\n", false, false, 3, 0, "lp ended with status 3"},
+        {"killed", "kill -KILL $$\n", false, false, -1, SIGKILL, "lp was ended by signal 9 (Killed)"},
+        {"terminated, having said something", "echo 'printing' >&2\nkill -TERM $$\n", false, false, -1, SIGTERM,
+            "lp was ended by signal 15 (Terminated)"},
+        {"exits, its end not followed", "exit 0\n", true, false, -1, 0,
+            "the end of lp could not be followed: No child processes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake_program("lp", c.script);
+        struct sigaction kept { };
+        struct sigaction ignore { };
+        ignore.sa_handler = c.ignore_children ? SIG_IGN : SIG_DFL;
+        ::sigaction(SIGCHLD, &ignore, &kept);
+        const ProgramRun run = run_program({"lp"}, {}, std::chrono::milliseconds(0));
+        ::sigaction(SIGCHLD, &kept, nullptr);
+        EXPECT_TRUE(run.started);
+        EXPECT_FALSE(run.timed_out);
+        EXPECT_EQ(run.succeeded(), c.succeeded);
+        EXPECT_EQ(run.exit_status, c.exit_status);
+        EXPECT_EQ(run.signal, c.signal);
+        EXPECT_EQ(run.reason, c.reason);
+    }
+}
+
+// Followed without waiting, lp that never takes the job leaves the program free: each take of the
+// run comes back while lp goes on. A follower that gives the job up ends lp and every program it
+// started, and the job fails as given up; one that follows it to its end gets the job through.
+TEST_F(PrintOutputTest, AJobForLpIsFollowedWithoutWaitingAndCanBeGivenUp)
+{
+    const std::string pid_file = folder_ + "/pid";
+    fake_program("lp", "sleep 600 &\necho $! > '" + pid_file + "'\nwait\n");
+    int takes = 0;
+    std::string pid;
+    PrinterDc given_up(std::make_unique<CairoPrintSurface>(std::make_unique<PrintQueue>("Office", 1, "A4",
+                                                               [&](RunningProgram& lp) {
+                                                                   // Until lp has started its own program; a program
+                                                                   // waited for would never come back.
+                                                                   while (read_file(pid_file).empty() && takes < 5000) {
+                                                                       EXPECT_FALSE(lp.advance());
+                                                                       ++takes;
+                                                                       std::this_thread::sleep_for(
+                                                                           std::chrono::milliseconds(1));
+                                                                   }
+                                                                   pid = read_file(pid_file);
+                                                                   EXPECT_FALSE(lp.advance());
+                                                                   return false;
+                                                               }),
+        CairoPrintSurface::a4));
+    print_pages(given_up);
+    EXPECT_THROW(given_up.end_document(), PrintCancelled);
+    ASSERT_FALSE(pid.empty());
+    EXPECT_TRUE(ends(std::stoi(pid))) << "lp's program " << pid << " lives on";
+    EXPECT_FALSE(given_up.ended());
+
+    fake_spooler(0);
+    PrinterDc followed(std::make_unique<CairoPrintSurface>(std::make_unique<PrintQueue>("Office", 1, "A4",
+                                                               [](RunningProgram& lp) {
+                                                                   while (!lp.advance())
+                                                                       std::this_thread::sleep_for(
+                                                                           std::chrono::milliseconds(1));
+                                                                   return true;
+                                                               }),
+        CairoPrintSurface::a4));
+    print_pages(followed);
+    followed.end_document();
+    EXPECT_TRUE(followed.ended());
+    EXPECT_TRUE(read_file(folder_ + "/job").starts_with("%!PS-Adobe-3.0"));
+}
+
 // The signals this program ignores take their usual effect in the programs it runs.
 TEST_F(PrintOutputTest, AProgramRunDoesNotInheritIgnoredSignals)
 {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "documents/report/korvande_report.h"
+#include "platform/spooler_wait.h"
 #include "platform/win32_constants.h"
 #include "shell_fixture.h"
 #include "ui/shell/main_window_report.h"
@@ -51,12 +52,15 @@ protected:
     std::string preview_text() { return window()->edit_box().text(); }
     const PrintJob& last_job() { return backend().print_jobs().back(); }
 
-    // Checks that each print job was aborted and told, one box and one error-log entry each.
+    // Checks that each print job was aborted and told, one box and one error-log entry each: a
+    // file's under the title of a file that failed, a printer's under one for printing.
     void expect_prints_failed(const std::vector<std::string>& texts)
     {
         EXPECT_EQ(box_texts(), texts);
-        for (const auto& box : backend().message_boxes())
-            EXPECT_EQ(box.title, "File Error");
+        for (const auto& box : backend().message_boxes()) {
+            const bool printer = box.text.find(" could not be printed to: ") != std::string::npos;
+            EXPECT_EQ(box.title, printer ? "Print Error" : "File Error") << box.text;
+        }
         EXPECT_EQ(error_descriptions(), std::vector<std::string>(texts.size(), "Error attempting to print"));
         ASSERT_EQ(backend().print_jobs().size(), texts.size());
         for (const auto& job : backend().print_jobs())
@@ -630,6 +634,66 @@ TEST_F(ReportPreviewTest, AFailedPrintIsToldAndChangesNothing)
     EXPECT_EQ(backend().print_dialogs()[0].setup.file, proposed);
     expect_prints_failed({proposed + " could not be saved: No space left on device.",
         "Office|Annex could not be printed to: lp: The printer or class does not exist."});
+}
+
+// A printer whose spooler never takes the job: the program waits with the wait box over the
+// preview, repainting meanwhile. Cancel gives the job up with nothing told and nothing changed;
+// left alone, the wait ends at the spooler's time limit with a box for printing that names the
+// printer and says that lp did not answer.
+TEST_F(ReportPreviewTest, APrinterWhoseSpoolerDoesNotAnswerCanBeGivenUpOrIsToldAtTheLimit)
+{
+    std::string shown;
+    then([&] {
+        EXPECT_TRUE(menu(report_preview));
+        shown = preview_text();
+        backend().set_silent_spooler(true);
+        backend().answer_print_dialog(platform::PrintSetup{"Office|Annex", "", platform::PrintPaper::a4, 1});
+        driver::click(window()->print_button());
+    });
+    // The steps that follow run while the wait box shows.
+    then([&] {
+        EXPECT_TRUE(backend().wait_box_shown());
+        ASSERT_FALSE(backend().wait_boxes().empty());
+        EXPECT_EQ(backend().wait_boxes().back().owner, window());
+        EXPECT_EQ(backend().wait_boxes().back().text, "Sending the job to Office|Annex...");
+        // The header's words are back in the preview while the job is handed over.
+        EXPECT_EQ(preview_text(), shown);
+        window()->edit_box().invalidate();
+        EXPECT_TRUE(window()->edit_box().needs_paint());
+    });
+    then([&] {
+        EXPECT_TRUE(backend().wait_box_shown());
+        EXPECT_FALSE(window()->edit_box().needs_paint()) << "the preview repainted";
+        backend().give_up_wait();
+    });
+    then([&] {
+        EXPECT_FALSE(backend().wait_box_shown());
+        EXPECT_TRUE(backend().message_boxes().empty()) << "a job given up is not told";
+        EXPECT_TRUE(error_descriptions().empty());
+        // Once more, left alone until the time limit.
+        backend().answer_print_dialog(platform::PrintSetup{"Office|Annex", "", platform::PrintPaper::a4, 1});
+        driver::click(window()->print_button());
+    });
+    then([&] {
+        EXPECT_TRUE(backend().wait_box_shown());
+        backend().pass_time(platform::spooler_time_limit);
+    });
+    then([&] {
+        EXPECT_FALSE(backend().wait_box_shown());
+        EXPECT_EQ(starter().restart_count(), 0);
+        ASSERT_NE(window(), nullptr);
+        EXPECT_EQ(preview_text(), shown);
+        EXPECT_TRUE(menu(file_exit));
+    });
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(backend().wait_boxes().size(), 2u);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"Office|Annex could not be printed to: lp did not answer."});
+    ASSERT_EQ(backend().message_boxes().size(), 1u);
+    EXPECT_EQ(backend().message_boxes()[0].title, "Print Error");
+    EXPECT_EQ(error_descriptions(), std::vector<std::string>{"Error attempting to print"});
+    ASSERT_EQ(backend().print_jobs().size(), 2u);
+    for (const auto& job : backend().print_jobs())
+        EXPECT_TRUE(job.aborted);
 }
 
 }  // namespace
