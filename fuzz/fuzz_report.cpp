@@ -112,7 +112,8 @@ struct Run {
         FUZZ_CHECK(korvande::ErrorLogEntry::shared_error_log().is_empty());
 
         std::string const name = std::filesystem::path(input_path).filename().string();
-        korvande::SizingFileEntries const read = korvande::read_sizing_file(input_path, SizingFileReader::keyword_lines);
+        korvande::SizingFileEntries const read
+            = korvande::read_sizing_file(input_path, SizingFileReader::keyword_lines);
         if (korvande::is_sizing_file_text(bytes, read)) {
             FUZZ_CHECK(file.load_file(data, name));
             FUZZ_CHECK(file.write_file_as(saved, name));

@@ -1181,7 +1181,7 @@ TEST_F(ReportWordProcessorTest, ThePrintAndWriterBreakTheirPagesOnTheSameLines)
         EXPECT_EQ(printed[1].text.rfind(sizings[i].second_page_starts, 0), 0u) << printed[1].text;
         // The calibration page names the sheet it starts, in both.
         const auto calibration = std::find_if(
-            printed.begin(), printed.end(), [](const PageLine& line) { return line.text.rfind("Page", 0) == 0; });
+            printed.begin(), printed.end(), [](const PrintedLine& line) { return line.text.rfind("Page", 0) == 0; });
         ASSERT_NE(calibration, printed.end());
         EXPECT_EQ(calibration->text, "Page" + std::to_string(calibration - printed.begin() + 1));
         for (std::size_t page = 0; page < printed.size(); ++page) {
