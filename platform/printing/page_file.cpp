@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/data/value_guard.h"
 #include "platform/replace_file.h"
 
 namespace platform::printing {
@@ -95,9 +96,7 @@ std::shared_ptr<PageFile> PageFile::lend_while(const std::function<void()>& make
 {
     auto file = std::make_shared<PageFile>();
     lent = file;
-    struct Unlend {
-        ~Unlend() { lent.reset(); }
-    } unlend;
+    const korvande::ValueGuard<std::shared_ptr<PageFile>> unlend(lent, nullptr);
     make();
     return file;
 }

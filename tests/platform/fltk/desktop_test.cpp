@@ -331,6 +331,13 @@ bool open_the_sample(Display* display, const std::string& folder, ::Window& main
     return shown_window(display, "ZAVO Sizing Program: " + sample, 30) != 0;
 }
 
+// A write that failed left no temporary of the program's beside its target.
+void expect_no_temporary_in(const std::string& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".korvande-")) << entry.path();
+}
+
 // The program run as a user runs it under the shell's `ulimit -f`: a write past the limit raises
 // SIGXFSZ, whose default action ends the process. A save of the sample past the limit is told,
 // the program lives on, the file is as it was and nothing is left beside it.
@@ -359,8 +366,7 @@ TEST(ProgramStarted, ASavePastAFileSizeLimitIsToldAndTheProgramLivesOn)
     EXPECT_NE(box, 0u) << "no box; the program ended with " << program.wait_for_end(0) << "; " << said();
     EXPECT_EQ(program.wait_for_end(0), -1) << "the program ended";
     EXPECT_EQ(read_file(sample), before);
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        EXPECT_FALSE(entry.path().filename().string().starts_with(".korvande-")) << entry.path();
+    expect_no_temporary_in(folder);
     if (box != 0) {
         keys_into(display, box, [&] { press_key(display, XK_Return); });
         EXPECT_TRUE(window_gone(display, "File Error", 30));
@@ -439,8 +445,7 @@ TEST(ProgramStarted, APrintPastAFileSizeLimitIsToldAndTheProgramLivesOn)
             EXPECT_EQ(program.wait_for_end(0), -1) << "the program ended; " << said();
             ASSERT_NE(box, 0u) << said();
             EXPECT_EQ(read_file(old_file), "an earlier print");
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                EXPECT_FALSE(entry.path().filename().string().starts_with(".korvande-")) << entry.path();
+            expect_no_temporary_in(folder);
             keys_into(display, box, [&] { press_key(display, XK_Return); });
             EXPECT_TRUE(window_gone(display, "File Error", 30));
         }
