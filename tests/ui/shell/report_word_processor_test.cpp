@@ -10,8 +10,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/paper.h"
@@ -1193,6 +1193,24 @@ TEST_F(ReportWordProcessorTest, ThePrintAndWriterBreakTheirPagesOnTheSameLines)
     }
 }
 
+// A line of the pasted row of tabs: its words "T1", "T2"..., after "Tabs:" on the row's first line.
+bool is_tab_row(std::string_view text)
+{
+    if (const std::size_t at = text.rfind("Tabs:"); at != std::string_view::npos)
+        text.remove_prefix(at + 5);
+    if (text.empty())
+        return false;
+    while (!text.empty()) {
+        std::size_t digits = 1;
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+            ++digits;
+        if (text.front() != 'T' || digits == 1)
+            return false;
+        text.remove_prefix(digits);
+    }
+    return true;
+}
+
 // Text pasted into the preview at its end breaks on the same lines in print and in Writer, page
 // by page: after a hyphen (not inside the word after it), before a tab (the word after it going
 // whole to the next line, the tab with it to the first stop there), and at a soft hyphen, shown
@@ -1289,10 +1307,9 @@ TEST_F(ReportWordProcessorTest, PastedTextBreaksOnTheSameLinesInPrintAndWriter)
                           << (in_word_processor != writer_from_tag.end() ? *in_word_processor : PrintedLine{});
         }
         // The words the pasted tabs place stand where Writer places them.
-        const std::regex tab_row(R"((.*Tabs:)?(T[0-9]+)+)");
         int tab_rows = 0;
         for (const PrintedLine& line : printed_from_tag) {
-            if (!std::regex_match(line.text, tab_row))
+            if (!is_tab_row(line.text))
                 continue;
             ++tab_rows;
             const auto same = std::find(in_writer.begin(), in_writer.end(), line);
