@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "foundation/data/value_guard.h"
 #include "platform/fltk/file_chooser.h"
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/native_window.h"
@@ -604,7 +605,9 @@ void FltkBackend::wait_box(const WaitBoxRequest& request)
     const auto give_up = [](Fl_Widget*, void* flag) { *static_cast<bool*>(flag) = false; };
     cancel.callback(give_up, &open);
     dialog.callback(give_up, &open);
-    bool* const outer = std::exchange(wait_box_open_, &open);
+    // Whatever leaves the box, end_wait_box never reaches this frame's flag after it.
+    const korvande::ValueGuard<bool*> outer(wait_box_open_, wait_box_open_);
+    wait_box_open_ = &open;
     const NativeWindow* owner = request.owner != nullptr ? native(request.owner->top_level()) : nullptr;
     place_over(*this, dialog, owner);
     dialog.set_modal();
@@ -618,7 +621,6 @@ void FltkBackend::wait_box(const WaitBoxRequest& request)
         Fl::wait();
     dialog.hide();
     Fl::visible_focus(kept_visible_focus);
-    wait_box_open_ = outer;
 }
 
 void FltkBackend::end_wait_box()

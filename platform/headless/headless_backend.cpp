@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/data/value_guard.h"
 #include "platform/file_dialog.h"
 #include "platform/win32_constants.h"
 #include "platform/window.h"
@@ -146,18 +147,11 @@ std::unique_ptr<Surface> HeadlessBackend::printer(const PrintSetup& setup)
 void HeadlessBackend::wait_box(const WaitBoxRequest& request)
 {
     wait_boxes_.push_back(request);
-    const bool outer_open = wait_box_open_;
+    // A box shown inside this one's wait leaves this one open and counted when it closes.
+    const korvande::ValueGuard<bool> open(wait_box_open_, wait_box_open_);
+    const korvande::ValueGuard<int> depth(wait_box_depth_, wait_box_depth_);
     wait_box_open_ = true;
     ++wait_box_depth_;
-    struct Close {
-        HeadlessBackend& backend;
-        bool outer_open;
-        ~Close()
-        {
-            --backend.wait_box_depth_;
-            backend.wait_box_open_ = outer_open;
-        }
-    } close{*this, outer_open};
     while (wait_box_open_) {
         if (!input_.empty()) {
             auto step = std::move(input_.front());
