@@ -47,11 +47,10 @@ struct Directories {
 Directories const& directories(std::string const& input_path)
 {
     static Directories const made = [&input_path] {
-        std::filesystem::path const input = std::filesystem::path(input_path).parent_path();
-        Directories d{input.string() + "/", (input / "first").string() + "/", (input / "second").string() + "/"};
+        std::string const input = sizing_file_fuzz::data_folder(input_path, KORVANDE_TEMPLATE);
+        Directories d{input, input + "first/", input + "second/"};
         std::filesystem::create_directory(d.first);
         std::filesystem::create_directory(d.second);
-        std::filesystem::copy_file(KORVANDE_TEMPLATE, d.input + std::string(KorvandeFile::default_file_name));
         std::ofstream(d.input + empty_file_name, std::ios::binary);
         return d;
     }();
@@ -90,21 +89,6 @@ std::string without_negative_zeros(std::string const& file)
     return out;
 }
 
-// Whether a line that acts on the current fluid comes before the last FLUID line.
-bool fluid_line_before_its_fluid(korvande::SizingFileEntries const& entries)
-{
-    bool fluid_line_seen = false;
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->matches("FLUID"))
-            fluid_line_seen = true;
-        else if (fluid_line_seen)
-            for (char const* keyword : {"FLUIDNAM", "SG", "VISCMIN", "VISCNOM", "VISCMAX"})
-                if (it->matches(keyword))
-                    return true;
-    }
-    return false;
-}
-
 struct Run {
     korvande::SizingSpecification sizing;
     Directories const& d;
@@ -119,14 +103,7 @@ struct Run {
     }
 
     // A sizing file object as the program has one after its start-up read of the template.
-    void start(KorvandeFile& file)
-    {
-        korvande::ResultUser::results().set_sizing_specification(sizing);
-        korvande::ResultUser::results().set_application(application);
-        application.file = &file;
-        file.load_from_default();
-        FUZZ_CHECK(korvande::ErrorLogEntry::shared_error_log().is_empty());
-    }
+    void start(KorvandeFile& file) { sizing_file_fuzz::start_sizing_file(sizing, application, file); }
 
     std::string reset_sizing_file(KorvandeFile& file) { return rewrite(file, d.input, d.second, empty_file_name); }
 
@@ -210,7 +187,7 @@ struct Run {
         // fluid replaced, while the writer updates it in place.
         bool const fluid_type_lost = korvande::ResultUser::results().fluid_factory().selected_fluid_name().empty();
         std::string const second = rewrite(file, d.first, d.second, name);
-        if (fluid_type_lost || fluid_line_before_its_fluid(file.entries()))
+        if (fluid_type_lost || sizing_file_fuzz::fluid_line_before_its_fluid(file.entries()))
             FUZZ_CHECK(rewrite(file, d.second, d.first, name) == second);
         else if (without_negative_zeros(second) != without_negative_zeros(first))
             differs("the file read back writes other bytes", first, second);
@@ -231,17 +208,13 @@ struct Run {
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
 {
-    std::string_view const bytes(reinterpret_cast<char const*>(data), size);
-    std::string const& input_path = sizing_file_fuzz::scratch_file(bytes);
-    static Run run(input_path);
-    fuzz_without_exception("the sizing file", [&] {
-        run.know_new_sizing();
-        korvande::SizingModifiedFlag::clear();
-        std::string const keyword_lines = run.read_apply_write(bytes, input_path, SizingFileReader::keyword_lines);
-        std::string const grammar = run.read_apply_write(bytes, input_path, SizingFileReader::grammar);
-        if (grammar != keyword_lines)
-            differs("the two readers end with different files", keyword_lines, grammar);
-    });
-    korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
-    return 0;
+    return sizing_file_fuzz::fuzz_sizing_file<Run>(
+        data, size, "the sizing file", [](Run& run, std::string_view bytes, std::string const& input_path) {
+            run.know_new_sizing();
+            korvande::SizingModifiedFlag::clear();
+            std::string const keyword_lines = run.read_apply_write(bytes, input_path, SizingFileReader::keyword_lines);
+            std::string const grammar = run.read_apply_write(bytes, input_path, SizingFileReader::grammar);
+            if (grammar != keyword_lines)
+                differs("the two readers end with different files", keyword_lines, grammar);
+        });
 }

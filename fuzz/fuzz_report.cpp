@@ -61,12 +61,10 @@ struct Run {
     korvande::SilentSizingFileApplication application{data, sizing};
 
     explicit Run(std::string const& input_path)
-        : data(std::filesystem::path(input_path).parent_path().string() + "/")
+        : data(sizing_file_fuzz::data_folder(input_path, KORVANDE_TEMPLATE))
         , saved(data + "saved/")
     {
         std::filesystem::create_directory(saved);
-        std::filesystem::copy_file(KORVANDE_TEMPLATE, data + std::string(KorvandeFile::default_file_name),
-            std::filesystem::copy_options::overwrite_existing);
     }
 
     // The report under each edition, saved as RTF and printed.
@@ -105,11 +103,7 @@ struct Run {
         korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
         korvande::SizingModifiedFlag::clear();
         KorvandeFile file(application, SizingFileReader::keyword_lines);
-        korvande::ResultUser::results().set_sizing_specification(sizing);
-        korvande::ResultUser::results().set_application(application);
-        application.file = &file;
-        file.load_from_default();
-        FUZZ_CHECK(korvande::ErrorLogEntry::shared_error_log().is_empty());
+        sizing_file_fuzz::start_sizing_file(sizing, application, file);
 
         std::string const name = std::filesystem::path(input_path).filename().string();
         korvande::SizingFileEntries const read
@@ -135,10 +129,6 @@ struct Run {
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
 {
-    std::string_view const bytes(reinterpret_cast<char const*>(data), size);
-    std::string const& input_path = sizing_file_fuzz::scratch_file(bytes);
-    static Run run(input_path);
-    fuzz_without_exception("the report", [&] { run.report(bytes, input_path); });
-    korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
-    return 0;
+    return sizing_file_fuzz::fuzz_sizing_file<Run>(data, size, "the report",
+        [](Run& run, std::string_view bytes, std::string const& input_path) { run.report(bytes, input_path); });
 }

@@ -3,9 +3,16 @@
 // What the sizing-file fuzzers share: a scratch file for the readers that read from a path, and the
 // properties every entry list read from any bytes must have.
 #include "documents/korvande_entry.h"
+#include "documents/korvande_file.h"
+#include "documents/korvande_results.h"
+#include "foundation/errors/error_log.h"
 #include "foundation/text/white_space.h"
 #include "fuzz/fuzz_check.h"
+#include "sizing/application/sizing.h"
+#include "tests/documents/silent_sizing_file_application.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +37,58 @@ inline std::string const& scratch_file(std::string_view bytes)
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     FUZZ_CHECK(file.good());
     return path;
+}
+
+// The folder of the scratch file, ending with "/", made the program's data folder: the template of
+// new sizings (the program's data/default.siz) copied into it.
+inline std::string data_folder(std::string const& input_path, char const* template_path)
+{
+    std::filesystem::path const folder = std::filesystem::path(input_path).parent_path();
+    std::filesystem::copy_file(template_path, folder / korvande::KorvandeFile::default_file_name,
+        std::filesystem::copy_options::overwrite_existing);
+    return folder.string() + "/";
+}
+
+// A sizing file object of the sizing as the program has one after its start-up read of the template.
+inline void start_sizing_file(korvande::SizingSpecification& sizing, korvande::SilentSizingFileApplication& application,
+    korvande::KorvandeFile& file)
+{
+    korvande::ResultUser::results().set_sizing_specification(sizing);
+    korvande::ResultUser::results().set_application(application);
+    application.file = &file;
+    file.load_from_default();
+    FUZZ_CHECK(korvande::ErrorLogEntry::shared_error_log().is_empty());
+}
+
+// Whether a line that acts on the current fluid comes before the last FLUID line: it is applied to
+// the fluid that line replaces, while the writer updates it in place, so the file read back has
+// the fluid's default for it.
+inline bool fluid_line_before_its_fluid(korvande::SizingFileEntries const& entries)
+{
+    bool fluid_line_seen = false;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->matches("FLUID"))
+            fluid_line_seen = true;
+        else if (fluid_line_seen)
+            for (char const* keyword : {"FLUIDNAM", "SG", "VISCMIN", "VISCNOM", "VISCMAX"})
+                if (it->matches(keyword))
+                    return true;
+    }
+    return false;
+}
+
+// One input of a fuzzer of sizing files: its bytes in the scratch file, the fuzzer's state (a Run
+// made from the scratch file's path on the first input) and `check(run, bytes, path)` run without
+// exception; the error log is emptied after.
+template <typename Run, typename Check>
+int fuzz_sizing_file(std::uint8_t const* data, std::size_t size, char const* what, Check check)
+{
+    std::string_view const bytes(reinterpret_cast<char const*>(data), size);
+    std::string const& input_path = scratch_file(bytes);
+    static Run run(input_path);
+    fuzz_without_exception(what, [&] { check(run, bytes, input_path); });
+    korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
+    return 0;
 }
 
 // The bytes of a file the fuzzer wrote.

@@ -6,8 +6,22 @@ korvande_package_installed() {
   dpkg-query -W -f='${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
 }
 
+# True when one of the packages of a choice "a|b|..." is installed.
+korvande_choice_installed() {
+  local pkg
+  local -a choices
+  IFS='|' read -r -a choices <<<"$1"
+  for pkg in "${choices[@]}"; do
+    korvande_package_installed "$pkg" && return 0
+  done
+  return 1
+}
+
 # Sourced by the scripts: installs the Debian packages the build needs, only
 # those that are missing. A first argument --no-install-recommends is passed on to apt-get.
+# An argument "a|b" names packages that serve alike: whichever is installed is taken, and only when
+# none is, the first is installed. apt-get is told never to remove a package: one that conflicts
+# with an installed package is not installed, and the installation fails saying so.
 korvande_install_missing() {
   local options=()
   if [ "${1:-}" = --no-install-recommends ]; then
@@ -15,15 +29,15 @@ korvande_install_missing() {
     shift
   fi
   local missing=()
-  local pkg
-  for pkg in "$@"; do
-    korvande_package_installed "$pkg" || missing+=("$pkg")
+  local choice
+  for choice in "$@"; do
+    korvande_choice_installed "$choice" || missing+=("${choice%%|*}")
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
-    apt-get install -y -qq "${options[@]}" "${missing[@]}"
+    apt-get install -y -qq --no-remove "${options[@]}" "${missing[@]}"
   fi
 }
 
@@ -38,11 +52,12 @@ KORVANDE_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenc
   # The printed page is drawn with cairo from the same FreeType faces the layout measures.
   libcairo2-dev pkg-config)
 
-# The tests open the saved report in a word processor: LibreOffice Writer without its GUI
-# converts it, poppler's pdftotext reads the PDF back. The on-screen tests run once more under
+# The tests open the saved report in a word processor: LibreOffice Writer converts it, poppler's
+# pdftotext reads the PDF back. Writer with or without its GUI gives the soffice the tests run; the
+# two conflict, so a desktop's Writer is kept and the one without a GUI installed only where neither is. The on-screen tests run once more under
 # a window manager, as on a desktop. Printed PostScript is read back through ghostscript; the
 # clipboard tests read and fill the desktop's clipboard with xclip; xdotool types as a user does.
-KORVANDE_TEST_PACKAGES=(libreoffice-writer-nogui poppler-utils openbox ghostscript xclip xdotool)
+KORVANDE_TEST_PACKAGES=('libreoffice-writer-nogui|libreoffice-writer' poppler-utils openbox ghostscript xclip xdotool)
 
 # The number tests also run under a locale with a decimal comma.
 korvande_ensure_test_locale() {
