@@ -132,19 +132,27 @@ void PageFile::fail()
 
 }  // namespace platform::printing
 
-// cairo makes its page file with the C library's tmpfile(); the program's own definition is the
-// one it calls, and hands it the page file lent while a surface is made.
-extern "C" FILE* tmpfile()
+namespace {
+
+// The page file lent on this thread, else the C library's own function of that name.
+FILE* lent_page_file_or(const char* system_function)
 {
     using platform::printing::lent;
-    if (lent != nullptr) {
+    if (lent != nullptr)
         return platform::printing::PageFileStream::open(std::move(lent));
-    }
     using SystemTmpfile = FILE* (*)();
-    static const auto system_tmpfile = reinterpret_cast<SystemTmpfile>(::dlsym(RTLD_NEXT, "tmpfile"));
+    const auto system_tmpfile = reinterpret_cast<SystemTmpfile>(::dlsym(RTLD_NEXT, system_function));
     if (system_tmpfile == nullptr) {
         errno = ENOSYS;
         return nullptr;
     }
     return system_tmpfile();
 }
+
+}  // namespace
+
+// cairo makes its page file with the C library's tmpfile(), or tmpfile64() where it was built with
+// large-file offsets; the program's own definitions are the ones it calls, and hand it the page
+// file lent while a surface is made.
+extern "C" FILE* tmpfile() { return lent_page_file_or("tmpfile"); }
+extern "C" FILE* tmpfile64() { return lent_page_file_or("tmpfile64"); }

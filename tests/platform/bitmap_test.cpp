@@ -200,6 +200,9 @@ TEST_F(BitmapDrawingTest, ABitmapIsDrawnUnscaledAtItsPlace)
     printer->start_page();
     printer->draw_bitmap(logo, 140, 50);
     printer->end_document();
+    ASSERT_EQ(backend().print_jobs().size(), 1u);
+    ASSERT_EQ(backend().print_jobs()[0].pages.size(), 1u);
+    ASSERT_FALSE(backend().print_jobs()[0].pages[0].ops.empty());
     const auto& op = backend().print_jobs()[0].pages[0].ops[0];
     EXPECT_EQ(op.kind, headless::DrawOp::Kind::bitmap);
     EXPECT_EQ(op.at, (Point{140, 50}));

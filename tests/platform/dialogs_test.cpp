@@ -56,6 +56,7 @@ TEST_F(DialogsTest, ABoxWithAGoneOwnerShowsWithoutOneAndAForeignAnswerIsAnError)
     FrameWindow main("Main", 0, 0, 800, 600);
     main.destroy();
     MessageBox().show_error(&main, "Error initializing shared message box.", "Initialization Error");
+    ASSERT_FALSE(backend().message_boxes().empty());
     EXPECT_EQ(backend().message_boxes().back().owner, 0);
     EXPECT_EQ(backend().message_boxes().back().style, MB_OK | MB_ICONSTOP);
     backend().answer_message_box(IDYES);
@@ -81,6 +82,7 @@ TEST_F(DialogsTest, SaveDialogAddsTheDefaultExtensionAndRemembersTheDirectory)
     EXPECT_EQ(dialog.file_name(), folder + "site7.rtf");
     EXPECT_EQ(dialog.file_title(), "site7.rtf");
     EXPECT_EQ(dialog.file_name_offset(), static_cast<int>(folder.size()));
+    ASSERT_EQ(backend().file_dialogs().size(), 1u);
     const auto& request = backend().file_dialogs()[0].request;
     EXPECT_EQ(request.kind, FileDialogRequest::Kind::save);
     EXPECT_EQ(request.owner, &main);
@@ -92,6 +94,7 @@ TEST_F(DialogsTest, SaveDialogAddsTheDefaultExtensionAndRemembersTheDirectory)
     backend().answer_file_dialog(folder + "x.siz");  // an extension of its own is kept
     ASSERT_TRUE(dialog.show(&main));
     EXPECT_EQ(dialog.file_name(), folder + "x.siz");
+    ASSERT_EQ(backend().file_dialogs().size(), 2u);
     EXPECT_EQ(backend().file_dialogs()[1].request.initial_directory, folder);
     EXPECT_EQ(backend().file_dialogs()[1].request.initial_file_name, "site7.rtf");
 
@@ -129,6 +132,7 @@ TEST_F(DialogsTest, ANameAloneGoesIntoTheWorkingDirectoryWithoutAStartFolder)
     EXPECT_FALSE(chosen_again);  // no default extension: "default" is not there
     backend().answer_file_dialog("/only/a/directory/");
     EXPECT_FALSE(dialog.show(nullptr));
+    ASSERT_FALSE(backend().message_boxes().empty());
     EXPECT_EQ(backend().message_boxes().back().text, "/only/a/directory/\nThe folder does not exist.");
 }
 
@@ -194,6 +198,7 @@ TEST_F(DialogsTest, ANameAloneIsTakenFromTheFolderTheDialogOpenedIn)
     backend().answer_file_dialog("water1");
     ASSERT_TRUE(dialog.show(nullptr));
     EXPECT_EQ(dialog.file_name(), reports.text() + "water1.rtf");
+    ASSERT_EQ(backend().file_dialogs().size(), 1u);
     EXPECT_EQ(backend().file_dialogs()[0].request.initial_file_name, "water.rtf");
 }
 
@@ -316,6 +321,8 @@ TEST_F(DialogsTest, ADialogStaysUntilANameIsTakenAndAsksBeforeAFileIsReplaced)
     open.set_initial_directory(folder.text());
     backend().answer_file_dialog("gone");
     ASSERT_FALSE(open.show(&main));  // refused, then cancelled
+    ASSERT_FALSE(backend().message_boxes().empty());
+    ASSERT_FALSE(backend().file_dialogs().empty());
     EXPECT_EQ(backend().message_boxes().back().text, "gone\nFile not found.\nCheck the file name and try again.");
     EXPECT_EQ(backend().message_boxes().back().title, "Open");
     EXPECT_FALSE(backend().file_dialogs().back().answer.has_value());
@@ -452,6 +459,10 @@ TEST_F(DialogsTest, PrintDialogKeepsAChoiceOnlyOnceItsJobWentThrough)
         PrintDialog next;
         backend().answer_print_dialog(false);
         EXPECT_FALSE(next.show(&main));
+        if (backend().print_dialogs().empty()) {
+            ADD_FAILURE() << "no print dialog was asked for";
+            return PrintDialogRequest{};
+        }
         return backend().print_dialogs().back();
     };
 

@@ -126,6 +126,7 @@ TEST_F(DrawingTest, ScrollBarsOffsetTheDrawingByTheirPositions)
     driver::scroll(window, SB_HORZ, SB_LINEDOWN);
     driver::run_until_idle();
     EXPECT_EQ(window.scroll_bar(SB_VERT).position, 187);
+    ASSERT_FALSE(backend().drawing(window).empty());
     EXPECT_EQ(backend().drawing(window).back().at, (Point{35 - 7, 51 - 187}));
     driver::scroll(window, SB_VERT, SB_THUMBPOSITION, 5000);
     EXPECT_EQ(window.scroll_bar(SB_VERT).position, 1020);
@@ -134,6 +135,7 @@ TEST_F(DrawingTest, ScrollBarsOffsetTheDrawingByTheirPositions)
     window.show_scroll_bar(SB_VERT, false);
     window.show_scroll_bar(SB_HORZ, false);
     driver::run_until_idle();
+    ASSERT_FALSE(backend().drawing(window).empty());
     EXPECT_EQ(backend().drawing(window).back().at, (Point{35, 51}));
 }
 

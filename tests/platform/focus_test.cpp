@@ -612,6 +612,7 @@ TEST_F(FocusTest, WhileABoxShowsEveryWindowRefusesInput)
     a->set_focus();
     MessageBox().show_information(main.get(), "text", "title");
     EXPECT_EQ(accepted, (std::vector<bool>{false, false, false, false}));
+    ASSERT_EQ(backend().message_boxes().size(), 1u);
     EXPECT_TRUE(backend().message_boxes()[0].windows_refused_input);
     EXPECT_TRUE(log.entries.empty());
     EXPECT_FALSE(window_system().is_modal());

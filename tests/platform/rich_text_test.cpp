@@ -466,6 +466,10 @@ std::vector<std::string> print_pages(headless::HeadlessBackend& backend, const R
     }
     dc.end_document();
     std::vector<std::string> pages;
+    if (backend.print_jobs().empty()) {
+        ADD_FAILURE() << "nothing was printed";
+        return pages;
+    }
     for (const auto& p : backend.print_jobs().back().pages)
         pages.push_back(p.text());
     return pages;
@@ -485,6 +489,7 @@ TEST_F(RichEditTest, PagesRenderOneAfterAnotherOnThePrinter)
     EXPECT_EQ(pages[0].substr(0, 21), "line 1 column\nline 2 ");
     EXPECT_EQ(pages[4].substr(0, 16), "line 25 column\nl");
     EXPECT_EQ(pages[5], "last");
+    ASSERT_GE(backend().print_jobs().back().pages[0].ops.size(), 2u);
     const auto& first = backend().print_jobs().back().pages[0].ops[0];
     EXPECT_EQ(first.at, (Point{150, 150}));
     EXPECT_EQ(first.font.height, -42);
@@ -565,6 +570,8 @@ TEST_F(RichEditTest, ARangeThatFitsNowhereMakesNoProgress)
     RichEdit empty(*window, 0, 0, 10, 10);
     EXPECT_EQ(empty.format_range(dc, Rect{720, 720, 9000, 9000}, 0, 0, true), 0);
     dc.end_document();
+    ASSERT_EQ(backend().print_jobs().size(), 1u);
+    ASSERT_EQ(backend().print_jobs()[0].pages.size(), 1u);
     EXPECT_TRUE(backend().print_jobs()[0].pages[0].ops.empty());
 }
 

@@ -119,6 +119,7 @@ TEST_F(WaitBoxTest, TheProgramRepaintsWhileItWaitsAndTheKeyboardComesBack)
     ASSERT_TRUE(typed.has_value());
     EXPECT_FALSE(*typed) << "the box has the keys";
     EXPECT_EQ(box.text(), "");
+    ASSERT_FALSE(backend().wait_boxes().empty());
     EXPECT_EQ(backend().wait_boxes().back().owner, &main);
     EXPECT_EQ(window_system().focus(), &box);
 }

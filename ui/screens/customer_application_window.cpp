@@ -45,9 +45,6 @@ const FluidRowNeeds& needs_of(const ui::TopInterface* owner)
     return needs != nullptr ? *needs : none;
 }
 
-constexpr int row_y(int row) { return DataWindow::row_y(row); }
-constexpr int label_y(int row) { return DataWindow::label_y(row); }
-
 }  // namespace
 
 CustomerApplicationWindow::CustomerApplicationWindow(platform::Window& parent, StateManagerInterface& owner)

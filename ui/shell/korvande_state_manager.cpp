@@ -1,5 +1,6 @@
 #include "ui/shell/korvande_state_manager.h"
 
+#include "foundation/data/value_guard.h"
 #include "foundation/errors/error_log.h"
 #include "foundation/errors/korvande_error.h"
 #include "sizing/application/sizing.h"
@@ -123,28 +124,31 @@ void KorvandeStateManager::show_permitted(int requested)
     while (state > application_input_state && !permitted(state))
         --state;
     permission_failure_ = state != requested;
-    keyboard_to_last_control_ = permission_failure_ && state == state_;
     const std::uint64_t notes_before = NotificationsWindow::display_count();
-    switch (state) {
-    case customer_information_state:
-        open_customer_information();
-        break;
-    case application_input_state:
-        open_application_input();
-        break;
-    case meter_type_state:
-        open_meter_type();
-        break;
-    case order_code_buildup_state:
-        open_order_code_buildup();
-        break;
-    case calibration_info_state:
-        open_calibration_info();
-        break;
-    default:
-        throw KorvandeError("KorvandeStateManager::show_permitted: no screen " + std::to_string(state));
+    {
+        // Read by focus_box while the screen opens; lowered again however the opening ends.
+        keyboard_to_last_control_ = permission_failure_ && state == state_;
+        const FlagGuard lowered(keyboard_to_last_control_, false);
+        switch (state) {
+        case customer_information_state:
+            open_customer_information();
+            break;
+        case application_input_state:
+            open_application_input();
+            break;
+        case meter_type_state:
+            open_meter_type();
+            break;
+        case order_code_buildup_state:
+            open_order_code_buildup();
+            break;
+        case calibration_info_state:
+            open_calibration_info();
+            break;
+        default:
+            throw KorvandeError("KorvandeStateManager::show_permitted: no screen " + std::to_string(state));
+        }
     }
-    keyboard_to_last_control_ = false;
     // Notes that came up as the screen was shown stand above it: they have the keyboard, and give
     // it back to the screen's box when they close.
     if (NotificationsWindow* notes = NotificationsWindow::displayed_since(notes_before))

@@ -633,7 +633,7 @@ TEST_F(ApplicationInputBindingsTest, EveryNumberBoxRefusesLettersWithTheNumericV
             count_boxes();
             const std::string shown = box->text();
             enter(*box, "12abc");
-            EXPECT_EQ(new_boxes(), std::vector<std::string>{numeric_message});
+            ASSERT_EQ(new_boxes(), std::vector<std::string>{numeric_message});
             EXPECT_EQ(backend().message_boxes().back().owner_text, "Application Input");
             EXPECT_EQ(box->text(), "12abc");
             // The focus is back in the box, its text selected for the correction.

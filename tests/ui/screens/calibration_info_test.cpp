@@ -241,7 +241,7 @@ TEST_F(CalibrationInfoTest, AnotherTechnologyChosenWhileTheScreenIsOpenClosesIt)
         EXPECT_EQ(order().rotor_calibration(), nullptr);
         // The vortex has no calibration: its buildup is shown instead, with no way on.
         state_manager().show_calibration_info();
-        EXPECT_EQ(shown_screens().front(), "Order Code Buildup");
+        EXPECT_EQ(front_screen(), "Order Code Buildup");
         EXPECT_FALSE(w.is_visible());
     });
     then_exit_discarding();

@@ -89,7 +89,7 @@ TEST_P(FluidChangeTest, TheScreensCloseAtTheChangeAndAPaintChangesNothing)
         }
         ASSERT_EQ(state_manager().state(), c.shown);
         const std::string title = c.shown == buildup ? "Order Code Buildup" : "Calibration Info";
-        ASSERT_EQ(shown_screens().front(), title);
+        ASSERT_EQ(front_screen(), title);
 
         std::vector<std::string> before = state();
         paint();

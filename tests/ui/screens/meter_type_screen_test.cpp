@@ -430,7 +430,7 @@ TEST_F(MeterTypeScreenTest, ChosenAgainAfterAChangeTheOpenScreenShowsTheNewCalcu
         EXPECT_EQ(window().footnote_label().text(), "* Accuracy is at minimum flow rate: 80.000 US gal / min.");
         EXPECT_NE(window().footnote_label().text(), footnote_before);
         EXPECT_EQ(controls_with_id(MeterTypeWindow::models_list_id), 1);
-        EXPECT_EQ(shown_screens().front(), "Meter Type");
+        EXPECT_EQ(front_screen(), "Meter Type");
     });
     then_exit();
     EXPECT_EQ(run(), 0);

@@ -127,7 +127,7 @@ TEST_F(ReportAfterOpenTest, RightAfterOpenTheReportIsTheOneMeterTypeWouldGive)
 
         // Meter Type visited: the same report.
         state_manager().show_meter_type();
-        EXPECT_EQ(shown_screens().front(), "Meter Type");
+        EXPECT_EQ(front_screen(), "Meter Type");
         EXPECT_EQ(previewed(), at_once);
     });
     then_exit_discarding();
@@ -266,7 +266,7 @@ TEST_F(ReportAfterOpenTest, AMeterTypeScreenLeftOpenIsBuiltAgainAfterTheReportCa
         EXPECT_NE(user().velocity().displayed_minimum_text(), velocity_before);
 
         state_manager().show_meter_type();
-        EXPECT_EQ(shown_screens().front(), "Meter Type");
+        EXPECT_EQ(front_screen(), "Meter Type");
         EXPECT_EQ(meter_type.flow_info_list().cell_text(6, 1), user().velocity().displayed_minimum_text());
         ASSERT_NE(meter_type.models_list(), nullptr);
         const ZavoOrder& order = application().current_sizing_specification().order();

@@ -111,7 +111,7 @@ protected:
                 click_next();
         }
         ASSERT_EQ(state_manager().state(), buildup);
-        ASSERT_EQ(shown_screens().front(), "Order Code Buildup");
+        ASSERT_EQ(front_screen(), "Order Code Buildup");
     }
 
     // What "Order Code Buildup" shows, and whether its Next is enabled.
@@ -219,7 +219,7 @@ TEST_P(ScreenKeptOpenTest, ReachedAgainItShowsWhatBackAndNextShowAndSavesWhatIsC
         std::string point_typed;
         if (order().has_calibration_info()) {
             click_next();
-            ASSERT_EQ(shown_screens().front(), "Calibration Info");
+            ASSERT_EQ(front_screen(), "Calibration Info");
             const std::string rotor = calibration_rotor();
             EXPECT_EQ(rotor, selected_rotor_model_number());
             EXPECT_NE(rotor, "");

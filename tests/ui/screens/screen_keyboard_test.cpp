@@ -144,7 +144,7 @@ TEST_F(ScreenKeyboardTest, MeterTypeNotesShownWithTheScreenHaveTheKeyboard)
             } else {
                 EXPECT_TRUE(menu(window_meter_type));
             }
-            EXPECT_EQ(shown_screens().front(), "Meter Type");
+            EXPECT_EQ(front_screen(), "Meter Type");
             ASSERT_NE(notes_on_ok("Meter Type Notes"), nullptr);
             EXPECT_TRUE(driver::press(platform::VK_ESCAPE));
             EXPECT_EQ(MeterType::meter_type_notes().interface_count(), 0u);
@@ -199,7 +199,7 @@ TEST_F(ScreenKeyboardTest, ThePreviewOrAScreenClosedGivesTheKeyboardBack)
 
         order.close_button().set_focus();
         EXPECT_TRUE(driver::press(platform::VK_SPACE));
-        EXPECT_EQ(shown_screens().front(), "Meter Type");
+        EXPECT_EQ(front_screen(), "Meter Type");
         EXPECT_EQ(focus(), first_box(screen<MeterTypeWindow>(3)));
     });
     then_exit_discarding();

@@ -53,7 +53,7 @@ TEST_F(SizingReplacedTest, ARestartLeavesNoScreenNorPreviewOfTheApplicationThatF
         state_manager().show_calibration_info();
         state_manager().show_meter_type();
         EXPECT_TRUE(menu(report_preview));
-        EXPECT_EQ(shown_screens().front(), "Meter Type");
+        EXPECT_EQ(front_screen(), "Meter Type");
         before = screen_and_preview_windows();
         EXPECT_EQ(before.size(), 5u);
         throw std::runtime_error("scripted failure");
@@ -68,7 +68,7 @@ TEST_F(SizingReplacedTest, ARestartLeavesNoScreenNorPreviewOfTheApplicationThatF
         // The screens open again on the sizing read by the restart, and close with their button.
         EXPECT_TRUE(menu(window_application_input));
         state_manager().show_meter_type();
-        EXPECT_EQ(shown_screens().front(), "Meter Type");
+        EXPECT_EQ(front_screen(), "Meter Type");
         EXPECT_TRUE(driver::click(screen<MeterTypeWindow>(3).close_button()));
         EXPECT_EQ(shown_screens(), std::vector<std::string>{"Application Input"});
     });

@@ -92,7 +92,7 @@ TEST_F(SizingRoundTripTest, AnInsertionTurbineForAirOrderedCalibratedSavedAndReo
         EXPECT_EQ(order_code.rfind("RQS-700-2F150-G3", 0), 0u) << order_code;
         ASSERT_TRUE(buildup().next_button()->is_enabled());
         EXPECT_TRUE(click(*buildup().next_button()));
-        EXPECT_EQ(shown_screens().front(), "Calibration Info");
+        EXPECT_EQ(front_screen(), "Calibration Info");
 
         CalibrationInfoWindow& w = calibration();
         EXPECT_NE(w.rotor_model_number_text_box().text(), "");

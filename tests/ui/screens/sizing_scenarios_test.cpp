@@ -138,7 +138,7 @@ TEST_P(SizingScenariosTest, EnteredOnTheFiveScreensSavedAndReopened)
     then([&, this] {
         menu_discarding(file_new);
         CustomerMaintenanceWindow& customer = screen<CustomerMaintenanceWindow>(1);
-        EXPECT_EQ(shown_screens().front(), "Customer Information");
+        EXPECT_EQ(front_screen(), "Customer Information");
         enter_text(customer.customer_name_text(), "Harlow Process Systems");
         enter_text(customer.contact_name_text(), "R. Okonkwo");
         enter_text(customer.city_text(), "Tulsa");
@@ -146,11 +146,11 @@ TEST_P(SizingScenariosTest, EnteredOnTheFiveScreensSavedAndReopened)
         enter_text(customer.sales_rep_name_text(), "M. Brandt");
         EXPECT_TRUE(click(*customer.next_button()));
 
-        EXPECT_EQ(shown_screens().front(), "Application Input");
+        EXPECT_EQ(front_screen(), "Application Input");
         s.type_application(screen<CustomerApplicationWindow>(2));
         EXPECT_TRUE(click(*screen<CustomerApplicationWindow>(2).next_button()));
 
-        EXPECT_EQ(shown_screens().front(), "Meter Type");
+        EXPECT_EQ(front_screen(), "Meter Type");
         MeterTypeWindow& sizing = screen<MeterTypeWindow>(3);
         choose_entry(sizing.meter_type_box(), s.technology);
         enter_text(sizing.tag_box(), "FT-101");
@@ -175,7 +175,7 @@ TEST_P(SizingScenariosTest, EnteredOnTheFiveScreensSavedAndReopened)
         }
         EXPECT_TRUE(click(*sizing.next_button()));
 
-        EXPECT_EQ(shown_screens().front(), "Order Code Buildup");
+        EXPECT_EQ(front_screen(), "Order Code Buildup");
         CodeBuildupWindow& buildup = screen<CodeBuildupWindow>(4);
         for (const Choice& c : s.choices) {
             const int i = category_position(meter_type(), c.category);
@@ -206,7 +206,7 @@ TEST_P(SizingScenariosTest, EnteredOnTheFiveScreensSavedAndReopened)
         menu_discarding(file_new);
         EXPECT_NE(shown_values(screen<CustomerMaintenanceWindow>(1)), saved[0]);
         open_file(path);
-        EXPECT_EQ(shown_screens().front(), "Customer Information");
+        EXPECT_EQ(front_screen(), "Customer Information");
         for (int index = 1; index <= 4; ++index) {
             SCOPED_TRACE(index);
             ZavoDataWindow& w = screen<ZavoDataWindow>(index);
@@ -228,12 +228,12 @@ TEST_P(SizingScenariosTest, EnteredOnTheFiveScreensSavedAndReopened)
             menu_discarding(file_new);
             open_file(path);
             show[index - 2]();
-            EXPECT_EQ(shown_screens().front(), screen<ZavoDataWindow>(index).text());
+            EXPECT_EQ(front_screen(), screen<ZavoDataWindow>(index).text());
             EXPECT_EQ(shown_values(screen<ZavoDataWindow>(index)), reopened(saved, index));
         }
         // "Calibration Info" belongs to the insertion turbine only: the last screen allowed is shown.
         state_manager().show_calibration_info();
-        EXPECT_EQ(shown_screens().front(), "Order Code Buildup");
+        EXPECT_EQ(front_screen(), "Order Code Buildup");
     });
     then_exit_discarding();
     EXPECT_EQ(run(), 0);

@@ -86,6 +86,7 @@ TEST_F(UiTest, AMissingMainWindowIsAskedForAgainAtTheNextBox)
 {
     PluvMessageBox box;
     box.show_information("Menu item number 99 was selected.", "Menu Item Selected");
+    ASSERT_FALSE(backend().message_boxes().empty());
     EXPECT_EQ(backend().message_boxes().back().owner, 0);  // no application yet: no owner
 
     TestApplication application;
@@ -431,6 +432,7 @@ TEST_F(UiTest, PagesFollowOneAnotherUntilTheTextIsPrintedAndStopWhenNoneFits)
     platform::PrintDialog dialog;
     ASSERT_TRUE(dialog.show(&window));
     edit.print_pages(*dialog.dc(), "Exceptions");
+    ASSERT_FALSE(backend().print_jobs().empty());
     const auto& job = backend().print_jobs().back();
     EXPECT_GT(job.pages.size(), 1u);
     std::string all;

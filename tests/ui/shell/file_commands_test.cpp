@@ -77,7 +77,7 @@ TEST_F(FileCommandsTest, NewAsksToSaveAModifiedSizingAndYesSavesItFirst)
     });
     then([this] { EXPECT_TRUE(menu(file_exit)); });
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(box_texts(), std::vector<std::string>{"Save changes?"});
+    ASSERT_EQ(box_texts(), std::vector<std::string>{"Save changes?"});
     EXPECT_EQ(backend().message_boxes()[0].title, "Save changes?");
     EXPECT_EQ(backend().message_boxes()[0].style, platform::MB_YESNO | platform::MB_ICONQUESTION);
     EXPECT_NE(read_bytes(std::filesystem::path(air_file())).find("CUSTNAME,Yes Corp"), std::string::npos);
@@ -240,6 +240,7 @@ TEST_F(FileCommandsTest, OpeningWhatIsNotASizingFileIsRefusedAndChangesNothing)
         backend().answer_message_box(platform::IDNO);
         backend().answer_file_dialog(working.text() + "picture.siz");
         EXPECT_TRUE(menu(file_open));
+        ASSERT_FALSE(box_texts().empty());
         ASSERT_EQ(box_texts().back(), "picture.siz is not a sizing file.");
         EXPECT_EQ(backend().message_boxes().back().title, "File Error");
         EXPECT_EQ(backend().message_boxes().back().style, platform::MB_OK | platform::MB_ICONERROR);

@@ -63,7 +63,7 @@ TEST_F(KeyboardFocusTest, NewAndOpenPutTheKeyboardInTheFirstBoxOfCustomerInforma
             if (c.box_focused || SizingModifiedFlag::is_raised())
                 backend().answer_message_box(platform::IDNO);
             EXPECT_TRUE(menu(c.command));
-            EXPECT_EQ(shown_screens().front(), "Customer Information");
+            EXPECT_EQ(front_screen(), "Customer Information");
             EXPECT_EQ(focus(), &screen(1).name_box());
             EXPECT_TRUE(driver::type("Keyed"));
             EXPECT_TRUE(driver::tab());
@@ -131,7 +131,7 @@ TEST_F(KeyboardFocusTest, AfterADialogOrABoxTheActiveWindowAndItsControlHaveTheK
             const std::size_t boxes = backend().message_boxes().size();
             command();
             EXPECT_EQ(focus(), &box);
-            EXPECT_EQ(shown_screens().front(), "Application Input");
+            EXPECT_EQ(front_screen(), "Application Input");
             // A failure is told over the window the user works in.
             for (std::size_t i = boxes; i < backend().message_boxes().size(); ++i) {
                 if (backend().message_boxes()[i].title == "File Error") {

@@ -450,6 +450,8 @@ TEST_F(DisplaysTest, ScrollingMovesTheDrawingByWholeLinesAndCharacters)
         platform::headless::driver::run_until_idle();
         const auto texts
             = placed(drawing(), screen_line_height, screen_char_width, {-10 * screen_char_width, -screen_line_height});
+        ASSERT_FALSE(texts.empty());
+        ASSERT_GE(drawing().size(), 2u);
         EXPECT_EQ(texts.front(), (Placed{1, 5, "Customer:"}));
         const DrawOp& first = drawing().front().kind == DrawOp::Kind::text ? drawing().front() : drawing().at(1);
         EXPECT_EQ(first.at, (platform::Point{5 * screen_char_width - 10 * screen_char_width, 0}));

@@ -497,6 +497,7 @@ TEST_F(ReportPreviewTest, SaveWritesTheReportAsRtfWhereChosenAndANameAloneInTheD
         const std::filesystem::path plain = elsewhere.path() / "plain.rtf";
         const std::string saved = read_file(plain);
         EXPECT_NE(saved.find("Edited "), std::string::npos);
+        ASSERT_FALSE(box_texts().empty());
         EXPECT_EQ(box_texts().back(), "The KORVANDE Report has been saved to " + plain.string() + ".");
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(application().data_path()) / "korvande.rtf"));
         EXPECT_EQ(window()->text(), "Print Preview - Saved");
@@ -525,6 +526,7 @@ TEST_F(ReportPreviewTest, TheRtfDialogProposesTheSizingsNameAndTheBoxShowsTheSav
         EXPECT_TRUE(menu(file_open));
         backend().answer_file_dialog((folder / "air.rtf").string());
         EXPECT_TRUE(menu(report_save_rtf));
+        ASSERT_FALSE(box_texts().empty());
         EXPECT_EQ(box_texts().back(), "The KORVANDE Report has been saved to " + working.text() + "Z\xFCrich/air.rtf.");
     });
     run();
