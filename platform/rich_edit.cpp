@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/platform_error.h"
 #include "platform/rtf_writer.h"
 #include "platform/window_system.h"
 
@@ -214,19 +213,6 @@ int RichEdit::put_back(int start, int end, const RangeCopy& copy)
     return document_.replace(start, end, dynamic_cast<const FormattedCopy&>(copy).slice());
 }
 
-void RichEdit::overwrite(int start, std::string_view text)
-{
-    if (!exists())
-        return;
-    const int end = start + static_cast<int>(text.size());
-    RichText::Slice slice = document_.slice(start, end);
-    if (slice.chars.find(RichText::break_char) != std::string::npos || text.find_first_of("\r\n") != text.npos)
-        throw PlatformError("overwrite: a paragraph break in the range or the text");
-    slice.chars = text;
-    document_.replace(start, end, slice);
-    content_changed();
-}
-
 void RichEdit::set_selection_char_format(const CharFormatChange& change)
 {
     if (!exists())
@@ -418,7 +404,13 @@ int RichEdit::line_count() const { return static_cast<int>(screen_layout().lines
 
 int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render) const
 {
-    const int n = length();
+    return format_range(document_, dc, rect_twips, start, end, render);
+}
+
+int RichEdit::format_range(
+    const RichText& text, DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render)
+{
+    const int n = text.length();
     end = end < 0 || end > n ? n : end;
     start = std::clamp(start, 0, n);
     if (start >= end)
@@ -431,7 +423,7 @@ int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start,
     if (px.is_empty())
         return start;
     // Only as much as fills the page is laid out, so a page loop stays linear in the text.
-    const RichTextLayout layout(document_, device, px.width(), start, px.height());
+    const RichTextLayout layout(text, device, px.width(), start, px.height());
     const auto& lines = layout.lines();
     std::size_t first = 0;
     while (first < lines.size() && lines[first].end <= start)
@@ -456,7 +448,7 @@ int RichEdit::format_range(DeviceContext& dc, const Rect& rect_twips, int start,
         // the next page with it, unless they fill the page.
         std::size_t kept = last;
         while (kept > first && lines[kept - 1].paragraph != lines[kept].paragraph
-            && document_.paragraph(lines[kept - 1].paragraph).format.keep_with_next) {
+            && text.paragraph(lines[kept - 1].paragraph).format.keep_with_next) {
             const int paragraph = lines[kept - 1].paragraph;
             while (kept > first && lines[kept - 1].paragraph == paragraph)
                 --kept;
@@ -483,12 +475,17 @@ Rect RichEdit::page_rect_twips(const Surface& device, int margin_twips)
 
 int RichEdit::page_of(int position, Surface& device, int margin_twips) const
 {
+    return page_of(document_, position, device, margin_twips);
+}
+
+int RichEdit::page_of(const RichText& text, int position, Surface& device, int margin_twips)
+{
     DeviceContext dc(device);
     const Rect page = page_rect_twips(device, margin_twips);
-    const int n = length();
+    const int n = text.length();
     int number = 1;
     for (int start = 0;; ++number) {
-        const int next = format_range(dc, page, start, n, false);
+        const int next = format_range(text, dc, page, start, n, false);
         // On this page; or the last one: a page that takes nothing ends the print, as does the text.
         if (position < next || next <= start || next >= n)
             return number;

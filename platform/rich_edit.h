@@ -68,10 +68,6 @@ public:
     void set_selection_paragraph_format(const ParagraphFormatChange& change);
     ParagraphFormat selection_paragraph_format() const;
 
-    // The program writes text over as many characters from start, each keeping its format; neither
-    // may hold a paragraph break. No position moves, so the selection and the user's undo stay.
-    void overwrite(int start, std::string_view text);
-
     // The rectangle the text is laid out in, in client pixels; until set, the client area beside
     // the scroll bar.
     void set_formatting_rect(const Rect& rect);
@@ -103,6 +99,9 @@ public:
     // that keep with the next, right before a line that does not fit, go on to the next page with
     // it, unless nothing else is on the page.
     int format_range(DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render) const;
+    // The same for a text other than the control's own (a copy as it is to be printed).
+    static int format_range(
+        const RichText& text, DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render);
     // The rectangle, in twips, that a page of the device holds text in: its printable area less the
     // margin on each side.
     static Rect page_rect_twips(const Surface& device, int margin_twips);
@@ -110,6 +109,7 @@ public:
     // on pages of the device less that margin, broken as format_range breaks them; the last page
     // for the text's end.
     int page_of(int position, Surface& device, int margin_twips) const;
+    static int page_of(const RichText& text, int position, Surface& device, int margin_twips);
 
     // The text as RTF; with a page, asking a word processor for its paper and margins (see to_rtf).
     std::string rtf(std::optional<PageSetup> page = std::nullopt) const;

@@ -79,9 +79,11 @@ public:
         struct Span {
             int length;
             CharFormat format;
+            friend bool operator==(const Span&, const Span&) = default;
         };
         std::vector<Span> spans;  // the characters' formats, in order
         std::vector<ParagraphFormat> paragraphs;
+        friend bool operator==(const Slice&, const Slice&) = default;
     };
 
     RichText() = default;

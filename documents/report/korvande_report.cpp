@@ -69,6 +69,42 @@ void KorvandeReport::build_report()
     remove_last_line_end();
     if (in_house_calibration())
         write_calibration_page();
+    header_ = edit().document().slice(0, flowmeters_word_end_);
+}
+
+bool KorvandeReport::blank_header_words(platform::RichText& text) const
+{
+    const int end = flowmeters_word_end_;
+    if (end <= 0 || end > text.length() || (end < text.length() && !text.is_break(end))
+        || text.slice(0, end) != header_)
+        return false;
+    for (const auto& [word_end, word] : {std::pair{zavo_word_end_, zavo_word}, std::pair{end, maker_word}}) {
+        const int start = word_end - static_cast<int>(word.size());
+        platform::RichText::Slice blanks = text.slice(start, word_end);
+        blanks.chars.assign(word.size(), ' ');
+        text.replace(start, word_end, blanks);
+    }
+    return true;
+}
+
+void KorvandeReport::number_calibration_pages(platform::RichText& text, platform::Surface& device, int margin_twips)
+{
+    const auto is_number = [](std::string_view digits) {
+        return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    // The numbers in the text's order: a number rewritten moves no page break before it.
+    for (int p = 0; p + 1 < text.paragraph_count(); ++p) {
+        const platform::RichText::Paragraph line = text.paragraph(p);
+        const platform::RichText::Paragraph next = text.paragraph(p + 1);
+        const std::string words = text.text_range(line.start, line.end);
+        if (!words.starts_with(page_word) || !is_number(std::string_view(words).substr(page_word.size()))
+            || text.text_range(next.start, next.end) != calibration_heading)
+            continue;
+        const int digits = line.start + static_cast<int>(page_word.size());
+        const std::string number = std::to_string(platform::RichEdit::page_of(text, line.start, device, margin_twips));
+        if (text.text_range(digits, line.end) != number)
+            text.replace(digits, line.end, number, text.char_format_at(digits));
+    }
 }
 
 void KorvandeReport::write_header()
@@ -83,11 +119,11 @@ void KorvandeReport::write_header()
     new_line();
     set_left_paragraph();
     set_title_font();
-    append_text("ZAVO");
+    append_text(zavo_word);
     zavo_word_end_ = caret_position();
     new_line();
     set_heading_font();
-    append_text("RAZIZOVORE");
+    append_text(maker_word);
     flowmeters_word_end_ = caret_position();
     measure_tab_stops();
     customer_name_tab_ = 2;
@@ -368,12 +404,11 @@ void KorvandeReport::write_calibration_page()
     set_left_paragraph();
     set_normal_font();
     // The page it starts names itself: the first part of the report may fill more than one.
-    const std::string page_word = "Page ";
     append_text(page_word);
     append_text(std::to_string(page_of(caret_position() - static_cast<int>(page_word.size()))));
     new_line();
     set_heading_font();
-    append_text("Calibration Page");
+    append_text(calibration_heading);
     new_line();
     new_line();
 

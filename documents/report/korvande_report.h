@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/korvande_results.h"
+#include "platform/rich_text.h"
 #include "platform/sheet_surface.h"
 
 #include <array>
@@ -34,6 +35,25 @@ public:
 
     void build_report();
     void write_model_grid();
+
+    // The header's words that the printed logo stands for, and the calibration page's heading,
+    // whose line before it names the page it starts: "Page " and the page's number.
+    static constexpr std::string_view zavo_word = "ZAVO";
+    static constexpr std::string_view maker_word = "RAZIZOVORE";
+    static constexpr std::string_view page_word = "Page ";
+    static constexpr std::string_view calibration_heading = "Calibration Page";
+
+    // Blanks the header's words in a copy of the report's text, so that the logo finds empty space
+    // of their size, where the words stand in it as the report wrote them: the text from its start
+    // to the end of the second word as it was written (formats included), nothing after that word
+    // on its line. Answers whether it did; text edited there (before or over the words) moves or
+    // replaces them, and the text is printed as it stands.
+    bool blank_header_words(platform::RichText& text) const;
+    // Writes into a text (the report's, edited or not, as it is printed or saved) the number of
+    // the page that each calibration page's heading is on, counted on pages of the device less
+    // the margin: a line "Page " and a number, followed by the line "Calibration Page". The rest
+    // of the text stays as it is.
+    static void number_calibration_pages(platform::RichText& text, platform::Surface& device, int margin_twips);
 
     // ---- Writing at the end of the control ----
     // Text as it is printed: a control character in it (a tab, a line end, a form feed) is a blank.
@@ -150,6 +170,8 @@ private:
     int frequency_tab_ = 0;
     int zavo_word_end_ = 0;
     int flowmeters_word_end_ = 0;
+    // The text from the start to the end of the second header word, as the report wrote it.
+    platform::RichText::Slice header_;
 };
 
 }  // namespace korvande

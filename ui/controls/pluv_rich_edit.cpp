@@ -39,10 +39,9 @@ PluvRichEdit::PluvRichEdit(platform::Window& parent, int x, int y, int width, in
     set_default_font();
 }
 
-bool PluvRichEdit::print_pages(
-    platform::PrinterDc& dc, std::string_view document_name, const std::function<void()>& drawn)
+bool PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view document_name, const platform::RichText& text)
 {
-    const int n = length();
+    const int n = text.length();
     const int last = n - 1;
     bool first_page = true;
     DocumentGuard guard(dc);
@@ -52,7 +51,7 @@ bool PluvRichEdit::print_pages(
     // Every page's result is checked: a page the printer fails has aborted the job.
     bool printed = dc.start_page();
     while (printed && last >= 0) {
-        const int next = format_range(dc, page, start, n, true);
+        const int next = format_range(text, dc, page, start, n, true);
         if (first_page) {
             print_first_page_extras(dc);
             first_page = false;
@@ -71,8 +70,6 @@ bool PluvRichEdit::print_pages(
     // A failed page is told by the print job, with the page's number.
     if (!printed)
         return false;
-    if (drawn)
-        drawn();
     dc.end_document();
     return true;
 }

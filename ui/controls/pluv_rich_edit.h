@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string_view>
 
 #include "platform/device_context.h"
@@ -27,10 +26,14 @@ public:
     // printable area less the margin on each side, as many as the text needs. A page that prints
     // nothing ends the document (a text that can never fit is not printed page after page), with
     // a report in the error log. A page the printer fails aborts the document, and so does an
-    // exception while printing; answers whether the document was printed whole. drawn, when
-    // given, runs once every page is drawn, before the document ends and goes to the printer
-    // (which may take a while, the program answering meanwhile).
-    bool print_pages(platform::PrinterDc& dc, std::string_view document_name, const std::function<void()>& drawn = {});
+    // exception while printing; answers whether the document was printed whole.
+    bool print_pages(platform::PrinterDc& dc, std::string_view document_name)
+    {
+        return print_pages(dc, document_name, document());
+    }
+    // The same for a text other than the box's own: a copy of it as it is to be printed, laid out
+    // as the box lays out its own.
+    bool print_pages(platform::PrinterDc& dc, std::string_view document_name, const platform::RichText& text);
 
 protected:
     // Runs once, after the first page's text has been rendered.

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "foundation/data/value_guard.h"
 #include "platform/replace_file.h"
+#include "platform/rtf_writer.h"
+#include "platform/sheet_surface.h"
 #include "documents/report/korvande_report.h"
 #include "foundation/errors/file_error.h"
 #include "foundation/errors/error_log.h"
@@ -19,61 +22,6 @@
 #include "ui/shell/pluv_message_box.h"
 
 namespace korvande {
-
-namespace {
-
-constexpr std::string_view zavo_word = "ZAVO";
-constexpr std::string_view maker_word = "RAZIZOVORE";
-
-// The two header words blanked for printing, so that the logo finds empty space of their size,
-// and written back when printing ends, however it ends. The words are blanked only while the
-// recorded places still hold them: text the user edited there is printed as it stands. The
-// caret, the selection and what the user can undo stay as they were. The flag tells whether the
-// words are blanked, for as long as they are.
-class HeaderBlanking {
-public:
-    HeaderBlanking(platform::RichEdit& edit, const KorvandeReport& report, bool& blanked)
-        : edit_(edit)
-        , zavo_end_(report.zavo_word_end())
-        , maker_end_(report.flowmeters_word_end())
-        , blanked_(blanked)
-    {
-        blanked_ = false;
-        if (!holds(zavo_end_, zavo_word) || !holds(maker_end_, maker_word))
-            return;
-        write(std::string(zavo_word.size(), ' '), std::string(maker_word.size(), ' '));
-        blanked_ = true;
-    }
-    HeaderBlanking(const HeaderBlanking&) = delete;
-    HeaderBlanking& operator=(const HeaderBlanking&) = delete;
-    ~HeaderBlanking()
-    {
-        if (blanked_)
-            write(zavo_word, maker_word);
-        blanked_ = false;
-    }
-
-private:
-    bool holds(int end, std::string_view word) const
-    {
-        const int start = end - static_cast<int>(word.size());
-        if (start < 0 || end > edit_.length())
-            return false;
-        return edit_.document().text_range(start, end) == word;
-    }
-    void write(std::string_view zavo, std::string_view maker)
-    {
-        edit_.overwrite(zavo_end_ - static_cast<int>(zavo.size()), zavo);
-        edit_.overwrite(maker_end_ - static_cast<int>(maker.size()), maker);
-    }
-
-    platform::RichEdit& edit_;
-    int zavo_end_;
-    int maker_end_;
-    bool& blanked_;
-};
-
-}  // namespace
 
 // ---- ZavoPrintPreviewControl ----
 
@@ -207,8 +155,8 @@ std::string ReportPreview::rtf_path() const
 
 void ReportPreview::draw_logo_on_page(platform::PrinterDc& dc)
 {
-    // The logo stands for the header words: where they were not found in their places (text
-    // edited before them), it would cover the text that is there now.
+    // The logo stands for the header words: where they do not stand as the report wrote them
+    // (text edited before or over them), it would cover the text that is there now.
     if (!header_words_blanked_)
         return;
     const std::string& path = application_.logo_bitmap_path();
@@ -291,11 +239,15 @@ void ReportPreview::print_built_text()
     const std::unique_ptr<platform::PrintDialog> dialog = std::move(print_dialog_);
     if (dialog == nullptr)
         return;
-    // The header's words come back once the pages are drawn: the preview shows them while the
-    // job goes to the printer.
-    std::optional<HeaderBlanking> blanking(std::in_place, edit, *report_, header_words_blanked_);
+    // A copy of the text as it stands is printed, its header words blanked under the logo and
+    // its calibration page named by the printer's pages: the preview keeps its text, caret,
+    // selection and the edit to undo.
+    platform::RichText printed = edit.document();
+    header_words_blanked_ = report_->blank_header_words(printed);
+    const FlagGuard blanked(header_words_blanked_, false);
     run_print_job("print_built_text", *dialog, [&](platform::PrinterDc& dc) {
-        return edit.print_pages(dc, document_name, [&blanking] { blanking.reset(); });
+        KorvandeReport::number_calibration_pages(printed, dc.surface(), PluvRichEdit::page_margin_twips);
+        return edit.print_pages(dc, document_name, printed);
     });
 }
 
@@ -323,8 +275,11 @@ void ReportPreview::save_rtf_text()
 {
     const std::string path = rtf_path();
     // On the printed page's paper and margins, a word processor keeps every report line on one
-    // line and every page as it is printed.
-    const std::string text = preview_window_->edit_box().rtf(PluvRichEdit::printed_page);
+    // line and every page as it is printed; the calibration page is named by those pages.
+    platform::RichText saved = preview_window_->edit_box().document();
+    platform::SheetSurface sheet(PluvRichEdit::printed_page);
+    KorvandeReport::number_calibration_pages(saved, sheet, PluvRichEdit::printed_page.margin);
+    const std::string text = platform::to_rtf(saved, PluvRichEdit::printed_page);
     // Replaced whole, as a sizing file is: a save that fails leaves the old file as it was.
     std::string reason;
     if (!platform::replace_file(path, text, &reason)) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -210,36 +211,74 @@ TEST_F(ReportPreviewTest, TheModelGridsHeadingsArePrintedOnThePageOfItsFirstRow)
     EXPECT_GE(moved, 2) << "the page's end came to the headings";
 }
 
-// Text edited before the header moves the header words from their recorded places: they are
-// printed as they stand, and the logo that stands for them is left out, so it covers no text.
-// An edit after them keeps them in place, blanked under the logo.
-TEST_F(ReportPreviewTest, TextEditedBeforeTheHeaderIsPrintedAndKeptExactlyAsEditedWithoutTheLogo)
+// The logo stands for the header words only where they stand as the report wrote them: text
+// edited before them (lines pasted, line ends typed) moves them and text typed over the first lines
+// takes their line; the text is then printed as it stands, the words with it, and no logo covers it.
+// An edit after them keeps them in place, blanked under the logo. The preview keeps its text.
+TEST_F(ReportPreviewTest, TheLogoReplacesTheHeaderWordsOnlyWhereTheyStandAsWritten)
 {
-    then([this] {
-        EXPECT_TRUE(menu(report_preview));
-        ZavoPrintPreviewControl& edit = window()->edit_box();
-        const struct {
-            int at;  // where the lines are pasted; -1: the end
-            int logos;
-        } edits[] = {{-1, 1}, {0, 0}};
-        for (const auto& e : edits) {
-            SCOPED_TRACE(e.at);
-            const int at = e.at < 0 ? edit.length() : e.at;
-            edit.select(at, at);
-            edit.replace_selection("Draft line one\r\nDraft line two\r\n");
+    const auto paste = [](int at, const char* text) {
+        return [at, text](ReportPreview& preview) {
+            ZavoPrintPreviewControl& edit = preview.preview_window()->edit_box();
+            const int where = at < 0 ? edit.length() : at;
+            edit.select(where, where);
+            edit.replace_selection(text);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(ReportPreview&)> edit;
+        int logos;
+        const char* printed;  // on the first printed page
+    } cases[] = {
+        {"lines pasted at the end", paste(-1, "Draft line one\r\nDraft line two\r\n"), 1, "KORVANDE Version"},
+        {"lines pasted at the start", paste(0, "Draft line one\r\nDraft line two\r\n"), 0,
+            "Draft line one\nDraft line two"},
+        {"the first lines typed over",
+            [](ReportPreview& preview) {
+                driver::click(preview.preview_window()->edit_box(), {10, 10});
+                driver::press_with_control(platform::VK_HOME);
+                for (int i = 0; i < 29; ++i)
+                    driver::press(platform::VK_RIGHT, true);
+                driver::type(std::string(29, 'X'));
+            },
+            0, "XXXXXXXXXX"},
+        {"line ends typed before the words",
+            [](ReportPreview& preview) {
+                ZavoPrintPreviewControl& edit = preview.preview_window()->edit_box();
+                const int zavo = preview.report().zavo_word_end() - 4;
+                driver::click(edit, {10, 10});
+                edit.select(zavo, zavo);
+                driver::enter();
+                driver::enter();
+            },
+            0, "KORVANDE Version"},
+    };
+    for (const auto& c : cases) {
+        then([this, &c] {
+            SCOPED_TRACE(c.name);
+            EXPECT_TRUE(menu(report_preview));
+            c.edit(preview());
             const std::string edited = preview_text();
             backend().answer_print_dialog(true);
             driver::click(window()->print_button());
-            expect_report_printed(e.logos);
+            expect_report_printed(c.logos);
             EXPECT_EQ(preview_text(), edited);
             const std::string page = last_job().pages[0].text();
-            EXPECT_EQ(page.find("RAZIZOVORE") != std::string::npos, e.logos == 0) << page.substr(0, 120);
-            if (e.logos == 0) {
-                EXPECT_EQ(page.rfind("Draft line one\nDraft line two", 0), 0u) << page.substr(0, 120);
+            // The words on lines of their own (another line starts with the maker's name).
+            for (const char* word : {"ZAVO", "RAZIZOVORE"}) {
+                EXPECT_EQ(("\n" + page + "\n").find("\n" + std::string(word) + "\n") != std::string::npos, c.logos == 0)
+                    << word << ": " << page.substr(0, 120);
             }
-        }
-        EXPECT_TRUE(menu(file_exit));
-    });
+            // However the page's width breaks the lines.
+            const auto joined = [](std::string text) {
+                std::erase(text, '\n');
+                return text;
+            };
+            EXPECT_NE(joined(page).find(joined(c.printed)), std::string::npos) << page.substr(0, 120);
+        });
+    }
+    then([this] { EXPECT_TRUE(menu(file_exit)); });
     EXPECT_EQ(run(), 0);
 }
 
@@ -354,15 +393,9 @@ TEST_F(ReportPreviewTest, ThePrintedCalibrationPageStartsAtTheTopOfANewPageAndNa
     std::vector<std::string> previewed;
     for (int words : address_words) {
         then([this, words, &previewed] {
-            std::string file = source_data_file(KorvandeApplication::test_file_name);
-            if (words > 0) {
-                std::string address = "ADDRESS1,";
-                for (int i = 1; i <= words; ++i)
-                    address += "Wort" + std::to_string(i) + " ";
-                const std::size_t at = file.find("ADDRESS1,");
-                file.replace(at, file.find('\r', at) - at, address);
-            }
-            write_data_file("long.siz", file);
+            write_data_file("long.siz",
+                words > 0 ? test_file_with_address_words(words)
+                          : source_data_file(KorvandeApplication::test_file_name));
             if (SizingModifiedFlag::is_raised())
                 backend().answer_message_box(platform::IDNO);
             backend().answer_file_dialog(working.text() + "long.siz");
@@ -411,6 +444,83 @@ TEST_F(ReportPreviewTest, ThePrintedCalibrationPageStartsAtTheTopOfANewPageAndNa
     }
     // The report's first part on one, two and more pages.
     EXPECT_GE(calibration_pages.size(), 3u);
+}
+
+// The number of the page the calibration page's heading names, in an RTF file: the number of the
+// line "Page " before the heading; -1 without one.
+int rtf_calibration_page_number(const std::string& rtf)
+{
+    const std::size_t heading = rtf.find(KorvandeReport::calibration_heading);
+    const std::size_t page = heading == std::string::npos ? heading : rtf.rfind(KorvandeReport::page_word, heading - 1);
+    if (page == std::string::npos)
+        return -1;
+    return std::atoi(rtf.c_str() + page + KorvandeReport::page_word.size());
+}
+
+// The calibration page names the sheet it lands on, counted on the text as it is printed, edited
+// in the preview or not, and on the paper chosen: the preview's Print after line ends typed in
+// the preview before it, and on Letter, where a long first address takes a page more than on A4
+// (the preview, counted on A4, says "Page 2"). Saved as RTF, it names its page as the text saved
+// lies on the A4 pages the RTF asks for. The preview keeps its text and the edit to undo.
+TEST_F(ReportPreviewTest, TheCalibrationPageNamesItsSheetAsEditedAndOnThePaperChosen)
+{
+    const platform::headless::RecordingSurface::Capabilities letter{4800, 6360, 600, 600, 203, 269};
+    const struct {
+        const char* name;
+        int line_ends;  // typed before the calibration page
+        int address_words;
+        platform::headless::RecordingSurface::Capabilities printer;
+        int printed;  // the page the print names
+        int saved;  // the page the RTF names
+    } cases[] = {
+        {"as built, A4", 0, 0, a4_in_points, 2, 2},
+        {"25 line ends, A4", 25, 0, a4_in_points, 3, 3},
+        {"long address, Letter", 0, 50, letter, 3, 2},
+        {"25 line ends, Letter", 25, 0, letter, 3, 3},
+    };
+    std::vector<std::string> saved;
+    for (const auto& c : cases) {
+        then([this, &c, &saved] {
+            SCOPED_TRACE(c.name);
+            write_data_file("case.siz", test_file_with_address_words(c.address_words));
+            if (SizingModifiedFlag::is_raised())
+                backend().answer_message_box(platform::IDNO);
+            backend().answer_file_dialog(working.text() + "case.siz");
+            EXPECT_TRUE(menu(file_open));
+            EXPECT_TRUE(menu(report_preview));
+            ZavoPrintPreviewControl& edit = window()->edit_box();
+            EXPECT_NE(preview_text().find("\r\nPage 2\r\nCalibration Page"), std::string::npos);
+            if (c.line_ends > 0)
+                type_line_ends_in_report(edit, c.line_ends);
+            const std::string edited = preview_text();
+            backend().set_printer(c.printer);
+            backend().answer_print_dialog(true);
+            driver::click(window()->print_button());
+            const std::string path = working.text() + "case.rtf";
+            backend().answer_file_dialog(path);
+            driver::click(window()->middle_button());
+            saved.push_back(read_file(path));
+            EXPECT_EQ(preview_text(), edited);
+            EXPECT_EQ(edit.can_undo(), c.line_ends > 0);
+            driver::click(window()->close_button());
+        });
+    }
+    then([this] { EXPECT_TRUE(menu(file_exit)); });
+    run();
+    ASSERT_EQ(backend().print_jobs().size(), std::size(cases));
+    ASSERT_EQ(saved.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const PrintJob& job = backend().print_jobs()[i];
+        std::size_t page = 0;
+        while (page < job.pages.size() && job.pages[page].text().find("Calibration Page") == std::string::npos)
+            ++page;
+        ASSERT_LT(page, job.pages.size());
+        const std::string text = job.pages[page].text();
+        EXPECT_EQ(text.rfind("Page " + std::to_string(page + 1) + "\nCalibration Page", 0), 0u) << text.substr(0, 80);
+        EXPECT_EQ(static_cast<int>(page) + 1, cases[i].printed);
+        EXPECT_EQ(rtf_calibration_page_number(saved[i]), cases[i].saved);
+    }
 }
 
 TEST_F(ReportPreviewTest, AnAbsentOrDamagedLogoIsLeftOutSilently)

@@ -632,6 +632,9 @@ protected:
         ASSERT_NE(page_2, read.end());
         ASSERT_NE(page_2, read.begin());
         EXPECT_GT(page_2->page, (page_2 - 1)->page) << "\"Page 2\" follows \"" << (page_2 - 1)->text << "\"";
+        // It names the page it stands on.
+        ASSERT_NE(page_2 + 1, read.end());
+        EXPECT_EQ((page_2 + 1)->text, std::to_string(page_2->page + 1));
         // Within the page's top margin and two lines of text.
         const double top_margin = PluvRichEdit::page_margin_twips / 20.0;
         EXPECT_LT(page_2->y_min, top_margin + 30) << "\"Page 2\" stands part-way down its page";
@@ -905,6 +908,7 @@ const std::vector<std::string> long_customer_values = {
 // second starting with the calibration page's "Page 2"; for the program's data files, for steam
 // and water sizings with a model grid and its footnote, and for sizings whose customer values are
 // longer than their columns. The long values go on under their own columns there as in the preview.
+// Line ends typed in the preview push the calibration page to the third page, which it names.
 TEST_F(ReportWordProcessorTest, WriterShowsOnePageWithoutCalibrationDataAndTwoWithIt)
 {
     ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
@@ -924,6 +928,7 @@ TEST_F(ReportWordProcessorTest, WriterShowsOnePageWithoutCalibrationDataAndTwoWi
         std::string file;  // empty: the start sizing
         int pages;
         bool long_values;
+        int line_ends = 0;  // typed in the preview before the calibration page, saved from its button
     } sizings[] = {
         {"start", "", 1, false},
         {"turbine", turbine, 2, false},
@@ -932,6 +937,7 @@ TEST_F(ReportWordProcessorTest, WriterShowsOnePageWithoutCalibrationDataAndTwoWi
         {"start-long", file_with(source_data_file("default.siz"), long_customer_values), 1, true},
         {"turbine-long", file_with(turbine, long_customer_values), 2, true},
         {"steam-long", file_with(turbine, with(steam, long_customer_values)), 1, true},
+        {"turbine-edited", turbine, 3, false, 25},
     };
     for (const auto& sizing : sizings) {
         then([this, &sizing] {
@@ -946,7 +952,18 @@ TEST_F(ReportWordProcessorTest, WriterShowsOnePageWithoutCalibrationDataAndTwoWi
                 // The "Meter Type" screen loads the model grid.
                 state_manager().show_meter_type();
             }
-            save(sizing.name, false, report_columns());
+            if (sizing.line_ends == 0) {
+                save(sizing.name, false, report_columns());
+                return;
+            }
+            EXPECT_TRUE(menu(report_preview));
+            type_line_ends_in_report(preview().preview_window()->edit_box(), sizing.line_ends);
+            save(sizing.name, true, report_columns());
+            // The preview still names the page as built; the RTF the page the text saved puts it on.
+            std::vector<std::string>& lines = saved_.back().lines;
+            const auto page_line = std::find(lines.begin(), lines.end(), "Page 2");
+            ASSERT_NE(page_line, lines.end());
+            *page_line = "Page " + std::to_string(sizing.pages);
         });
     }
     then([this] { EXPECT_EQ(error_descriptions(), std::vector<std::string>{}); });
@@ -964,7 +981,7 @@ TEST_F(ReportWordProcessorTest, WriterShowsOnePageWithoutCalibrationDataAndTwoWi
             EXPECT_NEAR(width, platform::print_paper.width / 20.0, 0.5);
             EXPECT_NEAR(height, platform::print_paper.height / 20.0, 0.5);
         }
-        if (sizing.pages == 2)
+        if (sizing.pages > 1)
             expect_calibration_page_on_a_new_page(pdf, sizing.name);
     }
     expect_columns_at_stops(pdf);

@@ -18,6 +18,7 @@
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/paper.h"
+#include "platform/win32_constants.h"
 #include "platform/window_system.h"
 #include "sizing/application/customer_application.h"
 #include "sizing/application/sizing.h"
@@ -49,6 +50,33 @@ inline constexpr platform::headless::RecordingSurface::Capabilities a4_in_points
 inline std::unique_ptr<ReportCommands> report_preview_of(KorvandeApplication& application)
 {
     return std::make_unique<ReportPreview>(application);
+}
+
+// The test file with its first address line replaced by that many words ("Wort1 Wort2 ..."), none
+// for an empty line.
+inline std::string test_file_with_address_words(int words)
+{
+    std::string file = source_data_file(KorvandeApplication::test_file_name);
+    std::string address = "ADDRESS1,";
+    for (int i = 1; i <= words; ++i)
+        address += "Wort" + std::to_string(i) + " ";
+    const std::size_t at = file.find("ADDRESS1,");
+    file.replace(at, file.find('\r', at) - at, address);
+    return file;
+}
+
+// Types line ends into the report preview's text as a user does, in the first part of the report:
+// a click in the text, Ctrl+Home, Down 30 times, Home, then Return that many times.
+inline void type_line_ends_in_report(platform::Window& edit, int count)
+{
+    namespace driver = platform::headless::driver;
+    driver::click(edit, {10, 10});
+    driver::press_with_control(platform::VK_HOME);
+    for (int i = 0; i < 30; ++i)
+        driver::down();
+    driver::press(platform::VK_HOME);
+    for (int i = 0; i < count; ++i)
+        driver::enter();
 }
 
 // The whole program under the test backend, started from a working directory of the test's own
