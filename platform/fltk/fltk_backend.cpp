@@ -46,7 +46,7 @@ void timeout_expired(void* data)
         backend->timer_expired(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
 }
 
-// The bytes that woke FLTK's wait are read, all of them: one wake-up ends one wait.
+// The bytes that woke FLTK's wait are read, all of them, so that they end only that wait.
 void drain_wake_pipe(int fd, void*)
 {
     char bytes[64];
