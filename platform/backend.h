@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,11 +105,12 @@ public:
     // The setup the user confirmed (a file's path as typed), or nothing when the dialog was
     // cancelled.
     virtual std::optional<PrintSetup> print_dialog(const PrintDialogRequest& request) = 0;
-    // The wait box: modal, with the text over a Cancel button, shown until end_wait_box is called
-    // (from a timer's action, which the box's wait runs) or the user gives up (Cancel, Escape, the
-    // close box). Meanwhile the program's windows repaint and the clipboard is answered.
-    virtual void wait_box(const WaitBoxRequest& request) = 0;
-    virtual void end_wait_box() = 0;
+    // The wait box: modal, with the text over a Cancel button, shown until over() answers true or
+    // the user gives up (Cancel, Escape, the close box). over is asked again as soon as a timer's
+    // action, which the box's wait runs, has run, and each box asks only its own: a box shown
+    // within another's wait leaves the other open. Meanwhile the program's windows repaint and
+    // the clipboard is answered.
+    virtual void wait_box(const WaitBoxRequest& request, const std::function<bool()>& over) = 0;
     // The device of a confirmed setup (a file's path full). Its failures to reach the file or the
     // printer come as PrintError from its document calls.
     virtual std::unique_ptr<Surface> printer(const PrintSetup& setup) = 0;
@@ -126,7 +128,8 @@ public:
     virtual bool clipboard_has_text(Clipboard) { return false; }
 
     // The core's timers (WindowSystem::start_timer): when the delay has passed, the backend calls
-    // WindowSystem::timer_expired with the id, from its wait for input or a modal request's.
+    // WindowSystem::timer_expired with the id, from its wait for input or a modal request's; that
+    // wait then ends its turn, so that whatever waits around it sees what the action changed.
     virtual void start_timer(int, std::chrono::milliseconds) { }
     virtual void stop_timer(int) { }
 

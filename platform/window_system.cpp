@@ -579,17 +579,13 @@ WaitEnd WindowSystem::wait_for(
     if (owner != nullptr && (!owner->exists() || !owner->is_shown()))
         owner = main_window_ != nullptr && main_window_->exists() ? main_window_ : nullptr;
     std::optional<WaitEnd> end;
-    const auto finish = [this, &end](WaitEnd how) {
-        end = how;
-        backend().end_wait_box();
-    };
     int check_timer = 0;
     std::function<void()> check = [&] {
         check_timer = 0;
         if (end)
             return;
         if (work.advance())
-            finish(WaitEnd::done);
+            end = WaitEnd::done;
         else
             check_timer = start_timer(work_check_interval, check);
     };
@@ -598,7 +594,7 @@ WaitEnd WindowSystem::wait_for(
         if (end)
             return;
         work.stop();
-        finish(WaitEnd::timed_out);
+        end = WaitEnd::timed_out;
     });
     struct StopTimers {
         WindowSystem& system;
@@ -612,7 +608,9 @@ WaitEnd WindowSystem::wait_for(
         }
     } stop_timers{*this, check_timer, limit_timer};
     try {
-        run_modal(owner, [&] { backend().wait_box(WaitBoxRequest{owner, title, text}); });
+        run_modal(owner, [&] {
+            backend().wait_box(WaitBoxRequest{owner, title, text}, [&] { return end.has_value(); });
+        });
     } catch (...) {
         if (!end)
             work.stop();

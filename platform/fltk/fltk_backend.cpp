@@ -11,6 +11,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -19,7 +21,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "foundation/data/value_guard.h"
 #include "platform/fltk/file_chooser.h"
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/native_window.h"
@@ -43,6 +44,13 @@ void timeout_expired(void* data)
 {
     if (auto* backend = dynamic_cast<FltkBackend*>(&window_system().backend()))
         backend->timer_expired(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
+}
+
+// The bytes that woke FLTK's wait are read, all of them, so that they end only that wait.
+void drain_wake_pipe(int fd, void*)
+{
+    char bytes[64];
+    while (::read(fd, bytes, sizeof bytes) > 0) { }
 }
 
 }  // namespace
@@ -83,10 +91,19 @@ FltkBackend::FltkBackend()
     Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
     guard_pull_down_keys();
     frame_ = WindowManager::estimated_frame_extents();
+    int wake[2];
+    if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw PlatformError("no pipe to wake the event loop with");
+    wake_read_ = wake[0];
+    wake_write_ = wake[1];
+    Fl::add_fd(wake_read_, FL_READ, drain_wake_pipe);
 }
 
 FltkBackend::~FltkBackend()
 {
+    Fl::remove_fd(wake_read_);
+    ::close(wake_read_);
+    ::close(wake_write_);
     for (const int id : timers_)
         Fl::remove_timeout(timeout_expired, timer_data(id));
     for (auto& [handle, native] : natives_) {
@@ -205,8 +222,19 @@ void FltkBackend::stop_timer(int id)
 
 void FltkBackend::timer_expired(int id)
 {
-    if (timers_.erase(id) > 0)
-        guarded([id] { window_system().timer_expired(id); });
+    if (timers_.erase(id) == 0)
+        return;
+    guarded([id] { window_system().timer_expired(id); });
+    // The action may have ended what a loop waits for (a wait box's work, a message posted).
+    wake_wait();
+}
+
+void FltkBackend::wake_wait()
+{
+    const char byte = 0;
+    if (::write(wake_write_, &byte, 1) < 0) {
+        // The pipe is full: a wake-up is waiting already.
+    }
 }
 
 int FltkBackend::popup_menu(Window&, Point, const std::vector<PopupMenuItem>& items)
@@ -590,7 +618,7 @@ std::optional<PrintSetup> FltkBackend::print_dialog(const PrintDialogRequest& re
     return panel.run(*this, owner);
 }
 
-void FltkBackend::wait_box(const WaitBoxRequest& request)
+void FltkBackend::wait_box(const WaitBoxRequest& request, const std::function<bool()>& over)
 {
     constexpr int width = 380;
     constexpr int height = 120;
@@ -605,9 +633,6 @@ void FltkBackend::wait_box(const WaitBoxRequest& request)
     const auto give_up = [](Fl_Widget*, void* flag) { *static_cast<bool*>(flag) = false; };
     cancel.callback(give_up, &open);
     dialog.callback(give_up, &open);
-    // Whatever leaves the box, end_wait_box never reaches this frame's flag after it.
-    const korvande::ValueGuard<bool*> outer(wait_box_open_, wait_box_open_);
-    wait_box_open_ = &open;
     const NativeWindow* owner = request.owner != nullptr ? native(request.owner->top_level()) : nullptr;
     place_over(*this, dialog, owner);
     dialog.set_modal();
@@ -617,16 +642,12 @@ void FltkBackend::wait_box(const WaitBoxRequest& request)
     Fl::visible_focus(1);
     dialog.show();
     cancel.take_focus();
-    while (open && dialog.shown())
+    // over is asked after every turn of the wait; a timer's action ends its turn (wake_wait).
+    while (open && !over() && !pending_ && dialog.shown())
         Fl::wait();
     dialog.hide();
     Fl::visible_focus(kept_visible_focus);
-}
-
-void FltkBackend::end_wait_box()
-{
-    if (wait_box_open_ != nullptr)
-        *wait_box_open_ = false;
+    rethrow_pending();
 }
 
 std::unique_ptr<Surface> FltkBackend::printer(const PrintSetup& setup)

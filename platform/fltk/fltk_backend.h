@@ -45,8 +45,8 @@ public:
     std::unique_ptr<Surface> printer(const PrintSetup& setup) override;
     // The wait box: its text over a Cancel button, which Space and Escape press too; Return does
     // not, so that a key held from the dialog before it gives nothing up.
-    void wait_box(const WaitBoxRequest& request) override;
-    void end_wait_box() override;
+    // An exception that a handler throws meanwhile leaves the box, and is thrown again from here.
+    void wait_box(const WaitBoxRequest& request, const std::function<bool()>& over) override;
     bool wait_for_input() override;
     void window_changed(Window& window, WindowChange change) override;
     void cursor_changed(int cursor_id) override;
@@ -58,7 +58,8 @@ public:
     // FLTK's timeouts, which expire from its waits (the loop's and a dialog's).
     void start_timer(int id, std::chrono::milliseconds delay) override;
     void stop_timer(int id) override;
-    // A timeout of this backend expired.
+    // A timeout of this backend expired: the core's action runs, and FLTK's wait that ran it
+    // returns (wake_wait).
     void timer_expired(int id);
     // An FLTK pop-up menu where the mouse was last pressed.
     int popup_menu(Window& window, Point where, const std::vector<PopupMenuItem>& items) override;
@@ -92,6 +93,10 @@ private:
     void mirror_control_scroll_bars(Window& window);
     void forget(Window& window);
     void rethrow_pending();
+    // Makes FLTK's wait return at once, also when called from its timeouts: FLTK runs the
+    // timeouts due before it sleeps, then sleeps to the next input or timeout without letting the
+    // loop around it look again at what they changed.
+    void wake_wait();
 
     std::map<int, NativeWindow*> natives_;
     std::map<int, std::unique_ptr<ScreenSurface>> surfaces_;
@@ -101,8 +106,9 @@ private:
     std::exception_ptr pending_;
     std::optional<std::string> print_file_;
     FrameExtents frame_;
-    // Whether the wait box shown is still open; null while none shows.
-    bool* wait_box_open_ = nullptr;
+    // A pipe to itself that FLTK watches: a byte written ends FLTK's wait.
+    int wake_read_ = -1;
+    int wake_write_ = -1;
     // The timers started and not yet expired or stopped.
     std::set<int> timers_;
 };

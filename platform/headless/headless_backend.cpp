@@ -144,7 +144,7 @@ std::unique_ptr<Surface> HeadlessBackend::printer(const PrintSetup& setup)
     return printer;
 }
 
-void HeadlessBackend::wait_box(const WaitBoxRequest& request)
+void HeadlessBackend::wait_box(const WaitBoxRequest& request, const std::function<bool()>& over)
 {
     wait_boxes_.push_back(request);
     // A box shown inside this one's wait leaves this one open and counted when it closes.
@@ -152,7 +152,7 @@ void HeadlessBackend::wait_box(const WaitBoxRequest& request)
     const korvande::ValueGuard<int> depth(wait_box_depth_, wait_box_depth_);
     wait_box_open_ = true;
     ++wait_box_depth_;
-    while (wait_box_open_) {
+    while (wait_box_open_ && !over()) {
         if (!input_.empty()) {
             auto step = std::move(input_.front());
             input_.pop_front();

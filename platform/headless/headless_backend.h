@@ -129,8 +129,7 @@ public:
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
     std::optional<PrintSetup> print_dialog(const PrintDialogRequest& request) override;
     std::unique_ptr<Surface> printer(const PrintSetup& setup) override;
-    void wait_box(const WaitBoxRequest& request) override;
-    void end_wait_box() override { wait_box_open_ = false; }
+    void wait_box(const WaitBoxRequest& request, const std::function<bool()>& over) override;
     bool wait_for_input() override;
     void put_clipboard_text(Clipboard which, std::string_view text) override;
     // The clipboard's text goes to the target at once, unless answers come late.

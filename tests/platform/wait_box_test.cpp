@@ -90,6 +90,32 @@ TEST_F(WaitBoxTest, TheWaitEndsAsTheWorkEndsAsTheUserGivesUpOrAtTheLimit)
     }
 }
 
+// A box shown within another's wait stays until its own work is over, though the other's ends
+// meanwhile; the other box then closes, with no input.
+TEST_F(WaitBoxTest, ABoxWithinAnothersWaitEndsByItsOwnWork)
+{
+    PaintCounted main;
+    main.show();
+    window_system().set_main_window(&main);
+    driver::run_until_idle();
+    CountedWork outer(3);
+    CountedWork inner(10);
+    std::optional<WaitEnd> inner_end;
+    backend().queue_input([&] {
+        inner_end = window_system().wait_for(inner, "Printing", "Sending the job to Annex...", milliseconds(60000));
+        EXPECT_TRUE(backend().wait_box_shown()) << "the outer box still shows";
+    });
+    EXPECT_EQ(
+        window_system().wait_for(outer, "Printing", "Sending the job to Lab...", milliseconds(60000)), WaitEnd::done);
+    EXPECT_EQ(inner_end, WaitEnd::done);
+    EXPECT_FALSE(inner.stopped);
+    EXPECT_EQ(inner.takes, 10);
+    EXPECT_FALSE(outer.stopped);
+    EXPECT_EQ(backend().wait_boxes().size(), 2u);
+    EXPECT_FALSE(backend().wait_box_shown());
+    EXPECT_FALSE(window_system().is_modal());
+}
+
 // While the box shows, the windows repaint and the program's input goes on being handled; the
 // windows refuse the user's input, which is the box's. The box stands over the window with the
 // keyboard, and the keyboard comes back there.

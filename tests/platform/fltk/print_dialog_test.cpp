@@ -98,6 +98,16 @@ protected:
         robot().act("Enter", [this] { press_key(display(), XK_Return); });
     }
 
+    // A program of the spooler's (lp, lpstat) replaced by a script, found first on the PATH.
+    void stub_program(const std::string& name, const std::string& script)
+    {
+        const std::string bin = data_directory() + "/bin";
+        std::filesystem::create_directories(bin);
+        write_file(bin + "/" + name, script);
+        std::filesystem::permissions(bin + "/" + name, std::filesystem::perms::owner_all);
+        setenv("PATH", (bin + ":" + path_).c_str(), 1);
+    }
+
     std::string path_;
 };
 
@@ -249,15 +259,9 @@ TEST_F(PrintDialogOnScreen, AFailedPrintIsToldAndAFileIsReplacedOnlyWholeAndAfte
 // the choice is kept for the next dialog. Return in Copies prints, the number changed or not.
 TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
 {
-    const std::string bin = data_directory() + "/bin";
-    std::filesystem::create_directories(bin);
-    write_file(
-        bin + "/lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nOffice|Annex\\nLab\\nR&D\\nA_b/c\\n'\n");
-    write_file(
-        bin + "/lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + data_directory() + "/arguments'\ncat > /dev/null\n");
-    for (const char* program : {"/lpstat", "/lp"})
-        std::filesystem::permissions(bin + program, std::filesystem::perms::owner_all);
-    setenv("PATH", (bin + ":" + path_).c_str(), 1);
+    stub_program(
+        "lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nOffice|Annex\\nLab\\nR&D\\nA_b/c\\n'\n");
+    stub_program("lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + data_directory() + "/arguments'\ncat > /dev/null\n");
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     open_print_dialog();
     robot().act("the printers", [&] {
@@ -317,11 +321,7 @@ TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
 // printers; the file is offered.
 TEST_F(PrintDialogOnScreen, ASpoolerThatDoesNotAnswerIsToldAsSuch)
 {
-    const std::string bin = data_directory() + "/bin";
-    std::filesystem::create_directories(bin);
-    write_file(bin + "/lpstat", "#!/bin/sh\nexec sleep 600\n");
-    std::filesystem::permissions(bin + "/lpstat", std::filesystem::perms::owner_all);
-    setenv("PATH", (bin + ":" + path_).c_str(), 1);
+    stub_program("lpstat", "#!/bin/sh\nexec sleep 600\n");
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
     open_print_dialog();
     robot().act("the note", [&] {
@@ -335,7 +335,7 @@ TEST_F(PrintDialogOnScreen, ASpoolerThatDoesNotAnswerIsToldAsSuch)
     robot().wait_until("the dialog gone", [&] { return Fl::modal() == nullptr; });
     // The spooler answers now: the next dialog asks it again and offers its printer.
     robot().act("the spooler answering",
-        [&] { write_file(bin + "/lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nLab\\n'\n"); });
+        [&] { stub_program("lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nLab\\n'\n"); });
     open_print_dialog();
     robot().act("the printer offered", [&] {
         const auto* printer = dynamic_cast<Fl_Choice*>(Fl::focus());
@@ -364,15 +364,10 @@ bool process_ended(const std::string& pid)
 // for printing.
 TEST_F(PrintDialogOnScreen, TheProgramAnswersWhileLpTakesTheJobAndTheJobCanBeGivenUp)
 {
-    const std::string bin = data_directory() + "/bin";
     const std::string pid_file = data_directory() + "/lp.pid";
-    std::filesystem::create_directories(bin);
-    write_file(bin + "/lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nLab\\n'\n");
+    stub_program("lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nLab\\n'\n");
     // A queue on a server that does not answer: lp never reads the job nor ends.
-    write_file(bin + "/lp", "#!/bin/sh\nsleep 600 &\necho $! > '" + pid_file + "'\nwait\n");
-    for (const char* program : {"/lpstat", "/lp"})
-        std::filesystem::permissions(bin + program, std::filesystem::perms::owner_all);
-    setenv("PATH", (bin + ":" + path_).c_str(), 1);
+    stub_program("lp", "#!/bin/sh\nsleep 600 &\necho $! > '" + pid_file + "'\nwait\n");
     // The menu bar's strip of the main window, as drawn before the print.
     const auto menu_strip = [&] {
         const WindowGeometry g = window_geometry(display(), x_window(*main_window()));
@@ -432,8 +427,7 @@ TEST_F(PrintDialogOnScreen, TheProgramAnswersWhileLpTakesTheJobAndTheJobCanBeGiv
     robot().wait_until("lp and its program ended", [&] { return process_ended(read_file(pid_file)); });
     // A spooler that refuses the job.
     robot().act("lp refusing", [&] {
-        write_file(
-            bin + "/lp", "#!/bin/sh\ncat > /dev/null\necho 'lp: The printer or class does not exist.' >&2\nexit 1\n");
+        stub_program("lp", "#!/bin/sh\ncat > /dev/null\necho 'lp: The printer or class does not exist.' >&2\nexit 1\n");
     });
     open_print_dialog();
     robot().act("Return", [&] { press_key(display(), XK_Return); });
@@ -446,6 +440,55 @@ TEST_F(PrintDialogOnScreen, TheProgramAnswersWhileLpTakesTheJobAndTheJobCanBeGiv
         press_key(display(), XK_Return);
     });
     robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// An lp that takes a moment to end, taking the job or refusing it: as it ends the box goes, and
+// a refusal is told, with no key pressed nor the mouse moved meanwhile.
+TEST_F(PrintDialogOnScreen, TheBoxGoesAsLpEndsWithNoInput)
+{
+    struct Case {
+        const char* what;
+        const char* lp_end;
+        const char* told;  // the Print Error box's text; null: none
+    };
+    const Case cases[] = {
+        {"lp taking the job", "exit 0", nullptr},
+        {"lp refusing the job", "echo 'lp: the queue is disabled' >&2\nexit 1",
+            "Lab could not be printed to: lp: the queue is disabled"},
+    };
+    const std::string job = data_directory() + "/job";
+    stub_program("lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nLab\\n'\n");
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    bool box_seen = false;
+    for (const Case& c : cases) {
+        robot().act(c.what, [&] {
+            box_seen = false;
+            std::filesystem::remove(job);
+            stub_program("lp", "#!/bin/sh\ncat > '" + job + "'\nsleep 1\n" + c.lp_end + "\n");
+        });
+        open_print_dialog();
+        robot().act("Return: the job to Lab", [&] { press_key(display(), XK_Return); });
+        // The box's own wait is all that runs: well before the box's time limit, it is gone.
+        robot().wait_untouched(
+            std::string(c.what) + ": the box gone as lp ends",
+            [&] {
+                box_seen = box_seen || modal_titled(platform::sending_title) != nullptr;
+                return box_seen && modal_titled(platform::sending_title) == nullptr
+                    && (c.told != nullptr ? modal_titled("Print Error") != nullptr : Fl::modal() == nullptr);
+            },
+            15);
+        robot().act("the job at lp", [&] {
+            EXPECT_FALSE(read_file(job).empty()) << c.what;
+            if (c.told == nullptr)
+                return;
+            const std::string labels = labels_of(*modal_titled("Print Error"));
+            EXPECT_NE(labels.find(c.told), std::string::npos) << labels;
+            press_key(display(), XK_Return);
+        });
+        robot().wait_until("no box", [&] { return Fl::modal() == nullptr; });
+    }
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }

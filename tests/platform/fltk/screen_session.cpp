@@ -155,7 +155,12 @@ public:
 
 Robot::Robot() = default;
 
-Robot::~Robot() { Fl::remove_timeout(&Robot::tick, this); }
+Robot::~Robot()
+{
+    Fl::remove_timeout(&Robot::tick, this);
+    Fl::remove_timeout(&Robot::untouched_deadline_passed, this);
+    Fl::remove_check(&Robot::watch_untouched, this);
+}
 
 Display* Robot::display() const { return fl_display; }
 
@@ -168,6 +173,11 @@ void Robot::act(std::string name, std::function<void()> action)
 }
 
 void Robot::wait_until(std::string name, Step condition) { steps_.push_back({std::move(name), std::move(condition)}); }
+
+void Robot::wait_untouched(std::string name, Step condition, double deadline_seconds)
+{
+    steps_.push_back({std::move(name), std::move(condition), false, deadline_seconds});
+}
 
 void Robot::if_still_running(std::string name, Step step)
 {
@@ -211,6 +221,12 @@ void Robot::tick(void* data)
     if (XPending(fl_display) > 0 || Fl::damage() != 0)
         return;
     Entry& entry = self->steps_.front();
+    if (entry.untouched_deadline > 0) {
+        Fl::remove_timeout(&Robot::tick, self);
+        Fl::add_timeout(entry.untouched_deadline, &Robot::untouched_deadline_passed, self);
+        Fl::add_check(&Robot::watch_untouched, self);
+        return;
+    }
     if (entry.step()) {
         self->steps_.pop_front();
         self->tries_ = 0;
@@ -218,6 +234,30 @@ void Robot::tick(void* data)
     }
     if (++self->tries_ >= max_tries)
         self->give_up(self->steps_.front().name);
+}
+
+void Robot::watch_untouched(void* data)
+{
+    auto* self = static_cast<Robot*>(data);
+    if (!self->steps_.front().step())
+        return;
+    self->steps_.pop_front();
+    self->end_untouched();
+}
+
+void Robot::untouched_deadline_passed(void* data)
+{
+    auto* self = static_cast<Robot*>(data);
+    self->give_up(self->steps_.front().name);
+    self->end_untouched();
+}
+
+void Robot::end_untouched()
+{
+    Fl::remove_check(&Robot::watch_untouched, this);
+    Fl::remove_timeout(&Robot::untouched_deadline_passed, this);
+    tries_ = 0;
+    Fl::add_timeout(turn_seconds, &Robot::tick, this);
 }
 
 void Robot::give_up(const std::string& awaited)

@@ -37,6 +37,10 @@ public:
 
     void act(std::string name, std::function<void()> action);
     void wait_until(std::string name, Step condition);
+    // A wait with the robot's hands off: from the step's turn on, the robot's timer stops, so
+    // that nothing of the test wakes the program's loop, and the condition is asked each time a
+    // loop of FLTK is about to sleep; the test fails when it does not hold within the deadline.
+    void wait_untouched(std::string name, Step condition, double deadline_seconds);
     // A last step that the program's own end may make needless (it may end before the step's
     // turn comes).
     void if_still_running(std::string name, Step step);
@@ -51,8 +55,13 @@ private:
         std::string name;
         Step step;
         bool needless_after_end = false;
+        double untouched_deadline = 0;  // seconds; 0 for a step taken at the robot's turns
     };
     static void tick(void* self);
+    static void watch_untouched(void* self);
+    static void untouched_deadline_passed(void* self);
+    // The robot's turns come again after a wait with its hands off.
+    void end_untouched();
     void give_up(const std::string& awaited);
     void end_program();
 
