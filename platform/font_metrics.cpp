@@ -26,10 +26,10 @@ long long ScaledFont::advance_64(char c) const { return scaled(face_->advance[st
 
 long long ScaledFont::width_64(std::string_view text) const
 {
-    long long width = 0;
+    long long units = 0;
     for (char c : text)
-        width += advance_64(c);
-    return width;
+        units += advance_units(c);
+    return scaled(units);
 }
 
 int ScaledFont::ascent() const { return static_cast<int>((scaled(face_->ascender) + 32) / 64); }

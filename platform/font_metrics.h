@@ -31,7 +31,11 @@ public:
     const std::string& family() const { return face_->family; }
     long long em_64() const { return em_64_; }
     long long advance_64(char c) const;
+    // Characters side by side: their advances added up in font units, and the sum scaled, so that
+    // a line of them is as wide as the font's unhinted advances make it, however many there are.
     long long width_64(std::string_view text) const;
+    int advance_units(char c) const { return face_->advance[static_cast<unsigned char>(c)]; }
+    long long units_64(long long units) const { return scaled(units); }
     int ascent() const;
     int descent() const;
     int height() const { return ascent() + descent(); }

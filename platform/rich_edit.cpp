@@ -418,12 +418,17 @@ int RichEdit::format_range(
     const Surface& device = dc.surface();
     const int dpi_x = resolution(device, LOGPIXELSX);
     const int dpi_y = resolution(device, LOGPIXELSY);
-    const Rect px{twips_to_pixels(rect_twips.left, dpi_x), twips_to_pixels(rect_twips.top, dpi_y),
-        twips_to_pixels(rect_twips.right, dpi_x), twips_to_pixels(rect_twips.bottom, dpi_y)};
+    // The area's whole pixels from its top-left one: lines fit in its height as they fit in its
+    // height in twips; its width, in 1/64 pixel, is the one in twips.
+    const int left = twips_to_pixels(rect_twips.left, dpi_x);
+    const int top = twips_to_pixels(rect_twips.top, dpi_y);
+    const Rect px{left, top, left + twips_to_pixels(rect_twips.right - rect_twips.left, dpi_x),
+        top + twips_to_pixels(rect_twips.bottom - rect_twips.top, dpi_y)};
     if (px.is_empty())
         return start;
+    const RichTextLayout::Width64 width{static_cast<long long>(rect_twips.right - rect_twips.left) * dpi_x * 64 / 1440};
     // Only as much as fills the page is laid out, so a page loop stays linear in the text.
-    const RichTextLayout layout(text, device, px.width(), start, px.height());
+    const RichTextLayout layout(text, device, width, start, px.height());
     const auto& lines = layout.lines();
     std::size_t first = 0;
     while (first < lines.size() && lines[first].end <= start)
@@ -465,6 +470,10 @@ int RichEdit::format_range(
 
 Rect RichEdit::page_rect_twips(const Surface& device, int margin_twips)
 {
+    // A word processor measures the text area on the sheet: A4's is 559.3 points wide, where the
+    // whole points of the sheet leave 559.
+    if (const std::optional<PaperSize> sheet = device.sheet())
+        return {margin_twips, margin_twips, sheet->width - margin_twips, sheet->height - margin_twips};
     // Whole twips of the printable area, however many pixels the device has to the inch.
     const auto extent = [&](int pixels, int pixels_per_inch) {
         return static_cast<int>(static_cast<long long>(pixels) * 1440 / resolution(device, pixels_per_inch));

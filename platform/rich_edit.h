@@ -102,8 +102,8 @@ public:
     // The same for a text other than the control's own (a copy as it is to be printed).
     static int format_range(
         const RichText& text, DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render);
-    // The rectangle, in twips, that a page of the device holds text in: its printable area less the
-    // margin on each side.
+    // The rectangle, in twips, that a page of the device holds text in: its sheet (or, when it does
+    // not tell it, its printable area) less the margin on each side.
     static Rect page_rect_twips(const Surface& device, int margin_twips);
     // The page (from 1) that printing the text from its start puts the character at a position on,
     // on pages of the device less that margin, broken as format_range breaks them; the last page

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/font_metrics.h"
+#include "platform/line_breaks.h"
 #include "platform/platform_error.h"
 #include "platform/win32_constants.h"
 
@@ -32,15 +33,6 @@ int pixel_of(long long x_64) { return static_cast<int>(divide_rounded(x_64, 64))
 
 // A fragment of a line is drawn in one piece: tabs and page breaks end one.
 constexpr char fragment_ends[] = {'\t', RichText::page_break_char, '\0'};
-
-// The characters before which a line does not break after a hyphen, as a word processor keeps
-// them: closing brackets and punctuation, quotes, the no-break space, and the characters that
-// themselves end a word part (another hyphen, a dash, "!", "?", "|", "\" and a soft hyphen).
-bool holds_to_a_hyphen(char next)
-{
-    static constexpr std::string_view kept = "\"'),./:;]}!?|\\-\x8B\x91\x92\x93\x94\x96\x9B\xA0\xAB\xAD\xBB";
-    return kept.find(next) != std::string_view::npos;
-}
 
 }  // namespace
 
@@ -95,7 +87,13 @@ LineMetric line_metric(
 
 RichTextLayout::RichTextLayout(
     const RichText& text, const Surface& device, int width, int from_position, int fill_height)
-    : width_(std::max(1, width))
+    : RichTextLayout(text, device, Width64{width * 64LL}, from_position, fill_height)
+{
+}
+
+RichTextLayout::RichTextLayout(
+    const RichText& text, const Surface& device, Width64 width, int from_position, int fill_height)
+    : width_64_(std::max(64LL, width.value))
 {
     pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
     pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
@@ -124,7 +122,7 @@ void RichTextLayout::lay_out_from(const RichText& text, int first, int top, int 
 
 RichTextLayout::RichTextLayout(
     const RichText& text, const Surface& device, int width, const RichTextLayout& earlier, int first_changed)
-    : width_(std::max(1, width))
+    : width_64_(std::max(64LL, width * 64LL))
 {
     pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
     pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
@@ -158,20 +156,31 @@ long long RichTextLayout::next_tab(const ParagraphFormat& format, long long x) c
     return stop;
 }
 
-int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& paragraph, Line& line, long long left,
-    long long right, Measuring& measuring) const
+int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& paragraph,
+    const std::vector<bool>& breaks, Line& line, long long left, long long right, Measuring& measuring) const
 {
-    const auto advance_64 = [&](int p, char c) {
+    // Characters of one font add up in its units from where that font starts (or a tab puts the
+    // next one), and the sum is scaled: a line is as wide as the unhinted advances make it, as a
+    // word processor measures it, without an error of rounding for each character.
+    long long run_origin = left;
+    long long run_units = 0;
+    const auto font_at = [&](int p, long long x) -> const ScaledFont& {
         const CharFormat f = text.char_format_at(p);
         if (!measuring.format || *measuring.format != f) {
             measuring.format = f;
             measuring.font = scaled_font(f, pixels_per_inch_x_);
+            run_origin = x;
+            run_units = 0;
         }
-        return measuring.font->advance_64(c);
+        return *measuring.font;
     };
     // The last place the line may end, and where its shown hyphen ends when that is a soft hyphen.
     int last_break = -1;
     long long hyphen_end = -1;
+    // Where the line could end before its last place when that is right after a slash: a word
+    // processor ends a line after a slash only when the character after it fits on the line too.
+    int before_slash = -1;
+    long long before_slash_hyphen_end = -1;
     const auto end_at_last_break = [&] {
         line.x.resize(static_cast<std::size_t>(last_break - line.start + 1));
         if (hyphen_end >= 0) {
@@ -200,22 +209,33 @@ int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& 
                 hyphen_end = -1;
             }
             next_x = next_tab(paragraph.format, x);
+            run_origin = next_x;
+            run_units = 0;
             if (next_x > right && p > line.start)
                 return end_at_last_break();
         } else if (c == RichText::soft_hyphen_char) {
-            const long long shown = x + advance_64(p, '-');
+            const long long shown = x + font_at(p, x).advance_64('-');
             if (shown <= right) {
                 last_break = p + 1;
                 hyphen_end = shown;
             }
         } else {
-            next_x = x + advance_64(p, c);
-            if (next_x > right && p > line.start && c != ' ')
+            const ScaledFont& font = font_at(p, x);
+            run_units += font.advance_units(c);
+            next_x = run_origin + font.units_64(run_units);
+            if (next_x > right && p > line.start && c != ' ') {
+                if (last_break == p && text.char_at(p - 1) == '/') {
+                    last_break = before_slash;
+                    hyphen_end = before_slash_hyphen_end;
+                }
                 return last_break > line.start ? end_at_last_break() : p;
+            }
         }
-        const bool breaks_after
-            = c == ' ' || (c == '-' && (p + 1 == paragraph.end || !holds_to_a_hyphen(text.char_at(p + 1))));
-        if (breaks_after) {
+        if (breaks[static_cast<std::size_t>(p + 1 - paragraph.start)]) {
+            if (c == '/') {
+                before_slash = last_break;
+                before_slash_hyphen_end = hyphen_end;
+            }
             last_break = p + 1;
             hyphen_end = -1;
         }
@@ -269,13 +289,14 @@ void RichTextLayout::align(Line& line, int alignment, int text_end, int line_lef
 
 void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top)
 {
-    // Across the line, positions add up in 1/64 pixel, as the font's advances come; a position's
-    // pixel is the nearest one.
+    // Across the line, positions are in 1/64 pixel, each the scaled sum of the font's advances
+    // before it; a position's pixel is the nearest one.
     const ParagraphFormat& pf = paragraph.format;
     const long long left = twips_to_64(pf.start_indent, pixels_per_inch_x_);
-    const long long right = std::max<long long>(64, width_ * 64LL - twips_to_64(pf.right_indent, pixels_per_inch_x_));
+    const long long right = std::max<long long>(64, width_64_ - twips_to_64(pf.right_indent, pixels_per_inch_x_));
     const long long first_left = left + twips_to_64(pf.first_line_offset, pixels_per_inch_x_);
     Measuring measuring;
+    const std::vector<bool> breaks = line_breaks(text.text_range(paragraph.start, paragraph.end));
 
     int position = paragraph.start;
     bool first_line = true;
@@ -285,7 +306,7 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
         line.start = position;
         line.top = top;
         const long long line_left = first_line ? first_left : left;
-        line.end = break_line(text, paragraph, line, line_left, right, measuring);
+        line.end = break_line(text, paragraph, breaks, line, line_left, right, measuring);
 
         // Fragments: runs of one format, cut at tabs and page breaks.
         const int text_end = std::min(line.end, paragraph.end);

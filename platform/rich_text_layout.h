@@ -28,11 +28,12 @@ LineMetric line_metric(
     const RichText& text, const std::vector<RichText::Run>& runs, int line_start, int pixels_per_inch);
 
 // Rich text broken into lines of a given width on one device, where a word processor breaks them:
-// at the last place that fits, after blanks (which may stand past the edge), after a hyphen, before
-// a tab, or at a soft hyphen, shown there as a hyphen that must fit too; else inside a word longer
-// than the line. A tab moves to the next tab stop; one whose stop is past the edge starts the next
-// line. A page break ends its line and the page. Every paragraph has at least one line.
-// Coordinates are device pixels from the top-left corner of the formatting rectangle.
+// at the last place that fits where the Unicode line-breaking rules allow a break (line_breaks:
+// after blanks, which may stand past the edge, after a hyphen, a dash, a slash, "!" or "?"...;
+// after a slash only when the character after it fits too), before a tab, or at a soft hyphen,
+// shown there as a hyphen that must fit too; else inside a word longer than the line. A tab moves to the next tab stop;
+// one whose stop is past the edge starts the next line. A page break ends its line and the page. Every paragraph has at
+// least one line. Coordinates are device pixels from the top-left corner of the formatting rectangle.
 //
 // Text is measured with the real metrics of its fonts (FontMetrics), not by the device, which
 // gives only its resolution: the same text lays out alike on every backend, and as a word
@@ -64,6 +65,12 @@ public:
     // Lays out the paragraphs from the one holding from_position to the end of the document, or,
     // with a fill height, only until the lines from the one holding from_position are taller than it.
     RichTextLayout(const RichText& text, const Surface& device, int width, int from_position = 0, int fill_height = -1);
+    // A width in 1/64 pixel: a page whose text area ends inside a pixel.
+    struct Width64 {
+        long long value;
+    };
+    RichTextLayout(
+        const RichText& text, const Surface& device, Width64 width, int from_position = 0, int fill_height = -1);
     // The same for the whole text, taking the lines of the paragraphs before first_changed from an
     // earlier layout of it (same device and width).
     RichTextLayout(
@@ -90,14 +97,15 @@ private:
     // The position after the next tab stop past x (1/64 pixel) in a paragraph of that format.
     long long next_tab(const ParagraphFormat& format, long long x) const;
     // Fills the line's x from its start, the first at left, until the paragraph's end, a page
-    // break or the right edge (1/64 pixel); answers the position after the line.
-    int break_line(const RichText& text, const RichText::Paragraph& paragraph, Line& line, long long left,
-        long long right, Measuring& measuring) const;
+    // break or the right edge (1/64 pixel); answers the position after the line. breaks: where
+    // the paragraph's lines may end (line_breaks of its text).
+    int break_line(const RichText& text, const RichText::Paragraph& paragraph, const std::vector<bool>& breaks,
+        Line& line, long long left, long long right, Measuring& measuring) const;
     static void add_fragments(Line& line, const std::vector<RichText::Run>& runs);
     // Moves the line right within line_left to right (pixels) as the alignment asks.
     static void align(Line& line, int alignment, int text_end, int line_left, int right);
 
-    int width_;
+    long long width_64_;
     int pixels_per_inch_x_;
     int pixels_per_inch_y_;
     std::vector<Line> lines_;

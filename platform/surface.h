@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/paper.h"
 
 namespace platform {
 
@@ -19,6 +21,9 @@ public:
     virtual int text_width(const LogFont& font, std::string_view text) const = 0;
     // HORZRES, VERTRES, LOGPIXELSX, LOGPIXELSY, HORZSIZE, VERTSIZE.
     virtual int capability(int index) const = 0;
+    // The sheet a printer's pages are, in twips, where the device knows it: a page's text area is
+    // then measured on the sheet, as a word processor measures it, and not in its whole pixels.
+    virtual std::optional<PaperSize> sheet() const { return std::nullopt; }
 
     // at: the top-left corner of the text's cell.
     virtual void draw_text(Point at, std::string_view text, const LogFont& font) = 0;

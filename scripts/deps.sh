@@ -45,6 +45,8 @@ KORVANDE_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenc
   # Fonts resolved by name and measured from their files; Liberation has the metrics of Arial,
   # Courier New and Times New Roman, so the report lines up as a word processor shows it.
   libfreetype-dev libfontconfig-dev fonts-liberation2
+  # Where edited text may break its lines: the Unicode line-breaking rules of ICU.
+  libicu-dev
   # The on-screen backend, and the virtual X server its tests (and a run without a display) use.
   libfltk1.3-dev libpng-dev libxtst-dev fonts-dejavu-core xvfb
   # xdpyinfo, to ask whether a display answers.

@@ -42,6 +42,7 @@ public:
         int pixels_per_inch_y = 96;
         int width_mm = 271;
         int height_mm = 203;
+        std::optional<PaperSize> sheet{};  // a printer's sheet, twips, when it tells it
     };
 
     RecordingSurface() = default;
@@ -56,6 +57,7 @@ public:
         return headless_text_width(font, text);
     }
     int capability(int index) const override;
+    std::optional<PaperSize> sheet() const override { return capabilities_.sheet; }
     void draw_text(Point at, std::string_view text, const LogFont& font) override;
     void draw_coloured_text(Point at, std::string_view text, const LogFont& font, Colour colour) override;
     void fill_rect(const Rect& rect, Colour colour) override;

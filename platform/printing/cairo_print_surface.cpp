@@ -161,15 +161,16 @@ void CairoPrintSurface::draw_text(Point at, std::string_view text, const LogFont
     const ScaledFont::Face& face = FontMetrics::shared().face(font.face, font.weight >= FW_SEMIBOLD, font.italic);
     const DrawingFace& drawing = drawing_face(face, em);
     const double baseline = at.y + scaled.ascent();
-    // Each character where the layout's advances put it, added up in 1/64 point as it adds them.
+    // Each character where the layout's advances put it, added up in font units as it adds them.
     std::vector<cairo_glyph_t> glyphs;
     glyphs.reserve(text.size());
-    long long x_64 = 0;
+    long long units = 0;
     for (const char c : text) {
-        glyphs.push_back(
-            {drawing.glyph[static_cast<unsigned char>(c)], at.x + static_cast<double>(x_64) / 64, baseline});
-        x_64 += scaled.advance_64(c);
+        glyphs.push_back({drawing.glyph[static_cast<unsigned char>(c)],
+            at.x + static_cast<double>(scaled.units_64(units)) / 64, baseline});
+        units += scaled.advance_units(c);
     }
+    const long long x_64 = scaled.units_64(units);
     cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_set_font_face(cr_, drawing.face);
     cairo_set_font_size(cr_, em);

@@ -51,6 +51,7 @@ public:
     // The printable area is the points that lie whole on the sheet (A4 is 595 by 841), so that
     // text laid out on it fits the sheet as a word processor fits it.
     int capability(int index) const override;
+    std::optional<PaperSize> sheet() const override { return paper_.sheet; }
 
     void draw_text(Point at, std::string_view text, const LogFont& font) override;
     void draw_line(Point from, Point to, const Pen& pen) override;

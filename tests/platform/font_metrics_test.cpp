@@ -73,7 +73,9 @@ TEST(FontMetricsTest, SizesScaleFromTwipsAndTheDeviceResolution)
     const ScaledFont font = FontMetrics::shared().font("Arial", false, false, 1024);
     EXPECT_EQ(font.advance_64('W'), 967);
     EXPECT_EQ(font.advance_64('i'), 228);
-    EXPECT_EQ(font.width_64("WiW"), 967 + 228 + 967);
+    // A text's advances add up in font units and the sum is scaled once: (1933 + 455 + 1933) / 2
+    // rounded, where the rounded advances would add up to 2162.
+    EXPECT_EQ(font.width_64("WiW"), 2161);
     EXPECT_EQ(font.width_64(""), 0);
     EXPECT_EQ(font.ascent(), 14);  // 14.5 pixels
     EXPECT_EQ(font.descent(), 3);  // 3.4

@@ -538,7 +538,11 @@ TEST_P(KorvandeReportTest, TabToAndNewPageFollowTheMeasuredStops)
         }
     }
     ASSERT_TRUE(found);
-    EXPECT_EQ(appended_by_tab_to(7), " \t\t");
+    // A blank first, then tabs to stop 7: two when the blank passes stop 5, three when it ends a
+    // fraction of a pixel short of it and the first tab goes to stop 5.
+    const std::string to_seven = appended_by_tab_to(7);
+    EXPECT_TRUE(to_seven == " \t\t" || to_seven == " \t\t\t") << to_seven.size();
+    EXPECT_EQ(edit->position_from_char(edit->length()).x, report.tab_array()[7]);
     write("", 10, "x");
     EXPECT_EQ(appended_by_tab_to(6), "\t\t\t\t\t\t");
     write("", 10, std::string(200, 'W'));

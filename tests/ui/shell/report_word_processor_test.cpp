@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -1228,11 +1229,46 @@ bool is_tab_row(std::string_view text)
     return true;
 }
 
+// Paragraphs of words drawn at random, so that their lines end at every distance from the margin.
+// The generator's own output, not a distribution's, so that every library draws the same words.
+// Many hold pairs a kerning font narrows ("To", "AV", "Wa", "y."): the saved report turns Writer's
+// kerning off, and they stand as wide in Writer as in print.
+std::string random_words(unsigned seed, int paragraphs, int words_each)
+{
+    static const char* const words[] = {"To", "AVAL", "Wave", "Yacht", "flow", "meter", "Tower", "Volt", "y.", "rate",
+        "PTO", "Fy,", "We", "Av.", "LT", "sizing", "Type", "Tr", "yard", "a", "VA", "office", "Pyr", "W.", "Kv",
+        "rotor", "Tank", "Lys", "Vv", "TY", "of", "Pa", "Ry", "Ty,", "Aw", "It", "LY", "ro"};
+    std::mt19937 generator(seed);
+    std::string out;
+    for (int p = 0; p < paragraphs; ++p) {
+        if (p > 0)
+            out += "\r\n";
+        for (int w = 0; w < words_each; ++w)
+            out += std::string(w > 0 ? " " : "") + words[generator() % std::size(words)];
+    }
+    return out;
+}
+
+// The lines of a PDF whose last word ends within that many points of the right margin.
+int lines_ending_near(const std::vector<PdfWord>& words, double margin, double points)
+{
+    std::map<std::pair<int, long>, double> line_end;
+    for (const PdfWord& w : words) {
+        double& end = line_end[{w.page, std::lround(w.y_min)}];
+        end = std::max(end, w.x_max);
+    }
+    return static_cast<int>(
+        std::count_if(line_end.begin(), line_end.end(), [&](const auto& l) { return l.second >= margin - points; }));
+}
+
 // Text pasted into the preview at its end breaks on the same lines in print and in Writer, page
 // by page: after a hyphen (not inside the word after it), before a tab (the word after it going
 // whole to the next line, the tab with it to the first stop there), and at a soft hyphen, shown
 // there as a hyphen and nowhere else. A tag whose soft hyphens hold it together prints as Writer
-// shows it, and one longer than its column is cut at a soft hyphen.
+// shows it, and one longer than its column is cut at a soft hyphen. Runs of words joined by
+// dashes, slashes, "!" or "?" break after them, as Writer breaks them (after a slash only when the
+// character after it fits too); lines of words that end near the margin, which is the sheet's
+// less the margins (559.3 points on A4), end where Writer ends them.
 TEST_F(ReportWordProcessorTest, PastedTextBreaksOnTheSameLinesInPrintAndWriter)
 {
     ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
@@ -1275,6 +1311,12 @@ TEST_F(ReportWordProcessorTest, PastedTextBreaksOnTheSameLinesInPrintAndWriter)
                 "Mess\xAD"
                 "stelle\xAD"),
             soft_words + "\r\n" + soft_word},
+        // Each run twice, from two places in its line.
+        {"en-dashes", "FT-2204", "E01 " + times(40, "alpha\x96") + "\r\nE0123 " + times(40, "alpha\x96")},
+        {"slashes", "FT-2204", "E01 " + times(40, "alpha/") + "\r\nE0123 " + times(40, "alpha/")},
+        {"em-dashes", "FT-2204", "E01 " + times(40, "alpha\x97") + "\r\nE0123 " + times(40, "alpha\x97")},
+        {"exclamations", "FT-2204", "E01 " + times(40, "word!word?") + "\r\nE0123 " + times(30, "Word! Why? ")},
+        {"random-words", "FT-2204", random_words(44, 60, 40)},
     };
     for (const auto& c : cases) {
         then([this, &c, &turbine] {
@@ -1338,6 +1380,11 @@ TEST_F(ReportWordProcessorTest, PastedTextBreaksOnTheSameLinesInPrintAndWriter)
                 EXPECT_NEAR(same->x[w] - same->x[0], line.x[w] - line.x[0], 1.0) << line << ", piece " << w;
         }
         EXPECT_EQ(tab_rows, i == 0 ? 5 : 0);
+        if (cases[i].name == "random-words") {
+            // Lines that end so near the margin that a line measured a little wider goes on.
+            const double margin = (platform::print_paper.width - platform::printed_page.margin) / 20.0;
+            EXPECT_GE(lines_ending_near(pdf_words(pdf, saved_[i]), margin, 1.5), 3);
+        }
     }
     // The tag as Writer shows it, its soft hyphens unseen.
     const std::vector<PrintedLine> first = pdf_lines(pdf_words(pdf, saved_[0]));

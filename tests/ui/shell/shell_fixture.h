@@ -40,10 +40,10 @@ inline std::string source_data_file(const std::string& name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The printer of a print to a file: A4's whole points.
+// The printer of a print to a file: A4's whole points, on the A4 sheet.
 inline constexpr platform::headless::RecordingSurface::Capabilities a4_in_points{
     platform::whole_pixels(platform::print_paper.width, 72), platform::whole_pixels(platform::print_paper.height, 72),
-    72, 72, 210, 297};
+    72, 72, 210, 297, platform::print_paper};
 
 // The program's own report, for StartupOptions::make_report: the Report menu previews, prints and
 // saves it.
