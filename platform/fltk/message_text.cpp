@@ -36,6 +36,10 @@ MessageText::MessageText(int x, int y, int width, int height, std::string_view u
 {
     box(FL_NO_BOX);
     clear_visible_focus();
+    // The whole text stays the widget's label, for what reads a box's texts; draw() shows it.
+    copy_label(std::string(utf8).c_str());
+    labeltype(FL_NO_LABEL);
+    align(FL_ALIGN_INSIDE);
 }
 
 void MessageText::draw()

@@ -11,7 +11,7 @@ namespace platform::fltk {
 // The text of a message box, in lines that fit its width: wrapped as wrap_lines does, so that a
 // long path breaks too, and drawn character for character (an FLTK label would take "@" for a
 // symbol and "&" for a shortcut, and a file name may hold either). What does not fit its height
-// is cut off at the bottom.
+// is cut off at the bottom. Its label holds the whole text, undrawn.
 class MessageText : public Fl_Widget {
 public:
     static constexpr Fl_Font text_font = FL_HELVETICA;
