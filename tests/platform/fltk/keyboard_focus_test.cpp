@@ -64,6 +64,18 @@ protected:
         }
         write_file(data_directory() + "/default.siz", sizing);
     }
+    // Steps: from the start, Window > Application Input, then Window > Meter Type for a vortex
+    // meter far out of range, until its notes have the keyboard.
+    void meter_type_with_notes()
+    {
+        write_vortex_out_of_range();
+        robot().wait_until("the main window on the screen", [this] { return on_screen(main_window()); });
+        wait_for_keyboard("Customer Information");
+        window_item(XK_a, "Application Input");
+        wait_for_keyboard("Application Input");
+        window_item(XK_m, "Meter Type");
+        wait_for_keyboard("Meter Type Notes");
+    }
     // Steps: an item of the Window menu, from the keyboard.
     void window_item(KeySym letter, const std::string& title)
     {
@@ -344,14 +356,8 @@ TEST_F(KeyboardFocusOnScreen, CtrlTabReachesThePreviewsButtonsAndSpacePressesOne
 // has the keyboard: Alt+Down opens its list.
 TEST_F(KeyboardFocusOnScreen, MeterTypeNotesShownWithTheScreenHaveTheKeyboard)
 {
-    write_vortex_out_of_range();
     const auto meter_type = [] { return &dynamic_cast<korvande::MeterTypeWindow&>(*shown_popup("Meter Type")); };
-    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
-    wait_for_keyboard("Customer Information");
-    window_item(XK_a, "Application Input");
-    wait_for_keyboard("Application Input");
-    window_item(XK_m, "Meter Type");
-    wait_for_keyboard("Meter Type Notes");
+    meter_type_with_notes();
     robot().act("Escape", [&] {
         auto& notes = dynamic_cast<korvande::NotificationsWindow&>(*shown_popup("Meter Type Notes"));
         EXPECT_TRUE(notes.ok_button().has_focus());
@@ -375,13 +381,7 @@ TEST_F(KeyboardFocusOnScreen, MeterTypeNotesShownWithTheScreenHaveTheKeyboard)
 // come up, and what is typed lands in the first box of Customer Information.
 TEST_F(KeyboardFocusOnScreen, NewFromCustomerInformationClosesTheScreensBeneathWithoutNotes)
 {
-    write_vortex_out_of_range();
-    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
-    wait_for_keyboard("Customer Information");
-    window_item(XK_a, "Application Input");
-    wait_for_keyboard("Application Input");
-    window_item(XK_m, "Meter Type");
-    wait_for_keyboard("Meter Type Notes");
+    meter_type_with_notes();
     robot().act("Escape", [&] { press_key(display(), XK_Escape); });
     wait_for_keyboard("Meter Type");
     window_item(XK_c, "Customer Information");
