@@ -35,6 +35,21 @@ Size DeviceContext::text_extent(std::string_view text) const
 
 void DeviceContext::text_out(int x, int y, std::string_view text)
 {
+    const Point at = aligned(x, y, text);
+    if (text_colour_ == Colour{}) {
+        surface_->draw_text(at, text, font().log_font());
+    } else {
+        surface_->draw_coloured_text(at, text, font().log_font(), text_colour_);
+    }
+}
+
+void DeviceContext::placed_text_out(int x, int y, std::string_view text, const std::vector<int>& offsets)
+{
+    surface_->draw_placed_text(aligned(x, y, text), text, font().log_font(), text_colour_, offsets);
+}
+
+Point DeviceContext::aligned(int x, int y, std::string_view text) const
+{
     const LogFont& lf = font().log_font();
     const TextMetric tm = surface_->text_metrics(lf);
     const int width = surface_->text_width(lf, text);
@@ -48,11 +63,7 @@ void DeviceContext::text_out(int x, int y, std::string_view text)
     } else if (text_align_ & TA_BOTTOM) {
         y -= tm.height;
     }
-    if (text_colour_ == Colour{}) {
-        surface_->draw_text(to_device(x, y), text, lf);
-    } else {
-        surface_->draw_coloured_text(to_device(x, y), text, lf, text_colour_);
-    }
+    return to_device(x, y);
 }
 
 Colour DeviceContext::set_text_colour(Colour colour)

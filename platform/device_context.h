@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/font.h"
 #include "platform/geometry.h"
@@ -40,6 +41,9 @@ public:
     int device_caps(int index) const { return surface_->capability(index); }
 
     void text_out(int x, int y, std::string_view text);
+    // The same for a text laid out by the caller: each character at its offset from x, one offset
+    // a character (Surface::draw_placed_text).
+    void placed_text_out(int x, int y, std::string_view text, const std::vector<int>& offsets);
     // DT_LEFT/DT_CENTER/DT_RIGHT, DT_TOP/DT_VCENTER/DT_BOTTOM with DT_SINGLELINE; without
     // DT_SINGLELINE the lines of the text go one below the other from the top.
     void draw_text(std::string_view text, const Rect& rect, unsigned format);
@@ -53,6 +57,8 @@ public:
 
 private:
     Point to_device(int x, int y) const { return {x + origin_.x, y + origin_.y}; }
+    // The device point of a text's cell, after the text alignment.
+    Point aligned(int x, int y, std::string_view text) const;
 
     Surface* surface_;
     const Font* font_ = nullptr;

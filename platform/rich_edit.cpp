@@ -56,22 +56,34 @@ void draw_lines(DeviceContext& dc, const RichTextLayout& layout, std::size_t fir
             // The fragment in up to three pieces: before the highlight, in it, after it.
             const int cut1 = std::clamp(highlighted.start, fragment.start, end);
             const int cut2 = std::clamp(highlighted.end, cut1, end);
-            // A soft hyphen shows only where the line breaks at it, drawn with the text before it.
-            const auto piece = [&](int from, int to) {
-                return RichTextLayout::Fragment::drawn_text(
+            // Each character where the layout put it, as the caret and the selection are. A soft
+            // hyphen shows only where the line breaks at it, drawn with the text before it.
+            const auto draw_piece = [&](int from, int to) {
+                const bool hyphen_shown = line.hyphenated && to == line.end;
+                const std::string drawn = RichTextLayout::Fragment::drawn_text(
                     std::string_view(fragment.text)
                         .substr(static_cast<std::size_t>(from - fragment.start), static_cast<std::size_t>(to - from)),
-                    line.hyphenated && to == line.end);
+                    hyphen_shown);
+                std::vector<int> offsets;
+                offsets.reserve(drawn.size());
+                for (int p = from; p < to; ++p) {
+                    const bool hidden
+                        = fragment.text[static_cast<std::size_t>(p - fragment.start)] == RichText::soft_hyphen_char
+                        && !(hyphen_shown && p + 1 == to);
+                    if (!hidden)
+                        offsets.push_back(x_of(p) - x_of(from));
+                }
+                dc.placed_text_out(x_of(from), y, drawn, offsets);
             };
             if (cut1 > fragment.start)
-                dc.text_out(origin.x + fragment.x, y, piece(fragment.start, cut1));
+                draw_piece(fragment.start, cut1);
             if (cut2 > cut1) {
                 const Colour previous_colour = dc.set_text_colour(highlight_text_colour);
-                dc.text_out(x_of(cut1), y, piece(cut1, cut2));
+                draw_piece(cut1, cut2);
                 dc.set_text_colour(previous_colour);
             }
             if (end > cut2)
-                dc.text_out(cut2 > fragment.start ? x_of(cut2) : origin.x + fragment.x, y, piece(cut2, end));
+                draw_piece(cut2, end);
         }
     }
     dc.set_text_align(previous_align);

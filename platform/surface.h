@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/font.h"
 #include "platform/geometry.h"
@@ -31,6 +32,20 @@ public:
     virtual void draw_coloured_text(Point at, std::string_view text, const LogFont& font, Colour)
     {
         draw_text(at, text, font);
+    }
+    // A text laid out elsewhere: each character at its offset from at.x (one offset a character),
+    // where the layout measured it. A device whose fonts advance as the layout's does (a printer
+    // with the same font files) draws it as one text; a screen whose fonts come only in whole
+    // pixel sizes places each character, so that the text stands where the caret and the
+    // selection are put.
+    virtual void draw_placed_text(
+        Point at, std::string_view text, const LogFont& font, Colour colour, const std::vector<int>& offsets)
+    {
+        (void)offsets;
+        if (colour == Colour{})
+            draw_text(at, text, font);
+        else
+            draw_coloured_text(at, text, font, colour);
     }
     // A rectangle filled with a colour (a selection's background); a printer leaves it out.
     virtual void fill_rect(const Rect&, Colour) { }

@@ -23,6 +23,7 @@
 
 #include "platform/fltk/file_chooser.h"
 #include "platform/fltk/fltk_text.h"
+#include "platform/fltk/message_text.h"
 #include "platform/fltk/native_window.h"
 #include "platform/fltk/print_panel.h"
 #include "platform/printing/cairo_print_surface.h"
@@ -433,8 +434,7 @@ public:
         Fl_Window dialog(size.width, size.height, title.c_str());
         Fl_Box sign(15, 20, 40, 40, sign_text());
         style_sign(sign);
-        Fl_Box message(70, 15, size.width - 85, size.height - 70, text.c_str());
-        message.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+        MessageText message(text_x, text_y, size.width - text_x - text_right, size.height - text_y - below_text, text);
         choices_ = choices_of(request_.style);
         const std::vector<std::unique_ptr<Fl_Button>> buttons = make_buttons(size);
         dialog.end();
@@ -482,18 +482,29 @@ private:
         }
     }
 
-    // Wide enough for the text on a few lines (300 to 600), high enough for all of it.
-    static Size size_for(const std::string& text)
+    // Where the text stands: right of the sign, above the buttons.
+    static constexpr int text_x = 70;
+    static constexpr int text_y = 15;
+    static constexpr int text_right = 15;
+    static constexpr int below_text = 55;
+
+    // Wide enough for the text's lines (300 to 600), high enough for all of them; never larger
+    // than the screen's work area, the window manager's frame included.
+    Size size_for(const std::string& text) const
     {
-        fl_font(FL_HELVETICA, 14);
-        int text_w = 360;
-        int text_h = 0;
-        fl_measure(text.c_str(), text_w, text_h, 0);
-        const int width = std::max(300, std::min(600, text_w + 90));
-        text_w = width - 90;
-        text_h = 0;
-        fl_measure(text.c_str(), text_w, text_h, 0);
-        return {width, std::max(50, text_h + 10) + 70};
+        int area_x = 0;
+        int area_y = 0;
+        int area_w = 0;
+        int area_h = 0;
+        Fl::screen_work_area(area_x, area_y, area_w, area_h);
+        const FrameExtents& frame = backend_.frame_extents();
+        const int most_width = std::min(600, area_w - frame.left - frame.right);
+        const int most_height = area_h - frame.top - frame.bottom;
+        const std::vector<std::string> lines = MessageText::lines_for(text, most_width - text_x - text_right);
+        const int width
+            = std::clamp(MessageText::width_of(lines) + text_x + text_right, std::min(300, most_width), most_width);
+        const int height = std::max(50, MessageText::height_of(lines) + 10) + text_y + below_text;
+        return {width, std::min(height, most_height)};
     }
 
     void style_sign(Fl_Box& sign) const

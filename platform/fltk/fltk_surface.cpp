@@ -2,6 +2,10 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
+
+#include <algorithm>
+#include <cstddef>
 
 #include "platform/bitmap.h"
 #include "platform/fltk/fltk_text.h"
@@ -37,6 +41,28 @@ void paint_text(Point at, const std::string& utf8, const LogFont& font, Colour c
         const int width = static_cast<int>(text_advance(utf8) + 0.5);
         fl_line(at.x, baseline + 1, at.x + width - 1, baseline + 1);
     }
+}
+
+void paint_placed_text(
+    Point at, const std::string& utf8, const LogFont& font, Colour colour, const std::vector<int>& offsets)
+{
+    select_font(font);
+    fl_color(colour.red, colour.green, colour.blue);
+    const int baseline = at.y + fl_height() - fl_descent();
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    int right = at.x;
+    for (const int offset : offsets) {
+        if (p >= end)
+            break;
+        const int length = std::max(1, fl_utf8len1(*p));
+        const int n = static_cast<int>(std::min<std::ptrdiff_t>(length, end - p));
+        fl_draw(p, n, at.x + offset, baseline);
+        right = at.x + offset + static_cast<int>(fl_width(p, n) + 0.5);
+        p += n;
+    }
+    if (font.underline && right > at.x)
+        fl_line(at.x, baseline + 1, right - 1, baseline + 1);
 }
 
 void paint_line(Point from, Point to, Colour colour, int width)
@@ -78,12 +104,19 @@ void ScreenSurface::draw_text(Point at, std::string_view text, const LogFont& fo
 
 void ScreenSurface::draw_coloured_text(Point at, std::string_view text, const LogFont& font, Colour colour)
 {
+    draw_placed_text(at, text, font, colour, {});
+}
+
+void ScreenSurface::draw_placed_text(
+    Point at, std::string_view text, const LogFont& font, Colour colour, const std::vector<int>& offsets)
+{
     Op op;
     op.kind = Op::Kind::text;
     op.at = at;
     op.text = to_utf8(text);
     op.font = font;
     op.colour = colour;
+    op.offsets = offsets;
     add(std::move(op));
 }
 
@@ -135,7 +168,10 @@ void ScreenSurface::replay(int x, int y, Colour background) const
         const Point at{op.at.x + x, op.at.y + y};
         switch (op.kind) {
         case Op::Kind::text:
-            paint_text(at, op.text, op.font, op.colour);
+            if (op.offsets.empty())
+                paint_text(at, op.text, op.font, op.colour);
+            else
+                paint_placed_text(at, op.text, op.font, op.colour, op.offsets);
             break;
         case Op::Kind::line:
             paint_line(at, {op.to.x + x, op.to.y + y}, op.colour, op.width);

@@ -19,6 +19,9 @@ std::shared_ptr<const RgbImage> rgb_image(const Bitmap& bitmap);
 
 // The primitives of a window's drawing, drawn at once on FLTK's current device.
 void paint_text(Point at, const std::string& utf8, const LogFont& font, Colour colour = {});
+// The same with each character at its offset from at.x (one offset a character).
+void paint_placed_text(
+    Point at, const std::string& utf8, const LogFont& font, Colour colour, const std::vector<int>& offsets);
 void paint_line(Point from, Point to, Colour colour, int width);
 void paint_image(Point at, const RgbImage& image);
 
@@ -43,6 +46,8 @@ public:
     int capability(int index) const override;
     void draw_text(Point at, std::string_view text, const LogFont& font) override;
     void draw_coloured_text(Point at, std::string_view text, const LogFont& font, Colour colour) override;
+    void draw_placed_text(
+        Point at, std::string_view text, const LogFont& font, Colour colour, const std::vector<int>& offsets) override;
     void fill_rect(const Rect& rect, Colour colour) override;
     void draw_line(Point from, Point to, const Pen& pen) override;
     void draw_bitmap(Point at, const Bitmap& bitmap) override;
@@ -64,6 +69,8 @@ private:
         Colour colour;
         int width = 1;
         std::shared_ptr<const RgbImage> image;
+        // A placed text's offsets, one a character; empty for a text drawn as FLTK advances.
+        std::vector<int> offsets;
     };
     void add(Op op);
 

@@ -40,6 +40,16 @@ private:
     std::unordered_map<unsigned, double>* widths_;
 };
 
+double advance_of(Advances& advances, std::string_view utf8)
+{
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    double width = 0;
+    while (p < end)
+        width += advances.next(p, end);
+    return width;
+}
+
 // The columns of the current clip on the line of text at the baseline; empty when none.
 std::pair<int, int> clip_columns(int baseline)
 {
@@ -85,12 +95,91 @@ void draw_visible_text(std::string_view utf8, int x, int baseline)
 double text_advance(std::string_view utf8)
 {
     Advances advances;
-    const char* p = utf8.data();
-    const char* const end = p + utf8.size();
-    double width = 0;
-    while (p < end)
-        width += advances.next(p, end);
-    return width;
+    return advance_of(advances, utf8);
+}
+
+}  // namespace platform::fltk
+
+namespace platform::fltk {
+
+namespace {
+
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+// Where a word wider than a line is cut: after the last separator that leaves the part fitting
+// and fills at least half the line, else after the last character that fits (the first one at
+// least).
+std::size_t cut_point(Advances& advances, std::string_view word, double width)
+{
+    const char* const begin = word.data();
+    const char* const end = begin + word.size();
+    const char* p = begin;
+    double at = 0;
+    std::size_t fits = 0;
+    std::size_t after_separator = 0;
+    while (p < end) {
+        const char* character = p;
+        at += advances.next(p, end);
+        if (at > width && fits > 0)
+            break;
+        fits = static_cast<std::size_t>(p - begin);
+        if (is_separator(*character) && at >= width / 2)
+            after_separator = fits;
+    }
+    return after_separator > 0 ? after_separator : fits;
+}
+
+void wrap_paragraph(Advances& advances, std::string_view paragraph, double width, std::vector<std::string>& lines)
+{
+    const double blank = advance_of(advances, " ");
+    std::string line;
+    double line_width = 0;
+    bool first_word = true;
+    std::size_t start = 0;
+    while (start <= paragraph.size()) {
+        const std::size_t blank_at = std::min(paragraph.find(' ', start), paragraph.size());
+        std::string_view word = paragraph.substr(start, blank_at - start);
+        start = blank_at + 1;
+        double word_width = advance_of(advances, word);
+        if (!first_word && line_width + blank + word_width <= width) {
+            line += ' ';
+            line += word;
+            line_width += blank + word_width;
+            continue;
+        }
+        if (!first_word)
+            lines.push_back(std::move(line));
+        first_word = false;
+        while (word_width > width && word.size() > 1) {
+            const std::size_t cut = cut_point(advances, word, width);
+            if (cut >= word.size())
+                break;
+            lines.emplace_back(word.substr(0, cut));
+            word.remove_prefix(cut);
+            word_width = advance_of(advances, word);
+        }
+        line.assign(word);
+        line_width = word_width;
+    }
+    lines.push_back(std::move(line));
+}
+
+}  // namespace
+
+std::vector<std::string> wrap_lines(std::string_view utf8, double width)
+{
+    Advances advances;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= utf8.size()) {
+        std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+        const std::size_t next = end + 1;
+        if (end > start && utf8[end - 1] == '\r')
+            --end;
+        wrap_paragraph(advances, utf8.substr(start, end - start), width, lines);
+        start = next;
+    }
+    return lines;
 }
 
 }  // namespace platform::fltk

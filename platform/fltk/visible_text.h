@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::fltk {
 
@@ -14,5 +16,11 @@ void draw_visible_text(std::string_view utf8, int x, int baseline);
 // fl_draw places them. Unlike fl_width, whose X font metrics count in 16 bits, it holds for a
 // text of any length.
 double text_advance(std::string_view utf8);
+
+// The lines a text (UTF-8) takes in FLTK's current font when no line may be wider than width: its
+// own line ends stay, a line breaks at the last blank where its words fit, and a word wider than a
+// line (a path, say) is cut after the last '/' or '\\' that leaves its part fitting, else after the
+// last character that fits. Every line holds at least one character.
+std::vector<std::string> wrap_lines(std::string_view utf8, double width);
 
 }  // namespace platform::fltk

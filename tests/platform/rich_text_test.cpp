@@ -284,6 +284,57 @@ public:
     int text_width(const LogFont&, std::string_view text) const override { return 20 * static_cast<int>(text.size()); }
 };
 
+// A device that keeps the texts drawn with the places their characters were given.
+class PlacingSurface : public headless::RecordingSurface {
+public:
+    struct Placed {
+        Point at;
+        std::string text;
+        std::vector<int> offsets;
+    };
+    void draw_placed_text(
+        Point at, std::string_view text, const LogFont&, Colour, const std::vector<int>& offsets) override
+    {
+        placed.push_back({at, std::string(text), offsets});
+    }
+    std::vector<Placed> placed;
+};
+
+// Drawn, every character of rich text is given the place its layout measured (a screen's fonts
+// may advance otherwise); a soft hyphen inside a line is not drawn and takes no place.
+TEST_F(RichEditTest, EveryCharacterDrawnIsPlacedWhereTheLayoutPutIt)
+{
+    append("Flow\xADmeter calibrated\r\n\tat 70.000 degrees F");
+    edit->select(0, 4);
+    edit->set_selection_char_format(font_change(16, true));
+    PlacingSurface device;
+    DeviceContext dc(device);
+    const RichTextLayout layout(edit->document(), device, 675);
+    edit->format_range(dc, Rect{0, 0, 675 * 15, 900 * 15}, 0, -1, true);
+    std::string drawn;
+    for (const PlacingSurface::Placed& piece : device.placed) {
+        ASSERT_EQ(piece.offsets.size(), piece.text.size()) << piece.text;
+        drawn += piece.text;
+    }
+    EXPECT_EQ(drawn, "Flowmeter calibratedat 70.000 degrees F");
+    // Position by position, skipping the soft hyphen, the paragraph break and the tab.
+    std::size_t piece = 0;
+    std::size_t character = 0;
+    for (int p = 0; p < edit->length(); ++p) {
+        const char c = edit->document().char_at(p);
+        if (c == RichText::soft_hyphen_char || c == '\t' || p == 21)
+            continue;
+        if (character == device.placed[piece].text.size()) {
+            ++piece;
+            character = 0;
+        }
+        const PlacingSurface::Placed& at = device.placed[piece];
+        ASSERT_EQ(at.text[character], c) << p;
+        EXPECT_EQ(at.at.x + at.offsets[character], layout.position_of(p).x) << p;
+        ++character;
+    }
+}
+
 // Rich text is measured with its fonts' own metrics, not by the device, which gives only its
 // resolution: any device of one resolution lays it out alike, each character as wide as its
 // font's advance.

@@ -265,7 +265,11 @@ void KorvandeApplication::prepare_for_new_file()
 {
     // The preview shows the sizing being replaced: it goes with it.
     close_report_preview();
-    if (state_manager_->state() != KorvandeStateManager::customer_information_state) {
+    // Every screen after "Customer Information" goes before the sizing is replaced, also one
+    // left open beneath it: kept, it would take the new sizing's figures (and bring up its
+    // meter type's notes on them) behind a Window menu that no longer reaches it.
+    if (state_manager_->state() != KorvandeStateManager::customer_information_state
+        || state_manager_->later_screen_open()) {
         // The keyboard waits on the main window while the screens close, rather than going from
         // one closing screen to the next.
         main_window().set_focus();

@@ -241,6 +241,18 @@ void KorvandeStateManager::close_open_screen(int index)
     }
 }
 
+bool KorvandeStateManager::later_screen_open()
+{
+    SizingSpecification& sizing = sizing_specification();
+    for (std::size_t i = 0; i < sizing.interface_count(); ++i) {
+        // A screen's view has its state - 1 for id.
+        const int state = sizing.interface_at(i).interface_id() + 1;
+        if (state > customer_information_state && state <= calibration_info_state)
+            return true;
+    }
+    return false;
+}
+
 void KorvandeStateManager::update_highest_enabled_window(int index)
 {
     if (index >= highest_enabled_window_ && highest_enabled_window_ < WindowWarehouse::window_count) {

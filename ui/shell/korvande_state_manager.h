@@ -52,6 +52,8 @@ public:
     // Closes every screen and destroys the screens' windows, so that no window is left that shows
     // the sizing; no screen is then on display and the Window menu is back to its first two items.
     void close_all_screens();
+    // A screen after "Customer Information" is open, on display or beneath another.
+    bool later_screen_open();
     // Gives the keyboard to the first box of the screen on display, when one is (a new sizing).
     void focus_first_box();
     // Every screen kept starts again at its first box when next shown (a new sizing).

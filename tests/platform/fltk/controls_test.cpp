@@ -1,14 +1,20 @@
 #include "program_fixture.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/command.h"
 #include "platform/fltk/fltk_text.h"
+#include "platform/fltk/message_text.h"
+#include "platform/fltk/visible_text.h"
 #include "platform/frame_window.h"
 #include "platform/message_box.h"
 #include "ui/controls/drop_down_box.h"
@@ -111,6 +117,79 @@ TEST_F(OnScreen, FieldsTakeTypedValuesTabEnterAndClicksAsTheProgramDefinesThem)
         EXPECT_TRUE(ask.has_focus()) << "the focus returns where it was";
         frame.destroy();
     });
+    robot().start();
+    platform::Application application;
+    application.run(frame);
+    EXPECT_TRUE(robot().finished());
+}
+
+// A message box keeps its text inside it: a file name too long for a line (a path without a
+// blank, with "@" and "&" as file names may have) wraps within the box's width, every character
+// drawn as it is; a text too long for the screen gives a box no larger than the screen.
+TEST_F(OnScreen, AMessageBoxWrapsALongPathWithinItsWidthAndStaysOnTheScreen)
+{
+    std::string path = "/home/anna@works/Sizings&Quotes";
+    while (path.size() < 300)
+        path += "/plant_" + std::to_string(path.size());
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    std::string many_lines;
+    for (int i = 0; i < 200; ++i)
+        many_lines += "Line " + std::to_string(i) + " of a long report of what went wrong.\n";
+    const std::vector<Case> cases{
+        {"a long path", "The file " + path + ".siz could not be written: Permission denied"},
+        {"more lines than the screen holds", many_lines},
+    };
+    platform::FrameWindow frame("Boxes", 112, 84, 800, 600);
+    std::function<void()> show_box;
+    robot().act("the frame shown", [&] { frame.show(); });
+    robot().wait_until("the frame on the screen", [&] { return on_screen(&frame); });
+    for (const Case& c : cases) {
+        robot().act(std::string("a box with ") + c.name, [&] {
+            show_box = [&] { platform::MessageBox().show_error(&frame, c.text, "File Error"); };
+            Fl::add_timeout(
+                0.0, [](void* f) { (*static_cast<std::function<void()>*>(f))(); }, &show_box);
+        });
+        robot().wait_until("the box", [&] { return Fl::modal() != nullptr && Fl::modal()->shown(); });
+        robot().act(std::string("the lines of ") + c.name, [&] {
+            SCOPED_TRACE(c.name);
+            Fl_Window* box = Fl::modal();
+            const platform::fltk::MessageText* message = nullptr;
+            for (int i = 0; i < box->children(); ++i) {
+                if (auto* found = dynamic_cast<const platform::fltk::MessageText*>(box->child(i)))
+                    message = found;
+            }
+            ASSERT_NE(message, nullptr);
+            EXPECT_LE(message->x() + message->w(), box->w());
+            fl_font(platform::fltk::MessageText::text_font, platform::fltk::MessageText::text_size);
+            std::string joined;
+            for (const std::string& line : message->lines()) {
+                EXPECT_LE(platform::fltk::text_advance(line), message->w()) << line;
+                joined += line;
+            }
+            // Nothing is lost but the blanks and line ends where lines break.
+            std::string expected = platform::fltk::to_utf8(c.text);
+            for (std::string* text : {&joined, &expected})
+                text->erase(std::remove_if(text->begin(), text->end(), [](char ch) { return ch == ' ' || ch == '\n'; }),
+                    text->end());
+            EXPECT_EQ(joined, expected);
+            const WindowGeometry g = frame_geometry(display(), fl_xid(box));
+            EXPECT_GE(g.x, 0);
+            EXPECT_GE(g.y, 0);
+            EXPECT_LE(g.x + g.width, DisplayWidth(display(), DefaultScreen(display())));
+            EXPECT_LE(g.y + g.height, DisplayHeight(display(), DefaultScreen(display())));
+            const WindowGeometry inside = window_geometry(display(), fl_xid(box));
+            grab_screen(display())
+                .crop(inside.x, inside.y, inside.width, inside.height)
+                .save_png(
+                    screenshot_path(std::string("message_box_") + (c.name[0] == 'a' ? "long_path" : "long_text")));
+            press_key(display(), XK_Return);
+        });
+        robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });
+    }
+    robot().act("the frame closed", [&] { frame.destroy(); });
     robot().start();
     platform::Application application;
     application.run(frame);

@@ -14,6 +14,7 @@
 #include "platform/window_system.h"
 #include "clipboard_owner.h"
 #include "ui/controls/drop_down_box.h"
+#include "ui/controls/pluv_rich_edit.h"
 #include "ui/controls/text_box.h"
 #include "ui/shell/pluv_popup_window.h"
 
@@ -184,6 +185,79 @@ TEST_F(OnScreen, TheEditControlsHabitsWithTheMouseAndTheKeys)
     robot().act("the frame closed", [&] {
         EXPECT_EQ(units.text(), "barg");
         EXPECT_FALSE(units.dropped());
+        frame.destroy();
+    });
+    robot().start();
+    platform::Application application;
+    application.run(frame);
+    EXPECT_TRUE(robot().finished());
+}
+
+// The characters of a rich edit stand where its layout puts them, as the caret does: after
+// Ctrl+End at the end of a long line, and after a letter typed there, the caret stands just after
+// the last letter drawn, and nothing is drawn beyond it.
+TEST_F(OnScreen, TheRichEditsCaretStandsRightAfterTheLastCharacterDrawn)
+{
+    platform::FrameWindow frame("Rich text", 112, 84, 800, 600);
+    korvande::GrayWindow form(frame, "Report");
+    korvande::PluvRichEdit edit(form, 10, 10, 740, 200);
+    edit.set_text("Comments:\r\nScaling based on:\t114.70 psiA and 70.000 degrees F, 1,500.0 std cu-ft / min at "
+                  "full scale");
+    Window::enable_commands();
+    // On the caret's line: how far the caret stands right of the last dark pixel left of it, and
+    // how many dark pixels lie right of it.
+    struct Ink {
+        int gap = 0;
+        int beyond = 0;
+    };
+    const auto ink_at_caret = [&] {
+        const Image screen = grab_screen(display());
+        const platform::Rect control = screen_rect(edit);
+        const platform::Rect caret = edit.caret_rect();
+        const int caret_x = control.left + caret.left;
+        const auto dark = [&](int x, int y) {
+            const Pixel p = screen.at(x, y);
+            return p.red + p.green + p.blue < 3 * 128;
+        };
+        Ink ink;
+        int last_ink = control.left;
+        for (int y = control.top + caret.top; y < control.top + caret.bottom; ++y) {
+            for (int x = control.left + edit.formatting_rect().left; x < caret_x; ++x) {
+                if (dark(x, y))
+                    last_ink = std::max(last_ink, x);
+            }
+            for (int x = caret_x + 1; x < control.right - 2; ++x)
+                ink.beyond += dark(x, y) ? 1 : 0;
+        }
+        ink.gap = caret_x - last_ink;
+        return ink;
+    };
+
+    robot().act("the form shown", [&] { form.show(); });
+    robot().wait_until("the form on the screen", [&] { return on_screen(&form); });
+    robot().act("a click into the text", [&] {
+        const platform::Rect r = screen_rect(edit);
+        click(display(), r.left + 20, r.top + 8);
+    });
+    robot().act("Ctrl+End", [&] {
+        EXPECT_TRUE(edit.has_focus());
+        press_key_with_control(display(), XK_End);
+    });
+    robot().act("a letter typed at the end", [&] {
+        EXPECT_EQ(edit.caret(), edit.length());
+        screenshot("rich_edit_end", form);
+        const Ink ink = ink_at_caret();
+        EXPECT_LE(ink.gap, 2) << "the caret stands right after the last character";
+        EXPECT_EQ(ink.beyond, 0);
+        type_text(display(), "X");
+    });
+    robot().act("the frame closed", [&] {
+        EXPECT_TRUE(edit.text().ends_with("scaleX"));
+        EXPECT_EQ(edit.line_count(), 2);
+        screenshot("rich_edit_typed", form);
+        const Ink ink = ink_at_caret();
+        EXPECT_LE(ink.gap, 2) << "the caret stands right after the typed letter";
+        EXPECT_EQ(ink.beyond, 0);
         frame.destroy();
     });
     robot().start();

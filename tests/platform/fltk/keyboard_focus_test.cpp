@@ -52,6 +52,36 @@ protected:
         click(display(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     static bool pull_down_open() { return Fl::grab() != nullptr; }
+    // The program starts with a vortex meter far out of range: its Meter Type screen brings
+    // notes up.
+    void write_vortex_out_of_range() const
+    {
+        std::string sizing = test_file_with("METER   ,", "In-Line Vortex");
+        for (const auto& [keyword, value] : {std::pair{"FMIN    ,", "0.001"}, std::pair{"PMAX    ,", "99999"}}) {
+            const std::size_t at = sizing.find(keyword);
+            ASSERT_NE(at, std::string::npos) << keyword;
+            sizing.replace(at, sizing.find("\r\n", at) - at, std::string(keyword) + value);
+        }
+        write_file(data_directory() + "/default.siz", sizing);
+    }
+    // Steps: from the start, Window > Application Input, then Window > Meter Type for a vortex
+    // meter far out of range, until its notes have the keyboard.
+    void meter_type_with_notes()
+    {
+        write_vortex_out_of_range();
+        robot().wait_until("the main window on the screen", [this] { return on_screen(main_window()); });
+        wait_for_keyboard("Customer Information");
+        window_item(XK_a, "Application Input");
+        wait_for_keyboard("Application Input");
+        window_item(XK_m, "Meter Type");
+        wait_for_keyboard("Meter Type Notes");
+    }
+    // Steps: an item of the Window menu, from the keyboard.
+    void window_item(KeySym letter, const std::string& title)
+    {
+        robot().act("Window > " + title, [this] { alt_key(XK_w); });
+        robot().act("", [this, letter] { press_key(display(), letter); });
+    }
     korvande::ZavoPrintPreviewControl& preview_text() const
     {
         return dynamic_cast<korvande::PreviewReportWindow&>(*shown_popup(korvande::PreviewReportWindow::title))
@@ -326,24 +356,8 @@ TEST_F(KeyboardFocusOnScreen, CtrlTabReachesThePreviewsButtonsAndSpacePressesOne
 // has the keyboard: Alt+Down opens its list.
 TEST_F(KeyboardFocusOnScreen, MeterTypeNotesShownWithTheScreenHaveTheKeyboard)
 {
-    std::string sizing = test_file_with("METER   ,", "In-Line Vortex");
-    for (const auto& [keyword, value] : {std::pair{"FMIN    ,", "0.001"}, std::pair{"PMAX    ,", "99999"}}) {
-        const std::size_t at = sizing.find(keyword);
-        ASSERT_NE(at, std::string::npos) << keyword;
-        sizing.replace(at, sizing.find("\r\n", at) - at, std::string(keyword) + value);
-    }
-    write_file(data_directory() + "/default.siz", sizing);
-    const auto window_item = [&](KeySym letter, const std::string& title) {
-        robot().act("Window > " + title, [&] { alt_key(XK_w); });
-        robot().act("", [&, letter] { press_key(display(), letter); });
-    };
     const auto meter_type = [] { return &dynamic_cast<korvande::MeterTypeWindow&>(*shown_popup("Meter Type")); };
-    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
-    wait_for_keyboard("Customer Information");
-    window_item(XK_a, "Application Input");
-    wait_for_keyboard("Application Input");
-    window_item(XK_m, "Meter Type");
-    wait_for_keyboard("Meter Type Notes");
+    meter_type_with_notes();
     robot().act("Escape", [&] {
         auto& notes = dynamic_cast<korvande::NotificationsWindow&>(*shown_popup("Meter Type Notes"));
         EXPECT_TRUE(notes.ok_button().has_focus());
@@ -359,6 +373,34 @@ TEST_F(KeyboardFocusOnScreen, MeterTypeNotesShownWithTheScreenHaveTheKeyboard)
     robot().wait_until("the list open", [&] { return meter_type()->meter_type_box().dropped(); });
     robot().act("Escape", [&] { press_key(display(), XK_Escape); });
     robot().wait_until("the list closed", [&] { return !meter_type()->meter_type_box().dropped(); });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// File > New from Customer Information with Meter Type open beneath: Meter Type goes, no notes
+// come up, and what is typed lands in the first box of Customer Information.
+TEST_F(KeyboardFocusOnScreen, NewFromCustomerInformationClosesTheScreensBeneathWithoutNotes)
+{
+    meter_type_with_notes();
+    robot().act("Escape", [&] { press_key(display(), XK_Escape); });
+    wait_for_keyboard("Meter Type");
+    window_item(XK_c, "Customer Information");
+    wait_for_keyboard("Customer Information");
+    robot().act("File > New", [&] {
+        EXPECT_NE(shown_popup("Meter Type"), nullptr) << "Meter Type is open beneath";
+        alt_key(XK_f);
+    });
+    robot().act("", [&] { press_key(display(), XK_n); });
+    robot().wait_until("Meter Type gone", [&] { return shown_popup("Meter Type") == nullptr; });
+    wait_for_keyboard("Customer Information");
+    robot().act("a name typed", [&] {
+        EXPECT_EQ(shown_popup("Meter Type Notes"), nullptr);
+        EXPECT_EQ(shown_popup("Application Input"), nullptr);
+        screenshot("after_new_with_screens_beneath", *main_window());
+        type_text(display(), "Acme");
+    });
+    robot().wait_until(
+        "the name in the first box", [&] { return customer_information().customer_name_text().text() == "Acme"; });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }

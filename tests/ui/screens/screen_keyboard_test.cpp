@@ -38,6 +38,12 @@ protected:
         return platform::next_tab_item(window, &window.close_button(), false);
     }
     std::string title() { return main_window().text(); }
+    // The test sizing with a vortex meter far out of range: its Meter Type screen brings notes up.
+    std::string vortex_out_of_range() const
+    {
+        return with_lines_replaced(source_data_file(KorvandeApplication::test_file_name),
+            {{"METER ", "METER   ,In-Line Vortex"}, {"FMIN ", "FMIN    ,0.001"}, {"PMAX ", "PMAX    ,99999"}});
+    }
     // The notes window that has the keyboard on its OK, titled so; null when none has.
     NotificationsWindow* notes_on_ok(const std::string& notes_title) const
     {
@@ -130,9 +136,7 @@ TEST_F(ScreenKeyboardTest, MeterTypeNotesOpenedFromTheListTakeTheKeyboardAndGive
 // the screen's box.
 TEST_F(ScreenKeyboardTest, MeterTypeNotesShownWithTheScreenHaveTheKeyboard)
 {
-    write_data_file("vortex.siz",
-        with_lines_replaced(source_data_file(KorvandeApplication::test_file_name),
-            {{"METER ", "METER   ,In-Line Vortex"}, {"FMIN ", "FMIN    ,0.001"}, {"PMAX ", "PMAX    ,99999"}}));
+    write_data_file("vortex.siz", vortex_out_of_range());
     then([&] {
         for (const bool by_next : {false, true}) {
             SCOPED_TRACE(by_next ? "Next" : "Window > Meter Type");
@@ -170,6 +174,73 @@ TEST_F(ScreenKeyboardTest, InsufficientDataGivesTheKeyboardBackToTheButtonPresse
         ASSERT_NE(notes_on_ok("Insufficient Data"), nullptr);
         EXPECT_TRUE(driver::press(platform::VK_RETURN));
         EXPECT_EQ(focus(), &next);
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// New or Open chosen from any screen, with the screens after it open beneath, closes them before
+// the sizing is replaced: no notes come up for a screen about to go (nor stay from the sizing
+// before), only "Customer Information" stays, its first box has the keyboard and the Window menu
+// offers what is shown.
+TEST_F(ScreenKeyboardTest, NewOrOpenFromAnyScreenLeavesOnlyCustomerInformationWithTheKeyboard)
+{
+    struct Case {
+        const char* name;
+        int command;
+        int front_item;  // the screen chosen last before the command
+    };
+    const std::vector<Case> cases{
+        {"New from Customer Information", file_new, window_customer_information},
+        {"New from Application Input", file_new, window_application_input},
+        {"New from Meter Type, its notes up", file_new, window_meter_type},
+        {"Open from Customer Information", file_open, window_customer_information},
+        {"Open from Meter Type, its notes up", file_open, window_meter_type},
+    };
+    write_data_file("vortex.siz", vortex_out_of_range());
+    then([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            open_file(working.text() + "vortex.siz");
+            for (int item : {window_application_input, window_meter_type, c.front_item}) {
+                EXPECT_TRUE(menu(item));
+                if (notes_on_ok("Meter Type Notes") != nullptr && item != c.front_item) {
+                    EXPECT_TRUE(driver::press(platform::VK_ESCAPE));
+                }
+            }
+            EXPECT_EQ(MeterType::meter_type_notes().interface_count(), c.front_item == window_meter_type ? 1u : 0u);
+            if (c.command == file_open)
+                backend().answer_file_dialog(working.text() + "vortex.siz");
+            menu_discarding(c.command);
+            EXPECT_EQ(MeterType::meter_type_notes().interface_count(), 0u);
+            EXPECT_EQ(shown_screens(), std::vector<std::string>{"Customer Information"});
+            EXPECT_EQ(focus(), &customer_screen().customer_name_text());
+            EXPECT_EQ(window_menu(), (std::vector<bool>{true, true, false, false}));
+        }
+    });
+    then_exit_discarding();
+    EXPECT_EQ(run(), 0);
+}
+
+// Notes whose screen went while they stood give the keyboard, when closed, to the screen then on
+// top, in the box that had it there.
+TEST_F(ScreenKeyboardTest, NotesWhoseScreenWentGiveTheKeyboardToTheScreenOnTop)
+{
+    write_data_file("vortex.siz", vortex_out_of_range());
+    then([&] {
+        open_file(working.text() + "vortex.siz");
+        EXPECT_TRUE(menu(window_application_input));
+        TextBox& pressure = application_screen().nominal_pressure_text();
+        pressure.set_focus();
+        EXPECT_TRUE(menu(window_meter_type));
+        NotificationsWindow* notes = notes_on_ok("Meter Type Notes");
+        ASSERT_NE(notes, nullptr);
+        // The screen closed under them, by a click on its Close button.
+        EXPECT_TRUE(driver::click(screen<MeterTypeWindow>(3).close_button()));
+        EXPECT_EQ(front_screen(), "Application Input");
+        EXPECT_TRUE(driver::click(notes->ok_button()));
+        EXPECT_EQ(MeterType::meter_type_notes().interface_count(), 0u);
+        EXPECT_EQ(focus(), &pressure);
     });
     then_exit_discarding();
     EXPECT_EQ(run(), 0);
