@@ -57,7 +57,8 @@ std::vector<bool> line_breaks(std::string_view text)
     // Every character of Windows-1252 is one UTF-16 unit: positions are the same in both.
     icu::UnicodeString units;
     for (char c : text)
-        units.append(static_cast<char16_t>(c == degree_sign ? u'a' : windows_1252_character(static_cast<unsigned char>(c))));
+        units.append(
+            static_cast<char16_t>(c == degree_sign ? u'a' : windows_1252_character(static_cast<unsigned char>(c))));
     if (icu::BreakIterator* iterator = line_iterator(); iterator != nullptr) {
         iterator->setText(units);
         for (int32_t at = iterator->first(); at != icu::BreakIterator::DONE; at = iterator->next())

@@ -51,9 +51,12 @@ TEST(LineBreaksTest, LinesEndWhereWriterEndsThem)
         "word-,word",
         // Per cent, cent and per mille signs start a line after a letter; the degree sign is a letter.
         "alpha|%alpha",
-        "alpha|\xA2" "alpha",
-        "alpha|\x89" "alpha",
-        "alpha.\xB0" "beta",
+        "alpha|\xA2"
+        "alpha",
+        "alpha|\x89"
+        "alpha",
+        "alpha.\xB0"
+        "beta",
         "alpha\xB0(beta",
         // Brackets hold to the word inside them.
         "alpha( beta",
