@@ -48,8 +48,7 @@ std::string RichTextLayout::Fragment::drawn_text(std::string_view text, bool lin
 
 ScaledFont scaled_font(const CharFormat& format, int pixels_per_inch)
 {
-    return FontMetrics::shared().font(
-        format.face, format.bold, format.italic, FontMetrics::em_64_for(format.height, pixels_per_inch));
+    return FontMetrics::shared().font(format.face, format.bold, format.italic, format.height, pixels_per_inch);
 }
 
 LogFont log_font_for(const CharFormat& format, int pixels_per_inch)
@@ -159,18 +158,18 @@ long long RichTextLayout::next_tab(const ParagraphFormat& format, long long x) c
 int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& paragraph,
     const std::vector<bool>& breaks, Line& line, long long left, long long right, Measuring& measuring) const
 {
-    // Characters of one font add up in its units from where that font starts (or a tab puts the
-    // next one), and the sum is scaled: a line is as wide as the unhinted advances make it, as a
-    // word processor measures it, without an error of rounding for each character.
+    // Characters of one font add up in its reference advances from where that font starts (or a
+    // tab puts the next one), and the sum is scaled to the device: a line is as wide as the word
+    // processor measures it, without an error of rounding for each character.
     long long run_origin = left;
-    long long run_units = 0;
+    long long run_reference = 0;
     const auto font_at = [&](int p, long long x) -> const ScaledFont& {
         const CharFormat f = text.char_format_at(p);
         if (!measuring.format || *measuring.format != f) {
             measuring.format = f;
             measuring.font = scaled_font(f, pixels_per_inch_x_);
             run_origin = x;
-            run_units = 0;
+            run_reference = 0;
         }
         return *measuring.font;
     };
@@ -210,7 +209,7 @@ int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& 
             }
             next_x = next_tab(paragraph.format, x);
             run_origin = next_x;
-            run_units = 0;
+            run_reference = 0;
             if (next_x > right && p > line.start)
                 return end_at_last_break();
         } else if (c == RichText::soft_hyphen_char) {
@@ -221,8 +220,8 @@ int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& 
             }
         } else {
             const ScaledFont& font = font_at(p, x);
-            run_units += font.advance_units(c);
-            next_x = run_origin + font.units_64(run_units);
+            run_reference += font.reference_advance(c);
+            next_x = run_origin + font.reference_64(run_reference);
             if (next_x > right && p > line.start && c != ' ') {
                 if (last_break == p && text.char_at(p - 1) == '/') {
                     last_break = before_slash;
@@ -289,8 +288,8 @@ void RichTextLayout::align(Line& line, int alignment, int text_end, int line_lef
 
 void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top)
 {
-    // Across the line, positions are in 1/64 pixel, each the scaled sum of the font's advances
-    // before it; a position's pixel is the nearest one.
+    // Across the line, positions are in 1/64 pixel, each the scaled sum of the font's reference
+    // advances before it; a position's pixel is the nearest one.
     const ParagraphFormat& pf = paragraph.format;
     const long long left = twips_to_64(pf.start_indent, pixels_per_inch_x_);
     const long long right = std::max<long long>(64, width_64_ - twips_to_64(pf.right_indent, pixels_per_inch_x_));
