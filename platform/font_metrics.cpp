@@ -15,21 +15,39 @@ namespace platform {
 
 // ---- ScaledFont ----
 
-long long ScaledFont::scaled(long long units) const
+namespace {
+
+// Rounded to the nearest, halves up; neither is negative and the divisor is not 0.
+long long divide_rounded(long long value, long long divisor) { return (value + divisor / 2) / divisor; }
+
+}  // namespace
+
+ScaledFont::ScaledFont(const Face& face, long long reference_em, int pixels_per_inch)
+    : face_(&face)
+    , reference_em_(std::max(1LL, reference_em))
+    , pixels_per_inch_(std::max(1, pixels_per_inch))
+    , em_64_(reference_64(reference_em_))
 {
-    // Rounded to the nearest 1/64 pixel; no unit is negative.
-    const long long upem = face_->units_per_em;
-    return (units * em_64_ + upem / 2) / upem;
 }
 
-long long ScaledFont::advance_64(char c) const { return scaled(face_->advance[static_cast<unsigned char>(c)]); }
+long long ScaledFont::scaled(long long units) const { return divide_rounded(units * em_64_, face_->units_per_em); }
+
+long long ScaledFont::reference_advance(char c) const
+{
+    return divide_rounded(face_->advance[static_cast<unsigned char>(c)] * reference_em_, face_->units_per_em);
+}
+
+long long ScaledFont::reference_64(long long reference) const
+{
+    return divide_rounded(reference * pixels_per_inch_ * 64, reference_pixels_per_inch);
+}
 
 long long ScaledFont::width_64(std::string_view text) const
 {
-    long long units = 0;
+    long long reference = 0;
     for (char c : text)
-        units += advance_units(c);
-    return scaled(units);
+        reference += reference_advance(c);
+    return reference_64(reference);
 }
 
 int ScaledFont::ascent() const { return static_cast<int>((scaled(face_->ascender) + 32) / 64); }
@@ -64,11 +82,6 @@ FontMetrics::FontMetrics()
 }
 
 FontMetrics::~FontMetrics() = default;
-
-long long FontMetrics::em_64_for(int twips, int pixels_per_inch)
-{
-    return (static_cast<long long>(twips) * pixels_per_inch * 64 + 720) / 1440;
-}
 
 const ScaledFont::Face& FontMetrics::face(std::string_view name, bool bold, bool italic)
 {

@@ -431,14 +431,14 @@ int RichEdit::format_range(
     const int dpi_x = resolution(device, LOGPIXELSX);
     const int dpi_y = resolution(device, LOGPIXELSY);
     // The area's whole pixels from its top-left one: lines fit in its height as they fit in its
-    // height in twips; its width, in 1/64 pixel, is the one in twips.
+    // height in twips; the layout measures its width in twips.
     const int left = twips_to_pixels(rect_twips.left, dpi_x);
     const int top = twips_to_pixels(rect_twips.top, dpi_y);
     const Rect px{left, top, left + twips_to_pixels(rect_twips.right - rect_twips.left, dpi_x),
         top + twips_to_pixels(rect_twips.bottom - rect_twips.top, dpi_y)};
     if (px.is_empty())
         return start;
-    const RichTextLayout::Width64 width{static_cast<long long>(rect_twips.right - rect_twips.left) * dpi_x * 64 / 1440};
+    const RichTextLayout::WidthTwips width{rect_twips.right - rect_twips.left};
     // Only as much as fills the page is laid out, so a page loop stays linear in the text.
     const RichTextLayout layout(text, device, width, start, px.height());
     const auto& lines = layout.lines();

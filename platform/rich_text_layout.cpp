@@ -24,12 +24,11 @@ long long divide_rounded(long long value, long long divisor)
     return value >= 0 ? (value + divisor / 2) / divisor : -((-value + divisor / 2) / divisor);
 }
 
-long long twips_to_64(int twips, int pixels_per_inch)
-{
-    return divide_rounded(static_cast<long long>(twips) * pixels_per_inch * 64, 1440);
-}
+// Across a line, positions are in pixels of the word processor's reference device, where a
+// twip is a whole number of them.
+constexpr long long reference_per_twip = ScaledFont::reference_pixels_per_inch / 1440;
 
-int pixel_of(long long x_64) { return static_cast<int>(divide_rounded(x_64, 64)); }
+long long twips_to_reference(int twips) { return twips * reference_per_twip; }
 
 // A fragment of a line is drawn in one piece: tabs and page breaks end one.
 constexpr char fragment_ends[] = {'\t', RichText::page_break_char, '\0'};
@@ -48,8 +47,7 @@ std::string RichTextLayout::Fragment::drawn_text(std::string_view text, bool lin
 
 ScaledFont scaled_font(const CharFormat& format, int pixels_per_inch)
 {
-    return FontMetrics::shared().font(
-        format.face, format.bold, format.italic, FontMetrics::em_64_for(format.height, pixels_per_inch));
+    return FontMetrics::shared().font(format.face, format.bold, format.italic, format.height, pixels_per_inch);
 }
 
 LogFont log_font_for(const CharFormat& format, int pixels_per_inch)
@@ -87,17 +85,34 @@ LineMetric line_metric(
 
 RichTextLayout::RichTextLayout(
     const RichText& text, const Surface& device, int width, int from_position, int fill_height)
-    : RichTextLayout(text, device, Width64{width * 64LL}, from_position, fill_height)
 {
+    set_device(device);
+    width_ = std::max(1LL, reference_of_pixels(width));
+    lay_out_from(text, text.paragraph_of(from_position), 0, from_position, fill_height);
 }
 
 RichTextLayout::RichTextLayout(
-    const RichText& text, const Surface& device, Width64 width, int from_position, int fill_height)
-    : width_64_(std::max(64LL, width.value))
+    const RichText& text, const Surface& device, WidthTwips width, int from_position, int fill_height)
+    : width_(std::max(1LL, twips_to_reference(width.value)))
+{
+    set_device(device);
+    lay_out_from(text, text.paragraph_of(from_position), 0, from_position, fill_height);
+}
+
+void RichTextLayout::set_device(const Surface& device)
 {
     pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
     pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
-    lay_out_from(text, text.paragraph_of(from_position), 0, from_position, fill_height);
+}
+
+long long RichTextLayout::reference_of_pixels(int pixels) const
+{
+    return divide_rounded(static_cast<long long>(pixels) * ScaledFont::reference_pixels_per_inch, pixels_per_inch_x_);
+}
+
+int RichTextLayout::pixel_of(long long x) const
+{
+    return static_cast<int>(divide_rounded(x * pixels_per_inch_x_, ScaledFont::reference_pixels_per_inch));
 }
 
 void RichTextLayout::lay_out_from(const RichText& text, int first, int top, int from_position, int fill_height)
@@ -122,10 +137,9 @@ void RichTextLayout::lay_out_from(const RichText& text, int first, int top, int 
 
 RichTextLayout::RichTextLayout(
     const RichText& text, const Surface& device, int width, const RichTextLayout& earlier, int first_changed)
-    : width_64_(std::max(64LL, width * 64LL))
 {
-    pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
-    pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
+    set_device(device);
+    width_ = std::max(1LL, reference_of_pixels(width));
     lines_ = earlier.lines_;
     update(text, first_changed);
 }
@@ -144,12 +158,12 @@ void RichTextLayout::update(const RichText& text, int first_changed)
 long long RichTextLayout::next_tab(const ParagraphFormat& format, long long x) const
 {
     for (int stop : format.tab_stops) {
-        const long long at = twips_to_64(stop, pixels_per_inch_x_);
+        const long long at = twips_to_reference(stop);
         if (at > x)
             return at;
     }
-    const long long step = std::max<long long>(64, twips_to_64(default_tab_twips, pixels_per_inch_x_));
-    const long long last = format.tab_stops.empty() ? 0 : twips_to_64(format.tab_stops.back(), pixels_per_inch_x_);
+    const long long step = std::max(reference_per_twip, twips_to_reference(default_tab_twips));
+    const long long last = format.tab_stops.empty() ? 0 : twips_to_reference(format.tab_stops.back());
     long long stop = last + step;
     while (stop <= x)
         stop += step;
@@ -159,18 +173,13 @@ long long RichTextLayout::next_tab(const ParagraphFormat& format, long long x) c
 int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& paragraph,
     const std::vector<bool>& breaks, Line& line, long long left, long long right, Measuring& measuring) const
 {
-    // Characters of one font add up in its units from where that font starts (or a tab puts the
-    // next one), and the sum is scaled: a line is as wide as the unhinted advances make it, as a
-    // word processor measures it, without an error of rounding for each character.
-    long long run_origin = left;
-    long long run_units = 0;
-    const auto font_at = [&](int p, long long x) -> const ScaledFont& {
+    // Characters add up in their reference advances: a line is as wide as the word processor
+    // measures it, to its pixel, and only a position shown is rounded to the device's.
+    const auto font_at = [&](int p) -> const ScaledFont& {
         const CharFormat f = text.char_format_at(p);
         if (!measuring.format || *measuring.format != f) {
             measuring.format = f;
             measuring.font = scaled_font(f, pixels_per_inch_x_);
-            run_origin = x;
-            run_units = 0;
         }
         return *measuring.font;
     };
@@ -209,20 +218,16 @@ int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& 
                 hyphen_end = -1;
             }
             next_x = next_tab(paragraph.format, x);
-            run_origin = next_x;
-            run_units = 0;
             if (next_x > right && p > line.start)
                 return end_at_last_break();
         } else if (c == RichText::soft_hyphen_char) {
-            const long long shown = x + font_at(p, x).advance_64('-');
+            const long long shown = x + font_at(p).reference_advance('-');
             if (shown <= right) {
                 last_break = p + 1;
                 hyphen_end = shown;
             }
         } else {
-            const ScaledFont& font = font_at(p, x);
-            run_units += font.advance_units(c);
-            next_x = run_origin + font.units_64(run_units);
+            next_x = x + font_at(p).reference_advance(c);
             if (next_x > right && p > line.start && c != ' ') {
                 if (last_break == p && text.char_at(p - 1) == '/') {
                     last_break = before_slash;
@@ -289,12 +294,12 @@ void RichTextLayout::align(Line& line, int alignment, int text_end, int line_lef
 
 void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const RichText::Paragraph& paragraph, int& top)
 {
-    // Across the line, positions are in 1/64 pixel, each the scaled sum of the font's advances
-    // before it; a position's pixel is the nearest one.
+    // Across the line, positions are reference pixels, each the sum of the reference advances
+    // before it; a position's device pixel is the nearest one.
     const ParagraphFormat& pf = paragraph.format;
-    const long long left = twips_to_64(pf.start_indent, pixels_per_inch_x_);
-    const long long right = std::max<long long>(64, width_64_ - twips_to_64(pf.right_indent, pixels_per_inch_x_));
-    const long long first_left = left + twips_to_64(pf.first_line_offset, pixels_per_inch_x_);
+    const long long left = twips_to_reference(pf.start_indent);
+    const long long right = std::max(reference_per_twip, width_ - twips_to_reference(pf.right_indent));
+    const long long first_left = left + twips_to_reference(pf.first_line_offset);
     Measuring measuring;
     const std::vector<bool> breaks = line_breaks(text.text_range(paragraph.start, paragraph.end));
 

@@ -65,12 +65,12 @@ public:
     // Lays out the paragraphs from the one holding from_position to the end of the document, or,
     // with a fill height, only until the lines from the one holding from_position are taller than it.
     RichTextLayout(const RichText& text, const Surface& device, int width, int from_position = 0, int fill_height = -1);
-    // A width in 1/64 pixel: a page whose text area ends inside a pixel.
-    struct Width64 {
-        long long value;
+    // A width in twips: a page whose text area ends inside a pixel.
+    struct WidthTwips {
+        int value;
     };
     RichTextLayout(
-        const RichText& text, const Surface& device, Width64 width, int from_position = 0, int fill_height = -1);
+        const RichText& text, const Surface& device, WidthTwips width, int from_position = 0, int fill_height = -1);
     // The same for the whole text, taking the lines of the paragraphs before first_changed from an
     // earlier layout of it (same device and width).
     RichTextLayout(
@@ -94,10 +94,10 @@ private:
         std::optional<CharFormat> format;
         std::optional<ScaledFont> font;
     };
-    // The position after the next tab stop past x (1/64 pixel) in a paragraph of that format.
+    // The position after the next tab stop past x (reference pixels) in a paragraph of that format.
     long long next_tab(const ParagraphFormat& format, long long x) const;
     // Fills the line's x from its start, the first at left, until the paragraph's end, a page
-    // break or the right edge (1/64 pixel); answers the position after the line. breaks: where
+    // break or the right edge (reference pixels); answers the position after the line. breaks: where
     // the paragraph's lines may end (line_breaks of its text).
     int break_line(const RichText& text, const RichText::Paragraph& paragraph, const std::vector<bool>& breaks,
         Line& line, long long left, long long right, Measuring& measuring) const;
@@ -105,7 +105,13 @@ private:
     // Moves the line right within line_left to right (pixels) as the alignment asks.
     static void align(Line& line, int alignment, int text_end, int line_left, int right);
 
-    long long width_64_;
+    void set_device(const Surface& device);
+    // A width in the device's pixels in reference pixels, and a position across a line as the
+    // device's nearest pixel.
+    long long reference_of_pixels(int pixels) const;
+    int pixel_of(long long x) const;
+
+    long long width_;  // in reference pixels
     int pixels_per_inch_x_;
     int pixels_per_inch_y_;
     std::vector<Line> lines_;

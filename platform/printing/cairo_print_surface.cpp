@@ -41,14 +41,15 @@ ScaledFont print_font(const LogFont& font)
     const ScaledFont::Face& face = FontMetrics::shared().face(font.face, font.weight >= FW_SEMIBOLD, font.italic);
     // A negative height is the em itself; a positive one the cell, ascent and descent together.
     constexpr int default_height = 12;
-    long long em_64 = static_cast<long long>(-font.height) * 64;
+    constexpr long long reference_pixels = ScaledFont::reference_pixels_per_inch / points_per_inch;
+    long long em = static_cast<long long>(-font.height) * reference_pixels;
     if (font.height == 0)
-        em_64 = default_height * 64;
+        em = default_height * reference_pixels;
     if (font.height > 0) {
         const long long cell = std::max(1, face.ascender + face.descender);
-        em_64 = static_cast<long long>(font.height) * 64 * face.units_per_em / cell;
+        em = static_cast<long long>(font.height) * reference_pixels * face.units_per_em / cell;
     }
-    return ScaledFont(face, std::max(64LL, em_64));
+    return ScaledFont(face, std::max(reference_pixels, em), points_per_inch);
 }
 
 // ---- the surface ----
@@ -161,16 +162,16 @@ void CairoPrintSurface::draw_text(Point at, std::string_view text, const LogFont
     const ScaledFont::Face& face = FontMetrics::shared().face(font.face, font.weight >= FW_SEMIBOLD, font.italic);
     const DrawingFace& drawing = drawing_face(face, em);
     const double baseline = at.y + scaled.ascent();
-    // Each character where the layout's advances put it, added up in font units as it adds them.
+    // Each character where the layout puts it: its reference advances added up and scaled.
     std::vector<cairo_glyph_t> glyphs;
     glyphs.reserve(text.size());
-    long long units = 0;
+    long long reference = 0;
     for (const char c : text) {
         glyphs.push_back({drawing.glyph[static_cast<unsigned char>(c)],
-            at.x + static_cast<double>(scaled.units_64(units)) / 64, baseline});
-        units += scaled.advance_units(c);
+            at.x + static_cast<double>(scaled.reference_64(reference)) / 64, baseline});
+        reference += scaled.reference_advance(c);
     }
-    const long long x_64 = scaled.units_64(units);
+    const long long x_64 = scaled.reference_64(reference);
     cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_set_font_face(cr_, drawing.face);
     cairo_set_font_size(cr_, em);

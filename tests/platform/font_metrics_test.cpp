@@ -64,22 +64,55 @@ TEST(FontMetricsTest, AdvancesAndCellAreArials)
 
 TEST(FontMetricsTest, SizesScaleFromTwipsAndTheDeviceResolution)
 {
-    EXPECT_EQ(FontMetrics::em_64_for(200, 96), 853);  // 10 pt on the screen: 13 1/3 pixels
-    EXPECT_EQ(FontMetrics::em_64_for(240, 96), 1024);  // 12 pt: 16 pixels
-    EXPECT_EQ(FontMetrics::em_64_for(200, 600), 5333);
-    EXPECT_EQ(FontMetrics::em_64_for(200, 72), 640);
+    const auto em_64 = [](int twips, int pixels_per_inch) {
+        return FontMetrics::shared().font("Arial", false, false, twips, pixels_per_inch).em_64();
+    };
+    EXPECT_EQ(em_64(200, 96), 853);  // 10 pt on the screen: 13 1/3 pixels
+    EXPECT_EQ(em_64(240, 96), 1024);  // 12 pt: 16 pixels
+    EXPECT_EQ(em_64(200, 600), 5333);
+    EXPECT_EQ(em_64(200, 72), 640);
+    EXPECT_EQ(em_64(21, 72), 67);  // 1.05 pt
 
-    // At 16 pixels an em, 1/128 of the em's units to the 1/64 pixel, rounded.
-    const ScaledFont font = FontMetrics::shared().font("Arial", false, false, 1024);
-    EXPECT_EQ(font.advance_64('W'), 967);
-    EXPECT_EQ(font.advance_64('i'), 228);
-    // A text's advances add up in font units and the sum is scaled once: (1933 + 455 + 1933) / 2
-    // rounded, where the rounded advances would add up to 2162.
-    EXPECT_EQ(font.width_64("WiW"), 2161);
-    EXPECT_EQ(font.width_64(""), 0);
+    const ScaledFont font = FontMetrics::shared().font("Arial", false, false, 240, 96);
     EXPECT_EQ(font.ascent(), 14);  // 14.5 pixels
     EXPECT_EQ(font.descent(), 3);  // 3.4
     EXPECT_EQ(font.height(), 17);
+}
+
+// Advances as Writer lays them out, measured in its PDFs: at 10 pt on 8640 pixels to the inch an
+// em is 1200 pixels, and each advance is the font's rounded to a pixel: "a" 667 (1139 of 2048
+// units: 667.4), "m" 1000 (1706: 999.6), "i" 267 (455: 266.6), "x" 600 (1024) and the space 333
+// (569: 333.4). At 12 pt, 1440 pixels: "a" 801 (800.9), "i" 320 (319.9).
+TEST(FontMetricsTest, AdvancesAreTheWordProcessorsWholePixelsOfItsReferenceDevice)
+{
+    const struct {
+        int twips;
+        char c;
+        long long reference;
+    } cases[] = {
+        {200, 'a', 667},
+        {200, 'm', 1000},
+        {200, 'i', 267},
+        {200, 'x', 600},
+        {200, ' ', 333},
+        {240, 'a', 801},
+        {240, 'i', 320},
+        {240, 'W', 1359},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.c) + " at " + std::to_string(c.twips));
+        EXPECT_EQ(FontMetrics::shared().font("Arial", false, false, c.twips, 96).reference_advance(c.c), c.reference);
+    }
+
+    // Forty "a" at 10 pt are 26680 reference pixels, 222 1/3 points, where the font's unhinted
+    // advances make 222.46: on 72 pixels to the inch 14229 1/3 of a 1/64 pixel. The sum is scaled
+    // once: each advance scaled (355.7, rounded) would add up to 14240.
+    const ScaledFont print = FontMetrics::shared().font("Arial", false, false, 200, 72);
+    EXPECT_EQ(print.width_64(std::string(40, 'a')), 14229);
+    EXPECT_EQ(print.advance_64('a'), 356);
+    EXPECT_EQ(print.width_64(""), 0);
+    // (1359 + 320 + 1359) reference pixels at 96 pixels to the inch: 2160.4.
+    EXPECT_EQ(FontMetrics::shared().font("Arial", false, false, 240, 96).width_64("WiW"), 2160);
 }
 
 }  // namespace

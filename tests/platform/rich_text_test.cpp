@@ -349,17 +349,49 @@ TEST_F(RichEditTest, LayoutMeasuresWithTheFontsNotWithTheDevice)
     for (int p = 0; p <= edit->length(); ++p)
         EXPECT_EQ(screen.position_of(p), wide.position_of(p)) << p;
 
-    // "Pipe" in Arial bold 16 pt (21 1/3 pixels an em), " ID" in Arial 10 pt (13 1/3): the sums of
-    // their advances, 1366 + 569 + 1251 + 1139 and 569 + 569 + 1479 units of 2048.
-    const int pipe_64 = (1366 * 1365 + 1024) / 2048 + (569 * 1365 + 1024) / 2048 + (1251 * 1365 + 1024) / 2048
-        + (1139 * 1365 + 1024) / 2048;
-    const int id_64 = (569 * 853 + 1024) / 2048 + (569 * 853 + 1024) / 2048 + (1479 * 853 + 1024) / 2048;
-    EXPECT_EQ(edit->position_from_char(4).x, 1 + (pipe_64 + 32) / 64);
-    EXPECT_EQ(edit->position_from_char(7).x, 1 + (pipe_64 + id_64 + 32) / 64);
+    // "Pipe" in Arial bold 16 pt, " ID" in Arial 10 pt: each advance rounded to a pixel of 1/8640
+    // inch (1920 and 1200 of them an em), 1366 + 569 + 1251 + 1139 and 569 + 569 + 1479 units of
+    // 2048, and the sum on the screen's 96 pixels to the inch.
+    const int pipe = 1281 + 533 + 1173 + 1068;
+    const int id = 333 + 333 + 867;
+    EXPECT_EQ(edit->position_from_char(4).x, 1 + (pipe * 96 + 4320) / 8640);
+    EXPECT_EQ(edit->position_from_char(7).x, 1 + ((pipe + id) * 96 + 4320) / 8640);
     EXPECT_EQ(edit->position_from_char(8).x, 1 + 96);  // the tab goes on to the second stop
     // The line is as high as Arial 16 pt's cell: 19 pixels above the baseline and 5 below.
     EXPECT_EQ(screen.lines()[0].height, 24);
     EXPECT_EQ(screen.lines()[0].ascent, 19);
+}
+
+// A line holds what Writer puts on it, to the pixel of its reference device (six to a twip): a
+// text area exactly as wide as the line's advances holds it, one a pixel narrower does not. In
+// Arial 10 pt "a" is 667 pixels and the blank 333. Each case as Writer lays it out.
+TEST_F(RichEditTest, ALineFitsItsTextAreaAsInWriterToAPixelOfItsReferenceDevice)
+{
+    const struct {
+        int letters;  // in each word
+        int words;
+        int width_twips;
+        std::size_t lines;
+    } cases[] = {
+        {26, 3, 8782, 1},  // 52692 pixels: the area's exactly
+        {26, 3, 8781, 2},  // 6 over
+        {40, 2, 8949, 1},  // 53693: 1 under
+        {41, 2, 9171, 2},  // 55027: 1 over
+        {41, 2, 9172, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width_twips);
+        std::string text;
+        for (int w = 0; w < c.words; ++w)
+            text += (w > 0 ? " " : "") + std::string(static_cast<std::size_t>(c.letters), 'a');
+        RichText doc;
+        doc.replace(0, 0, text, CharFormat{});
+        for (int pixels_per_inch : {72, 96, 600}) {
+            const headless::RecordingSurface device({.pixels_per_inch_x = pixels_per_inch});
+            const RichTextLayout layout(doc, device, RichTextLayout::WidthTwips{c.width_twips});
+            EXPECT_EQ(layout.lines().size(), c.lines) << pixels_per_inch;
+        }
+    }
 }
 
 TEST_F(RichEditTest, TypingInsertsAtTheCaretUnlessReadOnly)

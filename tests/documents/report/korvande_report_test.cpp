@@ -387,8 +387,7 @@ TEST_P(KorvandeReportTest, EveryTechnologyShowsItsTypeGridFootnoteAndOrderCodeIn
             // 10 pt, reaches within 4 pixels of that stop: then after one blank (and the gap).
             static const int column_stops[] = {0, 3, 5, 8, 10};
             static const char* const gaps[] = {"", "", "      ", "", "      "};
-            const platform::ScaledFont arial = platform::FontMetrics::shared().font(
-                "Arial", false, false, platform::FontMetrics::em_64_for(200, 96));
+            const platform::ScaledFont arial = platform::FontMetrics::shared().font("Arial", false, false, 200, 96);
             for (int row = 1; row <= order.grid_row_count(); ++row, ++line) {
                 std::string expected;
                 long long x_64 = 0;

@@ -1317,6 +1317,7 @@ TEST_F(ReportWordProcessorTest, PastedTextBreaksOnTheSameLinesInPrintAndWriter)
         {"em-dashes", "FT-2204", "E01 " + times(40, "alpha\x97") + "\r\nE0123 " + times(40, "alpha\x97")},
         {"exclamations", "FT-2204", "E01 " + times(40, "word!word?") + "\r\nE0123 " + times(30, "Word! Why? ")},
         {"random-words", "FT-2204", random_words(44, 60, 40)},
+        {"many-random-words", "FT-2204", random_words(45, 150, 40)},
     };
     for (const auto& c : cases) {
         then([this, &c, &turbine] {
@@ -1380,7 +1381,7 @@ TEST_F(ReportWordProcessorTest, PastedTextBreaksOnTheSameLinesInPrintAndWriter)
                 EXPECT_NEAR(same->x[w] - same->x[0], line.x[w] - line.x[0], 1.0) << line << ", piece " << w;
         }
         EXPECT_EQ(tab_rows, i == 0 ? 5 : 0);
-        if (cases[i].name == "random-words") {
+        if (cases[i].name.ends_with("random-words")) {
             // Lines that end so near the margin that a line measured a little wider goes on.
             const double margin = (platform::print_paper.width - platform::printed_page.margin) / 20.0;
             EXPECT_GE(lines_ending_near(pdf_words(pdf, saved_[i]), margin, 1.5), 3);
