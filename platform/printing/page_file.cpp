@@ -153,6 +153,9 @@ FILE* lent_page_file_or(const char* system_function)
 
 // cairo makes its page file with the C library's tmpfile(), or tmpfile64() where it was built with
 // large-file offsets; the program's own definitions are the ones it calls, and hand it the page
-// file lent while a surface is made.
-extern "C" FILE* tmpfile() { return lent_page_file_or("tmpfile"); }
-extern "C" FILE* tmpfile64() { return lent_page_file_or("tmpfile64"); }
+// file lent while a surface is made. Each is defined by its symbol: built with large-file offsets
+// the C library's header names tmpfile64 by tmpfile, so the names would define that symbol twice.
+extern "C" FILE* korvande_tmpfile() __asm__("tmpfile");
+extern "C" FILE* korvande_tmpfile64() __asm__("tmpfile64");
+FILE* korvande_tmpfile() { return lent_page_file_or("tmpfile"); }
+FILE* korvande_tmpfile64() { return lent_page_file_or("tmpfile64"); }

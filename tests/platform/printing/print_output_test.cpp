@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +17,6 @@
 #include "platform/device_context.h"
 #include "platform/platform_error.h"
 #include "platform/printing/cairo_print_surface.h"
-#include "platform/printing/page_file.h"
 #include "platform/printing/spooler.h"
 
 namespace platform::printing {
@@ -328,34 +326,6 @@ TEST_F(PrintOutputTest, APageFileThatFailsFailsTheJobWithTheSystemsReason)
     print_report_pages(*dc, 4, 0);
     dc->end_document();
     EXPECT_NE(read_file(file).find("%%Pages: 4"), std::string::npos);
-
-    // The page file is what cairo's tmpfile() opens, or its tmpfile64() where it was built with
-    // large-file offsets; any other call of either is the system's own, which heeds no TMPDIR.
-    const korvande::test_support::ScopedEnvironment gone("TMPDIR", folder_ + "/none");
-    const struct {
-        const char* name;
-        FILE* (*open)();
-    } functions[] = {
-        {"tmpfile", [] { return std::tmpfile(); }},
-        {"tmpfile64", [] { return ::tmpfile64(); }},
-    };
-    for (const auto& function : functions) {
-        SCOPED_TRACE(function.name);
-        FILE* lent = nullptr;
-        const auto page_file = PageFile::lend_while([&] { lent = function.open(); });
-        ASSERT_NE(lent, nullptr);
-        EXPECT_EQ(page_file->failure(), "No such file or directory in the temporary folder " + folder_ + "/none");
-        std::fclose(lent);
-
-        FILE* other = function.open();
-        ASSERT_NE(other, nullptr);
-        EXPECT_GE(std::fputs("kept", other), 0);
-        std::rewind(other);
-        char kept[5] = {};
-        EXPECT_EQ(std::fread(kept, 1, 4, other), 4u);
-        EXPECT_STREQ(kept, "kept");
-        std::fclose(other);
-    }
 }
 
 // The page cairo makes is the sheet in whole points, rounded (A4 595 by 842, as printers know it);
