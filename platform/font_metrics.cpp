@@ -9,18 +9,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/rounding.h"
 #include "platform/text_encoding.h"
 
 namespace platform {
 
 // ---- ScaledFont ----
-
-namespace {
-
-// Rounded to the nearest, halves up; neither is negative and the divisor is not 0.
-long long divide_rounded(long long value, long long divisor) { return (value + divisor / 2) / divisor; }
-
-}  // namespace
 
 ScaledFont::ScaledFont(const Face& face, long long reference_em, int pixels_per_inch)
     : face_(&face)

@@ -7,6 +7,7 @@
 #include "platform/font_metrics.h"
 #include "platform/line_breaks.h"
 #include "platform/platform_error.h"
+#include "platform/rounding.h"
 #include "platform/win32_constants.h"
 
 namespace platform {
@@ -16,12 +17,6 @@ namespace {
 int twips_to_pixels(int twips, int pixels_per_inch)
 {
     return static_cast<int>((static_cast<long long>(twips) * pixels_per_inch + 720) / 1440);
-}
-
-// Rounded to the nearest, halves away from zero.
-long long divide_rounded(long long value, long long divisor)
-{
-    return value >= 0 ? (value + divisor / 2) / divisor : -((-value + divisor / 2) / divisor);
 }
 
 // Across a line, positions are in pixels of the word processor's reference device, where a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/font_metrics.h"
+#include "platform/rounding.h"
 
 namespace platform::testing {
 namespace {
@@ -113,6 +114,34 @@ TEST(FontMetricsTest, AdvancesAreTheWordProcessorsWholePixelsOfItsReferenceDevic
     EXPECT_EQ(print.width_64(""), 0);
     // (1359 + 320 + 1359) reference pixels at 96 pixels to the inch: 2160.4.
     EXPECT_EQ(FontMetrics::shared().font("Arial", false, false, 240, 96).width_64("WiW"), 2160);
+}
+
+// Sizes and positions are scaled in whole numbers rounded to the nearest, halves away from zero,
+// alike on both sides of zero.
+TEST(FontMetricsTest, DivisionsRoundToTheNearestHalvesAwayFromZero)
+{
+    const struct {
+        long long value;
+        long long divisor;
+        long long rounded;
+    } cases[] = {
+        {0, 7, 0},
+        {1, 2, 1},
+        {-1, 2, -1},
+        {3, 2, 2},
+        {-3, 2, -2},
+        {4, 3, 1},
+        {-4, 3, -1},
+        {5, 3, 2},
+        {-5, 3, -2},
+        {31, 64, 0},
+        {32, 64, 1},
+        {-32, 64, -1},
+        {-33, 64, -1},
+        {8640LL * 1440 * 64, 1440, 8640LL * 64},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(divide_rounded(c.value, c.divisor), c.rounded) << c.value << " / " << c.divisor;
 }
 
 }  // namespace
