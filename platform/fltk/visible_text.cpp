@@ -98,10 +98,6 @@ double text_advance(std::string_view utf8)
     return advance_of(advances, utf8);
 }
 
-}  // namespace platform::fltk
-
-namespace platform::fltk {
-
 namespace {
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
