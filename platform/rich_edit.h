@@ -93,23 +93,10 @@ public:
     // Scrolls the least that shows the caret's whole line.
     void scroll_to_caret();
 
-    // Lays out the text from start (up to end) into rect, given in twips of the device, and draws
-    // it when render is set. Returns the first position that did not fit, or end; start when not
-    // even one line fits, so a caller's page loop can see that it makes no progress. Paragraphs
-    // that keep with the next, right before a line that does not fit, go on to the next page with
-    // it, unless nothing else is on the page.
+    // The control's text laid out into a rectangle of a device (see platform::format_range), and
+    // the page a position of it is printed on (see platform::page_of).
     int format_range(DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render) const;
-    // The same for a text other than the control's own (a copy as it is to be printed).
-    static int format_range(
-        const RichText& text, DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render);
-    // The rectangle, in twips, that a page of the device holds text in: its sheet (or, when it does
-    // not tell it, its printable area) less the margin on each side.
-    static Rect page_rect_twips(const Surface& device, int margin_twips);
-    // The page (from 1) that printing the text from its start puts the character at a position on,
-    // on pages of the device less that margin, broken as format_range breaks them; the last page
-    // for the text's end.
     int page_of(int position, Surface& device, int margin_twips) const;
-    static int page_of(const RichText& text, int position, Surface& device, int margin_twips);
 
     // The text as RTF; with a page, asking a word processor for its paper and margins (see to_rtf).
     std::string rtf(std::optional<PageSetup> page = std::nullopt) const;

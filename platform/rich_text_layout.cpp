@@ -19,6 +19,12 @@ int twips_to_pixels(int twips, int pixels_per_inch)
     return static_cast<int>((static_cast<long long>(twips) * pixels_per_inch + 720) / 1440);
 }
 
+// The pixels of a length in twips that it covers whole.
+int twips_to_whole_pixels(int twips, int pixels_per_inch)
+{
+    return static_cast<int>((static_cast<long long>(twips) * pixels_per_inch) / 1440);
+}
+
 // Across a line, positions are in pixels of the word processor's reference device, where a
 // twip is a whole number of them.
 constexpr long long reference_per_twip = ScaledFont::reference_pixels_per_inch / 1440;
@@ -96,8 +102,8 @@ RichTextLayout::RichTextLayout(
 
 void RichTextLayout::set_device(const Surface& device)
 {
-    pixels_per_inch_x_ = device.capability(LOGPIXELSX) > 0 ? device.capability(LOGPIXELSX) : 96;
-    pixels_per_inch_y_ = device.capability(LOGPIXELSY) > 0 ? device.capability(LOGPIXELSY) : 96;
+    pixels_per_inch_x_ = pixels_per_inch(device, LOGPIXELSX);
+    pixels_per_inch_y_ = pixels_per_inch(device, LOGPIXELSY);
 }
 
 long long RichTextLayout::reference_of_pixels(int pixels) const
@@ -346,6 +352,170 @@ Point RichTextLayout::position_of(int position) const
     const Line& line = lines_[static_cast<std::size_t>(line_of(position))];
     const int offset = std::clamp(position - line.start, 0, static_cast<int>(line.x.size()) - 1);
     return {line.x[static_cast<std::size_t>(offset)], line.top};
+}
+
+int pixels_per_inch(const Surface& device, int index)
+{
+    const int value = device.capability(index);
+    return value > 0 ? value : 96;
+}
+
+// ---- Pages ----
+
+void draw_lines(DeviceContext& dc, const RichTextLayout& layout, std::size_t first, std::size_t last, Point origin,
+    int end_position, TextSpan highlighted)
+{
+    const int dpi = pixels_per_inch(dc.surface(), LOGPIXELSY);
+    const Font* previous_font = nullptr;
+    bool font_selected = false;
+    const unsigned previous_align = dc.set_text_align(TA_LEFT | TA_TOP);
+    const int top0 = first < layout.lines().size() ? layout.lines()[first].top : 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const RichTextLayout::Line& line = layout.lines()[i];
+        const int top = origin.y + line.top - top0;
+        const auto x_of
+            = [&](int position) { return origin.x + line.x[static_cast<std::size_t>(position - line.start)]; };
+        // The highlight covers the selected part of the line, its tabs and break included.
+        const int lit_start = std::max(highlighted.start, line.start);
+        const int lit_end = std::min({highlighted.end, line.end, end_position});
+        if (lit_end > lit_start)
+            dc.fill_rect({x_of(lit_start), top, x_of(lit_end), top + line.height}, highlight_colour);
+        for (const RichTextLayout::Fragment& fragment : line.fragments) {
+            if (fragment.start >= end_position)
+                break;
+            const int end
+                = fragment.start + std::min<int>(static_cast<int>(fragment.text.size()), end_position - fragment.start);
+            const Font font(log_font_for(fragment.format, dpi));
+            const Font* before = dc.select_font(&font);
+            if (!font_selected)
+                previous_font = before;
+            font_selected = true;
+            const int y = top + line.ascent - dc.text_metrics().ascent;
+            // The fragment in up to three pieces: before the highlight, in it, after it.
+            const int cut1 = std::clamp(highlighted.start, fragment.start, end);
+            const int cut2 = std::clamp(highlighted.end, cut1, end);
+            // Each character where the layout put it, as the caret and the selection are. A soft
+            // hyphen shows only where the line breaks at it, drawn with the text before it.
+            const auto draw_piece = [&](int from, int to) {
+                const bool hyphen_shown = line.hyphenated && to == line.end;
+                const std::string drawn = RichTextLayout::Fragment::drawn_text(
+                    std::string_view(fragment.text)
+                        .substr(static_cast<std::size_t>(from - fragment.start), static_cast<std::size_t>(to - from)),
+                    hyphen_shown);
+                std::vector<int> offsets;
+                offsets.reserve(drawn.size());
+                for (int p = from; p < to; ++p) {
+                    const bool hidden
+                        = fragment.text[static_cast<std::size_t>(p - fragment.start)] == RichText::soft_hyphen_char
+                        && !(hyphen_shown && p + 1 == to);
+                    if (!hidden)
+                        offsets.push_back(x_of(p) - x_of(from));
+                }
+                dc.placed_text_out(x_of(from), y, drawn, offsets);
+            };
+            if (cut1 > fragment.start)
+                draw_piece(fragment.start, cut1);
+            if (cut2 > cut1) {
+                const Colour previous_colour = dc.set_text_colour(highlight_text_colour);
+                draw_piece(cut1, cut2);
+                dc.set_text_colour(previous_colour);
+            }
+            if (end > cut2)
+                draw_piece(cut2, end);
+        }
+    }
+    dc.set_text_align(previous_align);
+    if (font_selected)
+        dc.select_font(previous_font);
+}
+
+int format_range(const RichText& text, DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render)
+{
+    const int n = text.length();
+    end = end < 0 || end > n ? n : end;
+    start = std::clamp(start, 0, n);
+    if (start >= end)
+        return start;
+    const Surface& device = dc.surface();
+    const int dpi_x = pixels_per_inch(device, LOGPIXELSX);
+    const int dpi_y = pixels_per_inch(device, LOGPIXELSY);
+    // The area's whole pixels from its top-left one: lines fit in its height as they fit in its
+    // height in twips; the layout measures its width in twips.
+    const int left = twips_to_whole_pixels(rect_twips.left, dpi_x);
+    const int top = twips_to_whole_pixels(rect_twips.top, dpi_y);
+    const Rect px{left, top, left + twips_to_whole_pixels(rect_twips.right - rect_twips.left, dpi_x),
+        top + twips_to_whole_pixels(rect_twips.bottom - rect_twips.top, dpi_y)};
+    if (px.is_empty())
+        return start;
+    const RichTextLayout::WidthTwips width{rect_twips.right - rect_twips.left};
+    // Only as much as fills the page is laid out, so a page loop stays linear in the text.
+    const RichTextLayout layout(text, device, width, start, px.height());
+    const auto& lines = layout.lines();
+    std::size_t first = 0;
+    while (first < lines.size() && lines[first].end <= start)
+        ++first;
+    std::size_t last = first;
+    int next = start;
+    // A line that holds nothing but a page break ends the page wherever it stands: it needs no
+    // room on it.
+    const auto fits = [&](const RichTextLayout::Line& line) {
+        return line.top - lines[first].top + line.height <= px.height() || (line.page_break && line.fragments.empty());
+    };
+    bool page_ended = false;
+    while (last < lines.size() && lines[last].start < end && fits(lines[last])) {
+        next = std::min(lines[last].end, end);
+        if (lines[last++].page_break) {
+            page_ended = true;
+            break;
+        }
+    }
+    if (!page_ended && last < lines.size() && lines[last].start < end) {
+        // The next line does not fit: the paragraphs before it that keep with the next go on to
+        // the next page with it, unless they fill the page.
+        std::size_t kept = last;
+        while (kept > first && lines[kept - 1].paragraph != lines[kept].paragraph
+            && text.paragraph(lines[kept - 1].paragraph).format.keep_with_next) {
+            const int paragraph = lines[kept - 1].paragraph;
+            while (kept > first && lines[kept - 1].paragraph == paragraph)
+                --kept;
+        }
+        if (kept > first) {
+            last = kept;
+            next = std::min(lines[last - 1].end, end);
+        }
+    }
+    if (render && last > first)
+        draw_lines(dc, layout, first, last, {px.left, px.top}, end);
+    return next;
+}
+
+Rect page_rect_twips(const Surface& device, int margin_twips)
+{
+    // A word processor measures the text area on the sheet: A4's is 559.3 points wide, where the
+    // whole points of the sheet leave 559.
+    if (const std::optional<PaperSize> sheet = device.sheet())
+        return {margin_twips, margin_twips, sheet->width - margin_twips, sheet->height - margin_twips};
+    // Whole twips of the printable area, however many pixels the device has to the inch.
+    const auto extent = [&](int pixels, int index) {
+        return static_cast<int>(static_cast<long long>(pixels) * 1440 / pixels_per_inch(device, index));
+    };
+    return {margin_twips, margin_twips, extent(device.capability(HORZRES), LOGPIXELSX) - margin_twips,
+        extent(device.capability(VERTRES), LOGPIXELSY) - margin_twips};
+}
+
+int page_of(const RichText& text, int position, Surface& device, int margin_twips)
+{
+    DeviceContext dc(device);
+    const Rect page = page_rect_twips(device, margin_twips);
+    const int n = text.length();
+    int number = 1;
+    for (int start = 0;; ++number) {
+        const int next = format_range(text, dc, page, start, n, false);
+        // On this page; or the last one: a page that takes nothing ends the print, as does the text.
+        if (position < next || next <= start || next >= n)
+            return number;
+        start = next;
+    }
 }
 
 }  // namespace platform

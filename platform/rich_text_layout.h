@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device_context.h"
 #include "platform/font.h"
 #include "platform/font_metrics.h"
 #include "platform/geometry.h"
 #include "platform/rich_text.h"
 #include "platform/surface.h"
+#include "platform/text_selection.h"
 
 namespace platform {
 
@@ -116,5 +118,29 @@ private:
     int pixels_per_inch_y_;
     std::vector<Line> lines_;
 };
+
+// A device's resolution (LOGPIXELSX or LOGPIXELSY) in pixels to the inch; 96 where it tells none.
+int pixels_per_inch(const Surface& device, int index);
+
+// ---- Pages ----
+
+// Draws lines [first, last) of a layout with their top-left at origin, the first line's top there,
+// up to end_position; the characters of highlighted on the highlight colour.
+void draw_lines(DeviceContext& dc, const RichTextLayout& layout, std::size_t first, std::size_t last, Point origin,
+    int end_position, TextSpan highlighted = {0, 0});
+
+// Lays out a text from start (up to end) into rect, given in twips of the device, and draws it when
+// render is set. Returns the first position that did not fit, or end; start when not even one line
+// fits, so a caller's page loop can see that it makes no progress. Paragraphs that keep with the
+// next, right before a line that does not fit, go on to the next page with it, unless nothing else
+// is on the page.
+int format_range(const RichText& text, DeviceContext& dc, const Rect& rect_twips, int start, int end, bool render);
+// The rectangle, in twips, that a page of the device holds text in: its sheet (or, when it does not
+// tell it, its printable area) less the margin on each side.
+Rect page_rect_twips(const Surface& device, int margin_twips);
+// The page (from 1) that printing the text from its start puts the character at a position on, on
+// pages of the device less that margin, broken as format_range breaks them; the last page for the
+// text's end.
+int page_of(const RichText& text, int position, Surface& device, int margin_twips);
 
 }  // namespace platform

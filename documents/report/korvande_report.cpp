@@ -19,6 +19,7 @@
 #include "foundation/measures/triple_pressure.h"
 #include "foundation/measures/triple_temperature.h"
 #include "platform/rich_edit.h"
+#include "platform/rich_text_layout.h"
 #include "platform/text_encoding.h"
 
 namespace korvande {
@@ -101,7 +102,7 @@ void KorvandeReport::number_calibration_pages(platform::RichText& text, platform
             || text.text_range(next.start, next.end) != calibration_heading)
             continue;
         const int digits = line.start + static_cast<int>(page_word.size());
-        const std::string number = std::to_string(platform::RichEdit::page_of(text, line.start, device, margin_twips));
+        const std::string number = std::to_string(platform::page_of(text, line.start, device, margin_twips));
         if (text.text_range(digits, line.end) != number)
             text.replace(digits, line.end, number, text.char_format_at(digits));
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/errors/error_log.h"
+#include "platform/rich_text_layout.h"
 
 namespace korvande {
 
@@ -46,12 +47,12 @@ bool PluvRichEdit::print_pages(platform::PrinterDc& dc, std::string_view documen
     bool first_page = true;
     DocumentGuard guard(dc);
     dc.start_document(document_name);
-    const platform::Rect page = page_rect_twips(dc.surface(), page_margin_twips);
+    const platform::Rect page = platform::page_rect_twips(dc.surface(), page_margin_twips);
     int start = 0;
     // Every page's result is checked: a page the printer fails has aborted the job.
     bool printed = dc.start_page();
     while (printed && last >= 0) {
-        const int next = format_range(text, dc, page, start, n, true);
+        const int next = platform::format_range(text, dc, page, start, n, true);
         if (first_page) {
             print_first_page_extras(dc);
             first_page = false;
