@@ -240,6 +240,10 @@ void SizingSpecification::reset()
         application->set_velocity(new_triple<TripleFlowRate>());
         application->reset();
     }
+    // What was missing from the sizing before goes with it, as its meter type's notes do.
+    NotificationsList& insufficient = insufficient_data_list();
+    insufficient.clear_messages();
+    insufficient.close_window();
     results_are_metric_ = false;
 }
 

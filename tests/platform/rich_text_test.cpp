@@ -324,11 +324,14 @@ TEST_F(RichEditTest, EveryCharacterDrawnIsPlacedWhereTheLayoutPutIt)
         const char c = edit->document().char_at(p);
         if (c == RichText::soft_hyphen_char || c == '\t' || p == 21)
             continue;
+        ASSERT_LT(piece, device.placed.size()) << p;
         if (character == device.placed[piece].text.size()) {
             ++piece;
             character = 0;
+            ASSERT_LT(piece, device.placed.size()) << p;
         }
         const PlacingSurface::Placed& at = device.placed[piece];
+        ASSERT_LT(character, at.text.size()) << p;
         ASSERT_EQ(at.text[character], c) << p;
         EXPECT_EQ(at.at.x + at.offsets[character], layout.position_of(p).x) << p;
         ++character;

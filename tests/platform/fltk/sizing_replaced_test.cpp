@@ -105,5 +105,48 @@ TEST_F(SizingReplacedOnScreen, ThePreviewGoesWhenAnotherSizingIsOpened)
     EXPECT_EQ(run_program(), 0);
 }
 
+// Insufficient Data, up for a sizing without a fluid, goes when File > New or File > Open
+// replaces that sizing, and the keyboard is back in Customer Information.
+TEST_F(SizingReplacedOnScreen, InsufficientDataGoesWithNewAndOpen)
+{
+    std::string sizing = test_file_with("METER   ,", "In-Line Vortex");
+    for (const char* keyword : {"FLUID   ,", "FLUIDNAM,"}) {
+        const std::size_t at = sizing.find(keyword);
+        ASSERT_NE(at, std::string::npos) << keyword;
+        sizing.replace(at, sizing.find("\r\n", at) - at, keyword);
+    }
+    // New starts from it again.
+    write_file(data_directory() + "/default.siz", sizing);
+    const std::string notes = "Insufficient Data";
+    const auto insufficient_data_up = [&](const std::string& step) {
+        robot().wait_until(
+            "Customer Information " + step, [&] { return on_screen(shown_popup("Customer Information")); });
+        robot().act("Next", [&] { click_button(*shown_popup("Customer Information"), "Application Input"); });
+        robot().wait_until("Application Input", [&] { return on_screen(shown_popup("Application Input")); });
+        robot().act("Next", [&] { click_button(*shown_popup("Application Input"), "Meter Type"); });
+        robot().wait_until(notes, [&] { return on_screen(shown_popup(notes)); });
+    };
+    const auto gone = [&](const std::string& step) {
+        robot().wait_until("Insufficient Data gone " + step, [&] { return !shows(notes); });
+        robot().wait_until("the keyboard in Customer Information " + step,
+            [&] { return has_keyboard(shown_popup("Customer Information")); });
+        robot().act("the screen kept " + step, [&, step] {
+            screenshot("insufficient_data_after_" + step, *main_window());
+            EXPECT_EQ(shown_popup(notes), nullptr);
+            EXPECT_EQ(shown_popup("Application Input"), nullptr);
+        });
+    };
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    insufficient_data_up("at the start");
+    robot().act("File > New", [&] { alt_key(XK_f); });
+    robot().act("", [&] { press_key(display(), XK_n); });
+    gone("new");
+    insufficient_data_up("after New");
+    open_test_file();
+    gone("open");
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
 }  // namespace
 }  // namespace screen_test

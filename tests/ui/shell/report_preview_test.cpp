@@ -68,7 +68,8 @@ protected:
             EXPECT_TRUE(job.aborted);
     }
 
-    // Checks a finished print of the report: its name, the logo over the first page alone.
+    // Checks a finished print of the report: its name, more than one page, the logo over the first
+    // page alone. Callers wrap it in ASSERT_NO_FATAL_FAILURE before they read the job's pages.
     void expect_report_printed(int logos_on_first_page)
     {
         ASSERT_FALSE(backend().print_jobs().empty());
@@ -104,7 +105,7 @@ TEST_F(ReportPreviewTest, PreviewShowsTheReportOverThreeButtonsAndPrintsItWithTh
 
         backend().answer_print_dialog(true);
         driver::click(window()->print_button());
-        expect_report_printed(1);
+        ASSERT_NO_FATAL_FAILURE(expect_report_printed(1));
         // The header words are blanked on paper and back in the preview.
         EXPECT_EQ(last_job().pages[0].text().find("RAZIZOVORE"), std::string::npos);
         ASSERT_NE(window(), nullptr);
@@ -189,6 +190,7 @@ TEST_F(ReportPreviewTest, TheModelGridsHeadingsArePrintedOnThePageOfItsFirstRow)
             customer().address().set_line_one(address);
             backend().answer_print_dialog(true);
             ASSERT_TRUE(menu(report_print));
+            ASSERT_FALSE(backend().print_jobs().empty());
             const PrintJob& job = last_job();
             // The page with a line that starts with the text.
             const auto page_of = [&](const std::string& text) {
@@ -262,7 +264,7 @@ TEST_F(ReportPreviewTest, TheLogoReplacesTheHeaderWordsOnlyWhereTheyStandAsWritt
             const std::string edited = preview_text();
             backend().answer_print_dialog(true);
             driver::click(window()->print_button());
-            expect_report_printed(c.logos);
+            ASSERT_NO_FATAL_FAILURE(expect_report_printed(c.logos));
             EXPECT_EQ(preview_text(), edited);
             const std::string page = last_job().pages[0].text();
             // The words on lines of their own (another line starts with the maker's name).
@@ -308,7 +310,7 @@ TEST_F(ReportPreviewTest, PrintingKeepsTheCaretTheSelectionAndTheEditToUndo)
         edit.select(40, 12);
         backend().answer_print_dialog(true);
         driver::click(window()->print_button());
-        expect_report_printed(1);
+        ASSERT_NO_FATAL_FAILURE(expect_report_printed(1));
         EXPECT_EQ(preview_text(), edited);
         EXPECT_EQ(edit.selection_start(), 12);
         EXPECT_EQ(edit.selection_end(), 40);
@@ -371,7 +373,7 @@ TEST_F(ReportPreviewTest, MenuPrintBuildsPrintsAndClosesTheWindowAndCancellingKe
         window()->edit_box().replace_selection("Draft ");
         backend().answer_print_dialog(true);
         EXPECT_TRUE(menu(report_print));
-        expect_report_printed(1);
+        ASSERT_NO_FATAL_FAILURE(expect_report_printed(1));
         EXPECT_EQ(last_job().pages[0].text().find("Draft"), std::string::npos);
         EXPECT_EQ(window(), nullptr);
         EXPECT_TRUE(menu(file_exit));
@@ -506,7 +508,7 @@ TEST_F(ReportPreviewTest, TheCalibrationPageNamesItsSheetAsEditedAndOnThePaperCh
         });
     }
     then([this] { EXPECT_TRUE(menu(file_exit)); });
-    run();
+    EXPECT_EQ(run(), 0);
     ASSERT_EQ(backend().print_jobs().size(), std::size(cases));
     ASSERT_EQ(saved.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -531,14 +533,14 @@ TEST_F(ReportPreviewTest, AnAbsentOrDamagedLogoIsLeftOutSilently)
         remove_data_file("zavologo.bmp");
         backend().answer_print_dialog(true);
         EXPECT_TRUE(menu(report_print));
-        expect_report_printed(0);
+        ASSERT_NO_FATAL_FAILURE(expect_report_printed(0));
 
         const std::string logo = source_data_file("zavologo.bmp");
         ASSERT_GT(logo.size(), 100u);
         write_data_file("zavologo.bmp", logo.substr(0, logo.size() / 2));
         backend().answer_print_dialog(true);
         EXPECT_TRUE(menu(report_print));
-        expect_report_printed(0);
+        ASSERT_NO_FATAL_FAILURE(expect_report_printed(0));
         EXPECT_TRUE(error_descriptions().empty());
         EXPECT_EQ(application().main_window_report().current_display_mode(), mode);
         EXPECT_TRUE(box_texts().empty());

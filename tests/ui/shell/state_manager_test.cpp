@@ -143,6 +143,37 @@ TEST_F(StateManagerTest, MeterTypeWithoutAFluidOpensApplicationInputWithInsuffic
     EXPECT_EQ(run(), 0);
 }
 
+// Insufficient Data is about the sizing it came up for: New and Open, which replace the sizing,
+// close it, and the keyboard is in the first box of Customer Information, not in the window gone.
+TEST_F(StateManagerTest, NewAndOpenCloseInsufficientData)
+{
+    const std::string opened = working.text() + KorvandeApplication::test_file_name;
+    for (const int command : {file_new, file_open}) {
+        then([this, command, opened] {
+            SCOPED_TRACE(command == file_new ? "New" : "Open");
+            EXPECT_TRUE(menu(window_application_input));
+            choose_no_fluid();
+            EXPECT_TRUE(menu(window_meter_type));
+            platform::Window* notes = shown_window_titled("Insufficient Data");
+            ASSERT_NE(notes, nullptr);
+            platform::Window* keyboard = platform::window_system().focus();
+            ASSERT_NE(keyboard, nullptr);
+            EXPECT_EQ(&keyboard->top_level(), notes);
+
+            if (command == file_open)
+                backend().answer_file_dialog(opened);
+            menu_discarding(command);
+            EXPECT_EQ(shown_window_titled("Insufficient Data"), nullptr);
+            EXPECT_EQ(SizingSpecification::insufficient_data_list().interface_count(), 0u);
+            EXPECT_TRUE(SizingSpecification::insufficient_data_list().is_empty());
+            EXPECT_EQ(shown_screens(), std::vector<std::string>{"Customer Information"});
+            EXPECT_EQ(platform::window_system().focus(), &dynamic_cast<TestScreenWindow&>(screen(1)).name_box());
+        });
+    }
+    then_exit();
+    EXPECT_EQ(run(), 0);
+}
+
 TEST_F(StateManagerTest, GuardsFallBackToTheLastScreenTheSizingAllows)
 {
     then([this] {
