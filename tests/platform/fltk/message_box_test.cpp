@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,12 +85,54 @@ struct Key {
     bool shift = false;
 };
 
+// Message boxes over a frame window, shown from FLTK's loop as the program shows them.
+class BoxOnScreen : public OnScreen {
+protected:
+    void SetUp() override
+    {
+        OnScreen::SetUp();
+        frame_ = std::make_unique<platform::FrameWindow>("Boxes", 112, 84, 800, 600);
+    }
+    void TearDown() override { frame_.reset(); }
+
+    // Steps: the frame on the screen.
+    void show_frame()
+    {
+        robot().act("the frame shown", [this] { frame_->show(); });
+        robot().wait_until("the frame on the screen", [this] { return on_screen(frame_.get()); });
+    }
+    // A box opens at the next turn of the loop; its answer goes to answer.
+    void open_box(unsigned style, int& answer)
+    {
+        answer = 0;
+        show_box_ = [this, style, &answer] {
+            answer = platform::MessageBox().show(
+                frame_.get(), "Save changes?", "Question", style | platform::MB_ICONQUESTION);
+        };
+        Fl::add_timeout(
+            0.0, [](void* f) { (*static_cast<std::function<void()>*>(f))(); }, &show_box_);
+    }
+    // Runs the steps until the last, which closes the frame.
+    void run()
+    {
+        robot().act("the frame closed", [this] { frame_->destroy(); });
+        robot().start();
+        platform::Application application;
+        application.run(*frame_);
+        EXPECT_TRUE(robot().finished());
+    }
+
+private:
+    std::unique_ptr<platform::FrameWindow> frame_;
+    std::function<void()> show_box_;
+};
+
 // The keys of a message box, as on the desktop: the first button has the keyboard when the box
 // opens; Tab, Shift+Tab and the arrows move it round the buttons; Return and Space press the
 // button that has it; a button's underlined letter presses that button; Escape answers as the
 // close box does where the box has one, and does nothing in a question. No key but the last
 // answers: the box stays on the screen until then.
-TEST_F(OnScreen, AMessageBoxAnswersWithTheButtonThatHasTheKeyboard)
+TEST_F(BoxOnScreen, AMessageBoxAnswersWithTheButtonThatHasTheKeyboard)
 {
     struct Case {
         const char* name;
@@ -116,21 +159,10 @@ TEST_F(OnScreen, AMessageBoxAnswersWithTheButtonThatHasTheKeyboard)
         {"OK: Escape", platform::MB_OK, {{XK_Escape}}, platform::IDOK},
         {"OK: Space", platform::MB_OK, {{XK_space}}, platform::IDOK},
     };
-    platform::FrameWindow frame("Boxes", 112, 84, 800, 600);
-    std::function<void()> show_box;
     int answer = 0;
-    robot().act("the frame shown", [&] { frame.show(); });
-    robot().wait_until("the frame on the screen", [&] { return on_screen(&frame); });
+    show_frame();
     for (const Case& c : cases) {
-        robot().act(std::string("a box for ") + c.name, [&] {
-            answer = 0;
-            show_box = [&] {
-                answer = platform::MessageBox().show(
-                    &frame, "Save changes?", "Question", c.style | platform::MB_ICONQUESTION);
-            };
-            Fl::add_timeout(
-                0.0, [](void* f) { (*static_cast<std::function<void()>*>(f))(); }, &show_box);
-        });
+        robot().act(std::string("a box for ") + c.name, [&] { open_box(c.style, answer); });
         robot().wait_until("the box with the keyboard", [&] {
             return shown_box() != nullptr
                 && (!VirtualScreen::has_window_manager() || has_input_focus(display(), fl_xid(shown_box())));
@@ -152,29 +184,16 @@ TEST_F(OnScreen, AMessageBoxAnswersWithTheButtonThatHasTheKeyboard)
             std::string(c.name) + ": the box gone", [&] { return shown_box() == nullptr && answer != 0; });
         robot().act(std::string(c.name) + ": the answer", [&] { EXPECT_EQ(answer, c.answer) << c.name; });
     }
-    robot().act("the frame closed", [&] { frame.destroy(); });
-    robot().start();
-    platform::Application application;
-    application.run(frame);
-    EXPECT_TRUE(robot().finished());
+    run();
 }
 
 // The keyboard's place shows: the button that has it is drawn with a mark, and Tab moves the mark.
-TEST_F(OnScreen, AMessageBoxShowsWhichButtonHasTheKeyboard)
+TEST_F(BoxOnScreen, AMessageBoxShowsWhichButtonHasTheKeyboard)
 {
-    platform::FrameWindow frame("Boxes", 112, 84, 800, 600);
-    std::function<void()> show_box;
     std::vector<Image> before;
-    robot().act("the frame shown", [&] { frame.show(); });
-    robot().wait_until("the frame on the screen", [&] { return on_screen(&frame); });
-    robot().act("a question", [&] {
-        show_box = [&] {
-            platform::MessageBox().show(
-                &frame, "Save changes?", "Question", platform::MB_YESNO | platform::MB_ICONQUESTION);
-        };
-        Fl::add_timeout(
-            0.0, [](void* f) { (*static_cast<std::function<void()>*>(f))(); }, &show_box);
-    });
+    int answer = 0;
+    show_frame();
+    robot().act("a question", [&] { open_box(platform::MB_YESNO, answer); });
     robot().wait_until("the box", [&] { return shown_box() != nullptr; });
     const auto button_images = [&](const std::string& name) {
         Fl_Window* box = shown_box();
@@ -186,15 +205,6 @@ TEST_F(OnScreen, AMessageBoxShowsWhichButtonHasTheKeyboard)
             images.push_back(screen.crop(inside.x + b->x(), inside.y + b->y(), b->w(), b->h()));
         return images;
     };
-    const auto same = [](const Image& a, const Image& b) {
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (!(a.at(x, y) == b.at(x, y)))
-                    return false;
-            }
-        }
-        return true;
-    };
     robot().act("the box as it opens", [&] {
         before = button_images("message_box_focus_on_yes");
         press_key(display(), XK_Tab);
@@ -203,16 +213,12 @@ TEST_F(OnScreen, AMessageBoxShowsWhichButtonHasTheKeyboard)
         const std::vector<Image> after = button_images("message_box_focus_on_no");
         ASSERT_EQ(before.size(), 2u);
         ASSERT_EQ(after.size(), 2u);
-        EXPECT_FALSE(same(before[0], after[0])) << "Yes looks the same with the keyboard and without";
-        EXPECT_FALSE(same(before[1], after[1])) << "No looks the same with the keyboard and without";
+        EXPECT_NE(before[0], after[0]) << "Yes looks the same with the keyboard and without";
+        EXPECT_NE(before[1], after[1]) << "No looks the same with the keyboard and without";
         press_key(display(), XK_n);
     });
     robot().wait_until("the box gone", [&] { return shown_box() == nullptr; });
-    robot().act("the frame closed", [&] { frame.destroy(); });
-    robot().start();
-    platform::Application application;
-    application.run(frame);
-    EXPECT_TRUE(robot().finished());
+    run();
 }
 
 class MessageBoxInProgram : public ProgramOnScreen {
