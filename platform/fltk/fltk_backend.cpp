@@ -4,7 +4,6 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Menu_Item.H>
-#include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -414,8 +413,91 @@ bool FltkBackend::wait_for_input()
 
 namespace {
 
+// A button of a message box, as a desktop's: it takes the keyboard, also while the program's own
+// windows keep FLTK's focus marks off, and shows it with a frame and a dotted mark; Return and
+// Space press it; Tab, Shift+Tab and the arrows pass the keyboard along its row of buttons.
+class BoxButton : public Fl_Button {
+public:
+    BoxButton(int x, int y, int w, int h, const char* label, const std::vector<BoxButton*>& row)
+        : Fl_Button(x, y, w, h, label)
+        , row_(row)
+    {
+    }
+
+    int handle(int event) override
+    {
+        switch (event) {
+        case FL_FOCUS:
+        case FL_UNFOCUS:
+            redraw();
+            return 1;
+        case FL_KEYBOARD:
+            if (Fl::focus() == this && (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) == 0 && key())
+                return 1;
+            break;
+        default:
+            break;
+        }
+        return Fl_Button::handle(event);
+    }
+
+protected:
+    void draw() override
+    {
+        Fl_Button::draw();
+        if (Fl::focus() != this)
+            return;
+        fl_color(FL_FOREGROUND_COLOR);
+        fl_rect(x(), y(), w(), h());
+        fl_line_style(FL_DOT);
+        fl_rect(x() + 4, y() + 4, w() - 8, h() - 8);
+        fl_line_style(FL_SOLID);
+    }
+
+private:
+    bool key()
+    {
+        switch (Fl::event_key()) {
+        case FL_Enter:
+        case FL_KP_Enter:
+        case ' ':
+            do_callback();
+            return true;
+        case FL_Tab:
+            pass_focus((Fl::event_state() & FL_SHIFT) != 0 ? -1 : 1);
+            return true;
+        case FL_Right:
+        case FL_Down:
+            pass_focus(1);
+            return true;
+        case FL_Left:
+        case FL_Up:
+            pass_focus(-1);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // To the next button of the row, or the previous one, round from the last to the first.
+    void pass_focus(int step)
+    {
+        const auto at = std::find(row_.begin(), row_.end(), this);
+        if (at == row_.end())
+            return;
+        const auto count = static_cast<std::ptrdiff_t>(row_.size());
+        const std::ptrdiff_t next = ((at - row_.begin()) + step + count) % count;
+        BoxButton* to = row_[static_cast<std::size_t>(next)];
+        Fl::focus(to);
+        redraw();
+        to->redraw();
+    }
+
+    const std::vector<BoxButton*>& row_;
+};
+
 // A message box: the text beside a sign of its kind, the buttons of its style below, the
-// first one the default (Enter).
+// first one the default: it has the keyboard when the box opens.
 class MessageDialog {
 public:
     // Over the request's owner, or over one of the backend's own dialogs when over is given.
@@ -436,7 +518,7 @@ public:
         style_sign(sign);
         MessageText message(text_x, text_y, size.width - text_x - text_right, size.height - text_y - below_text, text);
         choices_ = choices_of(request_.style);
-        const std::vector<std::unique_ptr<Fl_Button>> buttons = make_buttons(size);
+        const std::vector<std::unique_ptr<BoxButton>> buttons = make_buttons(size);
         dialog.end();
         // The close box answers as the box's way out, when it has one.
         dialog.callback(
@@ -489,7 +571,7 @@ private:
     static constexpr int below_text = 55;
 
     // Wide enough for the text's lines (300 to 600), high enough for all of them; never larger
-    // than the screen's work area, the window manager's frame included.
+    // than the screen's work area, the window manager's frame included: there a text scrolls.
     Size size_for(const std::string& text) const
     {
         int area_x = 0;
@@ -501,9 +583,11 @@ private:
         const int most_width = std::min(600, area_w - frame.left - frame.right);
         const int most_height = area_h - frame.top - frame.bottom;
         const std::vector<std::string> lines = MessageText::lines_for(text, most_width - text_x - text_right);
-        const int width
-            = std::clamp(MessageText::width_of(lines) + text_x + text_right, std::min(300, most_width), most_width);
         const int height = std::max(50, MessageText::height_of(lines) + 10) + text_y + below_text;
+        // A text higher than the box can be scrolls, beside its scroll bar.
+        const int text_width
+            = MessageText::width_of(lines) + (height > most_height ? MessageText::scroll_bar_width : 0);
+        const int width = std::clamp(text_width + text_x + text_right, std::min(300, most_width), most_width);
         return {width, std::min(height, most_height)};
     }
 
@@ -516,19 +600,15 @@ private:
         sign.labelsize(24);
     }
 
-    // The buttons of the choices, right-aligned along the bottom, the first the default.
-    std::vector<std::unique_ptr<Fl_Button>> make_buttons(Size size)
+    // The buttons of the choices, right-aligned along the bottom, in the row the keyboard goes along.
+    std::vector<std::unique_ptr<BoxButton>> make_buttons(Size size)
     {
         const int button_w = 90;
         int x = size.width - static_cast<int>(choices_.size()) * (button_w + 10) - 5;
-        std::vector<std::unique_ptr<Fl_Button>> buttons;
+        std::vector<std::unique_ptr<BoxButton>> buttons;
         for (std::size_t i = 0; i < choices_.size(); ++i) {
-            std::unique_ptr<Fl_Button> b;
-            if (i == 0) {
-                b = std::make_unique<Fl_Return_Button>(x, size.height - 45, button_w, 30, choices_[i].text);
-            } else {
-                b = std::make_unique<Fl_Button>(x, size.height - 45, button_w, 30, choices_[i].text);
-            }
+            auto b = std::make_unique<BoxButton>(x, size.height - 45, button_w, 30, choices_[i].text, row_);
+            row_.push_back(b.get());
             choices_[i].dialog = this;
             b->callback(
                 [](Fl_Widget*, void* c) {
@@ -552,6 +632,7 @@ private:
         dialog.set_modal();
         backend_.put_first(request_.owner);
         dialog.show();
+        Fl::focus(row_.front());
         while (result_ == 0 && dialog.shown())
             Fl::wait();
         dialog.hide();
@@ -587,6 +668,7 @@ private:
     const MessageBoxRequest& request_;
     const Fl_Window* over_;
     std::vector<Choice> choices_;
+    std::vector<BoxButton*> row_;
     int closing_result_ = IDOK;
     int result_ = 0;
 };

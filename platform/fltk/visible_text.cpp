@@ -15,13 +15,17 @@ namespace platform::fltk {
 namespace {
 
 // The advances of the characters of the current font, kept per font: a long text asks for the
-// same few characters over and over.
+// same few characters over and over. Or those a function gives.
 class Advances {
 public:
     Advances()
     {
         static std::map<std::pair<Fl_Font, Fl_Fontsize>, std::unordered_map<unsigned, double>> fonts;
         widths_ = &fonts[{fl_font(), fl_size()}];
+    }
+    explicit Advances(const CharacterAdvance& advance)
+        : advance_(&advance)
+    {
     }
 
     // The advance of the character at p, and where the next one starts.
@@ -30,6 +34,8 @@ public:
         int length = 0;
         const unsigned character = fl_utf8decode(p, end, &length);
         p += std::max(1, length);
+        if (advance_ != nullptr)
+            return (*advance_)(character);
         const auto [it, added] = widths_->try_emplace(character, 0.0);
         if (added)
             it->second = fl_width(character);
@@ -37,7 +43,8 @@ public:
     }
 
 private:
-    std::unordered_map<unsigned, double>* widths_;
+    std::unordered_map<unsigned, double>* widths_ = nullptr;
+    const CharacterAdvance* advance_ = nullptr;
 };
 
 double advance_of(Advances& advances, std::string_view utf8)
@@ -125,27 +132,35 @@ std::size_t cut_point(Advances& advances, std::string_view word, double width)
     return after_separator > 0 ? after_separator : fits;
 }
 
+// A paragraph in lines: a word goes on the line where it fits after the blanks before it, else it
+// starts the next line and those blanks go.
 void wrap_paragraph(Advances& advances, std::string_view paragraph, double width, std::vector<std::string>& lines)
 {
-    const double blank = advance_of(advances, " ");
     std::string line;
     double line_width = 0;
-    bool first_word = true;
     std::size_t start = 0;
-    while (start <= paragraph.size()) {
-        const std::size_t blank_at = std::min(paragraph.find(' ', start), paragraph.size());
-        std::string_view word = paragraph.substr(start, blank_at - start);
-        start = blank_at + 1;
+    for (;;) {
+        const std::size_t word_at = std::min(paragraph.find_first_not_of(' ', start), paragraph.size());
+        const std::string_view blanks = paragraph.substr(start, word_at - start);
+        const double blanks_width = advance_of(advances, blanks);
+        if (word_at == paragraph.size()) {
+            // The blanks that end the paragraph stay where they fit.
+            if (line_width + blanks_width <= width)
+                line += blanks;
+            break;
+        }
+        const std::size_t word_end = std::min(paragraph.find(' ', word_at), paragraph.size());
+        std::string_view word = paragraph.substr(word_at, word_end - word_at);
         double word_width = advance_of(advances, word);
-        if (!first_word && line_width + blank + word_width <= width) {
-            line += ' ';
+        start = word_end;
+        if (line_width + blanks_width + word_width <= width) {
+            line += blanks;
             line += word;
-            line_width += blank + word_width;
+            line_width += blanks_width + word_width;
             continue;
         }
-        if (!first_word)
+        if (!line.empty())
             lines.push_back(std::move(line));
-        first_word = false;
         while (word_width > width && word.size() > 1) {
             const std::size_t cut = cut_point(advances, word, width);
             if (cut >= word.size())
@@ -160,11 +175,8 @@ void wrap_paragraph(Advances& advances, std::string_view paragraph, double width
     lines.push_back(std::move(line));
 }
 
-}  // namespace
-
-std::vector<std::string> wrap_lines(std::string_view utf8, double width)
+std::vector<std::string> wrap_text(Advances& advances, std::string_view utf8, double width)
 {
-    Advances advances;
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= utf8.size()) {
@@ -176,6 +188,20 @@ std::vector<std::string> wrap_lines(std::string_view utf8, double width)
         start = next;
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> wrap_lines(std::string_view utf8, double width)
+{
+    Advances advances;
+    return wrap_text(advances, utf8, width);
+}
+
+std::vector<std::string> wrap_lines(std::string_view utf8, double width, const CharacterAdvance& advance)
+{
+    Advances advances(advance);
+    return wrap_text(advances, utf8, width);
 }
 
 }  // namespace platform::fltk

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,17 @@ void draw_visible_text(std::string_view utf8, int x, int baseline);
 // text of any length.
 double text_advance(std::string_view utf8);
 
-// The lines a text (UTF-8) takes in FLTK's current font when no line may be wider than width: its
-// own line ends stay, a line breaks at the last blank where its words fit, and a word wider than a
-// line (a path, say) is cut after the last '/' or '\\' that leaves its part fitting, else after the
-// last character that fits. Every line holds at least one character.
+// The advance of a character (a Unicode code point) in some font.
+using CharacterAdvance = std::function<double(unsigned)>;
+
+// The lines a text (UTF-8) takes when no line may be wider than width, its characters as wide as
+// advance says: its own line ends stay, a line breaks at the last blank where its words fit, and a
+// word wider than a line (a path, say) is cut after the last '/' or '\\' that leaves its part
+// fitting, else after the last character that fits. The blanks where a line breaks go, however
+// many there are: no line starts with one made by a break, and none is left empty by one. Every
+// line holds at least one character but an empty line of the text itself.
+std::vector<std::string> wrap_lines(std::string_view utf8, double width, const CharacterAdvance& advance);
+// The same in FLTK's current font.
 std::vector<std::string> wrap_lines(std::string_view utf8, double width);
 
 }  // namespace platform::fltk

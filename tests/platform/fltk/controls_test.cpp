@@ -123,9 +123,19 @@ TEST_F(OnScreen, FieldsTakeTypedValuesTabEnterAndClicksAsTheProgramDefinesThem)
     EXPECT_TRUE(robot().finished());
 }
 
+const platform::fltk::MessageText* message_text_of(const Fl_Window& box)
+{
+    for (int i = 0; i < box.children(); ++i) {
+        if (auto* found = dynamic_cast<const platform::fltk::MessageText*>(box.child(i)))
+            return found;
+    }
+    return nullptr;
+}
+
 // A message box keeps its text inside it: a file name too long for a line (a path without a
 // blank, with "@" and "&" as file names may have) wraps within the box's width, every character
-// drawn as it is; a text too long for the screen gives a box no larger than the screen.
+// drawn as it is; a text too long for the screen gives a box no larger than the screen, where the
+// text scrolls to its last line under the mouse wheel.
 TEST_F(OnScreen, AMessageBoxWrapsALongPathWithinItsWidthAndStaysOnTheScreen)
 {
     std::string path = "/home/anna@works/Sizings&Quotes";
@@ -134,13 +144,18 @@ TEST_F(OnScreen, AMessageBoxWrapsALongPathWithinItsWidthAndStaysOnTheScreen)
     struct Case {
         const char* name;
         std::string text;
+        bool scrolls;
     };
     std::string many_lines;
     for (int i = 0; i < 200; ++i)
         many_lines += "Line " + std::to_string(i) + " of a long report of what went wrong.\n";
+    std::string missing_folder = "/home/anna/missing";
+    while (missing_folder.size() < 5000)
+        missing_folder += "/folder_" + std::to_string(missing_folder.size());
     const std::vector<Case> cases{
-        {"a long path", "The file " + path + ".siz could not be written: Permission denied"},
-        {"more lines than the screen holds", many_lines},
+        {"long_path", "The file " + path + ".siz could not be written: Permission denied", false},
+        {"long_text", many_lines + "The last line.", true},
+        {"path_longer_than_the_screen", missing_folder + "\nThe folder does not exist.", true},
     };
     platform::FrameWindow frame("Boxes", 112, 84, 800, 600);
     std::function<void()> show_box;
@@ -156,17 +171,14 @@ TEST_F(OnScreen, AMessageBoxWrapsALongPathWithinItsWidthAndStaysOnTheScreen)
         robot().act(std::string("the lines of ") + c.name, [&] {
             SCOPED_TRACE(c.name);
             Fl_Window* box = Fl::modal();
-            const platform::fltk::MessageText* message = nullptr;
-            for (int i = 0; i < box->children(); ++i) {
-                if (auto* found = dynamic_cast<const platform::fltk::MessageText*>(box->child(i)))
-                    message = found;
-            }
+            const platform::fltk::MessageText* message = message_text_of(*box);
             ASSERT_NE(message, nullptr);
             EXPECT_LE(message->x() + message->w(), box->w());
             fl_font(platform::fltk::MessageText::text_font, platform::fltk::MessageText::text_size);
             std::string joined;
+            EXPECT_EQ(message->scrolls(), c.scrolls);
             for (const std::string& line : message->lines()) {
-                EXPECT_LE(platform::fltk::text_advance(line), message->w()) << line;
+                EXPECT_LE(platform::fltk::text_advance(line), message->lines_width()) << line;
                 joined += line;
             }
             // Nothing is lost but the blanks and line ends where lines break.
@@ -183,8 +195,24 @@ TEST_F(OnScreen, AMessageBoxWrapsALongPathWithinItsWidthAndStaysOnTheScreen)
             const WindowGeometry inside = window_geometry(display(), fl_xid(box));
             grab_screen(display())
                 .crop(inside.x, inside.y, inside.width, inside.height)
-                .save_png(
-                    screenshot_path(std::string("message_box_") + (c.name[0] == 'a' ? "long_path" : "long_text")));
+                .save_png(screenshot_path(std::string("message_box_") + c.name));
+        });
+        robot().wait_until(std::string("the last line of ") + c.name + " in sight", [&] {
+            Fl_Window* box = Fl::modal();
+            const platform::fltk::MessageText* message = message_text_of(*box);
+            if (message->lines_shown().second == message->lines().size())
+                return true;
+            const WindowGeometry inside = window_geometry(display(), fl_xid(box));
+            turn_wheel(
+                display(), inside.x + message->x() + message->w() / 2, inside.y + message->y() + message->h() / 2, 5);
+            return false;
+        });
+        robot().act(std::string("the end of ") + c.name, [&] {
+            Fl_Window* box = Fl::modal();
+            const WindowGeometry inside = window_geometry(display(), fl_xid(box));
+            grab_screen(display())
+                .crop(inside.x, inside.y, inside.width, inside.height)
+                .save_png(screenshot_path(std::string("message_box_end_of_") + c.name));
             press_key(display(), XK_Return);
         });
         robot().wait_until("the box gone", [&] { return Fl::modal() == nullptr; });

@@ -255,7 +255,7 @@ TEST_F(FileDialogOnScreen, AfterARefusalTheNameIsSelectedAndTheKeyboardReachesEv
 }
 
 // Save As over a file asks first: No keeps the file and the dialog, with the name selected; Yes
-// replaces it. Keys alone do it.
+// replaces it. Keys alone do it: N, or Tab to No and Return; Return alone is Yes.
 TEST_F(FileDialogOnScreen, SaveAsOverAFileAsksFirstAndKeysAloneDoIt)
 {
     const std::string data = std::filesystem::path(data_directory() + "/").lexically_normal().string();
@@ -269,6 +269,14 @@ TEST_F(FileDialogOnScreen, SaveAsOverAFileAsksFirstAndKeysAloneDoIt)
     robot().act("No", [&] { press_key(display(), XK_n); });
     wait_for_name_selected("over");
     robot().act("the file kept; Enter again", [&] {
+        EXPECT_EQ(read_file(target), "old");
+        press_key(display(), XK_Return);
+    });
+    wait_for_box("Confirm Save As");
+    robot().act("Tab to No", [&] { press_key(display(), XK_Tab); });
+    robot().act("Return", [&] { press_key(display(), XK_Return); });
+    wait_for_name_selected("over");
+    robot().act("the file kept after Tab, Return; Enter again", [&] {
         EXPECT_EQ(read_file(target), "old");
         press_key(display(), XK_Return);
     });

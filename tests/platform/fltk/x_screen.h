@@ -35,6 +35,7 @@ public:
     Image crop(int x, int y, int width, int height) const;
     // Writes the image as PNG; throws when the file cannot be written.
     void save_png(const std::string& path) const;
+    friend bool operator==(const Image&, const Image&) = default;
 
 private:
     int width_ = 0;
