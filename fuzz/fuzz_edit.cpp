@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -166,6 +167,9 @@ void play(Script& script, platform::headless::HeadlessBackend& backend)
     bool in_preview = true;
     constexpr int move_keys[] = {platform::VK_LEFT, platform::VK_RIGHT, platform::VK_UP, platform::VK_DOWN,
         platform::VK_HOME, platform::VK_END, platform::VK_PRIOR, platform::VK_NEXT};
+    // The state the last step left, while nothing has changed it since: each step would otherwise
+    // take it again (the fuzzer's costliest check).
+    std::optional<std::string> known;
     for (int step = 0; step < 256 && !script.done(); ++step) {
         platform::TextEditor& target = in_preview ? static_cast<platform::TextEditor&>(boxes.preview)
                                                   : static_cast<platform::TextEditor&>(*boxes.box);
@@ -176,7 +180,8 @@ void play(Script& script, platform::headless::HeadlessBackend& backend)
             int const y = static_cast<int>(script.next() * 4) % (client.height > 0 ? client.height : 1);
             return platform::Point{x, y};
         };
-        std::string const before = state();
+        std::string const before = known ? std::move(*known) : state();
+        known.reset();
         bool is_edit = true;
         unsigned const op = script.next() % op_count;
         switch (op) {
@@ -265,10 +270,13 @@ void play(Script& script, platform::headless::HeadlessBackend& backend)
         std::string const after = state();
         if (!is_edit) {
             FUZZ_CHECK(after == before);
+            known = after;
             continue;
         }
-        if (after == before)
+        if (after == before) {
+            known = after;
             continue;
+        }
         FUZZ_CHECK(target.can_undo());
         driver::press_with_control('Z');
         if (state() != before) {
@@ -280,6 +288,7 @@ void play(Script& script, platform::headless::HeadlessBackend& backend)
             std::fprintf(stderr, "op %u redone gives\n%s\ninstead of\n%s\n", op, state().c_str(), after.c_str());
             std::abort();
         }
+        known = after;
     }
     rtf_check::check_rtf(boxes.preview.rtf(korvande::PluvRichEdit::printed_page));
 }
