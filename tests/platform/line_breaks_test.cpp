@@ -2,12 +2,21 @@
 // converted to PDF by Writer with the text pushed against the margin at each place.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/line_breaks.h"
 
-namespace platform::testing {
+namespace platform {
+
+// A failure shows a place as its mark in the rows.
+void PrintTo(LineBreak kind, std::ostream* out)
+{
+    *out << (kind == LineBreak::allowed ? "|" : kind == LineBreak::before_word ? "^" : ".");
+}
+
+namespace testing {
 namespace {
 
 // A row's text with "|" where a line may end and "^" where a line that would end there ends
@@ -101,4 +110,5 @@ TEST(LineBreaksTest, LinesEndWhereWriterEndsThem)
 }
 
 }  // namespace
-}  // namespace platform::testing
+}  // namespace testing
+}  // namespace platform
