@@ -28,9 +28,29 @@ bool holds_to_a_hyphen(char next)
 // ("%", the cent and the per mille sign); the Unicode rules keep them with the letter.
 bool breaks_before_after_a_letter(char c) { return c == '%' || c == '\xA2' || c == '\x89'; }
 
-// The degree sign: a letter for the word processor, which neither breaks before nor after it
-// where the Unicode rules would, as a postfix sign, after a full stop and before a bracket.
-constexpr char degree_sign = '\xB0';
+// The characters the word processor classes otherwise than the Unicode rules, as the Unicode rules
+// see them: the degree sign is a letter, which neither breaks before nor after it where the rules
+// would, as a postfix sign, after a full stop and before a bracket; after a backslash a line may
+// end as after "|" (before letters, digits and brackets, not before another one, a hyphen, a slash
+// or a full stop); a closing brace holds to the letters and digits after it as ")" does.
+char16_t as_classed(char c)
+{
+    switch (c) {
+    case '\xB0':
+        return u'a';
+    case '\\':
+        return u'|';
+    case '}':
+        return u')';
+    default:
+        return static_cast<char16_t>(windows_1252_character(static_cast<unsigned char>(c)));
+    }
+}
+
+// A line does not end after a slash that ends that many characters of its word or fewer (from the
+// blank or tab before it, or the paragraph's start): "lb/hr", "cu-ft/min" and a short address go whole to the
+// next line, a long address breaks after its later slashes.
+constexpr std::size_t slash_held_within = 65;
 
 bool is_letter(char32_t c)
 {
@@ -38,7 +58,9 @@ bool is_letter(char32_t c)
     return kind == U_LB_ALPHABETIC || kind == U_LB_HEBREW_LETTER;
 }
 
-// One iterator for the thread, made once: making one reads ICU's rules.
+// One iterator for the thread, made once: making one reads ICU's rules. It holds on to the text it
+// is given until it is given another: Iterating gives it an empty one when done, so that it never
+// points at a text that has gone.
 icu::BreakIterator* line_iterator()
 {
     thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
@@ -49,18 +71,36 @@ icu::BreakIterator* line_iterator()
     return iterator.get();
 }
 
+class Iterating {
+public:
+    Iterating(icu::BreakIterator& iterator, const icu::UnicodeString& text)
+        : iterator_(iterator)
+    {
+        iterator_.setText(text);
+    }
+    ~Iterating()
+    {
+        static const icu::UnicodeString none;
+        iterator_.setText(none);
+    }
+    Iterating(const Iterating&) = delete;
+    Iterating& operator=(const Iterating&) = delete;
+
+private:
+    icu::BreakIterator& iterator_;
+};
+
 }  // namespace
 
-std::vector<bool> line_breaks(std::string_view text)
+std::vector<LineBreak> line_breaks(std::string_view text)
 {
     std::vector<bool> breaks(text.size() + 1, false);
     // Every character of Windows-1252 is one UTF-16 unit: positions are the same in both.
     icu::UnicodeString units;
     for (char c : text)
-        units.append(
-            static_cast<char16_t>(c == degree_sign ? u'a' : windows_1252_character(static_cast<unsigned char>(c))));
+        units.append(as_classed(c));
     if (icu::BreakIterator* iterator = line_iterator(); iterator != nullptr) {
-        iterator->setText(units);
+        const Iterating iterating(*iterator, units);
         for (int32_t at = iterator->first(); at != icu::BreakIterator::DONE; at = iterator->next())
             breaks[static_cast<std::size_t>(at)] = true;
     } else {
@@ -78,9 +118,18 @@ std::vector<bool> line_breaks(std::string_view text)
             && is_letter(windows_1252_character(static_cast<unsigned char>(before))))
             breaks[i] = true;
     }
-    breaks.front() = false;
-    breaks.back() = !text.empty();
-    return breaks;
+    std::vector<LineBreak> kinds(breaks.size(), LineBreak::none);
+    std::size_t word_start = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char before = text[i - 1];
+        if (before == ' ' || before == '\t')
+            word_start = i;
+        if (breaks[i])
+            kinds[i]
+                = before == '/' && i - word_start <= slash_held_within ? LineBreak::before_word : LineBreak::allowed;
+    }
+    kinds.back() = text.empty() ? LineBreak::none : LineBreak::allowed;
+    return kinds;
 }
 
 }  // namespace platform

@@ -176,6 +176,12 @@ void RichEdit::set_formatting_rect(const Rect& rect)
     invalidate();
 }
 
+void RichEdit::set_line_width_twips(int twips)
+{
+    line_width_twips_ = twips;
+    invalidate();
+}
+
 Rect RichEdit::formatting_rect() const
 {
     if (formatting_rect_)
@@ -269,16 +275,21 @@ void RichEdit::scroll_to_caret()
 const RichTextLayout& RichEdit::screen_layout() const
 {
     const int width = formatting_rect().width();
-    if (!layout_ || layout_version_ != document_.version() || layout_width_ != width) {
+    const bool same_width = layout_width_ == width && layout_width_twips_ == line_width_twips_;
+    if (!layout_ || layout_version_ != document_.version() || !same_width) {
         Surface& device = window_system().backend().measuring_surface();
-        if (layout_ && layout_width_ == width) {
+        if (layout_ && same_width) {
             // Only the paragraphs from the first one changed since are laid out again.
             layout_->update(document_, document_.changed_from(layout_version_));
+        } else if (line_width_twips_) {
+            layout_
+                = std::make_unique<RichTextLayout>(document_, device, RichTextLayout::WidthTwips{*line_width_twips_});
         } else {
             layout_ = std::make_unique<RichTextLayout>(document_, device, width);
         }
         layout_version_ = document_.version();
         layout_width_ = width;
+        layout_width_twips_ = line_width_twips_;
     }
     return *layout_;
 }

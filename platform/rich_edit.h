@@ -72,6 +72,9 @@ public:
     // the scroll bar.
     void set_formatting_rect(const Rect& rect);
     Rect formatting_rect() const;
+    // Lines as wide as a page's text area, in twips, as a print lays them out, so that they break
+    // on the screen where they break in print; until set, as wide as the formatting rectangle.
+    void set_line_width_twips(int twips);
     // Where a position's character stands in the client area, the view's scrolling included.
     Point position_from_char(int position) const;
     // The position nearest to a point of the client area.
@@ -148,6 +151,8 @@ private:
     mutable std::unique_ptr<RichTextLayout> layout_;
     mutable unsigned layout_version_ = 0;
     mutable int layout_width_ = -1;
+    std::optional<int> line_width_twips_;
+    mutable std::optional<int> layout_width_twips_;
 };
 
 }  // namespace platform

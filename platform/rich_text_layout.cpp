@@ -172,7 +172,7 @@ long long RichTextLayout::next_tab(const ParagraphFormat& format, long long x) c
 }
 
 int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& paragraph,
-    const std::vector<bool>& breaks, Line& line, long long left, long long right, Measuring& measuring) const
+    const std::vector<LineBreak>& breaks, Line& line, long long left, long long right, Measuring& measuring) const
 {
     // Characters add up in their reference advances: a line is as wide as the word processor
     // measures it, to its pixel, and only a position shown is rounded to the device's.
@@ -191,6 +191,9 @@ int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& 
     // processor ends a line after a slash only when the character after it fits on the line too.
     int before_slash = -1;
     long long before_slash_hyphen_end = -1;
+    // Where the line could end before the word it is in, for a place that moves the word whole.
+    int before_word = -1;
+    long long before_word_hyphen_end = -1;
     const auto end_at_last_break = [&] {
         line.x.resize(static_cast<std::size_t>(last_break - line.start + 1));
         if (hyphen_end >= 0) {
@@ -234,16 +237,25 @@ int RichTextLayout::break_line(const RichText& text, const RichText::Paragraph& 
                     last_break = before_slash;
                     hyphen_end = before_slash_hyphen_end;
                 }
+                if (last_break > line.start
+                    && breaks[static_cast<std::size_t>(last_break - paragraph.start)] == LineBreak::before_word) {
+                    last_break = before_word;
+                    hyphen_end = before_word_hyphen_end;
+                }
                 return last_break > line.start ? end_at_last_break() : p;
             }
         }
-        if (breaks[static_cast<std::size_t>(p + 1 - paragraph.start)]) {
+        if (breaks[static_cast<std::size_t>(p + 1 - paragraph.start)] != LineBreak::none) {
             if (c == '/') {
                 before_slash = last_break;
                 before_slash_hyphen_end = hyphen_end;
             }
             last_break = p + 1;
             hyphen_end = -1;
+        }
+        if (c == ' ' || c == '\t') {
+            before_word = last_break;
+            before_word_hyphen_end = hyphen_end;
         }
         x = next_x;
         line.x.push_back(pixel_of(x));
@@ -302,7 +314,7 @@ void RichTextLayout::lay_out_paragraph(const RichText& text, int index, const Ri
     const long long right = std::max(reference_per_twip, width_ - twips_to_reference(pf.right_indent));
     const long long first_left = left + twips_to_reference(pf.first_line_offset);
     Measuring measuring;
-    const std::vector<bool> breaks = line_breaks(text.text_range(paragraph.start, paragraph.end));
+    const std::vector<LineBreak> breaks = line_breaks(text.text_range(paragraph.start, paragraph.end));
 
     int position = paragraph.start;
     bool first_line = true;

@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/font_metrics.h"
 #include "platform/geometry.h"
+#include "platform/line_breaks.h"
 #include "platform/rich_text.h"
 #include "platform/surface.h"
 #include "platform/text_selection.h"
@@ -32,10 +33,12 @@ LineMetric line_metric(
 // Rich text broken into lines of a given width on one device, where a word processor breaks them:
 // at the last place that fits where the Unicode line-breaking rules allow a break (line_breaks:
 // after blanks, which may stand past the edge, after a hyphen, a dash, a slash, "!" or "?"...;
-// after a slash only when the character after it fits too), before a tab, or at a soft hyphen,
-// shown there as a hyphen that must fit too; else inside a word longer than the line. A tab moves to the next tab stop;
-// one whose stop is past the edge starts the next line. A page break ends its line and the page. Every paragraph has at
-// least one line. Coordinates are device pixels from the top-left corner of the formatting rectangle.
+// after a slash only when the character after it fits too, and not at all where the line would
+// hold 65 characters of the slash's word or fewer: the word goes whole to the next line), before
+// a tab, or at a soft hyphen, shown there as a hyphen that must fit too; else inside a word longer
+// than the line. A tab moves to the next tab stop; one whose stop is past the edge starts the next
+// line. A page break ends its line and the page. Every paragraph has at least one line.
+// Coordinates are device pixels from the top-left corner of the formatting rectangle.
 //
 // Text is measured with the real metrics of its fonts (FontMetrics), not by the device, which
 // gives only its resolution: the same text lays out alike on every backend, and as a word
@@ -101,7 +104,7 @@ private:
     // Fills the line's x from its start, the first at left, until the paragraph's end, a page
     // break or the right edge (reference pixels); answers the position after the line. breaks: where
     // the paragraph's lines may end (line_breaks of its text).
-    int break_line(const RichText& text, const RichText::Paragraph& paragraph, const std::vector<bool>& breaks,
+    int break_line(const RichText& text, const RichText::Paragraph& paragraph, const std::vector<LineBreak>& breaks,
         Line& line, long long left, long long right, Measuring& measuring) const;
     static void add_fragments(Line& line, const std::vector<RichText::Run>& runs);
     // Moves the line right within line_left to right (pixels) as the alignment asks.

@@ -187,13 +187,15 @@ std::vector<std::string> lines_where_fits(const Surface& device, std::string_vie
 }
 
 // Lines break where a word processor breaks them: after blanks, after a hyphen (unless what follows
-// keeps to it), before a tab, at a soft hyphen whose shown hyphen fits; a word with none of these
-// breaks where it stops fitting.
+// keeps to it), before a tab, at a soft hyphen whose shown hyphen fits, after a slash past the
+// first 65 characters of its word (a line that would end after an earlier one ends before the
+// word); a word with none of these breaks where it stops fitting.
 TEST_F(RichEditTest, LinesBreakAfterBlanksAndHyphensBeforeTabsAndAtSoftHyphens)
 {
+    const std::string l65(65, 'l');
     const struct {
-        const char* text;
-        const char* fitting;  // the part as wide as the line
+        std::string text;
+        std::string fitting;  // the part as wide as the line
         std::vector<std::string> lines;
     } cases[] = {
         {"Hyphenated-words-that-go", "Hyphenated-words-th", {"Hyphenated-words-", "that-go"}},
@@ -229,6 +231,15 @@ TEST_F(RichEditTest, LinesBreakAfterBlanksAndHyphensBeforeTabsAndAtSoftHyphens)
                 "GZW"}},
         // No place to break: the word is cut where it stops fitting.
         {"abcdefghijklmnop", "abcdefgh", {"abcdefgh", "ijklmnop"}},
+        // A word with a slash goes whole to the next line, past its hyphens too, unless the
+        // character after the slash does not fit, where the line ends at the place before it.
+        {"aaaa lb/hr", "aaaa lb/h", {"aaaa ", "lb/hr"}},
+        {"aaaa cu-ft/min", "aaaa cu-ft/m", {"aaaa ", "cu-ft/min"}},
+        {"aaaa cu-ft/min", "aaaa cu-ft/", {"aaaa cu-", "ft/min"}},
+        {"alpha/beta", "alpha/be", {"alpha/be", "ta"}},
+        // Past the first 65 characters of the word, a slash ends a line.
+        {"aaaa " + l65 + "/ll", "aaaa " + l65 + "/l", {"aaaa " + l65 + "/", "ll"}},
+        {"aaaa l" + l65 + "/l/ll", "aaaa l" + l65 + "/l/", {"aaaa l" + l65 + "/", "l/ll"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lines_where_fits(backend().measuring_surface(), c.text, c.fitting), c.lines) << c.text;

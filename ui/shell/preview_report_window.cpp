@@ -28,9 +28,16 @@ namespace korvande {
 platform::Rect ZavoPrintPreviewControl::preview_rectangle()
 {
     const int dpi = platform::window_system().backend().measuring_surface().capability(platform::LOGPIXELSX);
-    const int text_twips = printed_page.paper.width - 2 * printed_page.margin;
-    const int width = static_cast<int>(static_cast<long long>(text_twips) * (dpi > 0 ? dpi : 96) / 1440);
+    const int width = static_cast<int>(static_cast<long long>(text_width_twips()) * (dpi > 0 ? dpi : 96) / 1440);
     return {1, 2, 1 + width, 902};
+}
+
+void ZavoPrintPreviewControl::apply_preview_rectangle()
+{
+    set_formatting_rect(preview_rectangle());
+    // The rectangle's whole pixels are narrower than the page's text: its lines break as the
+    // print's do only laid out as wide.
+    set_line_width_twips(text_width_twips());
 }
 
 ZavoPrintPreviewControl::ZavoPrintPreviewControl(platform::Window& parent)

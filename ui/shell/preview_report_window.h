@@ -25,13 +25,15 @@ public:
     // From (1, 2) to 902 pixels down; its width that of the printed page less its margins, at the
     // screen's resolution.
     static platform::Rect preview_rectangle();
+    static int text_width_twips() { return printed_page.paper.width - 2 * printed_page.margin; }
 
     explicit ZavoPrintPreviewControl(platform::Window& parent);
 
     void set_report(ReportPreview& report) { report_ = &report; }
     // Size: the parent's client width - 17 by its client height - 100; the place stays.
     void resize_to_parent();
-    void apply_preview_rectangle() { set_formatting_rect(preview_rectangle()); }
+    // The preview rectangle, its lines as wide as the printed page's text in twips.
+    void apply_preview_rectangle();
 
 protected:
     void print_first_page_extras(platform::PrinterDc& dc) override;

@@ -1267,8 +1267,13 @@ int lines_ending_near(const std::vector<PdfWord>& words, double margin, double p
 // there as a hyphen and nowhere else. A tag whose soft hyphens hold it together prints as Writer
 // shows it, and one longer than its column is cut at a soft hyphen. Runs of words joined by
 // dashes, slashes, "!" or "?" break after them, as Writer breaks them (after a slash only when the
-// character after it fits too); lines of words that end near the margin, which is the sheet's
-// less the margins (559.3 points on A4), end where Writer ends them.
+// character after it fits too, and only past the first 65 characters of its word); lines of words
+// that end near the margin, which is the sheet's less the margins (559.3 points on A4), end where
+// Writer ends them. Words with a slash ("lb/hr", "cu-ft/min", an address shorter than a line), a
+// backslash or a closing brace, from paragraphs shifted by a narrow letter at a time so that each
+// place of them comes to the margin, break as in Writer: the first go whole to the next line, an
+// address longer than a line breaks after a later slash, "x\y" after its backslash, "ab}cdefgh"
+// not at all.
 TEST_F(ReportWordProcessorTest, PastedTextBreaksOnTheSameLinesInPrintAndWriter)
 {
     ASSERT_TRUE(WordProcessor::available()) << "soffice and pdftotext are needed: scripts/test installs them";
@@ -1293,6 +1298,13 @@ TEST_F(ReportWordProcessorTest, PastedTextBreaksOnTheSameLinesInPrintAndWriter)
     const std::string soft_word = times(60,
         "Kali\xAD"
         "brier\xAD");
+    // Paragraphs of the text, the first after "E", the next after "Ei", and so on.
+    const auto shifted = [](int count, const std::string& text) {
+        std::string out;
+        for (int i = 0; i < count; ++i)
+            out += (i > 0 ? "\r\n" : "") + ("E" + std::string(static_cast<std::size_t>(i), 'i')) + text;
+        return out;
+    };
     const std::string turbine = source_data_file(KorvandeApplication::test_file_name);
     const struct {
         std::string name;
@@ -1316,6 +1328,12 @@ TEST_F(ReportWordProcessorTest, PastedTextBreaksOnTheSameLinesInPrintAndWriter)
         {"slashes", "FT-2204", "E01 " + times(40, "alpha/") + "\r\nE0123 " + times(40, "alpha/")},
         {"em-dashes", "FT-2204", "E01 " + times(40, "alpha\x97") + "\r\nE0123 " + times(40, "alpha\x97")},
         {"exclamations", "FT-2204", "E01 " + times(40, "word!word?") + "\r\nE0123 " + times(30, "Word! Why? ")},
+        {"slashed-units", "FT-2204", shifted(14, times(30, " lb/hr") + times(20, " cu-ft/min"))},
+        {"addresses", "FT-2204",
+            shifted(8,
+                times(5, " see http://www.example.com/flow/meters/index.html") + " https://www.example.com/"
+                    + times(14, "sizing/data/") + "end")},
+        {"backslashes-and-braces", "FT-2204", shifted(14, times(25, " #24 x\\y") + times(15, " ab}cdefgh"))},
         {"random-words", "FT-2204", random_words(44, 60, 40)},
         {"many-random-words", "FT-2204", random_words(45, 150, 40)},
     };
