@@ -14,6 +14,21 @@ Surface& measuring() { return window_system().backend().measuring_surface(); }
 
 }  // namespace
 
+int entry_starting_with(std::span<const std::string> entries, int from, char character)
+{
+    const int count = static_cast<int>(entries.size());
+    if (static_cast<unsigned char>(character) <= ' ' || character == 127 || count == 0)
+        return -1;
+    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    for (int step = 1; step <= count; ++step) {
+        const int index = (std::max(from, -1) + step) % count;
+        const std::string& entry = entries[static_cast<std::size_t>(index)];
+        if (!entry.empty() && folded(entry.front()) == folded(character))
+            return index;
+    }
+    return -1;
+}
+
 ComboBox::ComboBox(Window& parent, int x, int y, int width, int height, std::uint32_t style, int control_id)
     : Control(parent, "COMBOBOX", "", style, Rect{x, y, x + width, y + height}, control_id)
 {
@@ -249,21 +264,13 @@ void ComboBox::default_key_down(int virtual_key)
 
 void ComboBox::default_char(char character)
 {
-    if (static_cast<unsigned char>(character) <= ' ' || character == 127 || count() == 0)
+    const int index = entry_starting_with(items_, dropped_ ? highlight_ : selection_, character);
+    if (index < 0)
         return;
-    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
-    const int from = dropped_ ? highlight_ : selection_;
-    for (int step = 1; step <= count(); ++step) {
-        const int index = (std::max(from, -1) + step) % count();
-        const std::string& entry = items_[static_cast<std::size_t>(index)];
-        if (entry.empty() || folded(entry.front()) != folded(character))
-            continue;
-        if (dropped_) {
-            move_highlight(index);
-        } else {
-            choose(index);
-        }
-        return;
+    if (dropped_) {
+        move_highlight(index);
+    } else {
+        choose(index);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,11 @@
 #include "platform/scroll_bar.h"
 
 namespace platform {
+
+// The entry a character typed on a drop-down list goes to: the next after `from` (-1: none) whose
+// text begins with it in either case, round to the first; -1 when no entry does, or when the
+// character is a blank or a control character.
+int entry_starting_with(std::span<const std::string> entries, int from, char character);
 
 // A drop-down list ("COMBOBOX", CBS_DROPDOWNLIST): a closed box showing the selected entry and a
 // list the user opens to choose another. Its text is the selected entry's text.

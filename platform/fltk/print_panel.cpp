@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
+#include "platform/combo_box.h"
 #include "platform/fltk/window_manager.h"
 
 namespace platform::fltk {
@@ -31,6 +33,53 @@ std::string shown_as_is(const std::string& name)
     }
     return out;
 }
+
+// A list of the dialog, answering the keys as the program's drop-down lists do: Down, Up, Alt+Down
+// and F4 open it (rather than move to another field), a letter chooses the next entry that
+// begins with it, and Tab moves on. Space opens it too, as FLTK's lists do.
+class DropDownChoice : public Fl_Choice {
+public:
+    DropDownChoice(int x, int y, int width, int height, const char* label)
+        : Fl_Choice(x, y, width, height, label)
+    {
+    }
+
+    // The entries, shown as they are written; the texts live as long as the list.
+    void set_entries(std::vector<std::string> entries)
+    {
+        entries_ = std::move(entries);
+        labels_.clear();
+        for (const std::string& entry : entries_)
+            labels_.push_back(shown_as_is(entry));
+        items_.assign(labels_.size() + 1, Fl_Menu_Item{});
+        for (std::size_t i = 0; i < labels_.size(); ++i)
+            items_[i].text = labels_[i].c_str();
+        menu(items_.data());
+    }
+
+    int handle(int event) override
+    {
+        if (event != FL_KEYBOARD || Fl::event_state(FL_CTRL | FL_META) != 0)
+            return Fl_Choice::handle(event);
+        const int key = Fl::event_key();
+        const bool alt = Fl::event_state(FL_ALT) != 0;
+        // The list opens as a click opens it, with the entry chosen marked.
+        if (key == FL_Down || (!alt && (key == FL_Up || key == FL_F + 4)))
+            return Fl_Choice::handle(FL_PUSH);
+        const int entry
+            = alt || Fl::event_length() != 1 ? -1 : entry_starting_with(entries_, value(), *Fl::event_text());
+        if (entry < 0)
+            return Fl_Choice::handle(event);
+        picked(menu() + entry);
+        redraw();
+        return 1;
+    }
+
+private:
+    std::vector<std::string> entries_;
+    std::vector<std::string> labels_;
+    std::vector<Fl_Menu_Item> items_;
+};
 
 // The dialog's window and fields, and what the user did with them.
 class PrintForm {
@@ -88,14 +137,10 @@ private:
     // The fields as the request proposes them.
     void fill(const PrintDialogRequest& request)
     {
-        // One entry per printer, then the file; the texts live as long as the menu.
-        for (const std::string& printer : printers_)
-            labels_.push_back(shown_as_is(printer));
-        labels_.emplace_back(PrintPanel::file_entry);
-        entries_.assign(labels_.size() + 1, Fl_Menu_Item{});
-        for (std::size_t i = 0; i < labels_.size(); ++i)
-            entries_[i].text = labels_[i].c_str();
-        destination_.menu(entries_.data());
+        // One entry per printer, then the file.
+        std::vector<std::string> destinations = printers_;
+        destinations.emplace_back(PrintPanel::file_entry);
+        destination_.set_entries(std::move(destinations));
         int chosen = 0;
         if (request.destination_chosen) {
             const auto kept = std::find(printers_.begin(), printers_.end(), request.setup.printer);
@@ -104,8 +149,7 @@ private:
         }
         destination_.value(chosen);
         file_.value(request.setup.file.c_str());
-        paper_.add("A4");
-        paper_.add("Letter");
+        paper_.set_entries({"A4", "Letter"});
         paper_.value(request.setup.paper == PrintPaper::letter ? 1 : 0);
         copies_.range(1, 99);
         copies_.step(1);
@@ -164,12 +208,10 @@ private:
     }
 
     const std::vector<std::string>& printers_;
-    std::vector<std::string> labels_;
-    std::vector<Fl_Menu_Item> entries_;
     Fl_Window dialog_;
-    Fl_Choice destination_;
+    DropDownChoice destination_;
     Fl_Input file_;
-    Fl_Choice paper_;
+    DropDownChoice paper_;
     Fl_Spinner copies_;
     Fl_Box note_;
     Fl_Return_Button print_;

@@ -25,7 +25,7 @@ void ActiveDropDownBridge::refresh()
         return;
     if (box->count() == 0)
         shown->fill_combo_box(*box);
-    if (!control_differs_from_data())
+    if (!selection_differs_from_data())
         return;
     box->select_item(shown->selected_option_number());
 }

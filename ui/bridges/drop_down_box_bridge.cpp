@@ -15,6 +15,12 @@ std::string DropDownBoxBridge::control_text() const
     return drop_down_box() ? drop_down_box()->text() : std::string();
 }
 
+bool DropDownBoxBridge::selection_differs_from_data() const
+{
+    const DropDownBox* box = drop_down_box();
+    return control_differs_from_data() || (box != nullptr && box->has_blank_first_item() && box->selection() < 0);
+}
+
 void DropDownBoxBridge::select_list_place(int place)
 {
     if (DropDownBox* box = drop_down_box())

@@ -27,6 +27,10 @@ protected:
     {
     }
 
+    // True when the box has to select the data's entry: its text differs from the data's, or it
+    // selects nothing while its blank first entry stands for the same empty text.
+    bool selection_differs_from_data() const;
+
     // Selects the entry at a place of the list counted from 1 with its blank first entry, as the
     // unit and time-unit lists number their entries; place 0 clears the selection.
     void select_list_place(int place);

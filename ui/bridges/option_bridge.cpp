@@ -10,7 +10,7 @@ void OptionBridge::refresh()
         return;
     if (box->count() == 0)
         option->fill_combo_box(*box);
-    if (!control_differs_from_data())
+    if (!selection_differs_from_data())
         return;
     box->select_item(option->has_selection() ? option->selected_option_number() : option->default_option_number());
     after_refresh();

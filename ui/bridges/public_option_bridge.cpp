@@ -12,7 +12,7 @@ void PublicOptionBridge::refresh()
         return;
     if (box->count() == 0)
         option->fill_combo_box(*box);
-    if (!control_differs_from_data())
+    if (!selection_differs_from_data())
         return;
     // select_item(0) selects the blank entry, or clears the selection in a list without one: both
     // show the empty text.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ui/screens/code_buildup_window.h"
 #include "ui/screens/meter_type_window.h"
 
 namespace screen_test {
@@ -67,6 +68,56 @@ TEST_F(ProgramOnScreen, TheMeterTypeGridsCoverNeitherEachOtherNorTheFootnote)
         }
         EXPECT_GT(dark, 100) << "the footnote's text";
     });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+}
+
+// A list whose blank first entry stands for "nothing chosen" selects that entry: the Model row of
+// an insertion vortex's order code, shown for the first time, marks it when its list opens.
+TEST_F(ProgramOnScreen, ADropDownListSelectsItsBlankFirstEntry)
+{
+    write_file(data_directory() + "/default.siz", test_file_with("METER   ,", "Insertion Vortex"));
+    const auto model = [] {
+        return &dynamic_cast<korvande::CodeBuildupWindow&>(*shown_popup("Order Code Buildup")).control_group(1);
+    };
+    // Whether an open list draws its entry in the colour of the selection.
+    const auto marked = [&](const korvande::DropDownBox& list, int entry) {
+        const Image screen = grab_screen(display());
+        const platform::Rect client = client_screen_rect(*shown_popup("Order Code Buildup"));
+        const platform::Rect row = list.entry_rect(entry);
+        int dark_blue = 0;
+        for (int y = client.top + row.top; y < client.top + row.bottom; ++y) {
+            for (int x = client.left + row.left; x < client.left + row.right; ++x) {
+                const Pixel p = screen.at(x, y);
+                dark_blue += p.blue > 100 && p.red < 60 && p.green < 60 ? 1 : 0;
+            }
+        }
+        return dark_blue > row.width() * row.height() / 2;
+    };
+
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    show_from_window_menu(XK_a, "Application Input");
+    show_from_window_menu(XK_m, "Meter Type");
+    show_from_window_menu(XK_o, "Order Code Buildup");
+    robot().act("the Model row, and F4", [&] {
+        EXPECT_EQ(model()->label().text(), "Model");
+        korvande::DropDownBox& list = model()->drop_down();
+        ASSERT_TRUE(list.has_blank_first_item());
+        EXPECT_EQ(list.selection(), 0);
+        EXPECT_EQ(list.selected_item(), 0);
+        EXPECT_TRUE(list.has_focus());
+        press_key(display(), XK_F4);
+    });
+    robot().wait_until("the list open", [&] { return model()->drop_down().dropped(); });
+    robot().act("the blank entry marked", [&] {
+        const korvande::DropDownBox& list = model()->drop_down();
+        screenshot("blank_first_entry_selected", *shown_popup("Order Code Buildup"));
+        EXPECT_EQ(list.highlight(), 0);
+        EXPECT_TRUE(marked(list, 0));
+        EXPECT_FALSE(marked(list, 1));
+        press_key(display(), XK_Escape);
+    });
+    robot().wait_until("the list closed", [&] { return !model()->drop_down().dropped(); });
     exit_discarding();
     EXPECT_EQ(run_program(), 0);
 }

@@ -12,13 +12,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "support/file_size_limit.h"
 #include "support/scoped_environment.h"
 #include "platform/fltk/print_panel.h"
+#include "platform/fltk/pull_down.h"
 #include "platform/printing/spooler.h"
 #include "platform/spooler_wait.h"
 #include "platform/window_system.h"
@@ -315,6 +318,95 @@ TEST_F(PrintDialogOnScreen, PrinterNamesAreShownAndChosenAsTheyAre)
     EXPECT_EQ(run_program(), 0);
     EXPECT_EQ(first_job, "-s\n-d\nOffice|Annex\n-n\n1\n-t\nKORVANDE\n-o\nmedia=A4\n");
     EXPECT_EQ(read_file(arguments), "-s\n-d\nOffice|Annex\n-n\n2\n-t\nKORVANDE\n-o\nmedia=A4\n");
+}
+
+// The dialog's lists answer the keys as the program's drop-down lists do: Down, Up, Alt+Down and
+// F4 open the list with the entry chosen marked, where the arrows move and Return chooses without
+// printing; a letter chooses the next entry that begins with it; Tab moves on to the next field.
+TEST_F(PrintDialogOnScreen, TheListsAnswerTheKeysOfTheProgramsDropDownLists)
+{
+    stub_program(
+        "lpstat", "#!/bin/sh\nprintf 'system default destination: Lab\\nLab\\nOffice\\nReception\\nArchive\\n'\n");
+    stub_program("lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + data_directory() + "/arguments'\ncat > /dev/null\n");
+    const std::string arguments = data_directory() + "/arguments";
+    const auto chosen = [](const std::string& label) {
+        const auto* list = dynamic_cast<Fl_Choice*>(Fl::focus());
+        return list != nullptr && focus_label() == label ? list->value() : -1;
+    };
+    const auto still_asking = [&](const std::string& what) {
+        EXPECT_NE(modal_titled(platform::fltk::PrintPanel::title), nullptr) << what;
+        EXPECT_FALSE(std::filesystem::exists(arguments)) << what;
+    };
+    robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
+    open_print_dialog();
+    robot().act("Lab first", [&] { EXPECT_EQ(chosen("Printer:"), 0); });
+
+    // Lab, Office, Reception, Archive, then the file.
+    const struct {
+        std::string what;
+        std::function<void(Display*)> opening;
+        std::vector<KeySym> in_the_list;
+        int chosen;
+    } opened[] = {
+        {"Down, Down, Return", [](Display* d) { press_key(d, XK_Down); }, {XK_Down, XK_Return}, 1},
+        {"F4, Down, Down, Return", [](Display* d) { press_key(d, XK_F4); }, {XK_Down, XK_Down, XK_Return}, 3},
+        {"Alt+Down, Up, Return", [](Display* d) { press_key_with_alt(d, XK_Down); }, {XK_Up, XK_Return}, 2},
+        {"Up, Up, Return", [](Display* d) { press_key(d, XK_Up); }, {XK_Up, XK_Return}, 1},
+        {"Down, Escape", [](Display* d) { press_key(d, XK_Down); }, {XK_Escape}, 1},
+    };
+    for (const auto& step : opened) {
+        robot().act(step.what, [&] { step.opening(display()); });
+        robot().wait_until(step.what + ": the list open", [] { return platform::fltk::pull_down_open(); });
+        robot().act("", [&] {
+            for (const KeySym key : step.in_the_list)
+                press_key(display(), key);
+        });
+        robot().wait_until(step.what + ": the list closed", [] { return !platform::fltk::pull_down_open(); });
+        robot().act(step.what + ": chosen", [&] {
+            EXPECT_EQ(chosen("Printer:"), step.chosen) << step.what;
+            still_asking(step.what);
+        });
+    }
+
+    const struct {
+        KeySym letter;
+        int chosen;
+    } typed[] = {{XK_a, 3}, {XK_a, 3}, {XK_l, 0}, {XK_r, 2}, {XK_p, 4}, {XK_o, 1}};
+    for (const auto& step : typed) {
+        const std::string what = std::string("the letter ") + XKeysymToString(step.letter);
+        robot().act(what, [&] { press_key(display(), step.letter); });
+        robot().act(what + ": chosen", [&] {
+            EXPECT_EQ(chosen("Printer:"), step.chosen) << what;
+            // The file takes a name only when it is chosen.
+            const auto* file = dynamic_cast<const Fl_Input*>(modal_titled(platform::fltk::PrintPanel::title)->child(1));
+            ASSERT_NE(file, nullptr);
+            EXPECT_EQ(file->active() != 0, step.chosen == 4) << what;
+            still_asking(what);
+        });
+    }
+
+    // Tab leaves for Paper, past the file's name, which a printer does not take; there Down, Down,
+    // Return chooses Letter, and Return prints.
+    robot().act("Tab", [&] { press_key(display(), XK_Tab); });
+    robot().act("Paper, and Down", [&] {
+        EXPECT_EQ(chosen("Paper:"), 0);
+        press_key(display(), XK_Down);
+    });
+    robot().wait_until("the paper's list open", [] { return platform::fltk::pull_down_open(); });
+    robot().act("Down, Return", [&] {
+        press_key(display(), XK_Down);
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the paper's list closed", [] { return !platform::fltk::pull_down_open(); });
+    robot().act("Letter, and Return", [&] {
+        EXPECT_EQ(chosen("Paper:"), 1);
+        still_asking("Letter chosen");
+        press_key(display(), XK_Return);
+    });
+    robot().wait_until("the job at lp", [&] { return Fl::modal() == nullptr && std::filesystem::exists(arguments); });
+    exit_discarding();
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(read_file(arguments), "-s\n-d\nOffice\n-n\n1\n-t\nKORVANDE\n-o\nmedia=Letter\n");
 }
 
 // A spooler that does not answer within its time limit is told as such, not as one without

@@ -236,6 +236,13 @@ void OnScreen::alt_key(KeySym key)
     press_key_with_alt(d, key);
 }
 
+void OnScreen::show_from_window_menu(KeySym letter, const std::string& title)
+{
+    robot().act("Window > " + title, [this] { alt_key(XK_w); });
+    robot().act("", [this, letter] { press_key(display(), letter); });
+    robot().wait_until(title + " on the screen", [this, title] { return has_keyboard(shown_popup(title)); });
+}
+
 Image OnScreen::screenshot(const std::string& name, const platform::Window& top_level) const
 {
     const WindowGeometry g = geometry(top_level);

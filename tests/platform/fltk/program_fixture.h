@@ -51,6 +51,8 @@ protected:
     // The screen rectangles of the window's visible controls other than static texts.
     std::vector<platform::Rect> boxed_rects(const platform::Window& window) const;
     void alt_key(KeySym key);
+    // Steps: Window > the item of this letter, and the window of this title shown with the keyboard.
+    void show_from_window_menu(KeySym letter, const std::string& title);
     Image screenshot(const std::string& name, const platform::Window& top_level) const;
 
 private:

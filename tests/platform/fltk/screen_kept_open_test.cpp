@@ -22,17 +22,12 @@ namespace {
 TEST_F(ProgramOnScreen, AnOrderCodeScreenLeftOpenShowsTheTechnologyChosenOverIt)
 {
     write_file(data_directory() + "/default.siz", test_file_with("METER   ,", "Insertion Turbine"));
-    const auto window_item = [&](KeySym letter, const std::string& title) {
-        robot().act("Window > " + title, [&] { alt_key(XK_w); });
-        robot().act("", [&, letter] { press_key(display(), letter); });
-        robot().wait_until(title + " on the screen", [&, title] { return has_keyboard(shown_popup(title)); });
-    };
 
     robot().wait_until("the main window on the screen", [&] { return on_screen(main_window()); });
-    window_item(XK_a, "Application Input");
-    window_item(XK_m, "Meter Type");
-    window_item(XK_o, "Order Code Buildup");
-    window_item(XK_m, "Meter Type");
+    show_from_window_menu(XK_a, "Application Input");
+    show_from_window_menu(XK_m, "Meter Type");
+    show_from_window_menu(XK_o, "Order Code Buildup");
+    show_from_window_menu(XK_m, "Meter Type");
     const auto technologies
         = [] { return &dynamic_cast<korvande::MeterTypeWindow&>(*shown_popup("Meter Type")).meter_type_box(); };
     robot().act("Down on the technologies' list", [&] {
@@ -50,7 +45,7 @@ TEST_F(ProgramOnScreen, AnOrderCodeScreenLeftOpenShowsTheTechnologyChosenOverIt)
     });
     robot().wait_until(
         "Order Code Buildup gone with the turbine", [&] { return shown_popup("Order Code Buildup") == nullptr; });
-    window_item(XK_o, "Order Code Buildup");
+    show_from_window_menu(XK_o, "Order Code Buildup");
     robot().act("the vortex's rows", [&] {
         auto& screen = dynamic_cast<korvande::CodeBuildupWindow&>(*shown_popup("Order Code Buildup"));
         screenshot("order_code_after_another_technology", screen);

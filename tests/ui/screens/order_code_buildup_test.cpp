@@ -167,6 +167,7 @@ TEST_F(OrderCodeBuildupTest, AnotherTechnologyShowsOnlyItsRowsAndNextOnlyForTheI
         const int count = static_cast<int>(meter_type().category_array().size());
         ASSERT_GT(count, 0);
         ASSERT_LT(count, CodeBuildupWindow::row_count);
+        int rows_without_choice = 0;
         for (int i = 1; i <= CodeBuildupWindow::row_count; ++i) {
             SCOPED_TRACE(i);
             ModelCategoryControlGroup& row = w.control_group(i);
@@ -174,10 +175,14 @@ TEST_F(OrderCodeBuildupTest, AnotherTechnologyShowsOnlyItsRowsAndNextOnlyForTheI
             if (i > count)
                 continue;
             EXPECT_EQ(row.label().text(), category(i).category_name());
-            // Filled anew from this technology's options (a blank entry first when none is the default).
+            // Filled anew from this technology's options (a blank entry first when none is the default),
+            // with the entry of the option chosen selected: the blank one when none is.
             const int blank = row.drop_down().has_blank_first_item() ? 1 : 0;
             EXPECT_EQ(row.drop_down().count(), category(i).option_list().option_list_count() + blank);
+            EXPECT_EQ(row.drop_down().selection(), category(i).selected_option_number() - 1 + blank);
+            rows_without_choice += blank != 0 && category(i).selected_option_number() == 0 ? 1 : 0;
         }
+        EXPECT_GT(rows_without_choice, 0) << "the Model row starts with nothing chosen";
         ASSERT_NE(w.next_button(), nullptr);
         EXPECT_FALSE(w.next_button()->is_enabled());
     });
