@@ -113,8 +113,11 @@ private:
     std::set<int> timers_;
 };
 
-// True when an X display can be opened (DISPLAY set and answering).
-bool display_available();
+// Opens the X display that DISPLAY names as FLTK's connection; false when DISPLAY is not set or
+// the display does not answer. The one connection serves the program from then on: an X server
+// resets itself when its last client leaves, so a connection closed before FLTK opened its own
+// could leave FLTK's to meet the reset, and end the program.
+bool open_display();
 
 // Installs the on-screen backend; the display must be available.
 FltkBackend& install_fltk_backend();
