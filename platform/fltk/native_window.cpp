@@ -161,6 +161,7 @@ NativeWindow::NativeWindow(FltkBackend& backend, Window& window)
         set_non_modal();
     callback([](Fl_Widget* w, void*) { static_cast<NativeWindow*>(w)->close_box(); });
     mirror_text();
+    mirror_size_limits();
 }
 
 NativeWindow::~NativeWindow() = default;
@@ -192,6 +193,17 @@ void NativeWindow::mirror_geometry()
     redraw();
 }
 
+void NativeWindow::mirror_size_limits()
+{
+    const Window* window = core();
+    if (window == nullptr || !window->has_style(WS_THICKFRAME))
+        return;
+    const Rect inside = top_level_client_rect(*window);
+    const Size minimum = window->minimum_size();
+    size_range(std::max(1, minimum.width - (window->width() - inside.width())),
+        std::max(1, minimum.height - (window->height() - inside.height())));
+}
+
 void NativeWindow::mirror_visibility()
 {
     Window* w = core();
@@ -213,6 +225,7 @@ void NativeWindow::resize(int x, int y, int w, int h)
     const bool moved = x != this->x() || y != this->y();
     const bool sized = w != this->w() || h != this->h();
     Fl_Double_Window::resize(x, y, w, h);
+    mirror_size_limits();
     layout_widgets();
     if (mirroring_ || (!moved && !sized))
         return;
