@@ -190,6 +190,9 @@ void NativeWindow::mirror_geometry()
     mirroring_ = true;
     resize(r.left, r.top, std::max(1, r.width()), std::max(1, r.height()));
     mirroring_ = false;
+    // Only after a size the program gives: new limits sent on the window manager's own resize
+    // would have it configure the window again, and again.
+    mirror_size_limits();
     redraw();
 }
 
@@ -225,7 +228,6 @@ void NativeWindow::resize(int x, int y, int w, int h)
     const bool moved = x != this->x() || y != this->y();
     const bool sized = w != this->w() || h != this->h();
     Fl_Double_Window::resize(x, y, w, h);
-    mirror_size_limits();
     layout_widgets();
     if (mirroring_ || (!moved && !sized))
         return;

@@ -91,12 +91,12 @@ FrameExtents WindowManager::estimated_frame_extents()
         return {};
     Display* display = fl_display;
     const ::Window probe = XCreateSimpleWindow(display, RootWindow(display, fl_screen), 0, 0, 100, 100, 0, 0, 0);
-    // A window that can be resized, as the program's windows with a sizing border are: a window
-    // manager may give it a thicker frame than a window of a fixed size (a handle to size it by).
+    // A window of a fixed size, as FLTK shows the program's windows: a window manager may give a
+    // window that can be resized a thicker frame (a handle to size it by).
     XSizeHints* hints = XAllocSizeHints();
-    hints->flags = PMinSize;
-    hints->min_width = 1;
-    hints->min_height = 1;
+    hints->flags = PMinSize | PMaxSize;
+    hints->min_width = hints->max_width = 100;
+    hints->min_height = hints->max_height = 100;
     XSetWMNormalHints(display, probe, hints);
     XFree(hints);
     send_request(probe, "_NET_REQUEST_FRAME_EXTENTS", 0, 0, 0);

@@ -30,9 +30,8 @@ public:
     // True when a window manager that follows the conventions runs on the display.
     static bool running();
 
-    // The frame the window manager will draw around a new decorated window that can be resized,
-    // asked of it before any window is shown; all 0 without a window manager or when it does not
-    // answer.
+    // The frame the window manager will draw around a new decorated window, asked of it before
+    // any window is shown; all 0 without a window manager or when it does not answer.
     static FrameExtents estimated_frame_extents();
 
     // Asks the window manager to raise the shown window and give it the keyboard, as the

@@ -81,14 +81,15 @@ protected:
         return g.width == width && g.height == height;
     }
 
-    // The screen shows the window where and as big as the core has it, frame included.
+    // The screen shows the window's own area where and as big as the core has it.
     void expect_core_geometry(const Window& window) const
     {
-        const WindowGeometry g = geometry(window);
-        EXPECT_EQ(g.x, window.x()) << window.text();
-        EXPECT_EQ(g.y, window.y()) << window.text();
-        EXPECT_EQ(g.width, window.width()) << window.text();
-        EXPECT_EQ(g.height, window.height()) << window.text();
+        const WindowGeometry own = window_geometry(display(), x_window(window));
+        const platform::Rect core_own = platform::fltk::native_rect(window);
+        EXPECT_EQ(own.x, core_own.left) << window.text();
+        EXPECT_EQ(own.y, core_own.top) << window.text();
+        EXPECT_EQ(own.width, core_own.width()) << window.text();
+        EXPECT_EQ(own.height, core_own.height()) << window.text();
     }
 
     // The window's buttons stand in one row centred along its bottom edge, and the screen shows
@@ -112,7 +113,8 @@ protected:
         const std::vector<platform::Rect> boxes = boxed_rects(window);
         int checked = 0;
         for (const Window* control : controls_of(window)) {
-            if (control->is_shown() && expect_outline_at(screen, screen_rect(*control), *control, grey_background, boxes))
+            if (control->is_shown()
+                && expect_outline_at(screen, screen_rect(*control), *control, grey_background, boxes))
                 ++checked;
         }
         if (boxed_controls >= 0) {
@@ -148,7 +150,8 @@ TEST_F(WindowSizes, WindowsWithASizingBorderTakeTheSizeGivenAndLayOutTheirContro
         screen_place = {screen.x(), screen.y()};
         size_by_user(display(), x_window(screen), 900, 560);
     });
-    robot().wait_until("the screen at its new size", [&] { return has_own_size(*shown_popup(screen_title), 900, 560); });
+    robot().wait_until(
+        "the screen at its new size", [&] { return has_own_size(*shown_popup(screen_title), 900, 560); });
     robot().act("the screen's buttons centred again", [&] {
         const Window& screen = *shown_popup(screen_title);
         expect_core_geometry(screen);
@@ -174,7 +177,8 @@ TEST_F(WindowSizes, WindowsWithASizingBorderTakeTheSizeGivenAndLayOutTheirContro
         EXPECT_GT(limits.max_width, limits.min_width);
         size_by_user(display(), x_window(preview), 620, 400);
     });
-    robot().wait_until("the preview at its new size", [&] { return has_own_size(*shown_popup(preview_title), 620, 400); });
+    robot().wait_until(
+        "the preview at its new size", [&] { return has_own_size(*shown_popup(preview_title), 620, 400); });
     robot().act("the preview's text and buttons follow", [&] {
         auto& preview = dynamic_cast<korvande::PreviewReportWindow&>(*shown_popup(preview_title));
         expect_core_geometry(preview);
@@ -184,9 +188,8 @@ TEST_F(WindowSizes, WindowsWithASizingBorderTakeTheSizeGivenAndLayOutTheirContro
         screenshot("preview_sized", preview);
     });
     if (VirtualScreen::has_window_manager()) {
-        robot().act("the preview sized smaller than it allows", [&] {
-            size_by_user(display(), x_window(*shown_popup(preview_title)), 20, 20);
-        });
+        robot().act("the preview sized smaller than it allows",
+            [&] { size_by_user(display(), x_window(*shown_popup(preview_title)), 20, 20); });
         robot().wait_until("the preview at its smallest", [&] {
             const Window& preview = *shown_popup(preview_title);
             const SizeLimits limits = size_limits(display(), x_window(preview));
@@ -206,14 +209,7 @@ TEST_F(WindowSizes, WindowsWithASizingBorderTakeTheSizeGivenAndLayOutTheirContro
             return g.x == x && g.y == y && g.width == w && g.height == h;
         });
         robot().act("the core's main window fills the work area, under the preview", [&] {
-            // A maximized window's frame shows no borders: the core's client area is what the
-            // screen shows inside it.
-            const WindowGeometry own = window_geometry(display(), x_window(*main_window()));
-            const platform::Rect core_own = platform::fltk::native_rect(*main_window());
-            EXPECT_EQ(own.x, core_own.left);
-            EXPECT_EQ(own.y, core_own.top);
-            EXPECT_EQ(own.width, core_own.width());
-            EXPECT_EQ(own.height, core_own.height());
+            expect_core_geometry(*main_window());
             const Window& preview = *shown_popup(preview_title);
             EXPECT_EQ(preview.x(), screen_place.x);
             EXPECT_EQ(preview.y(), screen_place.y);
