@@ -116,6 +116,9 @@ FltkBackend::FltkBackend()
     Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
     guard_pull_down_keys();
     frame_ = WindowManager::estimated_frame_extents();
+    const FrameExtents sizing_frame = WindowManager::estimated_frame_extents(true);
+    if (sizing_frame != FrameExtents{})
+        sizing_handle_ = std::max(0, sizing_frame.bottom - frame_.bottom);
     int wake[2];
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
         throw PlatformError("no pipe to wake the event loop with");
