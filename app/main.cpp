@@ -31,7 +31,7 @@ int main()
     // On a display the program shows its windows; without one it runs on the test backend, to
     // its first idle moment and, having no user input to wait for, ends.
 #ifdef KORVANDE_HAVE_FLTK
-    if (platform::fltk::display_available()) {
+    if (platform::fltk::open_display()) {
         platform::fltk::install_fltk_backend();
     } else {
         const char* display = std::getenv("DISPLAY");

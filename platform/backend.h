@@ -92,6 +92,9 @@ public:
     virtual ~Backend() = default;
 
     virtual int system_metric(int index) const = 0;
+    // How much deeper the window manager's frame is below a window that can be resized than below
+    // one of a fixed size (a handle to size it by): 0 where the two frames are alike.
+    virtual int sizing_handle_height() const { return 0; }
     // The drawing surface of a window's client area (paint and get_dc).
     virtual Surface& window_surface(Window& window) = 0;
     // A surface that only measures, for layout outside any paint.

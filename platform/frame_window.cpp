@@ -22,7 +22,8 @@ Rect top_level_client_rect(const Window& window)
     }
     const int caption = (style & WS_CAPTION) == WS_CAPTION ? system.system_metric(SM_CYCAPTION) : 0;
     const int top = frame_y + caption;
-    return {frame_x, top, std::max(frame_x, window.width() - frame_x), std::max(top, window.height() - frame_y)};
+    const int bottom = frame_y + ((style & WS_THICKFRAME) ? system.sizing_handle_height() : 0);
+    return {frame_x, top, std::max(frame_x, window.width() - frame_x), std::max(top, window.height() - bottom)};
 }
 
 Size top_level_client_size(const Window& window)

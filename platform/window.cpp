@@ -329,6 +329,16 @@ void Window::set_topmost(bool topmost)
     window_system().bring_to_front(*this);
 }
 
+void Window::require_minimum_size(Size size)
+{
+    const Size raised{std::max(minimum_size_.width, size.width), std::max(minimum_size_.height, size.height)};
+    if (raised.width == minimum_size_.width && raised.height == minimum_size_.height)
+        return;
+    minimum_size_ = raised;
+    if (exists_ && is_top_level())
+        changed(WindowChange::geometry);
+}
+
 Default Window::on_key_down(int) { return Default::process; }
 Default Window::on_char(char) { return Default::process; }
 Default Window::on_left_button_down(Point) { return Default::process; }

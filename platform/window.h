@@ -129,6 +129,11 @@ public:
     void set_icon_id(int id) { icon_id_ = id; }
     bool is_topmost() const { return (extended_style_ & WS_EX_TOPMOST) != 0; }
     void set_topmost(bool topmost);
+    // The smallest outer size a top-level window with a sizing border lets the user give it; 0
+    // by 0 (the start): any size.
+    Size minimum_size() const { return minimum_size_; }
+    // Raises the minimum size to hold the size given (the larger of the two in each direction).
+    void require_minimum_size(Size size);
 
 protected:
     Window(WindowKind kind, Window* parent, std::string class_name, std::string_view text, std::uint32_t style,
@@ -212,6 +217,7 @@ private:
     const Font* font_ = nullptr;
     int background_brush_ = COLOR_WINDOW + 1;
     int icon_id_ = 0;
+    Size minimum_size_;
     std::vector<Window*> children_;
     CommandTable commands_;
     // A top-level window's keyboard history (by handle, 0 for none): the top-level window that had

@@ -71,6 +71,13 @@ int WindowSystem::system_metric(int index) const
     return backend_->system_metric(index);
 }
 
+int WindowSystem::sizing_handle_height() const
+{
+    if (!backend_)
+        throw PlatformError("no window-system backend is installed");
+    return backend_->sizing_handle_height();
+}
+
 int WindowSystem::set_cursor(int cursor_id)
 {
     const int previous = cursor_;

@@ -58,6 +58,7 @@ public:
     Backend& backend();
 
     int system_metric(int index) const;
+    int sizing_handle_height() const;
 
     // The current cursor; setting returns the previous one.
     int set_cursor(int cursor_id);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,17 +54,40 @@ void drain_wake_pipe(int fd, void*)
     while (::read(fd, bytes, sizeof bytes) > 0) { }
 }
 
+// An X error is told and the program goes on, as FLTK takes them when it opens its display.
+int warn_of_x_error(Display* display, XErrorEvent* error)
+{
+    char text[128] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    Fl::warning("X error: %s (request %d, resource 0x%lx)", text, error->request_code, error->resourceid);
+    return 0;
+}
+
+int x_connection_lost(Display*)
+{
+    Fl::fatal("X I/O error");
+    return 0;
+}
+
 }  // namespace
 
-bool display_available()
+bool open_display()
 {
+    if (fl_display != nullptr)
+        return true;
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0')
         return false;
     Display* display = XOpenDisplay(name);
     if (display == nullptr)
         return false;
-    XCloseDisplay(display);
+    // What FLTK sets up before it opens a display itself: the input method follows the user's
+    // locale, and X errors are told, not fatal.
+    std::setlocale(LC_CTYPE, "");
+    XSetLocaleModifiers("");
+    XSetErrorHandler(warn_of_x_error);
+    XSetIOErrorHandler(x_connection_lost);
+    fl_open_display(display);
     return true;
 }
 
@@ -91,6 +115,9 @@ FltkBackend::FltkBackend()
     Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
     guard_pull_down_keys();
     frame_ = WindowManager::estimated_frame_extents();
+    const FrameExtents sizing_frame = WindowManager::estimated_frame_extents(true);
+    if (sizing_frame != FrameExtents{})
+        sizing_handle_ = std::max(0, sizing_frame.bottom - frame_.bottom);
     int wake[2];
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
         throw PlatformError("no pipe to wake the event loop with");

@@ -34,6 +34,7 @@ public:
     ~FltkBackend() override;
 
     int system_metric(int index) const override;
+    int sizing_handle_height() const override { return sizing_handle_; }
     Surface& window_surface(Window& window) override;
     Surface& measuring_surface() override { return measuring_; }
     int message_box(const MessageBoxRequest& request) override;
@@ -106,6 +107,7 @@ private:
     std::exception_ptr pending_;
     std::optional<std::string> print_file_;
     FrameExtents frame_;
+    int sizing_handle_ = 0;
     // A pipe to itself that FLTK watches: a byte written ends FLTK's wait.
     int wake_read_ = -1;
     int wake_write_ = -1;
@@ -113,8 +115,11 @@ private:
     std::set<int> timers_;
 };
 
-// True when an X display can be opened (DISPLAY set and answering).
-bool display_available();
+// Opens the X display that DISPLAY names as FLTK's connection; false when DISPLAY is not set or
+// the display does not answer. The one connection serves the program from then on: an X server
+// resets itself when its last client leaves, so a connection closed before FLTK opened its own
+// could leave FLTK's to meet the reset, and end the program.
+bool open_display();
 
 // Installs the on-screen backend; the display must be available.
 FltkBackend& install_fltk_backend();

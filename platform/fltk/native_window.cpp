@@ -161,6 +161,7 @@ NativeWindow::NativeWindow(FltkBackend& backend, Window& window)
         set_non_modal();
     callback([](Fl_Widget* w, void*) { static_cast<NativeWindow*>(w)->close_box(); });
     mirror_text();
+    mirror_size_limits();
 }
 
 NativeWindow::~NativeWindow() = default;
@@ -189,7 +190,21 @@ void NativeWindow::mirror_geometry()
     mirroring_ = true;
     resize(r.left, r.top, std::max(1, r.width()), std::max(1, r.height()));
     mirroring_ = false;
+    // Only after a size the program gives: new limits sent on the window manager's own resize
+    // would have it configure the window again, and again.
+    mirror_size_limits();
     redraw();
+}
+
+void NativeWindow::mirror_size_limits()
+{
+    const Window* window = core();
+    if (window == nullptr || !window->has_style(WS_THICKFRAME))
+        return;
+    const Rect inside = top_level_client_rect(*window);
+    const Size minimum = window->minimum_size();
+    size_range(std::max(1, minimum.width - (window->width() - inside.width())),
+        std::max(1, minimum.height - (window->height() - inside.height())));
 }
 
 void NativeWindow::mirror_visibility()

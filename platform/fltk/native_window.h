@@ -46,6 +46,10 @@ public:
     void mirror_menu();
     void mirror_scroll();
     void mirror_visibility();
+    // A window with a sizing border takes any size the window manager or the user gives it, down
+    // to the core's minimum size. FLTK fixes the size of any window without a resizable widget
+    // at each size the program gives it: the limits follow each one.
+    void mirror_size_limits();
     // The scroll bars of the window's controls (a rich edit's, an open drop-down list's).
     void mirror_control_scroll_bars();
 

@@ -85,18 +85,17 @@ bool WindowManager::running()
     return own.size() == 1 && own[0] == root[0];
 }
 
-FrameExtents WindowManager::estimated_frame_extents()
+FrameExtents WindowManager::estimated_frame_extents(bool resizable)
 {
     if (!running() || !supports("_NET_REQUEST_FRAME_EXTENTS"))
         return {};
     Display* display = fl_display;
     const ::Window probe = XCreateSimpleWindow(display, RootWindow(display, fl_screen), 0, 0, 100, 100, 0, 0, 0);
-    // A window of a fixed size, as FLTK shows the program's windows: a window manager may give a
-    // window that can be resized a thicker frame (a handle to size it by).
+    // A window of a fixed size has its largest size equal to its least.
     XSizeHints* hints = XAllocSizeHints();
-    hints->flags = PMinSize | PMaxSize;
-    hints->min_width = hints->max_width = 100;
-    hints->min_height = hints->max_height = 100;
+    hints->flags = resizable ? PMinSize : PMinSize | PMaxSize;
+    hints->min_width = hints->max_width = resizable ? 10 : 100;
+    hints->min_height = hints->max_height = resizable ? 10 : 100;
     XSetWMNormalHints(display, probe, hints);
     XFree(hints);
     send_request(probe, "_NET_REQUEST_FRAME_EXTENTS", 0, 0, 0);

@@ -30,9 +30,10 @@ public:
     // True when a window manager that follows the conventions runs on the display.
     static bool running();
 
-    // The frame the window manager will draw around a new decorated window, asked of it before
-    // any window is shown; all 0 without a window manager or when it does not answer.
-    static FrameExtents estimated_frame_extents();
+    // The frame the window manager will draw around a new decorated window of a fixed size, or
+    // one that can be resized (a window manager may give that a handle to size it by), asked of it
+    // before any window is shown; all 0 without a window manager or when it does not answer.
+    static FrameExtents estimated_frame_extents(bool resizable = false);
 
     // Asks the window manager to raise the shown window and give it the keyboard, as the
     // application it belongs to (so that its rules against stolen focus apply).

@@ -43,6 +43,11 @@ void ButtonBlock::arrange()
         button->move(x, y);
         x += button->width() + button_spacing;
     }
+    // The window keeps its buttons whole: the user may not size it smaller than the row with a
+    // gap on each side, below a gap under the caption.
+    const int frame_height = window_->height() - window_->client_height();
+    window_->require_minimum_size(
+        {total_width() + 2 * button_spacing, frame_height + button_spacing + button_height() + bottom_margin});
 }
 
 }  // namespace korvande

@@ -35,6 +35,7 @@ public:
     // Client height - (bottom margin + button height).
     int top_y() const;
     // From x = round((the window's outer width - total width) / 2), halves away from zero, at top_y.
+    // The window's minimum size then holds the row.
     void arrange();
 
 private:

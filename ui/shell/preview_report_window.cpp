@@ -83,6 +83,10 @@ PreviewReportWindow::PreviewReportWindow(platform::Window& parent, ReportPreview
     edit_box_.set_report(report);
     edit_box_.resize_to_parent();
     button_block_.arrange();
+    // The text area keeps room for some text, whatever size the user gives the window.
+    constexpr platform::Size smallest_text{100, 40};
+    require_minimum_size(
+        {width() - client_width() + 17 + smallest_text.width, height() - client_height() + 100 + smallest_text.height});
 }
 
 void PreviewReportWindow::on_preview_key()

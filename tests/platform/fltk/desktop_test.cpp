@@ -204,6 +204,20 @@ std::string program_folder(pid_t group)
     return {};
 }
 
+// The frame's close box: the window manager's request to close the window.
+void close_box(Display* display, ::Window window)
+{
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &close);
+    XFlush(display);
+}
+
 // One scripts/run on the display named, with HOME set so: the program's window shows there, 800 by
 // 600; closing it from its frame ends the run with status 0. Returns the folder the program worked
 // in and what the run said.
@@ -222,16 +236,7 @@ void run_scripts_run(
     EXPECT_EQ(g.height, 600);
     folder = program_folder(run.process_group());
 
-    // The frame's close box: the window manager's request to close.
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = main;
-    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, main, False, NoEventMask, &close);
-    XFlush(display);
+    close_box(display, main);
     EXPECT_EQ(run.wait_for_end(60), 0) << read_file(log);
     said = read_file(log);
 }
@@ -294,6 +299,71 @@ TEST(ProgramStarted, WithoutADisplayThatAnswersTheProgramSaysSoAndEnds)
     EXPECT_EQ(program.wait_for_end(60), 0);
     EXPECT_NE(read_file(log).find("the X display " + display + " does not answer"), std::string::npos)
         << read_file(log);
+}
+
+// The clients connected to the X server of the display number: the server's ends of their
+// connections, which the kernel lists under the server's socket name. Counted without a
+// connection of the test's own, which would keep the server from resetting.
+int x_clients(const std::string& number)
+{
+    const std::string socket = "/tmp/.X11-unix/X" + number;
+    std::istringstream table(read_file("/proc/net/unix"));
+    int count = 0;
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string slot, references, protocol, flags, type, state, inode, path;
+        fields >> slot >> references >> protocol >> flags >> type >> state >> inode >> path;
+        constexpr const char* connected = "03";
+        if (state == connected && (path == socket || path == "@" + socket))
+            ++count;
+    }
+    return count;
+}
+
+// An X server resets itself when its last client leaves, and refuses a connection made while it
+// is about to: the program opens its display once, so that it comes up also when it is the only
+// client, started again and again. Each start waits until the server has seen the last client
+// leave.
+TEST(ProgramStarted, OnAServerWithNoOtherClientTheProgramComesUpEveryTime)
+{
+    if (VirtualScreen::has_window_manager())
+        GTEST_SKIP() << "a server of the test's own with no other client: the run without a window manager tries it";
+    const std::string folder = fresh_data_folder("OnlyClient");
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    Child server(
+        {"Xvfb", "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, folder,
+        folder + "/server.log", {});
+    close(pipe_ends[1]);
+    std::string number;
+    for (char c = 0; read(pipe_ends[0], &c, 1) == 1 && c != '\n';)
+        number += c;
+    close(pipe_ends[0]);
+    ASSERT_FALSE(number.empty()) << read_file(folder + "/server.log");
+    const std::string name = ":" + number;
+    const std::string log = folder + "/output.log";
+    constexpr int starts = 30;
+    for (int start = 1; start <= starts; ++start) {
+        ASSERT_TRUE(within(30, [&] { return x_clients(number) == 0; })) << "start " << start;
+        Child program({KORVANDE_PROGRAM}, folder, log, {{"DISPLAY", name}});
+        // Up once it holds a connection, asked twice: a connection opened and closed at once
+        // would be seen only once.
+        int seen = 0;
+        within(60, [&] {
+            seen = x_clients(number) > 0 ? seen + 1 : 0;
+            return seen == 2 || program.wait_for_end(0) >= 0;
+        });
+        ASSERT_EQ(program.wait_for_end(0), -1) << "start " << start << " ended:\n" << read_file(log);
+        Display* display = XOpenDisplay(name.c_str());
+        ASSERT_NE(display, nullptr) << "start " << start;
+        const ::Window main = shown_window(display, "ZAVO Sizing Program", 60);
+        if (main != 0)
+            close_box(display, main);
+        const int status = main != 0 ? program.wait_for_end(60) : -1;
+        XCloseDisplay(display);
+        ASSERT_NE(main, 0u) << "start " << start << ": no main window; the program said:\n" << read_file(log);
+        ASSERT_EQ(status, 0) << "start " << start << ":\n" << read_file(log);
+    }
 }
 
 // The keys go to the window under the pointer, or to the one the window manager gave the keyboard.
