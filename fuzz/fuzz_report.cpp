@@ -100,6 +100,8 @@ struct Run {
 
     void report(std::string_view bytes, std::string const& input_path)
     {
+        // Each input from new parts of the sizing: no result of an earlier input reaches its report.
+        korvande::SizingSpecification::reset_parts_for_testing();
         korvande::ErrorLogEntry::shared_error_log().reset_for_testing();
         korvande::SizingModifiedFlag::clear();
         KorvandeFile file(application, SizingFileReader::keyword_lines);

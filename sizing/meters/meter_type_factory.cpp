@@ -148,6 +148,10 @@ void MeterTypeFactory::reset()
 {
     secret_meter_type_option_->reset_to_default();
     meter_type_option_dispatcher_.notify_all();
+    // A new sizing starts with a meter type of its own, never with one calculated for the sizing
+    // before (its service check and grid would show in a report of the new one).
+    if (product_meter_type_)
+        outgoing_meter_types_.push_back(std::move(product_meter_type_));
     manufacture();
 }
 

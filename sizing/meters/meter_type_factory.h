@@ -44,7 +44,7 @@ public:
     bool meter_type_is_selected() const;
     // Selects the name (a name not offered selects nothing), notifies, then manufacture.
     void select_meter_type(std::string_view text);
-    // Back to "Service Conditions Only", notify, manufacture.
+    // Back to "Service Conditions Only", notify, manufacture a fresh meter type.
     void reset();
     // Makes the meter type of the chosen name, or keeps the current one when the name is
     // unchanged, names it and hands it to the order (which recalculates it while the "Meter

@@ -503,6 +503,33 @@ TEST_P(KorvandeReportTest, AnInsufficientSizingStillGivesTheWholeReport)
     EXPECT_EQ(built(), lines);
 }
 
+// After the program's start-up read of its template, a sizing opened or begun reports only itself,
+// whichever sizing was reported before it.
+TEST_P(KorvandeReportTest, ANewSizingReportsNothingOfTheSizingBefore)
+{
+    use_edition(std::make_unique<InHousePackage>(), Package::standard_identifier);
+    directory.write("default.siz", test_support::read_bytes(std::string(KORVANDE_SOURCE_DIR) + "/data/default.siz"));
+    file->load_from_default();
+    const std::vector<std::string> new_first = built();
+    const std::vector<std::string> later = {"CUSTNAME,Nobody Yet"};
+    ASSERT_TRUE(open("later.siz", later));
+    const std::vector<std::string> opened_first = built();
+
+    for (const char* meter : {"Service Conditions Only", "In-Line Vortex"}) {
+        SCOPED_TRACE(meter);
+        const std::vector<std::string> before = with_line(air_turbine_file(), std::string("METER   ,") + meter);
+        ASSERT_TRUE(open("air.siz", before));
+        ASSERT_NE(built(), opened_first);
+        ASSERT_TRUE(open("later.siz", later));
+        EXPECT_EQ(built(), opened_first);
+
+        ASSERT_TRUE(open("air.siz", before));
+        (void)built();
+        file->load_from_default();
+        EXPECT_EQ(built(), new_first);
+    }
+}
+
 // The layout operations on an empty control, with the 48-pixel tab stops of 96 dpi.
 TEST_P(KorvandeReportTest, TabToAndNewPageFollowTheMeasuredStops)
 {
