@@ -6,6 +6,7 @@
 
 #include "foundation/data/value_guard.h"
 #include "platform/replace_file.h"
+#include "platform/rich_text_layout.h"
 #include "platform/rtf_writer.h"
 #include "platform/sheet_surface.h"
 #include "documents/report/korvande_report.h"
@@ -27,8 +28,9 @@ namespace korvande {
 
 platform::Rect ZavoPrintPreviewControl::preview_rectangle()
 {
-    const int dpi = platform::window_system().backend().measuring_surface().capability(platform::LOGPIXELSX);
-    const int width = static_cast<int>(static_cast<long long>(text_width_twips()) * (dpi > 0 ? dpi : 96) / 1440);
+    const int dpi
+        = platform::pixels_per_inch(platform::window_system().backend().measuring_surface(), platform::LOGPIXELSX);
+    const int width = static_cast<int>(static_cast<long long>(text_width_twips()) * dpi / 1440);
     return {1, 2, 1 + width, 902};
 }
 

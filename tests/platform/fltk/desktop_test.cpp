@@ -207,15 +207,8 @@ std::string program_folder(pid_t group)
 // The frame's close box: the window manager's request to close the window.
 void close_box(Display* display, ::Window window)
 {
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = window;
-    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &close);
-    XFlush(display);
+    send_client_message(display, window, window, "WM_PROTOCOLS",
+        {static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False)), CurrentTime}, NoEventMask);
 }
 
 // One scripts/run on the display named, with HOME set so: the program's window shows there, 800 by

@@ -59,17 +59,12 @@ void size_by_user(Display* display, ::Window window, int width, int height)
 // The maximize box of the window manager's frame.
 void maximize(Display* display, ::Window window)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 1;  // add
-    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-    event.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-    event.xclient.data.l[3] = 1;  // from an application
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
-    XFlush(display);
+    constexpr long add = 1;
+    constexpr long from_an_application = 1;
+    send_client_message(display, DefaultRootWindow(display), window, "_NET_WM_STATE",
+        {add, static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+            static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), from_an_application},
+        SubstructureNotifyMask | SubstructureRedirectMask);
 }
 
 class WindowSizes : public ProgramOnScreen {

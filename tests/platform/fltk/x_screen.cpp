@@ -251,6 +251,21 @@ void press_key_with_alt(Display* display, KeySym key)
     XFlush(display);
 }
 
+void send_client_message(Display* display, ::Window target, ::Window about, const char* type,
+    std::initializer_list<long> items, long event_mask)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = about;
+    event.xclient.message_type = XInternAtom(display, type, False);
+    event.xclient.format = 32;
+    int at = 0;
+    for (const long item : items)
+        event.xclient.data.l[at++] = item;
+    XSendEvent(display, target, False, event_mask, &event);
+    XFlush(display);
+}
+
 void turn_wheel(Display* display, int x, int y, int notches)
 {
     move_pointer(display, x, y);

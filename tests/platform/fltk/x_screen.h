@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ void click(Display* display, int x, int y, unsigned button = 1);
 void press_key(Display* display, KeySym key, bool shift = false);
 void press_key_with_control(Display* display, KeySym key, bool shift = false);
 void press_key_with_alt(Display* display, KeySym key);
+// A client message of 32-bit items about a window, sent to a target window with an event mask:
+// to the window itself for its own protocols, to the root for the window manager.
+void send_client_message(Display* display, ::Window target, ::Window about, const char* type,
+    std::initializer_list<long> items, long event_mask);
 // The wheel turned at a point by notches, towards the user when positive.
 void turn_wheel(Display* display, int x, int y, int notches);
 // The left button pressed at a point, and released. A drag moves the pointer in between, in
